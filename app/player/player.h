@@ -1,0 +1,96 @@
+#pragma once
+// The headless player: plays the game from a script through the same input
+// path as a person (presses and releases at a clip's centre, drags of strip
+// slots, the back key) on the virtual clock, and checks the game's state.
+//
+// One command a line, '#' starts a comment. Any action may take the prefix
+// "now", which skips the wait for the game to become idle.
+
+#include "platform/clip.h"
+#include "platform/value.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat {
+class Stage;
+class Services;
+} // namespace plat
+
+namespace play {
+
+// What the player needs to know of the game it drives. The game's own host
+// (launcher and engine) answers; tests give a small one of their own.
+class GameHost {
+  public:
+    virtual ~GameHost() = default;
+
+    // Builds the game on a fresh stage (the "launch" command and every restart).
+    virtual void start(plat::Stage& stage, plat::Services& services) = 0;
+    // Drops the game without any orderly shutdown (restart simulates a kill).
+    virtual void drop() = 0;
+
+    // The clip names are searched from: the level's scene clip, else the screen.
+    virtual plat::Clip* sceneClip() = 0;
+    virtual std::string sceneLabel() { return sceneClip() ? sceneClip()->currentLabel() : std::string(); }
+
+    // open LEVEL: the button that opens the level on the level select, and
+    // whether the level's title page is showing.
+    virtual plat::Clip* levelButton(int level) {
+        return nullptr;
+        (void)level;
+    }
+    virtual bool levelTitleShown() { return false; }
+
+    virtual std::optional<bool> flag(const std::string& name) {
+        return std::nullopt;
+        (void)name;
+    }
+    virtual plat::Clip* slotHolding(int item) {
+        return nullptr;
+        (void)item;
+    }
+    virtual bool locked() { return false; }
+    virtual std::optional<plat::Value> storeValue(const std::string& key) {
+        return std::nullopt;
+        (void)key;
+    }
+    virtual std::optional<bool> completed(int level) {
+        return std::nullopt;
+        (void)level;
+    }
+
+    // goto and seek: the hotspot names to tap, in order, to walk from the scene
+    // shown now to the target (empty when already there; nullopt: no way).
+    virtual std::optional<std::vector<std::string>> routeTo(const std::string& label) {
+        return std::nullopt;
+        (void)label;
+    }
+    // seek: the taps that lead to where NAME can be used.
+    virtual std::optional<std::vector<std::string>> routeToUse(const std::string& name) {
+        return std::nullopt;
+        (void)name;
+    }
+};
+
+struct PlayerOptions {
+    std::string dataDir; // empty: a fresh temporary folder for this run
+    std::string shotsDir;
+    bool trace = false;
+    std::function<void(const std::string&)> out; // trace and messages; default stdout
+};
+
+struct PlayResult {
+    int exitCode = 0; // 0 passed, 1 failed expectation or unresolvable name, 2 bad script
+    int line = 0;
+    std::string message;
+};
+
+// Runs a script text against a game host.
+PlayResult runScript(const std::string& script, GameHost& host, const PlayerOptions& options);
+PlayResult runScriptFile(const std::string& path, GameHost& host, const PlayerOptions& options);
+
+} // namespace play

@@ -1,0 +1,32 @@
+#pragma once
+// What the launcher and the headless player read of a running level. The
+// level's root clip implements it; nothing here changes the level.
+
+#include "platform/clip.h"
+#include "platform/value.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class LevelProbe {
+  public:
+    virtual ~LevelProbe() = default;
+    // The level's scene clip, the child "gameMc" of its root.
+    virtual plat::Clip* sceneClip() = 0;
+    // The level's title page is showing and takes input.
+    virtual bool titleShown() = 0;
+    virtual std::optional<bool> flag(const std::string& name) = 0;
+    virtual plat::Clip* slotHolding(int item) = 0;
+    virtual bool locked() = 0;
+    virtual std::optional<plat::Value> storeValue(const std::string& key) = 0;
+    // Hotspot names to tap, in order, from the scene shown now to a scene, or to
+    // where a named clip, part or hotspot can be used ("slot:N" presses the slot
+    // of item N).
+    virtual std::optional<std::vector<std::string>> routeTo(const std::string& label) = 0;
+    virtual std::optional<std::vector<std::string>> routeToUse(const std::string& name) = 0;
+};
+
+} // namespace engine

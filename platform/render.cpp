@@ -1,0 +1,921 @@
+#include "platform/render.h"
+
+#include "platform/log.h"
+#include "platform/stage.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <cstring>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+constexpr Color kBarColor = Color::rgb(0x15171C);
+constexpr Color kStageColor = Color::rgb(0xF7F4EE);
+
+constexpr const char* kRegularFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kEmojiFontPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+// The colour emoji font is a bitmap font with one strike, at this size.
+constexpr int kEmojiStrike = 109;
+
+constexpr size_t kTextCacheLimit = 512;
+constexpr size_t kPictureCacheLimit = 160;
+constexpr int kMaxFontPixels = 400;
+
+// ---------------------------------------------------------------- small vector maths
+
+Point operator+(Point a, Point b) {
+    return {a.x + b.x, a.y + b.y};
+}
+Point operator-(Point a, Point b) {
+    return {a.x - b.x, a.y - b.y};
+}
+Point operator*(Point a, double k) {
+    return {a.x * k, a.y * k};
+}
+double cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
+double dot(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
+double length(Point a) {
+    return std::sqrt(dot(a, a));
+}
+Point unit(Point a) {
+    double l = length(a);
+    return l > 1e-12 ? a * (1.0 / l) : Point{};
+}
+
+SDL_Color toSdl(Color c, double alpha) {
+    double a = std::clamp(c.a * alpha, 0.0, 255.0);
+    return {c.r, c.g, c.b, uint8_t(std::lround(a))};
+}
+
+SDL_Color withAlpha(SDL_Color c, double factor) {
+    return {c.r, c.g, c.b, uint8_t(std::lround(std::clamp(c.a * factor, 0.0, 255.0)))};
+}
+
+double signedArea(const std::vector<Point>& pts) {
+    double s = 0;
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
+        s += cross(pts[j], pts[i]);
+    return s / 2;
+}
+
+// Drops repeated points (and a closing point equal to the first), which
+// would give edges without a direction.
+std::vector<Point> cleaned(std::vector<Point> pts) {
+    std::vector<Point> out;
+    out.reserve(pts.size());
+    for (const Point& p : pts) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        if (out.empty() || length(p - out.back()) > 1e-6) out.push_back(p);
+    }
+    while (out.size() > 1 && length(out.front() - out.back()) <= 1e-6)
+        out.pop_back();
+    return out;
+}
+
+bool isConvex(const std::vector<Point>& pts) {
+    int sign = 0;
+    size_t n = pts.size();
+    for (size_t i = 0; i < n; ++i) {
+        double c = cross(pts[(i + 1) % n] - pts[i], pts[(i + 2) % n] - pts[(i + 1) % n]);
+        if (std::fabs(c) < 1e-9) continue;
+        int s = c > 0 ? 1 : -1;
+        if (sign == 0)
+            sign = s;
+        else if (s != sign)
+            return false;
+    }
+    return true;
+}
+
+bool insideTriangle(Point p, Point a, Point b, Point c) {
+    double d1 = cross(b - a, p - a), d2 = cross(c - b, p - b), d3 = cross(a - c, p - c);
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
+    return !(neg && pos);
+}
+
+// Triangles of a simple polygon by ear clipping, as index triples. A polygon
+// that crosses itself gets the rest of its area as a fan.
+std::vector<std::array<size_t, 3>> triangulate(const std::vector<Point>& pts, bool convex) {
+    std::vector<std::array<size_t, 3>> tris;
+    size_t n = pts.size();
+    if (n < 3) return tris;
+    if (convex) {
+        for (size_t i = 1; i + 1 < n; ++i)
+            tris.push_back({0, i, i + 1});
+        return tris;
+    }
+    std::vector<size_t> idx(n);
+    for (size_t i = 0; i < n; ++i)
+        idx[i] = i;
+    double orient = signedArea(pts) >= 0 ? 1 : -1;
+    size_t guard = 0;
+    while (idx.size() > 3 && guard < n * n) {
+        bool clipped = false;
+        size_t m = idx.size();
+        for (size_t i = 0; i < m; ++i) {
+            size_t ia = idx[(i + m - 1) % m], ib = idx[i], ic = idx[(i + 1) % m];
+            Point a = pts[ia], b = pts[ib], c = pts[ic];
+            if (cross(b - a, c - b) * orient <= 1e-12) continue; // reflex or flat corner
+            bool empty = true;
+            for (size_t k = 0; k < m && empty; ++k) {
+                size_t q = idx[k];
+                if (q == ia || q == ib || q == ic) continue;
+                if (insideTriangle(pts[q], a, b, c)) empty = false;
+            }
+            if (!empty) continue;
+            tris.push_back({ia, ib, ic});
+            idx.erase(idx.begin() + long(i));
+            clipped = true;
+            break;
+        }
+        ++guard;
+        if (!clipped) break;
+    }
+    for (size_t i = 1; i + 1 < idx.size(); ++i)
+        tris.push_back({idx[0], idx[i], idx[i + 1]});
+    return tris;
+}
+
+// The outward offset direction of each corner of a closed outline: the
+// miter vector, one unit from each edge, its length capped at sharp corners.
+std::vector<Point> miters(const std::vector<Point>& pts) {
+    size_t n = pts.size();
+    std::vector<Point> out(n);
+    double orient = signedArea(pts) >= 0 ? 1 : -1;
+    auto normal = [&](Point a, Point b) {
+        Point d = unit(b - a);
+        return Point{d.y, -d.x} * orient;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        Point n1 = normal(pts[(i + n - 1) % n], pts[i]);
+        Point n2 = normal(pts[i], pts[(i + 1) % n]);
+        Point bis = unit(n1 + n2);
+        if (length(bis) < 0.5) bis = n1; // the outline doubles back
+        double c = std::max(dot(bis, n1), 0.35);
+        out[i] = bis * (1.0 / c);
+    }
+    return out;
+}
+
+// A closed outline with an offset direction at each point; bands between
+// two offsets of it make fringes, strokes and halos.
+struct Ring {
+    std::vector<Point> base, dir;
+};
+
+Ring miterRing(const std::vector<Point>& pts) {
+    return {pts, miters(pts)};
+}
+
+// Convex hull (monotone chain), counter-clockwise in y-down screen terms
+// of positive signed area.
+std::vector<Point> convexHull(std::vector<Point> pts) {
+    std::sort(pts.begin(), pts.end(),
+              [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (pts.size() < 3) return pts;
+    std::vector<Point> h(2 * pts.size());
+    size_t k = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && cross(h[k - 1] - h[k - 2], pts[i] - h[k - 2]) <= 0)
+            --k;
+        h[k++] = pts[i];
+    }
+    for (size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(h[k - 1] - h[k - 2], pts[i - 1] - h[k - 2]) <= 0)
+            --k;
+        h[k++] = pts[i - 1];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
+// A convex outline grown by round corners: each corner becomes a fan of unit
+// directions from one edge normal to the next.
+Ring roundRing(const std::vector<Point>& hull) {
+    Ring r;
+    size_t n = hull.size();
+    if (n == 0) return r;
+    if (n == 1) {
+        for (int k = 0; k < 24; ++k) {
+            double t = k * 2 * M_PI / 24;
+            r.base.push_back(hull[0]);
+            r.dir.push_back({std::cos(t), std::sin(t)});
+        }
+        return r;
+    }
+    double orient = signedArea(hull) >= 0 ? 1 : -1;
+    auto normal = [&](Point a, Point b) {
+        Point d = unit(b - a);
+        return Point{d.y, -d.x} * orient;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        Point n1 = normal(hull[(i + n - 1) % n], hull[i]);
+        Point n2 = normal(hull[i], hull[(i + 1) % n]);
+        double a1 = std::atan2(n1.y, n1.x), a2 = std::atan2(n2.y, n2.x);
+        double sweep = a2 - a1;
+        // Turn the short way round, in the outline's direction.
+        while (sweep * orient < 0)
+            sweep += 2 * M_PI * orient;
+        if (std::fabs(sweep) > 2 * M_PI - 1e-9) sweep = 0;
+        int steps = std::max(1, int(std::ceil(std::fabs(sweep) / (M_PI / 10))));
+        for (int k = 0; k <= steps; ++k) {
+            double t = a1 + sweep * k / steps;
+            r.base.push_back(hull[i]);
+            r.dir.push_back({std::cos(t), std::sin(t)});
+        }
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------- triangle batch
+
+// Untextured triangles waiting to go to the renderer in one call. Flushed
+// before anything textured is drawn, so the drawing order holds. Opaque
+// triangles go in batches of their own without blending, which the software
+// rasteriser fills directly instead of through a blended copy.
+class Mesh {
+  public:
+    explicit Mesh(SDL_Renderer* r) : r_(r) {}
+    void tri(Point a, SDL_Color ca, Point b, SDL_Color cb, Point c, SDL_Color cc) {
+        if (ca.a == 0 && cb.a == 0 && cc.a == 0) return;
+        bool opaque = ca.a == 255 && cb.a == 255 && cc.a == 255;
+        if (opaque != opaque_ || v_.size() > 60000) flush();
+        opaque_ = opaque;
+        push(a, ca), push(b, cb), push(c, cc);
+    }
+    void quad(Point a, SDL_Color ca, Point b, SDL_Color cb, Point c, SDL_Color cc, Point d, SDL_Color cd) {
+        tri(a, ca, b, cb, c, cc);
+        tri(a, ca, c, cc, d, cd);
+    }
+    // The band between offsets o0 and o1 of a ring, coloured c0 and c1.
+    void band(const Ring& r, double o0, SDL_Color c0, double o1, SDL_Color c1) {
+        size_t n = r.base.size();
+        for (size_t i = 0; i < n; ++i) {
+            size_t j = (i + 1) % n;
+            Point a0 = r.base[i] + r.dir[i] * o0, a1 = r.base[i] + r.dir[i] * o1;
+            Point b0 = r.base[j] + r.dir[j] * o0, b1 = r.base[j] + r.dir[j] * o1;
+            quad(a0, c0, a1, c1, b1, c1, b0, c0);
+        }
+    }
+    void flush() {
+        if (v_.empty()) return;
+        SDL_SetRenderDrawBlendMode(r_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(r_, nullptr, v_.data(), int(v_.size()), nullptr, 0);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        v_.clear();
+    }
+
+  private:
+    void push(Point p, SDL_Color c) { v_.push_back({{float(p.x), float(p.y)}, c, {0, 0}}); }
+    SDL_Renderer* r_;
+    bool opaque_ = false;
+    std::vector<SDL_Vertex> v_;
+};
+
+// Fills a closed outline with smooth edges: the area shrinks by half a pixel
+// and a one-pixel band fades out across the edge.
+void fillOutline(Mesh& mesh, std::vector<Point> pts, SDL_Color c, bool convex) {
+    pts = cleaned(std::move(pts));
+    if (pts.size() < 3 || c.a == 0) return;
+    if (!convex) convex = isConvex(pts);
+    Ring ring = miterRing(pts);
+    double l = pts[0].x, r = l, t = pts[0].y, b = t;
+    for (const Point& p : pts)
+        l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
+    double inset = std::min(r - l, b - t) >= 2 ? 0.5 : 0;
+    std::vector<Point> inner(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i)
+        inner[i] = pts[i] - ring.dir[i] * inset;
+    for (auto& t : triangulate(pts, convex))
+        mesh.tri(inner[t[0]], c, inner[t[1]], c, inner[t[2]], c);
+    mesh.band(ring, -inset, c, 1 - inset, withAlpha(c, 0));
+}
+
+// Strokes a closed outline, centred on it, with smooth edges. Hairlines are
+// drawn one pixel wide and fainter.
+void strokeOutline(Mesh& mesh, std::vector<Point> pts, double width, SDL_Color c) {
+    pts = cleaned(std::move(pts));
+    if (pts.size() < 2 || c.a == 0 || width <= 0) return;
+    if (width < 1) c = withAlpha(c, width), width = 1;
+    Ring ring = miterRing(pts);
+    double h = width / 2;
+    SDL_Color clear = withAlpha(c, 0);
+    mesh.band(ring, -h - 0.5, clear, -h + 0.5, c);
+    if (width > 1) mesh.band(ring, -h + 0.5, c, h - 0.5, c);
+    mesh.band(ring, h - 0.5, c, h + 0.5, clear);
+}
+
+// A segment of a thick line with round caps, as a convex outline.
+std::vector<Point> capsule(Point a, Point b, double width) {
+    Point d = unit(b - a);
+    if (length(d) == 0) d = {1, 0};
+    Point n{-d.y, d.x};
+    double h = width / 2;
+    int steps = std::clamp(int(h), 4, 16);
+    std::vector<Point> out;
+    for (int k = 0; k <= steps; ++k) {
+        double t = M_PI * k / steps; // half circle round b
+        out.push_back(b + n * (h * std::cos(t)) + d * (h * std::sin(t)));
+    }
+    for (int k = 0; k <= steps; ++k) {
+        double t = M_PI * k / steps; // half circle round a
+        out.push_back(a - n * (h * std::cos(t)) - d * (h * std::sin(t)));
+    }
+    return out;
+}
+
+// How much one unit of the shape's x and y axes measures in target pixels.
+double scaleX(const Matrix& m) {
+    return std::hypot(m.a, m.b);
+}
+double scaleY(const Matrix& m) {
+    return std::hypot(m.c, m.d);
+}
+bool axisAligned(const Matrix& m) {
+    return std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9 && m.a > 0 && m.d > 0;
+}
+
+// The outline of a rect, rounded rect or ellipse (in target pixels), with
+// enough points for its size on screen.
+std::vector<Point> outlineOf(const Shape& s, const Matrix& m) {
+    std::vector<Point> pts;
+    double px = std::max(scaleX(m), scaleY(m));
+    if (s.kind == ShapeKind::Rect) {
+        const Rect& b = s.box;
+        double r = std::min({s.radius, b.w / 2, b.h / 2});
+        if (r <= 0) {
+            for (Point p : {Point{b.x, b.y}, Point{b.right(), b.y}, Point{b.right(), b.bottom()},
+                            Point{b.x, b.bottom()}})
+                pts.push_back(m.apply(p));
+            return pts;
+        }
+        int steps = std::clamp(int(r * px / 2) + 2, 3, 24);
+        Point centres[4] = {{b.right() - r, b.y + r},
+                            {b.right() - r, b.bottom() - r},
+                            {b.x + r, b.bottom() - r},
+                            {b.x + r, b.y + r}};
+        for (int corner = 0; corner < 4; ++corner) {
+            double start = -M_PI / 2 + corner * M_PI / 2;
+            for (int k = 0; k <= steps; ++k) {
+                double t = start + (M_PI / 2) * k / steps;
+                pts.push_back(m.apply(centres[corner] + Point{std::cos(t), std::sin(t)} * r));
+            }
+        }
+        return pts;
+    }
+    if (s.kind == ShapeKind::Ellipse) {
+        double rx = s.box.w / 2, ry = s.box.h / 2;
+        Point c{s.box.x + rx, s.box.y + ry};
+        int steps = std::clamp(int(M_PI * (rx + ry) * px / 4), 16, 160);
+        for (int k = 0; k < steps; ++k) {
+            double t = 2 * M_PI * k / steps;
+            pts.push_back(m.apply({c.x + rx * std::cos(t), c.y + ry * std::sin(t)}));
+        }
+        return pts;
+    }
+    for (const Point& p : s.points)
+        pts.push_back(m.apply(p));
+    return pts;
+}
+
+// ---------------------------------------------------------------- pictures in memory
+
+struct Image {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px; // RGBA, row-major
+};
+
+Image imageFromSurface(SDL_Surface* s) {
+    Image img;
+    if (!s) return img;
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!conv) return img;
+    img.w = conv->w, img.h = conv->h;
+    img.px.resize(size_t(img.w) * img.h * 4);
+    SDL_LockSurface(conv);
+    for (int y = 0; y < img.h; ++y)
+        std::memcpy(&img.px[size_t(y) * img.w * 4],
+                    static_cast<uint8_t*>(conv->pixels) + size_t(y) * conv->pitch, size_t(img.w) * 4);
+    SDL_UnlockSurface(conv);
+    SDL_FreeSurface(conv);
+    return img;
+}
+
+// The smallest part holding every pixel that is not fully transparent.
+Image cropped(const Image& img) {
+    int l = img.w, t = img.h, r = -1, b = -1;
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x)
+            if (img.px[(size_t(y) * img.w + x) * 4 + 3] > 0) {
+                l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+            }
+    Image out;
+    if (r < 0) return out;
+    out.w = r - l + 1, out.h = b - t + 1;
+    out.px.resize(size_t(out.w) * out.h * 4);
+    for (int y = 0; y < out.h; ++y)
+        std::memcpy(&out.px[size_t(y) * out.w * 4], &img.px[(size_t(y + t) * img.w + l) * 4],
+                    size_t(out.w) * 4);
+    return out;
+}
+
+// Shrinks by averaging the source area under each target pixel (weighted by
+// alpha, so transparent edges do not darken), which keeps small pictures sharp.
+Image shrunk(const Image& src, int w, int h) {
+    Image out;
+    out.w = w, out.h = h;
+    out.px.assign(size_t(w) * h * 4, 0);
+    double fx = double(src.w) / w, fy = double(src.h) / h;
+    for (int y = 0; y < h; ++y) {
+        double y0 = y * fy, y1 = (y + 1) * fy;
+        for (int x = 0; x < w; ++x) {
+            double x0 = x * fx, x1 = (x + 1) * fx;
+            double acc[4] = {0, 0, 0, 0}, area = 0;
+            for (int sy = int(y0); sy < std::min(src.h, int(std::ceil(y1))); ++sy) {
+                double wy = std::min(y1, sy + 1.0) - std::max(y0, double(sy));
+                for (int sx = int(x0); sx < std::min(src.w, int(std::ceil(x1))); ++sx) {
+                    double wx = std::min(x1, sx + 1.0) - std::max(x0, double(sx));
+                    double wgt = wx * wy;
+                    const uint8_t* p = &src.px[(size_t(sy) * src.w + sx) * 4];
+                    double a = p[3] * wgt;
+                    acc[0] += p[0] * a, acc[1] += p[1] * a, acc[2] += p[2] * a, acc[3] += a;
+                    area += wgt;
+                }
+            }
+            uint8_t* q = &out.px[(size_t(y) * w + x) * 4];
+            if (acc[3] > 0) {
+                for (int k = 0; k < 3; ++k)
+                    q[k] = uint8_t(std::clamp(acc[k] / acc[3], 0.0, 255.0));
+                q[3] = uint8_t(std::clamp(acc[3] / std::max(area, 1e-9), 0.0, 255.0));
+            }
+        }
+    }
+    return out;
+}
+
+Image silhouette(Image img) {
+    for (size_t i = 0; i < img.px.size(); i += 4)
+        img.px[i] = img.px[i + 1] = img.px[i + 2] = 255;
+    return img;
+}
+
+// ---------------------------------------------------------------- textures
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+struct Texture {
+    TexturePtr tex; // null: could not be made (drawn as a plain box)
+    int w = 0, h = 0;
+};
+
+Texture makeTexture(SDL_Renderer* r, Image& img) {
+    Texture t;
+    if (img.w <= 0 || img.h <= 0) return t;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.px.data(), img.w, img.h, 32, img.w * 4,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!s) return t;
+    t.tex.reset(SDL_CreateTextureFromSurface(r, s));
+    SDL_FreeSurface(s);
+    if (t.tex) {
+        SDL_SetTextureBlendMode(t.tex.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.tex.get(), SDL_ScaleModeLinear);
+        t.w = img.w, t.h = img.h;
+    }
+    return t;
+}
+
+// Least recently used textures are dropped past a fixed count.
+template <class Entry> class LruCache {
+  public:
+    explicit LruCache(size_t limit) : limit_(limit) {}
+    Entry* find(const std::string& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        order_.splice(order_.begin(), order_, it->second);
+        return &it->second->second;
+    }
+    Entry& insert(const std::string& key, Entry e) {
+        order_.emplace_front(key, std::move(e));
+        index_[key] = order_.begin();
+        while (order_.size() > limit_) {
+            index_.erase(order_.back().first);
+            order_.pop_back();
+        }
+        return order_.front().second;
+    }
+
+  private:
+    size_t limit_;
+    std::list<std::pair<std::string, Entry>> order_;
+    std::unordered_map<std::string, typename std::list<std::pair<std::string, Entry>>::iterator> index_;
+};
+
+struct PictureEntry {
+    Texture colour, shape; // the picture, and its outline in white for halos
+};
+
+struct FontDeleter {
+    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
+
+void warnOnce(const std::string& what) {
+    static std::vector<std::string> warned;
+    if (std::find(warned.begin(), warned.end(), what) != warned.end()) return;
+    warned.push_back(what);
+    log::warn(what);
+}
+
+FontPtr openFont(const char* path, int size) {
+    FontPtr f(TTF_OpenFont(path, size));
+    if (!f)
+        warnOnce(std::string("font missing, drawing plain boxes instead: ") + path + " (" + TTF_GetError() +
+                 ")");
+    return f;
+}
+
+// First code point of a UTF-8 string.
+uint32_t firstCodePoint(const std::string& s) {
+    if (s.empty()) return 0;
+    auto c = static_cast<unsigned char>(s[0]);
+    int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int i = 1; i < len && i < int(s.size()); ++i)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    return cp;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- renderer
+
+struct Renderer::Impl {
+    SDL_Renderer* target;
+    FontPtr regular, bold, emoji;
+    LruCache<Texture> texts{kTextCacheLimit};
+    LruCache<PictureEntry> pictures{kPictureCacheLimit};
+    Mesh mesh;
+
+    explicit Impl(SDL_Renderer* r) : target(r), mesh(r) {
+        if (!TTF_WasInit() && TTF_Init() != 0) warnOnce(std::string("text engine failed: ") + TTF_GetError());
+        if (TTF_WasInit()) {
+            regular = openFont(kRegularFontPath, 16);
+            bold = openFont(kBoldFontPath, 16);
+            emoji = openFont(kEmojiFontPath, kEmojiStrike);
+        }
+    }
+
+    void flush() { mesh.flush(); }
+
+    // A texture over a rect of the shape's own space, tinted and faded by mod.
+    // Unrotated textures at their own size go pixel for pixel.
+    void drawTexture(const Texture& t, Rect local, const Matrix& m, SDL_Color mod, Point shift = {}) {
+        if (!t.tex || mod.a == 0) return;
+        flush();
+        SDL_Texture* tex = t.tex.get();
+        if (axisAligned(m)) {
+            Point p = m.apply({local.x, local.y}) + shift;
+            SDL_FRect dst{float(p.x), float(p.y), float(local.w * m.a), float(local.h * m.d)};
+            if (std::fabs(dst.w - t.w) < 0.5f && std::fabs(dst.h - t.h) < 0.5f) {
+                dst = {std::round(dst.x), std::round(dst.y), float(t.w), float(t.h)};
+            }
+            SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+            SDL_SetTextureAlphaMod(tex, mod.a);
+            SDL_RenderCopyF(target, tex, nullptr, &dst);
+            return;
+        }
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        Point c[4] = {{local.x, local.y},
+                      {local.right(), local.y},
+                      {local.x, local.bottom()},
+                      {local.right(), local.bottom()}};
+        SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+            Point p = m.apply(c[i]) + shift;
+            v[i] = {{float(p.x), float(p.y)}, mod, uv[i]};
+        }
+        int idx[6] = {0, 1, 2, 2, 1, 3};
+        SDL_RenderGeometry(target, tex, v, 4, idx, 6);
+    }
+
+    // A soft halo made of copies of a white outline texture, shifted round in rings.
+    void textureHalo(const Texture& t, Rect local, const Matrix& m, SDL_Color glow, double spread) {
+        if (!t.tex || spread <= 0) return;
+        const int rings = 3;
+        for (int ring = rings; ring >= 1; --ring) {
+            double r = spread * ring / rings;
+            int dirs = 6 + 4 * ring;
+            SDL_Color c = withAlpha(glow, 0.22 * (rings + 1 - ring) / rings);
+            for (int k = 0; k < dirs; ++k) {
+                double a = 2 * M_PI * (k + 0.5 * ring) / dirs;
+                drawTexture(t, local, m, c, {r * std::cos(a), r * std::sin(a)});
+            }
+        }
+    }
+
+    // ------------------------------------------------------------ text
+
+    TTF_Font* fontFor(bool isBold) { return isBold && bold ? bold.get() : regular.get(); }
+
+    struct TextLayout {
+        const Texture* tex = nullptr;
+        Rect local; // where the texture goes in the shape's space
+    };
+
+    TextLayout layoutText(const Shape& s, const Matrix& m) {
+        TextLayout out;
+        double sy = scaleY(m);
+        int px = int(std::lround(s.fontSize * sy));
+        if (px < 2 || s.text.empty()) return out;
+        px = std::min(px, kMaxFontPixels);
+        bool isBold = s.bold && bold;
+        TTF_Font* font = fontFor(s.bold);
+        if (!font) return out;
+        int boxPx = int(std::floor(s.box.w * sy));
+        std::string key = s.text + '\x1f' + std::to_string(px) + '\x1f' + (isBold ? "b" : "r") + '\x1f' +
+                          std::to_string(boxPx) + '\x1f' + std::to_string(int(s.align));
+        Texture* t = texts.find(key);
+        if (!t) {
+            TTF_SetFontSize(font, px);
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, s.text.c_str(), &w, &h);
+            bool wrap = s.text.find('\n') != std::string::npos || (boxPx > 0 && w > boxPx);
+            SDL_Color white{255, 255, 255, 255};
+            SDL_Surface* surf = nullptr;
+            if (wrap) {
+                TTF_SetFontWrappedAlign(font, s.align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                              : s.align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                        : TTF_WRAPPED_ALIGN_CENTER);
+                uint32_t wrapLength = boxPx > 0 && w > boxPx ? uint32_t(boxPx) : 0; // 0: at line breaks only
+                surf = TTF_RenderUTF8_Blended_Wrapped(font, s.text.c_str(), white, wrapLength);
+            } else {
+                surf = TTF_RenderUTF8_Blended(font, s.text.c_str(), white);
+            }
+            Image img = imageFromSurface(surf);
+            if (surf) SDL_FreeSurface(surf);
+            t = &texts.insert(key, makeTexture(target, img));
+        }
+        if (!t->tex) return out;
+        double w = t->w / sy, h = t->h / sy;
+        double x = s.align == Align::Left    ? s.box.x
+                   : s.align == Align::Right ? s.box.right() - w
+                                             : s.box.x + (s.box.w - w) / 2;
+        out.tex = t;
+        out.local = {x, s.box.y + (s.box.h - h) / 2, w, h};
+        return out;
+    }
+
+    void drawText(const Shape& s, const Matrix& m, double alpha) {
+        if (!fontFor(s.bold)) {
+            plainBox(s, m, alpha);
+            return;
+        }
+        TextLayout l = layoutText(s, m);
+        if (l.tex) drawTexture(*l.tex, l.local, m, toSdl(s.fill, alpha));
+    }
+
+    // ------------------------------------------------------------ pictures
+
+    struct PictureLayout {
+        const PictureEntry* entry = nullptr;
+        Rect local;
+    };
+
+    PictureEntry renderPicture(const std::string& emojiText, int px) {
+        PictureEntry e;
+        SDL_Surface* surf = nullptr;
+        if (emoji && TTF_GlyphIsProvided32(emoji.get(), firstCodePoint(emojiText))) {
+            surf = TTF_RenderUTF8_Blended(emoji.get(), emojiText.c_str(), SDL_Color{255, 255, 255, 255});
+        } else if (TTF_Font* f = fontFor(true)) {
+            // Not a pictogram the emoji font has: the symbol in plain text.
+            TTF_SetFontSize(f, std::clamp(px, 8, kMaxFontPixels));
+            surf = TTF_RenderUTF8_Blended(f, emojiText.c_str(), SDL_Color{60, 60, 70, 255});
+        }
+        Image img = cropped(imageFromSurface(surf));
+        if (surf) SDL_FreeSurface(surf);
+        if (img.w == 0) return e;
+        double f = double(px) / std::max(img.w, img.h);
+        if (f < 1)
+            img = shrunk(img, std::max(1, int(std::lround(img.w * f))),
+                         std::max(1, int(std::lround(img.h * f))));
+        e.colour = makeTexture(target, img);
+        Image white = silhouette(img);
+        e.shape = makeTexture(target, white);
+        return e;
+    }
+
+    PictureLayout layoutPicture(const Shape& s, const Matrix& m) {
+        PictureLayout out;
+        double sx = scaleX(m), sy = scaleY(m);
+        int px = int(std::lround(std::min(s.box.w * sx, s.box.h * sy)));
+        if (px < 1 || s.text.empty()) return out;
+        px = std::min(px, 1024);
+        std::string key = s.text + '\x1f' + std::to_string(px);
+        PictureEntry* e = pictures.find(key);
+        if (!e) e = &pictures.insert(key, renderPicture(s.text, px));
+        if (!e->colour.tex) return out;
+        // Fit into the box keeping the picture's shape, centred.
+        double fit = std::min(s.box.w * sx / e->colour.w, s.box.h * sy / e->colour.h);
+        double w = e->colour.w * fit / sx, h = e->colour.h * fit / sy;
+        out.entry = e;
+        out.local = {s.box.x + (s.box.w - w) / 2, s.box.y + (s.box.h - h) / 2, w, h};
+        return out;
+    }
+
+    void drawPicture(const Shape& s, const Matrix& m, double alpha) {
+        PictureLayout l = layoutPicture(s, m);
+        if (!l.entry) {
+            plainBox(s, m, alpha);
+            return;
+        }
+        drawTexture(l.entry->colour, l.local, m, toSdl(Color::rgb(0xFFFFFF), alpha));
+    }
+
+    // What stands in for text or a picture when its font is missing.
+    void plainBox(const Shape& s, const Matrix& m, double alpha) {
+        Shape box;
+        box.kind = ShapeKind::Rect;
+        box.box = s.box;
+        box.radius = 4;
+        std::vector<Point> pts = outlineOf(box, m);
+        Color c = s.kind == ShapeKind::Text ? s.fill : Color::rgb(0x808080);
+        fillOutline(mesh, pts, toSdl(c, alpha * 0.15), true);
+        strokeOutline(mesh, pts, 1, toSdl(c, alpha * 0.6));
+    }
+
+    // ------------------------------------------------------------ geometry
+
+    void drawShape(const Shape& s, const Matrix& m, double alpha) {
+        switch (s.kind) {
+        case ShapeKind::Rect:
+        case ShapeKind::Ellipse:
+        case ShapeKind::Polygon: {
+            std::vector<Point> pts = outlineOf(s, m);
+            if (!s.fill.transparent())
+                fillOutline(mesh, pts, toSdl(s.fill, alpha), s.kind != ShapeKind::Polygon);
+            if (s.strokeWidth > 0 && !s.stroke.transparent())
+                strokeOutline(mesh, pts, s.strokeWidth * m.scale(), toSdl(s.stroke, alpha));
+            break;
+        }
+        case ShapeKind::Line: {
+            double w = std::max(s.strokeWidth, 0.0) * m.scale();
+            SDL_Color c = toSdl(s.stroke, alpha);
+            if (w < 1) c = withAlpha(c, w), w = 1;
+            for (size_t i = 1; i < s.points.size(); ++i)
+                fillOutline(mesh, capsule(m.apply(s.points[i - 1]), m.apply(s.points[i]), w), c, true);
+            break;
+        }
+        case ShapeKind::Text:
+            drawText(s, m, alpha);
+            break;
+        case ShapeKind::Picture:
+            drawPicture(s, m, alpha);
+            break;
+        }
+    }
+
+    // The outline a halo grows from, in target pixels: the convex hull of
+    // what the shape covers.
+    std::vector<Point> haloHull(const Shape& s, const Matrix& m) {
+        switch (s.kind) {
+        case ShapeKind::Rect:
+        case ShapeKind::Ellipse:
+        case ShapeKind::Polygon: {
+            if (s.fill.transparent() && (s.strokeWidth <= 0 || s.stroke.transparent())) return {};
+            std::vector<Point> pts = outlineOf(s, m);
+            if (s.strokeWidth > 0 && !s.stroke.transparent() && pts.size() >= 3) {
+                std::vector<Point> c = cleaned(pts);
+                if (c.size() >= 3) {
+                    Ring r = miterRing(c);
+                    for (size_t i = 0; i < c.size(); ++i)
+                        c[i] = c[i] + r.dir[i] * (s.strokeWidth * m.scale() / 2);
+                    pts = c;
+                }
+            }
+            return convexHull(pts);
+        }
+        case ShapeKind::Line: {
+            std::vector<Point> pts;
+            double w = std::max(s.strokeWidth * m.scale(), 1.0);
+            for (size_t i = 1; i < s.points.size(); ++i)
+                for (Point p : capsule(m.apply(s.points[i - 1]), m.apply(s.points[i]), w))
+                    pts.push_back(p);
+            return convexHull(pts);
+        }
+        default:
+            return {};
+        }
+    }
+
+    void drawHalo(const Shape& s, const Matrix& m, const Glow& g, double alpha, double spread, bool inner) {
+        SDL_Color c = toSdl(g.color, std::clamp(g.alpha * g.strength * 0.85, 0.0, 1.0) * alpha);
+        if (c.a == 0) return;
+        if (s.kind == ShapeKind::Text || s.kind == ShapeKind::Picture) {
+            if (inner) return;
+            if (s.kind == ShapeKind::Text) {
+                if (!fontFor(s.bold)) return;
+                TextLayout l = layoutText(s, m);
+                if (l.tex) textureHalo(*l.tex, l.local, m, c, spread);
+            } else {
+                PictureLayout l = layoutPicture(s, m);
+                if (l.entry) textureHalo(l.entry->shape, l.local, m, c, spread);
+            }
+            return;
+        }
+        SDL_Color mid = withAlpha(c, 0.35), clear = withAlpha(c, 0);
+        if (inner) {
+            std::vector<Point> pts = cleaned(outlineOf(s, m));
+            if (pts.size() < 3 || s.fill.transparent()) return;
+            Ring r = miterRing(pts);
+            mesh.band(r, 0, c, -spread / 2, mid);
+            mesh.band(r, -spread / 2, mid, -spread, clear);
+            return;
+        }
+        std::vector<Point> hull = haloHull(s, m);
+        if (hull.empty()) return;
+        Ring r = roundRing(hull);
+        mesh.band(r, 0, c, spread / 2, mid);
+        mesh.band(r, spread / 2, mid, spread, clear);
+    }
+
+    void draw(Stage& stage, Rect viewport) {
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(target, nullptr);
+        SDL_SetRenderDrawColor(target, kBarColor.r, kBarColor.g, kBarColor.b, 255);
+        SDL_RenderClear(target);
+        if (viewport.empty()) return;
+        SDL_Rect vp{int(std::lround(viewport.x)), int(std::lround(viewport.y)), int(std::lround(viewport.w)),
+                    int(std::lround(viewport.h))};
+        SDL_SetRenderDrawColor(target, kStageColor.r, kStageColor.g, kStageColor.b, 255);
+        SDL_RenderFillRect(target, &vp);
+        SDL_RenderSetClipRect(target, &vp);
+
+        double k = viewport.w / kStageWidth;
+        Matrix view{k, 0, 0, viewport.h / kStageHeight, viewport.x, viewport.y};
+        std::vector<Stage::StageShape> shapes;
+        Stage::collectShapes(stage.root(), shapes, false);
+
+        // The outermost glowing clip each shape belongs to, if any.
+        std::vector<const Clip*> glowOf(shapes.size(), nullptr);
+        for (size_t i = 0; i < shapes.size(); ++i)
+            for (const Clip* c = shapes[i].owner; c; c = c->parent())
+                if (c->glow) glowOf[i] = c;
+
+        for (size_t i = 0; i < shapes.size();) {
+            const Clip* g = glowOf[i];
+            size_t end = i + 1;
+            while (end < shapes.size() && glowOf[end] == g)
+                ++end;
+            double spread = 0;
+            if (g) spread = std::max((g->glow->blurX + g->glow->blurY) / 2, 0.0) * k;
+            // An outer glow lies behind all the glowing clip's shapes.
+            if (g && !g->glow->inner && spread > 0)
+                for (size_t j = i; j < end; ++j)
+                    drawHalo(shapes[j].shape, shapes[j].m.then(view), *g->glow, shapes[j].alpha, spread,
+                             false);
+            for (size_t j = i; j < end; ++j) {
+                drawShape(shapes[j].shape, shapes[j].m.then(view), shapes[j].alpha);
+                if (g && g->glow->inner && spread > 0)
+                    drawHalo(shapes[j].shape, shapes[j].m.then(view), *g->glow, shapes[j].alpha, spread,
+                             true);
+            }
+            i = end;
+        }
+        flush();
+        SDL_RenderSetClipRect(target, nullptr);
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(target)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(Stage& stage, Rect viewport) {
+    impl_->draw(stage, viewport);
+}
+
+Rect fitStage(int windowW, int windowH) {
+    if (windowW <= 0 || windowH <= 0) return {};
+    double k = std::min(windowW / kStageWidth, windowH / kStageHeight);
+    double w = std::round(kStageWidth * k), h = std::round(kStageHeight * k);
+    return {std::floor((windowW - w) / 2), std::floor((windowH - h) / 2), w, h};
+}
+
+} // namespace plat

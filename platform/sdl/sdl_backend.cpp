@@ -1,0 +1,253 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include "platform/log.h"
+#include "platform/render.h"
+#include "platform/services.h"
+#include "platform/stage.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace plat {
+
+namespace {
+
+// The audio thread fills the device buffer from the mixer.
+void mixInto(void* userdata, Uint8* stream, int len) {
+    static_cast<Sound*>(userdata)->mix(reinterpret_cast<int16_t*>(stream), size_t(len) / (2 * sizeof(int16_t)));
+}
+
+SDL_AudioDeviceID openAudio(Sound& sound) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::warn(std::string("no audio, playing silently: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_AudioSpec want{};
+    want.freq = Sound::kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = mixInto;
+    want.userdata = &sound;
+    SDL_AudioSpec have{};
+    SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (dev == 0) {
+        log::warn(std::string("no audio device, playing silently: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_PauseAudioDevice(dev, 0);
+    return dev;
+}
+
+// A window of 1280 by 720, or the largest of that shape that fits the desktop.
+void startSize(int& w, int& h) {
+    w = int(kStageWidth), h = int(kStageHeight);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    double k = std::min({1.0, usable.w * 0.95 / kStageWidth, usable.h * 0.9 / kStageHeight});
+    w = std::max(320, int(kStageWidth * k)), h = std::max(180, int(kStageHeight * k));
+}
+
+// Maps window pointer positions to stage coordinates through the same fit as drawing.
+class PointerMap {
+  public:
+    explicit PointerMap(SDL_Window* w, SDL_Renderer* r) : window_(w), renderer_(r) {}
+    // From window coordinates (mouse).
+    Point fromWindow(double x, double y) const {
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        return fromPixels(x * ow / std::max(ww, 1), y * oh / std::max(wh, 1), ow, oh);
+    }
+    // From coordinates normalised to the window (touch).
+    Point fromNormalised(double x, double y) const {
+        int ow = 1, oh = 1;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        return fromPixels(x * ow, y * oh, ow, oh);
+    }
+
+  private:
+    static Point fromPixels(double px, double py, int ow, int oh) {
+        Rect vp = fitStage(ow, oh);
+        if (vp.empty()) return {};
+        return {(px - vp.x) * kStageWidth / vp.w, (py - vp.y) * kStageHeight / vp.h};
+    }
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+};
+
+int64_t microsNow() {
+    static const uint64_t freq = SDL_GetPerformanceFrequency();
+    return int64_t(SDL_GetPerformanceCounter() * 1000000.0 / double(freq));
+}
+
+} // namespace
+
+bool displayAvailable() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_Window* w = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16, SDL_WINDOW_HIDDEN);
+    bool ok = w != nullptr;
+    if (w) SDL_DestroyWindow(w);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok;
+}
+
+int runWindowed(Stage& stage, Services& services, const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log::error(std::string("cannot open the display: ") + SDL_GetError());
+        return 1;
+    }
+    int w = 0, h = 0;
+    startSize(w, h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window) {
+        log::error(std::string("cannot open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(window, 320, 180);
+    SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!sdlRenderer) {
+        log::warn(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer) {
+        log::error(std::string("cannot draw into the window: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
+    SDL_AudioDeviceID audio = openAudio(services.sound);
+
+    SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    bool handShown = false;
+    SDL_StartTextInput();
+
+    bool running = true;
+    std::function<void()> previousQuit = services.quit;
+    services.quit = [&running] { running = false; };
+
+    {
+        Renderer renderer(sdlRenderer);
+        PointerMap map(window, sdlRenderer);
+        std::optional<SDL_FingerID> finger; // the one finger that acts as the pointer
+        bool redraw = true;
+        int64_t last = microsNow();
+
+        auto handle = [&](const SDL_Event& e) {
+            switch (e.type) {
+            case SDL_QUIT: running = false; break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) stage.pointerMove(map.fromWindow(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    stage.pointerDown(map.fromWindow(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    stage.pointerUp(map.fromWindow(e.button.x, e.button.y));
+                break;
+            case SDL_FINGERDOWN:
+                if (!finger) {
+                    finger = e.tfinger.fingerId;
+                    Point p = map.fromNormalised(e.tfinger.x, e.tfinger.y);
+                    stage.pointerMove(p);
+                    stage.pointerDown(p);
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (finger == e.tfinger.fingerId) stage.pointerMove(map.fromNormalised(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                if (finger == e.tfinger.fingerId) {
+                    finger.reset();
+                    stage.pointerUp(map.fromNormalised(e.tfinger.x, e.tfinger.y));
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
+                    stage.typeBackspace();
+                } else if (e.key.repeat) {
+                    break;
+                } else if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                           e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+                    stage.backKey();
+                } else if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+                    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    redraw = true;
+                }
+                break;
+            case SDL_TEXTINPUT: stage.typeText(e.text.text); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                case SDL_WINDOWEVENT_LEAVE: stage.pointerLeave(); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: stage.activate(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: stage.activate(true); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED: redraw = true; break;
+                default: break;
+                }
+                break;
+            default: break;
+            }
+        };
+
+        while (running) {
+            // The game clock follows the wall clock; a stall does not fast-forward.
+            int64_t now = microsNow();
+            double elapsedMs = std::min(double(now - last) / 1000.0, 250.0);
+            last = now;
+            if (elapsedMs > 0) stage.advance(elapsedMs);
+            if (!running) break;
+
+            if (redraw || stage.dirty()) {
+                int ow = 0, oh = 0;
+                SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
+                renderer.draw(stage, fitStage(ow, oh));
+                SDL_RenderPresent(sdlRenderer);
+                stage.clearDirty();
+                redraw = false;
+            }
+            bool wantHand = stage.handCursor();
+            if (wantHand != handShown) {
+                SDL_SetCursor(wantHand ? hand : arrow);
+                handShown = wantHand;
+            }
+
+            // Sleep until the next thing the stage has to do, or input.
+            bool busy = stage.anyPlaying() || stage.activeTweens() > 0;
+            int64_t waitMs = (stage.nextEventMicros() - stage.nowMicros()) / 1000;
+            int timeout = int(std::clamp<int64_t>(waitMs, 1, busy ? 16 : 100));
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, timeout)) {
+                handle(e);
+                while (running && SDL_PollEvent(&e)) handle(e);
+            }
+        }
+    }
+
+    services.quit = previousQuit;
+    SDL_StopTextInput();
+    if (audio) {
+        SDL_CloseAudioDevice(audio);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SDL_FreeCursor(hand);
+    SDL_FreeCursor(arrow);
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return 0;
+}
+
+} // namespace plat

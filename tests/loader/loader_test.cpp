@@ -1,0 +1,182 @@
+#include "platform/loader.h"
+#include "platform/log.h"
+
+#include <dlfcn.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kModulesDir = LOADER_TEST_MODULES_DIR;
+
+// Captures log lines for the length of a test.
+class LoaderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        plat::log::setSink([this](plat::log::Level level, const std::string& msg) {
+            lines.push_back({level, msg});
+        });
+    }
+    void TearDown() override { plat::log::setSink(nullptr); }
+
+    struct Line {
+        plat::log::Level level;
+        std::string msg;
+    };
+    std::vector<Line> lines;
+};
+
+// True while the library at path is mapped into the process.
+bool stillLoaded(const std::string& path) {
+    void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (!h) return false;
+    dlclose(h);
+    return true;
+}
+
+TEST(ModulePaths, PathForNamesLevelFileWithoutLeadingZeros) {
+    plat::ModuleLoader loader("/some/levels");
+    EXPECT_EQ(loader.pathFor(1), "/some/levels/level-1.so");
+    EXPECT_EQ(loader.pathFor(7), "/some/levels/level-7.so");
+    EXPECT_EQ(loader.pathFor(30), "/some/levels/level-30.so");
+}
+
+TEST(ModulePaths, NumbersOutsideTheLevelRangeHaveNoPath) {
+    plat::ModuleLoader loader(kModulesDir);
+    for (int level : {0, -1, 31, 100, -2147483647 - 1, 2147483647}) {
+        EXPECT_EQ(loader.pathFor(level), "") << level;
+        EXPECT_FALSE(loader.installed(level)) << level;
+    }
+}
+
+TEST(ModulePaths, InstalledLooksForLevelFile) {
+    plat::ModuleLoader loader(kModulesDir);
+    EXPECT_TRUE(loader.installed(1));
+    EXPECT_TRUE(loader.installed(6)); // exists, even though it will not load
+    EXPECT_FALSE(loader.installed(7));
+    EXPECT_FALSE(loader.installed(30));
+}
+
+TEST(ModulePaths, DefaultFolderIsLevelsBesideExecutable) {
+    EXPECT_EQ(fs::canonical(plat::executableDir()), fs::canonical(LOADER_TEST_EXE_DIR));
+    plat::ModuleLoader loader;
+    EXPECT_EQ(loader.dir(), plat::executableDir() + "/levels");
+    EXPECT_EQ(loader.pathFor(3), plat::executableDir() + "/levels/level-3.so");
+}
+
+TEST_F(LoaderTest, GoodModuleLoadsAndUnloads) {
+    plat::ModuleLoader loader(kModulesDir);
+    const std::string path = loader.pathFor(1);
+    {
+        auto module = loader.load(1);
+        ASSERT_NE(module, nullptr) << loader.error();
+        EXPECT_EQ(loader.error(), "");
+        EXPECT_EQ(module->path(), path);
+        EXPECT_EQ(module->entry().apiVersion, plat::kModuleApiVersion);
+        EXPECT_STREQ(module->entry().title, "Test room");
+        EXPECT_NE(module->entry().createRoot, nullptr);
+        EXPECT_TRUE(stillLoaded(path));
+    }
+    EXPECT_FALSE(stillLoaded(path)) << "the module's library stays mapped after the module is gone";
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(LoaderTest, SuccessClearsEarlierError) {
+    plat::ModuleLoader loader(kModulesDir);
+    EXPECT_EQ(loader.load(7), nullptr);
+    EXPECT_NE(loader.error(), "");
+    auto module = loader.load(1);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(loader.error(), "");
+}
+
+struct LoadFailure {
+    const char* name;
+    int level;
+    const char* reason;
+};
+void PrintTo(const LoadFailure& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class LoadFailureTest : public LoaderTest, public ::testing::WithParamInterface<LoadFailure> {};
+
+TEST_P(LoadFailureTest, RefusedWithReasonLoggedAndNothingLeftLoaded) {
+    const LoadFailure& c = GetParam();
+    plat::ModuleLoader loader(kModulesDir);
+    const std::string path = loader.pathFor(c.level);
+
+    EXPECT_EQ(loader.load(c.level), nullptr);
+
+    EXPECT_NE(loader.error().find(c.reason), std::string::npos) << loader.error();
+    EXPECT_NE(loader.error().find(path), std::string::npos) << loader.error();
+    EXPECT_EQ(loader.error().find('\n'), std::string::npos) << loader.error();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, plat::log::Level::Error);
+    EXPECT_EQ(lines[0].msg, loader.error());
+    EXPECT_FALSE(stillLoaded(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWayToFail, LoadFailureTest,
+    ::testing::Values(LoadFailure{"MissingFile", 7, "file not found"},
+                      LoadFailure{"NoEntryPoint", 2, "no escape_module_entry entry point"},
+                      LoadFailure{"WrongVersion", 3, "built for module version 2, this game needs version 1"},
+                      LoadFailure{"NullEntry", 4, "returned no module description"},
+                      LoadFailure{"NullCreateRoot", 5, "no createRoot function"},
+                      LoadFailure{"NotALibrary", 6, "not a loadable library"}),
+    [](const ::testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.name); });
+
+TEST_F(LoaderTest, LoadFileReportsMissingFileAndNonLibrary) {
+    plat::ModuleLoader loader(kModulesDir);
+    EXPECT_EQ(loader.loadFile(kModulesDir + "/nowhere.so"), nullptr);
+    EXPECT_NE(loader.error().find("file not found"), std::string::npos) << loader.error();
+    EXPECT_EQ(loader.loadFile(kModulesDir), nullptr); // a folder
+    EXPECT_NE(loader.error().find("not a loadable library"), std::string::npos) << loader.error();
+    EXPECT_EQ(loader.loadFile(""), nullptr);
+    EXPECT_NE(loader.error().find("file not found"), std::string::npos) << loader.error();
+    EXPECT_EQ(lines.size(), 3u);
+}
+
+// Level numbers are checked before any path is built, so even a perfectly good module
+// file named after an out-of-range number is never opened.
+TEST_F(LoaderTest, OutOfRangeLevelIsRefusedWithoutOpeningAnything) {
+    const fs::path dir = fs::path(testing::TempDir()) / "loader_out_of_range";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const char* name : {"level-0.so", "level-31.so", "level--1.so"})
+        fs::copy_file(kModulesDir + "/level-1.so", dir / name);
+    plat::ModuleLoader loader(dir.string());
+
+    for (int level : {0, 31, -1}) {
+        lines.clear();
+        EXPECT_EQ(loader.load(level), nullptr) << level;
+        EXPECT_NE(loader.error().find("level " + std::to_string(level) + " is not a level number (1..30)"),
+                  std::string::npos)
+            << loader.error();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].level, plat::log::Level::Error);
+    }
+    for (const char* name : {"level-0.so", "level-31.so", "level--1.so"})
+        EXPECT_FALSE(stillLoaded((dir / name).string())) << name;
+    fs::remove_all(dir);
+}
+
+// A bare file name must mean the file in the current folder, not a search of the
+// system library path.
+TEST_F(LoaderTest, BareFileNameIsOpenedFromCurrentFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(kModulesDir);
+    plat::ModuleLoader loader(kModulesDir);
+    auto module = loader.loadFile("level-1.so");
+    fs::current_path(before);
+    ASSERT_NE(module, nullptr) << loader.error();
+    EXPECT_STREQ(module->entry().title, "Test room");
+}
+
+} // namespace
