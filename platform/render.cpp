@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <list>
@@ -179,8 +180,7 @@ Ring miterRing(const std::vector<Point>& pts) {
     return {pts, miters(pts)};
 }
 
-// Convex hull (monotone chain), counter-clockwise in y-down screen terms
-// of positive signed area.
+// The convex hull of a set of points (monotone chain), without collinear points.
 std::vector<Point> convexHull(std::vector<Point> pts) {
     std::sort(pts.begin(), pts.end(),
               [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });

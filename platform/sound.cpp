@@ -328,6 +328,11 @@ class Tune {
     Samples s_;
 };
 
+// A volume as the mixer's gain: 0 (silent) to 1 (as synthesised).
+float gain(double volume) {
+    return std::isnan(volume) ? 0.0f : static_cast<float>(std::clamp(volume, 0.0, 1.0));
+}
+
 // The bank is the same for every Sound, so it is built once, on first use,
 // and each Sound takes its own copy.
 const std::map<std::string, Samples>& synthesisedBank() {
@@ -367,8 +372,7 @@ Channel Sound::play(const std::string& name, double volume, bool loop) {
         return 0;
     }
     int64_t at = now();
-    Voice v{0, data, 0, static_cast<float>(std::clamp(volume, 0.0, 1.0)), loop, clock_ != nullptr, 0};
-    if (std::isnan(volume)) v.volume = 0;
+    Voice v{0, data, 0, gain(volume), loop, clock_ != nullptr, 0};
     v.endMicros = at + static_cast<int64_t>(data->size() * 1000000 / kSampleRate);
     Channel id;
     {
@@ -393,7 +397,7 @@ void Sound::stop(Channel c) {
 }
 
 void Sound::setVolume(Channel c, double volume) {
-    float level = std::isnan(volume) ? 0.0f : static_cast<float>(std::clamp(volume, 0.0, 1.0));
+    float level = gain(volume);
     std::lock_guard lock(mu_);
     for (Voice& v : voices_)
         if (v.id == c) v.volume = level;

@@ -5,7 +5,9 @@
 
 namespace plat {
 
-void HeadlessBackend::advance(double ms) { stage_.advance(ms); }
+void HeadlessBackend::advance(double ms) {
+    stage_.advance(ms);
+}
 
 bool HeadlessBackend::screenshot(const std::string& path) {
     return writeStagePng(stage_, path, int(kStageWidth), int(kStageHeight));

@@ -17,7 +17,8 @@ namespace {
 
 // The audio thread fills the device buffer from the mixer.
 void mixInto(void* userdata, Uint8* stream, int len) {
-    static_cast<Sound*>(userdata)->mix(reinterpret_cast<int16_t*>(stream), size_t(len) / (2 * sizeof(int16_t)));
+    static_cast<Sound*>(userdata)->mix(reinterpret_cast<int16_t*>(stream),
+                                       size_t(len) / (2 * sizeof(int16_t)));
 }
 
 SDL_AudioDeviceID openAudio(Sound& sound) {
@@ -88,7 +89,8 @@ int64_t microsNow() {
 
 bool displayAvailable() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_Window* w = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16, SDL_WINDOW_HIDDEN);
+    SDL_Window* w =
+        SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16, SDL_WINDOW_HIDDEN);
     bool ok = w != nullptr;
     if (w) SDL_DestroyWindow(w);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -143,9 +145,12 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
 
         auto handle = [&](const SDL_Event& e) {
             switch (e.type) {
-            case SDL_QUIT: running = false; break;
+            case SDL_QUIT:
+                running = false;
+                break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) stage.pointerMove(map.fromWindow(e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    stage.pointerMove(map.fromWindow(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -164,7 +169,8 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
                 }
                 break;
             case SDL_FINGERMOTION:
-                if (finger == e.tfinger.fingerId) stage.pointerMove(map.fromNormalised(e.tfinger.x, e.tfinger.y));
+                if (finger == e.tfinger.fingerId)
+                    stage.pointerMove(map.fromNormalised(e.tfinger.x, e.tfinger.y));
                 break;
             case SDL_FINGERUP:
                 if (finger == e.tfinger.fingerId) {
@@ -186,19 +192,31 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
                     redraw = true;
                 }
                 break;
-            case SDL_TEXTINPUT: stage.typeText(e.text.text); break;
+            case SDL_TEXTINPUT:
+                stage.typeText(e.text.text);
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                case SDL_WINDOWEVENT_LEAVE: stage.pointerLeave(); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: stage.activate(false); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: stage.activate(true); break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    stage.pointerLeave();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    stage.activate(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    stage.activate(true);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_RESTORED: redraw = true; break;
-                default: break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    redraw = true;
+                    break;
+                default:
+                    break;
                 }
                 break;
-            default: break;
+            default:
+                break;
             }
         };
 
@@ -231,7 +249,8 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, timeout)) {
                 handle(e);
-                while (running && SDL_PollEvent(&e)) handle(e);
+                while (running && SDL_PollEvent(&e))
+                    handle(e);
             }
         }
     }
