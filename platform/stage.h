@@ -102,6 +102,9 @@ class Stage {
     bool dirty() const { return dirty_; }
     void markDirty() { dirty_ = true; }
     void clearDirty() { dirty_ = false; }
+    // A hash of everything drawn (shapes, places, alpha, glows): equal values
+    // mean an equal picture, so a backend can skip presenting it again.
+    uint64_t displayFingerprint() const;
 
     // Called at the end of every tick (stores commit their writes here).
     void onFrameEnd(std::function<void()> fn) { frameEnd_.push_back(std::move(fn)); }

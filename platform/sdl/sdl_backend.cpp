@@ -220,6 +220,7 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
             }
         };
 
+        uint64_t lastPicture = 0;
         while (running) {
             // The game clock follows the wall clock; a stall does not fast-forward.
             int64_t now = microsNow();
@@ -229,10 +230,15 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
             if (!running) break;
 
             if (redraw || stage.dirty()) {
-                int ow = 0, oh = 0;
-                SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
-                renderer.draw(stage, fitStage(ow, oh));
-                SDL_RenderPresent(sdlRenderer);
+                // Handlers run every frame mark the stage dirty; present only a changed picture.
+                uint64_t picture = stage.displayFingerprint();
+                if (redraw || picture != lastPicture) {
+                    int ow = 0, oh = 0;
+                    SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
+                    renderer.draw(stage, fitStage(ow, oh));
+                    SDL_RenderPresent(sdlRenderer);
+                    lastPicture = picture;
+                }
                 stage.clearDirty();
                 redraw = false;
             }
