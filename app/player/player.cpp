@@ -25,6 +25,8 @@ using plat::Point;
 namespace {
 
 constexpr double kIdleLimitMs = 10000;
+// open LEVEL: at most this many taps on the way to the level's title page.
+constexpr int kOpenTapLimit = 10;
 
 std::vector<std::string> split(const std::string& line) {
     std::vector<std::string> out;
@@ -94,7 +96,7 @@ class Session {
         stores_ = std::make_unique<plat::StoreFile>((fs::path(dataDir_) / "escape.db").string());
         sound_ = std::make_unique<plat::Sound>();
         browser_ = std::make_unique<plat::RecordingBrowser>();
-        loader_ = std::make_unique<plat::ModuleLoader>();
+        loader_ = std::make_unique<plat::ModuleLoader>(opts_.levelsDir);
         services_ = std::make_unique<plat::Services>(*stores_, *sound_, *browser_, *loader_);
         stage_ = std::make_unique<plat::Stage>(services_.get());
         sound_->setClock(&stageClock_);
@@ -293,14 +295,34 @@ PlayResult runScript(const std::string& script, GameHost& host, const PlayerOpti
             }
             if (!s.started()) throw Failure{2, "the game is not running: start the script with launch"};
             bool isExpect = cmd == "expect";
-            if (!now && !isExpect && cmd != "shot") s.waitIdle();
+            if (!now) s.waitIdle();
 
             if (cmd == "open") {
                 need(1);
                 int level = intArg(1);
-                Clip* button = host.levelButton(level);
-                if (!button) throw Failure{1, "no button for level " + w[1] + "; " + s.seen()};
-                s.tapClip(*button, "level " + w[1]);
+                // The host answers with the next control on the way to the level's
+                // button (the play button on the title page, a page arrow on the level
+                // select, at last the level's own button); each is tapped in turn.
+                int taps = 0;
+                while (!host.levelTitleShown()) {
+                    Clip* button = host.levelButton(level);
+                    if (!button) {
+                        if (taps == 0) throw Failure{1, "no button for level " + w[1] + "; " + s.seen()};
+                        break; // the level is loading: wait for its title below
+                    }
+                    if (taps == kOpenTapLimit)
+                        throw Failure{1, "level " + w[1] + " not reached in " + std::to_string(taps) + " taps; " +
+                                             s.seen()};
+                    s.tapClip(*button, "level " + w[1] + " (on the way: " +
+                                           (button->name.empty() ? button->className() : button->name) + ")");
+                    ++taps;
+                    s.frame();
+                    double waited = 0;
+                    while (!host.levelTitleShown() && !s.idle() && waited < kIdleLimitMs) {
+                        s.frame();
+                        waited += 1000.0 / plat::kFrameRate;
+                    }
+                }
                 double waited = 0;
                 while (!host.levelTitleShown() && waited < kIdleLimitMs) {
                     s.frame();

@@ -37,8 +37,10 @@ class GameHost {
     virtual plat::Clip* sceneClip() = 0;
     virtual std::string sceneLabel() { return sceneClip() ? sceneClip()->currentLabel() : std::string(); }
 
-    // open LEVEL: the button that opens the level on the level select, and
-    // whether the level's title page is showing.
+    // open LEVEL: the next control to tap on the way to the level (the button
+    // that opens it on the level select, or whatever leads to that button:
+    // the player taps each in turn, up to ten), and whether the level's title
+    // page is showing.
     virtual plat::Clip* levelButton(int level) {
         return nullptr;
         (void)level;
@@ -79,6 +81,7 @@ class GameHost {
 struct PlayerOptions {
     std::string dataDir; // empty: a fresh temporary folder for this run
     std::string shotsDir;
+    std::string levelsDir; // where the level modules are; empty: "levels" beside the executable
     bool trace = false;
     std::function<void(const std::string&)> out; // trace and messages; default stdout
 };

@@ -1,0 +1,210 @@
+#pragma once
+// Everything a level hands the room engine: its tables (items, flags, lists,
+// the scene table) and its option values. A level builds one LevelConfig; the
+// engine reads it and never changes it.
+
+#include "platform/clip.h"
+#include "platform/geometry.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Data;
+class GameMc;
+
+// How the title page treats a save.
+enum class TitleFlow {
+    RestoreOnTitle,    // the title restores at once; play clears a save; play again goes to "start"
+    RestoreOnContinue, // the title clears when nothing is saved; continue restores; play again re-makes the
+                       // scene clip
+    ResumeOnly,        // resume brings back only the strip; instructions lead back to the title
+};
+
+// What "closeBtn" hides again after an item close-up.
+enum class CloseRehide { ByItem, All, None };
+
+enum class SceneKind { Page, Room, CloseUp, ItemCloseUp };
+enum class HotspotLook { Doorway, Arrow };
+
+// A level flag with its value at load.
+struct FlagDecl {
+    std::string name;
+    bool value = false;
+};
+
+// A whole-number counter with its value at load.
+struct CounterDecl {
+    std::string name;
+    int value = 0;
+};
+
+// A condition over the level's flags: `flag` must be true (when named) and
+// `when` must hold (when given).
+struct Condition {
+    std::string flag;
+    std::function<bool(const Data&)> when;
+    bool holds(const Data& d) const;
+};
+
+// Start hide list row: while the condition holds, these items are used up.
+struct HideRow {
+    Condition condition;
+    std::vector<int> items;
+};
+
+// Close re-hide row: after the item close-up of `itemKey` closes, while the
+// condition holds, these items are used up.
+struct RehideRow {
+    std::string itemKey; // "i" + item number
+    Condition condition;
+    std::vector<int> items;
+};
+
+// Examinable item -> its item close-up. The first row whose key matches and
+// whose condition holds wins.
+struct CloseUpRow {
+    std::string itemKey;
+    std::string label;
+    Condition condition;
+};
+
+// A doorway or arrow on a scene frame. Its instance name is what zoomFun reads:
+// a room name or a name containing "zoom" leads to the label of that name.
+struct Hotspot {
+    std::string name;
+    double x = 0, y = 0, w = 120, h = 160;
+    HotspotLook look = HotspotLook::Doorway;
+    std::string caption;
+    std::string leadsTo; // empty: the label named like the hotspot
+    const std::string& target() const { return leadsTo.empty() ? name : leadsTo; }
+};
+
+// A level clip standing on a scene frame.
+struct Prop {
+    std::string className;
+    std::string name;
+    double x = 0, y = 0;
+    // A copy shown for looks only: the close-up that wires it is where it is used.
+    bool unwired = false;
+};
+
+// A piece of furniture drawn on the scene's panel: a pictogram and a caption.
+struct Furniture {
+    std::string emoji;
+    double x = 0, y = 0, size = 96;
+    std::string caption;
+};
+
+// One frame of the scene clip.
+struct SceneEntry {
+    std::string label;
+    SceneKind kind = SceneKind::Room;
+    std::string caption;
+    bool records = true;     // sets and stores "labelname"
+    bool writesSaved = true; // also stores "saved"
+    std::string backFrame;   // close-ups: where the down arrow leads
+    std::vector<Hotspot> hotspots;
+    std::vector<Prop> props;
+    std::vector<Furniture> furniture;
+    // The level's own frame script, run after the engine's part of the frame.
+    std::function<void(GameMc&)> script;
+};
+
+// What a drop rule is told about the release of a dragged slot.
+struct Drop {
+    plat::Clip& slot;
+    std::string item; // the slot's strName, "i" + item number
+    int slotNumber;
+};
+using DropRule = std::function<void(GameMc&, const Drop&)>;
+
+// How a declared drop is tested and what it does when it is accepted.
+struct DropSpec {
+    std::string scene;     // the scene label it applies on
+    std::string item;      // the dragged item key
+    std::string target;    // path of the target, searched from the scene clip
+    std::string guardFlag; // the rule is spent once this flag is true
+    int targetFrame = 1;   // the target must stand on this frame (0: any)
+    bool pixelExact = false;
+    bool tool = false;                 // hide the slot but keep it filled (a reusable tool)
+    std::vector<std::string> setFlags; // set and stored on accept
+    std::string playLabel; // the target plays from this label (or frame 2 when empty and playFrom2)
+    bool playFrom2 = false;
+    std::string sound = "click";
+    std::function<void(GameMc&)> then; // anything else the level does on accept
+};
+
+// The title buttons slide in from where the title art places them.
+struct TitleSlideIn {
+    double delayMs = 500;
+    plat::Point playbtn, continuebtn, mbut;
+};
+
+// One close-up treated specially by zoomFun. `handle` returns true when it took
+// the click (the scene does not change).
+struct ZoomGuard {
+    std::string name;
+    std::function<bool(GameMc&)> handle;
+
+    // While `flag` is false the click does nothing at all.
+    static ZoomGuard silent(std::string name, std::string flag);
+    // While `flag` is false the scene clip's clip `clip` plays from `frame`.
+    static ZoomGuard message(std::string name, std::string flag, std::string clip, int frame = 2);
+    // Once `flag` is true the click leads to `label` instead.
+    static ZoomGuard redirect(std::string name, std::string flag, std::string label);
+};
+
+struct Item {
+    std::string name;  // shown beneath the tile and as the hover name
+    std::string emoji; // its pictogram
+};
+
+struct LevelConfig {
+    std::string title = "A room";
+    std::string moduleName = "level";
+    std::string storeName = "abcd";
+    std::vector<std::string> instructions;
+
+    // Items by number from 1; strInventoryObject is built from them ([0] = "").
+    std::vector<Item> items;
+    std::vector<FlagDecl> flags;
+    std::vector<CounterDecl> counters;
+    std::vector<std::string> resetList;   // cleared by Data::resets
+    std::vector<std::string> restoreList; // read back by sharedfun / sharedobjfun, in order
+    std::vector<HideRow> startHide;
+    std::vector<RehideRow> closeRehideRows;
+    std::vector<CloseUpRow> closeUps;
+    std::vector<std::string> roomNames = {"main", "main1", "main2", "main3", "main4", "main5", "main6"};
+
+    // The scene table: frame N of the scene clip is entry N-1. It holds the pages
+    // "start", "inst", "game" (in that order, first) and "end" (last).
+    std::vector<SceneEntry> scenes;
+    std::vector<DropRule> drops;
+
+    // Options
+    TitleFlow titleFlow = TitleFlow::RestoreOnTitle;
+    std::optional<TitleSlideIn> titleSlideIn;
+    bool moreButton = true; // the title's third button `mbut`
+    bool clockOn = true;
+    bool effectsButton = true;
+    bool stageInput = false;              // release, leave and navigation heard on the stage instead
+    std::optional<plat::Point> flyInFrom; // fixed start of every fly-in; empty: the pointer
+    CloseRehide closeRehide = CloseRehide::ByItem;
+    std::optional<ZoomGuard> zoomGuard;
+
+    // Lookups
+    const SceneEntry* scene(const std::string& label) const;
+    int frameOf(const std::string& label) const; // 0 when absent
+    std::string emojiOf(int item) const;
+    std::string nameOf(int item) const;
+    int itemCount() const { return static_cast<int>(items.size()); }
+};
+
+// Builds a drop rule from a declaration.
+DropRule makeDrop(DropSpec spec);
+
+} // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/families/tile_swap.h"
+
+#include "engine/game_mc.h"
+
+#include "platform/stage.h"
+
+#include <memory>
+
+namespace engine {
+
+using plat::Clip;
+using plat::ClipPtr;
+
+namespace {
+
+constexpr double kSwapPauseMs = 200;
+constexpr double kGlideMs = 500;
+constexpr double kSettleMs = 500;
+constexpr double kClearMs = 100;
+
+struct Board {
+    TileSwapSpec spec;
+    Clip* panel = nullptr;
+    std::vector<Clip*> tiles;
+    std::vector<plat::Point> homes;
+    std::vector<Clip*> chosen;
+
+    int indexOf(const Clip* t) const {
+        for (size_t i = 0; i < tiles.size(); ++i)
+            if (tiles[i] == t) return static_cast<int>(i);
+        return -1;
+    }
+    bool adjacent(const Clip* a, const Clip* b) const {
+        int i = indexOf(a), j = indexOf(b);
+        int ci = i % spec.columns, ri = i / spec.columns, cj = j % spec.columns, rj = j / spec.columns;
+        return std::abs(ci - cj) + std::abs(ri - rj) == 1;
+    }
+    void unlight() {
+        for (Clip* t : tiles)
+            t->glow.reset();
+    }
+    void exchange(Clip* a, Clip* b) {
+        int fa = a->currentFrame();
+        a->gotoAndStop(b->currentFrame());
+        b->gotoAndStop(fa);
+    }
+    void check() {
+        for (size_t i = 0; i < tiles.size(); ++i)
+            if (i >= spec.goal.size() || tiles[i]->currentFrame() != spec.goal[i]) return;
+        for (Clip* t : tiles) {
+            t->buttonMode = false;
+            t->off(plat::EventType::Click, "swapfun");
+        }
+        GameMc* g = gameOf(*panel);
+        if (!g) return;
+        g->setFlag(spec.solvedFlag);
+        if (spec.onSolved) spec.onSolved(*g);
+    }
+
+    void swapPress(Clip* t) {
+        GameMc* g = gameOf(*panel);
+        if (g) g->playsound("click");
+        t->glow = plat::Glow{};
+        if (chosen.empty()) {
+            chosen.push_back(t);
+            return;
+        }
+        if (chosen[0] == t) {
+            chosen.clear(); // the light stays on
+            return;
+        }
+        exchange(chosen[0], t);
+        panel->mouseChildren = false;
+        panel->after(kSwapPauseMs, [this] {
+            panel->mouseChildren = true;
+            unlight();
+            chosen.clear();
+            check();
+        });
+    }
+
+    void glidePress(Clip* t) {
+        t->glow = plat::Glow{};
+        if (chosen.empty()) {
+            chosen.push_back(t);
+            return;
+        }
+        Clip* a = chosen[0];
+        Clip* b = t;
+        chosen.push_back(b);
+        panel->mouseChildren = false;
+        plat::Stage* st = panel->stage();
+        if (a == b || (spec.adjacentOnly && !adjacent(a, b)) || !st) {
+            unlight();
+            panel->mouseChildren = true;
+            panel->after(kClearMs, [this] { chosen.clear(); });
+            return;
+        }
+        plat::Point ha = homes[static_cast<size_t>(indexOf(a))], hb = homes[static_cast<size_t>(indexOf(b))];
+        st->tween(*b, {.x = ha.x, .y = ha.y, .ms = kGlideMs});
+        st->tween(*a, {.x = hb.x, .y = hb.y, .ms = kGlideMs, .onComplete = [this, a, b, ha, hb, st] {
+                           st->tween(*a, {.scaleX = 1, .scaleY = 1, .ms = kSettleMs, .onComplete = [=, this] {
+                                              a->x = ha.x, a->y = ha.y, b->x = hb.x, b->y = hb.y;
+                                              exchange(a, b);
+                                              unlight();
+                                              panel->mouseChildren = true;
+                                              panel->after(kClearMs, [this] {
+                                                  chosen.clear();
+                                                  check();
+                                              });
+                                          }});
+                       }});
+    }
+};
+
+} // namespace
+
+void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec spec) {
+    std::string tileClass = className + ".tile";
+    plat::ClipClass& tile = lib.define(tileClass, std::max<int>(1, static_cast<int>(spec.symbols.size())));
+    tile.scripts[1] = [](Clip& c) { c.stop(); };
+    tile.draw = [symbols = spec.symbols, size = spec.tile](const Clip& c, plat::Painter& p) {
+        p.rect({0, 0, size, size}, plat::Color::rgb(0xF4EBD6), plat::Color::rgb(0x6B4F2A), 3, 10);
+        size_t f = static_cast<size_t>(c.currentFrame() - 1);
+        if (f < symbols.size()) p.picture({12, 12, size - 24, size - 24}, symbols[f]).hit = false;
+    };
+    plat::ClipClass& board = lib.define(className);
+    int n = spec.columns * spec.rows;
+    for (int i = 0; i < n; ++i)
+        board.children.push_back({tileClass, spec.tilePrefix + std::to_string(i + 1), 1, 1,
+                                  (i % spec.columns) * (spec.tile + spec.gap),
+                                  (i / spec.columns) * (spec.tile + spec.gap)});
+    double w = spec.columns * (spec.tile + spec.gap) - spec.gap,
+           h = spec.rows * (spec.tile + spec.gap) - spec.gap;
+    board.draw = [w, h](const Clip&, plat::Painter& p) {
+        p.rect({-14, -14, w + 28, h + 28}, plat::Color::rgb(0x4A3520), plat::Color::rgb(0xC9A66B), 4, 12);
+    };
+    board.scripts[1] = [spec](Clip& c) {
+        auto state = std::make_shared<Board>();
+        state->spec = spec;
+        state->panel = &c;
+        for (size_t i = 0; i < static_cast<size_t>(spec.columns * spec.rows); ++i) {
+            ClipPtr t = c.child(spec.tilePrefix + std::to_string(i + 1));
+            if (!t) return;
+            state->tiles.push_back(t.get());
+            state->homes.push_back({t->x, t->y});
+        }
+        GameMc* g = gameOf(c);
+        bool solved = g && g->flag(spec.solvedFlag);
+        for (size_t i = 0; i < state->tiles.size(); ++i) {
+            Clip* t = state->tiles[i];
+            const std::vector<int>& frames = solved ? spec.goal : spec.start;
+            if (i < frames.size()) t->gotoAndStop(frames[i]);
+            if (solved) continue;
+            t->buttonMode = true;
+            // The listener holds the board's state; it goes with the tile.
+            t->on(plat::EventType::Click, "swapfun", [state, t](plat::Event&) {
+                if (state->spec.form == SwapForm::Swap)
+                    state->swapPress(t);
+                else
+                    state->glidePress(t);
+            });
+        }
+    };
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// tileSwap: a board of tiles; the player picks two and they exchange symbols,
+// until every tile shows its goal. Two forms:
+// - Swap: each press plays "click" and lights the tile red; a second, other tile
+//   exchanges at once and the board takes no input for 200 ms, then the lights go
+//   out and the goal is checked. Pressing the lit tile again drops the choice
+//   (its light stays on).
+// - Glide: the two tiles glide to each other's place (0.5 s), settle (0.5 s),
+//   then jump home with their symbols exchanged; 100 ms later the choice clears
+//   and the goal is checked. The same tile twice, or (adjacent only) two tiles
+//   not side by side, clears the choice and moves nothing.
+
+#include "platform/clip.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameMc;
+
+enum class SwapForm { Swap, Glide };
+
+struct TileSwapSpec {
+    std::string solvedFlag;
+    int columns = 3, rows = 1;
+    std::vector<int> start, goal;     // the frame of each tile, row by row
+    std::vector<std::string> symbols; // frame f shows symbols[f - 1]
+    SwapForm form = SwapForm::Swap;
+    bool adjacentOnly = false;
+    double tile = 90, gap = 12;
+    std::string tilePrefix = "tile";
+    std::function<void(GameMc&)> onSolved;
+};
+
+// Defines `className`: the board with its tiles `tilePrefix` + 1..n.
+void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec spec);
+
+} // namespace engine

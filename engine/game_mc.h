@@ -1,0 +1,152 @@
+#pragma once
+// The scene clip of a level: its pages ("start", "inst", "game", "end"), its
+// rooms and close-ups, the inventory strip, drag and drop, navigation, the
+// clock, pause and sound buttons, and the level store.
+
+#include "engine/config.h"
+#include "engine/data.h"
+
+#include "platform/clip.h"
+#include "platform/store.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+class Services;
+class Stage;
+} // namespace plat
+
+namespace engine {
+
+// What one loaded level owns: its tables, its clip classes and its state.
+struct LevelContext {
+    LevelContext() : data(config) {}
+    LevelConfig config;
+    plat::Library library;
+    Data data;
+};
+
+constexpr int kSlots = 49;
+
+// Strip layout (scene clip coordinates): a window of two columns on the right.
+struct StripLayout {
+    static constexpr double x = 1084, y = 96;          // `mcContent`
+    static constexpr double width = 172, window = 540; // the visible part of the strip
+    static constexpr double tile = 80, pitch = 90;
+    static constexpr int columns = 2;
+    static double contentHeight() { return ((kSlots + columns - 1) / columns) * pitch; }
+};
+
+class GameMc : public plat::Clip {
+  public:
+    explicit GameMc(std::shared_ptr<LevelContext> level);
+
+    Data& data() { return level_->data; }
+    const Data& data() const { return level_->data; }
+    const LevelConfig& config() const { return level_->config; }
+    plat::Library& library() { return level_->library; }
+    plat::Services* services() const;
+
+    // Fields
+    plat::Store* sharedobj = nullptr;
+    std::vector<std::string> strInventoryObject;
+    int inventaryitemcount = kSlots;
+    std::array<bool, kSlots + 1> placed{}; // placed[1..49]
+    std::vector<double> posXarray, posYarray;
+    double nums = 0;
+    plat::WeakClip globalMc;
+    bool clicked = false;
+    std::string backFrame, lastFrame, lastobj, prevsFrame;
+    int examinedItem = 0; // the item whose close-up is open (0: none)
+    int Dummy = 0;
+    bool pausevar = false;
+
+    // Strip
+    plat::Clip* mcContent() const;
+    plat::Clip* mcContainer() const;
+    plat::Clip* slot(int n) const; // "i" + n
+    int slotItem(int n) const;     // picture frame of slot n
+    bool slotShown(int n) const;
+
+    // Operations
+    void clickFunction(int Num, const std::string& namestring);
+    int checkEmpyplace() const;
+    void visiblefalse(int val);
+    void visibletrue(int val);
+    void rearrange();
+    void restore();
+    void hideinventary();
+    void interaction();
+    bool checkvariables(int varcount, const std::string& varstr) const;
+    void playsound(const std::string& linkage);
+    void removel();
+    void upFun();
+    void upFun1();
+    void downFun(plat::Clip& slotClip);
+    void zoomFun(const std::string& name);
+    void inerwindowfun();
+    void sharedfun();
+    void sharedobjfun();
+    void startgame();
+    void timerfun();
+    void effectsoundActions();
+    void muteActions();
+    void pauseGame();
+    void soundreset();
+    void update(double fraction);
+    void closeFun();
+
+    // Title, instructions and end page buttons
+    void playfn();
+    void continuefun();
+    void resumefn();
+    void instfn();
+    void backfn();
+    void playagnfn();
+
+    // Helpers for levels
+    // Stores a value now (and traces it).
+    void write(const std::string& key, plat::Value v);
+    // Sets a flag and stores it under its name.
+    void setFlag(const std::string& name, bool value = true);
+    bool flag(const std::string& name) const { return data().flag(name); }
+    // Goes to a scene by code (no sound); an unknown label changes nothing.
+    void go(const std::string& label);
+    // The 500 ms exit: unlock, removel, clear the store, "end".
+    void exitLevel(double delayMs = 500);
+    bool saved() const { return sharedobj && sharedobj->has("saved"); }
+    static std::string clockText(int seconds);
+    plat::Stage* stageOf() const { return stage(); }
+
+    // The engine's script of a frame of the scene table.
+    void enterPage(const SceneEntry& entry);
+
+  protected:
+    void onKilled() override;
+
+  private:
+    friend class LevelRoot;
+    void titleFrame();
+    void gamePage();
+    void endPage();
+    void sceneFrame(const SceneEntry& entry);
+    void land(int Num, const std::string& namestring, int target, plat::WeakClip flyer);
+    void startMusic();
+    void stopMusic();
+    void wireButton(const std::string& name, const std::string& handler, void (GameMc::*fn)());
+    std::string closeUpFor(const std::string& itemKey) const;
+    static bool passesCloseUpGuard(const std::string& label);
+    plat::Clip& inputTarget();
+    void writeSlot(int n);
+
+    std::shared_ptr<LevelContext> level_;
+    plat::TimerId clock_ = 0;
+};
+
+// The scene clip a level clip stands in (nullptr when none).
+GameMc* gameOf(plat::Clip& c);
+
+} // namespace engine

@@ -1,0 +1,187 @@
+#include "engine/level_root.h"
+
+#include "engine/classes.h"
+
+#include "platform/services.h"
+#include "platform/stage.h"
+
+#include <deque>
+#include <map>
+
+namespace engine {
+
+using plat::Clip;
+
+std::shared_ptr<LevelRoot> LevelRoot::create(const LevelMaker& make) {
+    auto ctx = std::make_shared<LevelContext>();
+    make(ctx->config, ctx->library);
+    ctx->data = Data(ctx->config);
+    defineEngineClasses(*ctx, ctx);
+    auto root = std::dynamic_pointer_cast<LevelRoot>(ctx->library.create("LevelRoot", "levelRoot"));
+    return root;
+}
+
+LevelRoot::LevelRoot(std::shared_ptr<LevelContext> level) : level_(std::move(level)) {
+    on(plat::EventType::Added, "onAdded", [this](plat::Event& e) {
+        if (e.target == this) onAdded();
+    });
+}
+
+void LevelRoot::onAdded() {
+    off(plat::EventType::Added, "onAdded");
+    Clip* top = this;
+    while (top->parent())
+        top = top->parent();
+    theParent = top;
+    if (plat::ClipPtr cover = theParent->findDeep("LoaderAnim")) cover->visible = false;
+    std::weak_ptr<Clip> weak = weak_from_this();
+    level_->data.onFlag = [weak](const std::string& name, bool v) {
+        if (auto r = weak.lock())
+            if (plat::Stage* s = r->stage()) s->traceLine("flag " + name + " " + (v ? "true" : "false"));
+    };
+}
+
+GameMc* LevelRoot::gameMc() const {
+    return dynamic_cast<GameMc*>(child("gameMc").get());
+}
+
+plat::Clip* LevelRoot::sceneClip() {
+    return gameMc();
+}
+
+bool LevelRoot::titleShown() {
+    GameMc* g = gameMc();
+    return g && g->currentLabel() == "start" && !level_->data.locked();
+}
+
+std::optional<bool> LevelRoot::flag(const std::string& name) {
+    return level_->data.find(name);
+}
+
+plat::Clip* LevelRoot::slotHolding(int item) {
+    GameMc* g = gameMc();
+    if (!g) return nullptr;
+    for (int n = 1; n <= kSlots; ++n) {
+        Clip* s = g->slot(n);
+        if (s && g->placed[static_cast<size_t>(n)] && s->currentFrame() == item && s->visibleOnStage())
+            return s;
+    }
+    return nullptr;
+}
+
+bool LevelRoot::locked() {
+    return level_->data.locked();
+}
+
+std::optional<plat::Value> LevelRoot::storeValue(const std::string& key) {
+    GameMc* g = gameMc();
+    plat::Store* store = g ? g->sharedobj : nullptr;
+    if (!store) {
+        plat::Stage* s = stage();
+        if (!s || !s->hasServices()) return std::nullopt;
+        store = &s->services().stores.open(config().moduleName, config().storeName);
+    }
+    return store->get(key);
+}
+
+// ---------------------------------------------------------------- walking
+
+namespace {
+
+struct Step {
+    std::string tap, to;
+};
+
+std::vector<Step> stepsFrom(const LevelConfig& cfg, const GameMc& g, const std::string& label) {
+    std::vector<Step> out;
+    const SceneEntry* e = cfg.scene(label);
+    if (!e) return out;
+    for (const Hotspot& h : e->hotspots)
+        out.push_back({h.name, h.target()});
+    if (e->kind == SceneKind::CloseUp && !e->backFrame.empty()) out.push_back({"downbtn", e->backFrame});
+    if (e->kind == SceneKind::ItemCloseUp && label == g.currentLabel() && !g.lastFrame.empty())
+        out.push_back({"closeBtn", g.lastFrame});
+    return out;
+}
+
+// Shortest taps from the scene shown to every scene reachable, by breadth-first search.
+std::map<std::string, std::vector<std::string>> routesFrom(const LevelConfig& cfg, const GameMc& g) {
+    std::map<std::string, std::vector<std::string>> routes;
+    std::string start = g.currentLabel();
+    routes[start] = {};
+    std::deque<std::string> queue{start};
+    while (!queue.empty()) {
+        std::string at = queue.front();
+        queue.pop_front();
+        for (const Step& s : stepsFrom(cfg, g, at)) {
+            if (routes.count(s.to) || !cfg.scene(s.to)) continue;
+            routes[s.to] = routes[at];
+            routes[s.to].push_back(s.tap);
+            queue.push_back(s.to);
+        }
+    }
+    return routes;
+}
+
+bool classHolds(const plat::Library& lib, const std::string& cls, const std::string& name, int depth = 0) {
+    const plat::ClipClass* c = lib.find(cls);
+    if (!c || depth > 8) return false;
+    for (const plat::Placement& p : c->children)
+        if (p.name == name || p.className == name || classHolds(lib, p.className, name, depth + 1))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> LevelRoot::routeTo(const std::string& label) {
+    GameMc* g = gameMc();
+    if (!g) return std::nullopt;
+    auto routes = routesFrom(config(), *g);
+    auto it = routes.find(label);
+    if (it == routes.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::vector<std::string>> LevelRoot::routeToUse(const std::string& name) {
+    GameMc* g = gameMc();
+    if (!g) return std::nullopt;
+    const LevelConfig& cfg = config();
+    auto routes = routesFrom(cfg, *g);
+    std::optional<std::vector<std::string>> best;
+    auto consider = [&](std::vector<std::string> r) {
+        if (!best || r.size() < best->size()) best = std::move(r);
+    };
+    std::string here = g->currentLabel();
+    for (const SceneEntry& e : cfg.scenes) {
+        bool stands = false;
+        for (const Hotspot& h : e.hotspots)
+            stands = stands || h.name == name;
+        for (const Prop& p : e.props)
+            if (!p.unwired)
+                stands = stands || p.name == name || p.className == name ||
+                         classHolds(library(), p.className, name);
+        if (!stands) continue;
+        if (e.kind == SceneKind::ItemCloseUp) {
+            if (e.label == here) {
+                consider({});
+                continue;
+            }
+            int item = 0;
+            for (const CloseUpRow& row : cfg.closeUps)
+                if (row.label == e.label && row.condition.holds(level_->data))
+                    item = std::atoi(row.itemKey.c_str() + 1);
+            if (item == 0) continue;
+            std::vector<std::string> r;
+            const SceneEntry* cur = cfg.scene(here);
+            if (cur && cur->kind == SceneKind::ItemCloseUp) r.push_back("closeBtn");
+            r.push_back("slot:" + std::to_string(item));
+            consider(r);
+        } else if (auto it = routes.find(e.label); it != routes.end()) {
+            consider(it->second);
+        }
+    }
+    return best;
+}
+
+} // namespace engine
