@@ -494,9 +494,32 @@ Rect Clip::stageBounds() const {
     Matrix m = stageMatrix();
     for (const Shape& s : shapes())
         r = r.united(m.mapRect(s.bounds()));
+    if (!r.empty())
+        if (auto clip = stageClip()) r = r.intersected(*clip);
+    // Each child clips itself (a dragged child is not held by this clip's rect).
     for (auto& c : children_)
         r = r.united(c->stageBounds());
     return r;
+}
+
+std::optional<Rect> Clip::stageClip() const {
+    std::vector<const Clip*> chain;
+    for (const Clip* c = this; c; c = c->parent_)
+        chain.push_back(c);
+    const Stage* s = stage();
+    const Clip* dragged = s ? s->dragged() : nullptr;
+    std::optional<Rect> clip;
+    Matrix m;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Clip* c = *it;
+        m = c->localMatrix().then(m);
+        if (c == dragged) clip.reset();
+        if (c->clipRect) {
+            Rect r = m.mapRect(*c->clipRect);
+            clip = clip ? clip->intersected(r) : r;
+        }
+    }
+    return clip;
 }
 
 void Clip::draw(Painter& p) const {

@@ -135,6 +135,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
     bool mouseChildren = true; // its children take pointer events (off: it takes their hits)
     bool buttonMode = false;   // hand cursor over it
     std::optional<Glow> glow;
+    // A rectangle in the clip's own coordinates outside which neither it nor
+    // anything in it is drawn or takes the pointer. A clip being dragged escapes
+    // the clip rects of the clips it stands in, so it shows wherever it is taken.
+    std::optional<Rect> clipRect;
 
     // Dynamic fields of a clip (a slot's `strName`, a dial's answer, ...).
     std::map<std::string, Value> vars;
@@ -198,7 +202,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
     Matrix stageMatrix() const;
     Point localToStage(Point p) const { return stageMatrix().apply(p); }
     Point stageToLocal(Point p) const { return stageMatrix().inverted().apply(p); }
-    Rect stageBounds() const; // own shapes and visible children, in stage coordinates
+    Rect stageBounds() const; // own shapes and visible children, in stage coordinates, clipped
+    // The stage rectangle this clip's own shapes are drawn in (nullopt: anywhere):
+    // the clip rects of it and the clips it stands in, up to a clip being dragged.
+    std::optional<Rect> stageClip() const;
     bool visibleOnStage() const;
 
     // Drawing: this clip's own shapes (not its children).

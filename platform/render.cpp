@@ -878,6 +878,27 @@ struct Renderer::Impl {
             for (const Clip* c = shapes[i].owner; c; c = c->parent())
                 if (c->glow) glowOf[i] = c;
 
+        // The clip rect in force, in target pixels (the viewport when none).
+        SDL_Rect current = vp;
+        auto useClip = [&](const std::optional<Rect>& clip) {
+            SDL_Rect want = vp;
+            if (clip) {
+                Rect r = view.mapRect(*clip);
+                int l = int(std::floor(r.x)), t = int(std::floor(r.y));
+                int rr = int(std::ceil(r.right())), b = int(std::ceil(r.bottom()));
+                l = std::max(l, vp.x), t = std::max(t, vp.y);
+                rr = std::min(rr, vp.x + vp.w), b = std::min(b, vp.y + vp.h);
+                want = {l, t, std::max(0, rr - l), std::max(0, b - t)};
+            }
+            if (want.w <= 0 || want.h <= 0) return false; // nothing of the shape shows
+            if (want.x != current.x || want.y != current.y || want.w != current.w || want.h != current.h) {
+                flush();
+                SDL_RenderSetClipRect(target, &want);
+                current = want;
+            }
+            return true;
+        };
+
         for (size_t i = 0; i < shapes.size();) {
             const Clip* g = glowOf[i];
             size_t end = i + 1;
@@ -888,9 +909,11 @@ struct Renderer::Impl {
             // An outer glow lies behind all the glowing clip's shapes.
             if (g && !g->glow->inner && spread > 0)
                 for (size_t j = i; j < end; ++j)
-                    drawHalo(shapes[j].shape, shapes[j].m.then(view), *g->glow, shapes[j].alpha, spread,
-                             false);
+                    if (useClip(shapes[j].clip))
+                        drawHalo(shapes[j].shape, shapes[j].m.then(view), *g->glow, shapes[j].alpha, spread,
+                                 false);
             for (size_t j = i; j < end; ++j) {
+                if (!useClip(shapes[j].clip)) continue;
                 drawShape(shapes[j].shape, shapes[j].m.then(view), shapes[j].alpha);
                 if (g && g->glow->inner && spread > 0)
                     drawHalo(shapes[j].shape, shapes[j].m.then(view), *g->glow, shapes[j].alpha, spread,

@@ -254,17 +254,29 @@ bool Stage::anyPlaying() const {
 // ---------------------------------------------------------------- input
 
 namespace {
-Clip* hitIn(Clip& c, Point p, const Matrix& parent) {
+// The clip a clip's shapes are drawn in, from the one of the clip it stands in.
+std::optional<Rect> clipWithin(const Clip& k, const Matrix& m, std::optional<Rect> clip, const Clip* dragged) {
+    if (&k == dragged) clip.reset();
+    if (k.clipRect) {
+        Rect r = m.mapRect(*k.clipRect);
+        clip = clip ? clip->intersected(r) : r;
+    }
+    return clip;
+}
+
+Clip* hitIn(Clip& c, Point p, const Matrix& parent, std::optional<Rect> clip, const Clip* dragged) {
     if (!c.visible || c.dead()) return nullptr;
     Matrix m = c.localMatrix().then(parent);
+    clip = clipWithin(c, m, clip, dragged);
     const auto& kids = c.children();
     for (size_t i = kids.size(); i-- > 0;) {
-        Clip* t = hitIn(*kids[i], p, m);
+        Clip* t = hitIn(*kids[i], p, m, clip, dragged);
         if (!t) continue;
         if (c.mouseChildren) return t;
         return c.mouseEnabled ? &c : nullptr;
     }
     if (!c.mouseEnabled) return nullptr;
+    if (clip && !clip->contains(p)) return nullptr;
     Point local = m.inverted().apply(p);
     for (const Shape& s : c.shapes())
         if (s.hit && s.contains(local)) return &c;
@@ -273,7 +285,7 @@ Clip* hitIn(Clip& c, Point p, const Matrix& parent) {
 } // namespace
 
 Clip* Stage::hitTest(Point p) const {
-    return hitIn(*root_, p, Matrix{});
+    return hitIn(*root_, p, Matrix{}, std::nullopt, dragged());
 }
 
 bool Stage::handCursor() const {
@@ -424,20 +436,24 @@ void Stage::collectShapes(const Clip& c, std::vector<StageShape>& out, bool hitO
     struct Walk {
         std::vector<StageShape>& out;
         bool hitOnly;
-        void run(const Clip& k, const Matrix& parent, double alpha) {
+        const Clip* dragged;
+        void run(const Clip& k, const Matrix& parent, double alpha, std::optional<Rect> clip) {
             if (!k.visible || k.dead()) return;
             Matrix m = k.localMatrix().then(parent);
             double a = alpha * k.alpha;
+            clip = clipWithin(k, m, clip, dragged);
             for (Shape& s : k.shapes()) {
                 if (hitOnly && !s.hit) continue;
-                out.push_back({std::move(s), m, a, &k});
+                out.push_back({std::move(s), m, a, &k, clip});
             }
             for (auto& child : k.children())
-                run(*child, m, a);
+                run(*child, m, a, clip);
         }
     };
     Matrix parent = c.parent() ? c.parent()->stageMatrix() : Matrix{};
-    Walk{out, hitOnly}.run(c, parent, 1.0);
+    std::optional<Rect> clip = c.parent() ? c.parent()->stageClip() : std::nullopt;
+    const Stage* st = c.stage();
+    Walk{out, hitOnly, st ? st->dragged() : nullptr}.run(c, parent, 1.0, clip);
 }
 
 bool Stage::hitTestObject(const Clip& a, const Clip& b) {
@@ -457,6 +473,7 @@ bool Stage::hitTestPixels(const Clip& a, const Clip& b) {
             if (s.shape.kind != ShapeKind::Picture && s.shape.kind != ShapeKind::Text &&
                 s.shape.fill.a == 0 && s.shape.strokeWidth <= 0)
                 continue; // an invisible shape covers no pixel
+            if (s.clip && !s.clip->contains(p)) continue;
             if (s.shape.contains(s.m.inverted().apply(p))) return true;
         }
         return false;
@@ -492,6 +509,7 @@ uint64_t Stage::displayFingerprint() const {
         mix(&k.fill, sizeof k.fill);
         mix(&k.stroke, sizeof k.stroke);
         mix(k.text.data(), k.text.size());
+        if (s.clip) num(s.clip->x), num(s.clip->y), num(s.clip->w), num(s.clip->h);
         if (s.owner && s.owner->glow) {
             const Glow& g = *s.owner->glow;
             mix(&g.color, sizeof g.color);
@@ -513,8 +531,12 @@ void Stage::clipKilled(Clip* c) {
                                      return !p || p.get() == c;
                                  }),
                   tweens_.end());
-    if (dragged_.lock().get() == c) dragged_.reset();
-    if (focus_.lock().get() == c) focus_.reset();
+    // Forget every handle on the dead clip: a handle held past the unloading of
+    // the module that made the clip would be released into unmapped code.
+    for (WeakClip* w : {&dragged_, &focus_, &pressTarget_, &overTarget_}) {
+        auto p = w->lock();
+        if (!p || p.get() == c) w->reset();
+    }
     // Stage-wide listeners the clip owned go with it.
     for (auto& [type, list] : root_->listeners_)
         list.erase(std::remove_if(list.begin(), list.end(),

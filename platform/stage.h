@@ -95,6 +95,7 @@ class Stage {
         Matrix m;
         double alpha;
         const Clip* owner;
+        std::optional<Rect> clip; // drawn and hit only inside (stage coordinates)
     };
     static void collectShapes(const Clip& c, std::vector<StageShape>& out, bool hitOnly);
 

@@ -311,8 +311,8 @@ PlayResult runScript(const std::string& script, GameHost& host, const PlayerOpti
                         break; // the level is loading: wait for its title below
                     }
                     if (taps == kOpenTapLimit)
-                        throw Failure{1, "level " + w[1] + " not reached in " + std::to_string(taps) + " taps; " +
-                                             s.seen()};
+                        throw Failure{1, "level " + w[1] + " not reached in " + std::to_string(taps) +
+                                             " taps; " + s.seen()};
                     s.tapClip(*button, "level " + w[1] + " (on the way: " +
                                            (button->name.empty() ? button->className() : button->name) + ")");
                     ++taps;

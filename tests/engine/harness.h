@@ -107,6 +107,40 @@ inline engine::LevelMaker withOptions(std::function<void(engine::LevelConfig&)> 
     };
 }
 
+// The fixture with 24 more items, already in the strip when the first room
+// opens: the strip holds more than its window shows, and what the player
+// picks up lands in slots 25 and on, out of view until the strip scrolls.
+inline engine::LevelMaker crowdedFixture() {
+    return [](engine::LevelConfig& c, plat::Library& lib) {
+        fixture::makeLevel(c, lib);
+        const char* extra[][2] = {{"Banana", "🍌"}, {"Grapes", "🍇"},  {"Cherries", "🍒"}, {"Carrot", "🥕"},
+                                  {"Cheese", "🧀"}, {"Bread", "🍞"},   {"Magnet", "🧲"},   {"Torch", "🔦"},
+                                  {"Compass", "🧭"}, {"Hourglass", "⌛"}, {"Die", "🎲"},    {"Puzzle", "🧩"},
+                                  {"Scroll", "📜"}, {"Feather", "🪶"}, {"Hammer", "🔨"},   {"Screwdriver", "🪛"},
+                                  {"Thread", "🧵"}, {"Needle", "🪡"},  {"Gloves", "🧤"},   {"Hat", "🎩"},
+                                  {"Glasses", "👓"}, {"Ring", "💍"},   {"Bell", "🔔"},     {"Parcel", "📦"}};
+        for (auto& e : extra)
+            c.items.push_back({e[0], e[1]});
+        c.flags.push_back({"crowd_filled"});
+        c.resetList.push_back("crowd_filled");
+        c.restoreList.push_back("crowd_filled");
+        for (engine::SceneEntry& e : c.scenes)
+            if (e.label == "main1")
+                e.script = [](engine::GameMc& g) {
+                    if (g.flag("crowd_filled")) return;
+                    for (int n = 1; n <= 24; ++n) {
+                        plat::Clip* s = g.slot(n);
+                        g.placed[static_cast<size_t>(n)] = true;
+                        s->visible = true;
+                        s->gotoAndStop(5 + n);
+                        s->setVar("strName", "i" + std::to_string(5 + n));
+                    }
+                    g.restore();
+                    g.setFlag("crowd_filled");
+                };
+    };
+}
+
 // The headless player's view of the fixture level, standing alone on the stage
 // beside a stand-in loading cover.
 class FixtureHost : public play::GameHost {
