@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <numbers>
 #include <span>
 
@@ -333,30 +334,47 @@ float gain(double volume) {
     return std::isnan(volume) ? 0.0f : static_cast<float>(std::clamp(volume, 0.0, 1.0));
 }
 
-// The bank is the same for every Sound, so it is built once, on first use,
-// and each Sound takes its own copy.
-const std::map<std::string, Samples>& synthesisedBank() {
-    static const std::map<std::string, Samples> bank = {
-        {"click", makeClick()},    {"itemcollect", makeItemCollect()},
-        {"arrowsnd", makeArrow()}, {"dooropen", makeDoorOpen()},
-        {"move", makeMove()},      {"soundBg", Tune().render()},
-    };
+// The bank is the same for every Sound, so it is built once. The effects are
+// quick to make; the music takes a while, so it is made on a worker thread
+// while the game starts and waited for when it is first played.
+struct SharedBank {
+    std::map<std::string, Samples> effects;
+    std::shared_future<Samples> music;
+};
+
+const SharedBank& sharedBank() {
+    static const SharedBank bank = [] {
+        SharedBank b;
+        b.music = std::async(std::launch::async, [] { return Tune().render(); }).share();
+        b.effects = {
+            {"click", makeClick()},    {"itemcollect", makeItemCollect()},
+            {"arrowsnd", makeArrow()}, {"dooropen", makeDoorOpen()},
+            {"move", makeMove()},
+        };
+        return b;
+    }();
     return bank;
 }
 
+constexpr const char* kMusic = "soundBg";
+
 } // namespace
 
-Sound::Sound() : bank_(synthesisedBank()) {}
+Sound::Sound() {
+    sharedBank();
+}
 
 Sound::~Sound() = default;
 
 bool Sound::has(const std::string& name) const {
-    return bank_.count(name) != 0;
+    return name == kMusic || sharedBank().effects.count(name) != 0;
 }
 
 const std::vector<float>* Sound::sample(const std::string& name) const {
-    auto it = bank_.find(name);
-    return it == bank_.end() ? nullptr : &it->second;
+    const SharedBank& bank = sharedBank();
+    if (name == kMusic) return &bank.music.get();
+    auto it = bank.effects.find(name);
+    return it == bank.effects.end() ? nullptr : &it->second;
 }
 
 bool Sound::over(const Voice& v, int64_t at) const {

@@ -70,7 +70,6 @@ class Sound {
     bool over(const Voice& v, int64_t at) const;
     void record(const std::string& name, double volume, bool loop);
 
-    std::map<std::string, std::vector<float>> bank_;
     std::vector<Voice> voices_;
     mutable std::mutex mu_;
     Channel next_ = 1;

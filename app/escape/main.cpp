@@ -37,6 +37,7 @@ void printHelp() {
                 "  --data DIR     keep the saves in DIR (default: $XDG_DATA_HOME/escape-rooms,\n"
                 "                 or ~/.local/share/escape-rooms)\n"
                 "  --fullscreen   start in full screen (F11 toggles it)\n"
+                "  --quit-after-first-frame   draw one frame, print the start-up time, quit\n"
                 "  --help         show this text\n"
                 "  --version      show the version\n"
                 "Escape is the back key. Without a display, play scripts with escape-play.\n"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--fullscreen") {
             window.fullscreen = true;
+        } else if (a == "--quit-after-first-frame") {
+            window.quitAfterFirstFrame = true;
         } else if (a == "--data") {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "escape: --data needs a folder\n%s", kUsage);

@@ -8,9 +8,13 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <string>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <unistd.h>
 
 namespace plat {
 
@@ -88,6 +92,34 @@ int64_t microsNow() {
 
 } // namespace
 
+// Milliseconds since the process started, from the kernel's start time.
+static double processMillis() {
+    std::FILE* f = std::fopen("/proc/self/stat", "r");
+    if (!f) return 0;
+    char buf[1024];
+    size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = 0;
+    // Field 22 (start time in clock ticks) comes after the command in parentheses.
+    const char* p = std::strrchr(buf, ')');
+    if (!p) return 0;
+    unsigned long long start = 0;
+    int field = 2;
+    for (const char* q = p + 1; *q && field < 22; ++q)
+        if (*q == ' ') {
+            ++field;
+            if (field == 22) start = std::strtoull(q + 1, nullptr, 10);
+        }
+    std::FILE* up = std::fopen("/proc/uptime", "r");
+    double uptime = 0;
+    if (up) {
+        if (std::fscanf(up, "%lf", &uptime) != 1) uptime = 0;
+        std::fclose(up);
+    }
+    double ticks = double(sysconf(_SC_CLK_TCK));
+    return (uptime - double(start) / ticks) * 1000.0;
+}
+
 bool displayAvailable() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     // Without a display SDL falls back to drivers that draw nowhere; a player
@@ -99,12 +131,9 @@ bool displayAvailable() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    SDL_Window* w =
-        SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16, SDL_WINDOW_HIDDEN);
-    bool ok = w != nullptr;
-    if (w) SDL_DestroyWindow(w);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return ok;
+    // The video subsystem stays open: runWindowed reuses it, so the check costs
+    // the game no second start of the display connection.
+    return true;
 }
 
 int runWindowed(Stage& stage, Services& services, const WindowOptions& options) {
@@ -247,6 +276,10 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
                     SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
                     renderer.draw(stage, fitStage(ow, oh));
                     SDL_RenderPresent(sdlRenderer);
+                    if (options.quitAfterFirstFrame) {
+                        std::printf("first frame after %.1f ms\n", processMillis());
+                        running = false;
+                    }
                     lastPicture = picture;
                 }
                 stage.clearDirty();

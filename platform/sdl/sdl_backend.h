@@ -14,6 +14,9 @@ class Services;
 struct WindowOptions {
     std::string title = "Escape";
     bool fullscreen = false;
+    // Quit after the first presented frame, printing the time since process
+    // start (start-up measurements).
+    bool quitAfterFirstFrame = false;
 };
 
 // True when a video display can be opened.
