@@ -11,6 +11,7 @@
 #include "engine/data.h"
 #include "engine/families/iner_window.h"
 #include "engine/families/pick_up.h"
+#include "engine/families/families.h"
 #include "engine/families/tile_swap.h"
 #include "engine/game_mc.h"
 #include "engine/level_root.h"

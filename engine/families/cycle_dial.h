@@ -1,0 +1,53 @@
+#pragma once
+// cycleDial: a lock of dials. Each click moves a dial to its next symbol (at
+// the last one it stays, or wraps to the first); after the click the lock tests
+// every dial against its answer and every gate flag, read at that moment. On a
+// match the used-up items leave the strip (before or after the flag, as the
+// instance says), the solved flag is set and stored, the dials stop listening,
+// and after the delay (300 or 400 ms, owned by the lock) the opening plays.
+// Every showing starts the dials on their first symbol; a solved lock shows its
+// open end state at once. Each dial shows its symbol from the instance's table
+// (digits by default), so a clue can show the answer in the same symbols.
+// Forms: dials that are clicked, or stepper buttons that move another part; a
+// lock tested only on its OK button; a chained lock that shows one dial at a
+// time; stages before the dials (a lid, a board) come first.
+
+#include "engine/families/staged_clip.h"
+
+namespace engine {
+
+struct CycleDialSpec {
+    std::string solvedFlag;
+    int dials = 3;
+    std::string dialPrefix = "N";     // the clicked parts N1..; "s", "L"
+    int positions = 10;               // frames of a dial
+    std::vector<std::string> symbols; // frame f shows symbols[f - 1]; empty: digits 0, 1, 2...
+    std::vector<int> answer;          // the frame of each dial (1-based)
+    bool wrap = false;
+    std::string handler = "clickFun2";
+    std::string sound = "click"; // on every dial click, also one that does not move; "": silent
+    std::vector<std::string> gates;
+    bool gatesFirst = false;    // the comparison runs only while the gates hold
+    std::vector<int> usedItems; // leave the strip on the solve, in order
+    bool itemsBeforeFlag = true;
+    double delayMs = 400;
+    bool lockAtSolve = false;      // input goes off at the solve, before the delay
+    std::string okButton;          // dial clicks only move; this part tests (silently)
+    std::string stepperPrefix;     // the clicked parts are buttons; these parts (n1.., B1..) show the symbols
+    bool chained = false;          // one dial shown at a time; each right dial shows the next
+    int dialFrame = 1;             // the stop where the dials stand
+    std::vector<StageSpec> before; // stops before the dials
+    Opening opening;
+    Look look = {.emoji = "🔒", .openEmoji = "🔓"};
+    std::vector<plat::Placement> children;
+    double dialSize = 70;
+};
+
+void defineCycleDial(plat::Library& lib, const std::string& className, CycleDialSpec spec);
+
+// The symbol a dial shows on frame f.
+std::string dialSymbol(const CycleDialSpec& spec, int frame);
+// The answer in the dial's own symbols, for the clue that stands for it.
+std::string dialAnswerText(const CycleDialSpec& spec);
+
+} // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/families/piece_display.h"
+
+#include "engine/families/staged_clip.h"
+#include "engine/game_mc.h"
+
+#include <memory>
+
+namespace engine {
+
+using plat::Clip;
+using plat::ClipPtr;
+using plat::Color;
+
+void definePieceDisplay(plat::Library& lib, const std::string& className, PieceDisplaySpec spec) {
+    if (spec.completion == PieceCompletion::GiveItem && spec.give.part.empty()) spec.give.part = "mc";
+    auto shared = std::make_shared<const PieceDisplaySpec>(spec);
+    size_t n = spec.pieceFlags.size();
+    double size = spec.pieceSize, gap = 10;
+    double w = gap + n * (size + gap), h = size + 2 * gap;
+    std::string pieceClass = className + ".piece";
+    plat::ClipClass& piece = lib.define(pieceClass);
+    piece.draw = [shared, size](const Clip& c, plat::Painter& p) {
+        size_t k = static_cast<size_t>(std::atoi(c.name.c_str() + shared->partPrefix.size()));
+        std::string e = k >= 1 && k <= shared->emojis.size() ? shared->emojis[k - 1] : "🧩";
+        p.picture({0, 0, size, size}, e);
+    };
+    plat::ClipClass& cls = lib.define(className);
+    for (size_t k = 0; k < n; ++k)
+        cls.children.push_back(
+            {pieceClass, spec.partPrefix + std::to_string(k + 1), 1, 1, gap + k * (size + gap), gap});
+    if (spec.completion == PieceCompletion::GiveItem) {
+        definePickUp(lib, className + ".give", spec.give);
+        cls.children.push_back({className + ".give.part", spec.give.part, 1, 1, w + 50, h / 2});
+    }
+    cls.draw = [shared, w, h, size, gap](const Clip&, plat::Painter& p) {
+        p.rect({0, 0, w, h}, Color::rgb(0x2B2F3A), Color::rgb(0x8899AA), 3, 8);
+        for (size_t k = 0; k < shared->pieceFlags.size(); ++k)
+            p.rect({gap + k * (size + gap), gap, size, size}, Color::rgb(0x000000, 0), Color::rgb(0x55606E),
+                   2, 6)
+                .hit = false;
+        look::caption(p, w, h, shared->caption);
+    };
+    cls.scripts[1] = [shared](Clip& c) {
+        c.stop();
+        GameMc* g = gameOf(c);
+        if (!g) return;
+        bool all = true;
+        for (size_t k = 0; k < shared->pieceFlags.size(); ++k) {
+            bool has = g->flag(shared->pieceFlags[k]);
+            all = all && has;
+            if (ClipPtr part = c.child(shared->partPrefix + std::to_string(k + 1))) part->visible = has;
+        }
+        if (shared->completion == PieceCompletion::StoreFlag && all && !shared->completeFlag.empty())
+            g->setFlag(shared->completeFlag);
+        if (shared->completion == PieceCompletion::GiveItem)
+            if (ClipPtr part = c.child(shared->give.part)) {
+                if (all)
+                    armPickUp(*part, shared->give);
+                else
+                    part->visible = false;
+            }
+    };
+}
+
+} // namespace engine

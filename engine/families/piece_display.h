@@ -1,0 +1,31 @@
+#pragma once
+// pieceDisplay: a view of the pieces of a set. Every showing shows part K
+// exactly while piece flag K is true (flags, not the strip: a used-up piece
+// still shows). Completion: none; store a flag on each showing with all pieces;
+// or offer the combined item (a pick-up, hidden once its flag is set).
+
+#include "engine/families/pick_up.h"
+
+#include "platform/clip.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class PieceCompletion { None, StoreFlag, GiveItem };
+
+struct PieceDisplaySpec {
+    std::vector<std::string> pieceFlags; // piece K shows while flag K is true
+    std::string partPrefix = "s";
+    std::vector<std::string> emojis; // what piece K looks like
+    PieceCompletion completion = PieceCompletion::None;
+    std::string completeFlag; // StoreFlag: set and stored on each showing with every piece
+    PickUpSpec give;          // GiveItem: the combined item (part "mc" unless named)
+    double pieceSize = 56;
+    std::string caption;
+};
+
+void definePieceDisplay(plat::Library& lib, const std::string& className, PieceDisplaySpec spec);
+
+} // namespace engine

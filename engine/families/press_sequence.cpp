@@ -1,0 +1,257 @@
+#include "engine/families/press_sequence.h"
+
+#include "engine/game_mc.h"
+
+#include <cctype>
+#include <memory>
+
+namespace engine {
+
+using plat::Clip;
+using plat::ClipPtr;
+using plat::Color;
+
+std::vector<std::string> PressSequenceSpec::splitNames(const std::string& answer) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < answer.size();) {
+        size_t j = i;
+        while (j < answer.size() && !std::isdigit(static_cast<unsigned char>(answer[j])))
+            ++j;
+        while (j < answer.size() && std::isdigit(static_cast<unsigned char>(answer[j])))
+            ++j;
+        out.push_back(answer.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+std::vector<std::string> PressSequenceSpec::numbered(const std::string& prefix, int count) {
+    std::vector<std::string> out;
+    for (int k = 1; k <= count; ++k)
+        out.push_back(prefix + std::to_string(k));
+    return out;
+}
+
+std::vector<std::string> PressSequenceSpec::order(const std::string& prefix,
+                                                  const std::vector<int>& numbers) {
+    std::vector<std::string> out;
+    for (int n : numbers)
+        out.push_back(prefix + std::to_string(n));
+    return out;
+}
+
+namespace {
+
+struct Panel {
+    std::shared_ptr<const PressSequenceSpec> spec;
+    FamilyClip* clip;
+    size_t stage;
+    std::vector<std::string> run;
+
+    bool open() const { return clip->currentFrame() == spec->panelFrame && clip->stageOpen(stage); }
+    bool gateHolds(GameMc& g) const { return spec->gate.empty() || g.flag(spec->gate); }
+    plat::EventType event() const { return spec->onPress ? plat::EventType::Press : plat::EventType::Click; }
+
+    void light(Clip* b, bool on) {
+        if (b) b->gotoAndStop(on ? 2 : 1);
+    }
+    void unlightAll() {
+        for (const std::string& n : spec->buttons)
+            light(clip->child(n).get(), false);
+    }
+    void showRun() {
+        std::string s;
+        for (const std::string& n : run)
+            s += n;
+        clip->setVar("str", s);
+        clip->setVar("count", static_cast<int>(run.size()) + 1);
+    }
+
+    void press(const std::string& name) {
+        GameMc* g = gameOf(*clip);
+        if (!g || !open()) return;
+        if (spec->gateEveryPress && !gateHolds(*g)) return;
+        if (!spec->sound.empty() && !spec->soundOnRightOnly) g->playsound(spec->sound);
+        Clip* b = clip->child(name).get();
+        if (spec->flashMs > 0 || spec->litStays) light(b, true);
+        if (spec->flashMs > 0 && !spec->litStays && b) {
+            plat::WeakClip weak = b->weak_from_this();
+            clip->after(spec->flashMs, [weak] {
+                if (auto lit = weak.lock()) lit->gotoAndStop(1);
+            });
+        }
+        // A press past the end of the answer is a wrong press.
+        size_t k = run.size();
+        bool right = k < spec->answer.size() && spec->answer[k] == name;
+        if (!right) {
+            run.clear();
+            showRun();
+            if (spec->litStays) unlightAll();
+            return;
+        }
+        run.push_back(name);
+        showRun();
+        if (!spec->sound.empty() && spec->soundOnRightOnly) g->playsound(spec->sound);
+        if (spec->enterButton.empty() && run.size() == spec->answer.size() && gateHolds(*g)) solve(*g);
+    }
+
+    void enter() {
+        GameMc* g = gameOf(*clip);
+        if (!g || !open()) return;
+        if (run.size() == spec->answer.size() && gateHolds(*g)) solve(*g);
+    }
+
+    void clear() {
+        if (!open()) return;
+        run.clear();
+        showRun();
+        unlightAll();
+    }
+
+    void disarm() {
+        for (const std::string& n : spec->buttons)
+            if (ClipPtr b = clip->child(n)) b->off(event(), spec->handler), b->buttonMode = false;
+        for (const std::string& n : {spec->enterButton, spec->clearButton})
+            if (ClipPtr b = clip->child(n)) b->off(event(), spec->handler), b->buttonMode = false;
+    }
+
+    void solve(GameMc& g) {
+        disarm();
+        clip->setVar("solving", true);
+        auto settle = [](GameMc& game, const PressSequenceSpec& s) {
+            for (int item : s.usedItems)
+                game.visiblefalse(item);
+            game.setFlag(s.solvedFlag);
+        };
+        if (!spec->flagAfterDelay) settle(g, *spec);
+        if (spec->lockAtSolve) clip->takeLock();
+        plat::WeakClip weakClip = clip->weak_from_this();
+        auto spec2 = spec;
+        auto finish = [weakClip, spec2, settle](GameMc& game) {
+            if (spec2->flagAfterDelay) settle(game, *spec2);
+            auto c = std::dynamic_pointer_cast<FamilyClip>(weakClip.lock());
+            // Left meanwhile: the flag stands and the next showing is open; nothing plays.
+            if (!c || c->dead() || !c->onStage()) return;
+            c->runOn();
+            if (!spec2->afterScene.empty()) game.go(spec2->afterScene);
+        };
+        if (spec->delayMs <= 0) {
+            finish(g);
+        } else if (spec->flagAfterDelay) {
+            // The flag must still be stored when the scene is left during the delay,
+            // so this step belongs to the scene clip; it plays nothing on a dead panel.
+            plat::WeakClip weakGame = g.weak_from_this();
+            g.after(spec->delayMs, [weakGame, finish] {
+                if (auto game = std::dynamic_pointer_cast<GameMc>(weakGame.lock())) finish(*game);
+            });
+        } else {
+            clip->after(spec->delayMs, [weakClip, finish] {
+                if (auto c = weakClip.lock())
+                    if (GameMc* game = gameOf(*c)) finish(*game);
+            });
+        }
+    }
+};
+
+} // namespace
+
+void definePressSequence(plat::Library& lib, const std::string& className, PressSequenceSpec spec) {
+    if (!spec.before.empty() && spec.panelFrame <= spec.before.back().frame)
+        spec.panelFrame = spec.before.back().frame + 1;
+    auto shared = std::make_shared<const PressSequenceSpec>(spec);
+    double size = spec.buttonSize, gap = 12;
+
+    std::string buttonClass = className + ".button";
+    plat::ClipClass& button = lib.define(buttonClass, 2);
+    button.scripts[1] = [](Clip& c) { c.stop(); };
+    button.scripts[2] = [](Clip& c) { c.stop(); };
+    button.draw = [shared, size](const Clip& c, plat::Painter& p) {
+        bool lit = c.currentFrame() == 2;
+        p.rect({0, 0, size, size}, lit ? Color::rgb(0xFFE066) : Color::rgb(0x5A6A7A),
+               lit ? Color::rgb(0xFFFFFF) : Color::rgb(0x2A3440), 3, 10);
+        std::string cap = c.name.size() > 1 ? c.name.substr(1) : c.name;
+        for (size_t k = 0; k < shared->buttons.size() && k < shared->captions.size(); ++k)
+            if (shared->buttons[k] == c.name) cap = shared->captions[k];
+        p.text({0, 0, size, size}, cap, size * 0.4, lit ? Color::rgb(0x2A1A0A) : Color::rgb(0xF2EEE4),
+               plat::Align::Center, true)
+            .hit = false;
+    };
+    std::string keyClass = className + ".key";
+    plat::ClipClass& key = lib.define(keyClass);
+    key.draw = [size](const Clip& c, plat::Painter& p) {
+        p.rect({0, 0, size * 1.5, size * 0.7}, Color::rgb(0xF5C451), Color::rgb(0x6B4F2A), 3, 8);
+        p.text({0, 0, size * 1.5, size * 0.7}, c.var("caption").asText(), 18, Color::rgb(0x2A1A0A)).hit =
+            false;
+    };
+
+    StagedClipSpec s;
+    s.stages = spec.before;
+    s.stages.push_back(StageSpec{.frame = spec.panelFrame, .flag = spec.solvedFlag});
+    s.opening = spec.opening;
+    if (s.opening.frames <= spec.panelFrame) s.opening.frames = spec.panelFrame + 1;
+    s.look = spec.look;
+    s.children = spec.children;
+    int n = static_cast<int>(spec.buttons.size());
+    int cols = spec.columns > 0 ? spec.columns : std::max(1, n);
+    int rows = (n + cols - 1) / cols;
+    double top = 44;
+    for (int k = 0; k < n; ++k)
+        s.children.push_back({buttonClass, spec.buttons[static_cast<size_t>(k)], spec.panelFrame,
+                              spec.panelFrame, gap + (k % cols) * (size + gap),
+                              top + (k / cols) * (size + gap)});
+    double keysY = top + rows * (size + gap);
+    bool keys = !spec.enterButton.empty() || !spec.clearButton.empty();
+    if (!spec.clearButton.empty())
+        s.children.push_back({keyClass, spec.clearButton, spec.panelFrame, spec.panelFrame, gap, keysY});
+    if (!spec.enterButton.empty())
+        s.children.push_back(
+            {keyClass, spec.enterButton, spec.panelFrame, spec.panelFrame, gap + size * 1.5 + gap, keysY});
+    s.look.w = std::max(s.look.w, gap + cols * (size + gap));
+    s.look.h = std::max(s.look.h, keysY + (keys ? size * 0.7 + gap : 0) + 24);
+    size_t panelStage = s.stages.size() - 1;
+    s.arm = [shared, panelStage](GameMc& g, Clip& c, size_t i) {
+        if (i != panelStage) return;
+        c.setVar("str", "");
+        c.setVar("count", 1);
+        if (shared->gateAtArming && !shared->gate.empty() && !g.flag(shared->gate))
+            return; // inert this visit
+        auto panel = std::make_shared<Panel>(Panel{shared, familyClip(&c), panelStage, {}});
+        plat::EventType ev = panel->event();
+        for (const std::string& n : shared->buttons)
+            if (ClipPtr b = c.child(n)) {
+                b->buttonMode = true;
+                b->on(ev, shared->handler, [panel, n](plat::Event&) { panel->press(n); });
+            }
+        if (ClipPtr b = c.child(shared->enterButton)) {
+            b->setVar("caption", "Enter");
+            b->buttonMode = true;
+            b->on(ev, shared->handler, [panel](plat::Event&) { panel->enter(); });
+        }
+        if (ClipPtr b = c.child(shared->clearButton)) {
+            b->setVar("caption", "Clear");
+            b->buttonMode = true;
+            b->on(ev, shared->handler, [panel](plat::Event&) { panel->clear(); });
+        }
+    };
+    if (!spec.look.draw)
+        s.look.draw = [shared](const Clip& c, plat::Painter& p) {
+            const auto* fc = dynamic_cast<const FamilyClip*>(&c);
+            const Look& lk = fc->spec().look;
+            bool done = fc->atEnd();
+            look::panel(p, lk.w, lk.h, done);
+            if (c.currentFrame() == shared->panelFrame) {
+                p.picture({8, 6, 30, 30}, lk.emoji).hit = false;
+                // The run so far, one dot a right press.
+                int count = std::max(0, c.var("count").asInt() - 1);
+                for (int k = 0; k < count; ++k)
+                    p.circle(56 + k * 16, 21, 5, Color::rgb(0xFFE066)).hit = false;
+            } else {
+                double e = std::min(lk.w, lk.h) * 0.5;
+                p.picture({(lk.w - e) / 2, (lk.h - e) / 2, e, e}, done ? lk.openEmoji : lk.emoji).hit = false;
+            }
+            look::caption(p, lk.w, lk.h, lk.caption);
+        };
+    defineStagedClip(lib, className, std::move(s));
+}
+
+} // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/families/slot_set.h"
+
+#include "engine/game_mc.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+
+using plat::Clip;
+using plat::ClipPtr;
+using plat::Color;
+
+namespace {
+
+std::string placeFlag(const SlotSetSpec& s, int k) {
+    return s.flagPrefix + std::to_string(k);
+}
+
+// The place an item goes to, 0 when none.
+int placeFor(const GameMc& g, const SlotSetSpec& s, const std::string& item) {
+    if (s.choice == PlaceChoice::Fixed) {
+        for (size_t k = 0; k < s.fixed.size() && static_cast<int>(k) < s.count; ++k)
+            if (std::find(s.fixed[k].begin(), s.fixed[k].end(), item) != s.fixed[k].end() &&
+                !g.flag(placeFlag(s, static_cast<int>(k) + 1)))
+                return static_cast<int>(k) + 1;
+        return 0;
+    }
+    if (std::find(s.items.begin(), s.items.end(), item) == s.items.end()) return 0;
+    for (int k = 1; k <= s.count; ++k)
+        if (!g.flag(placeFlag(s, k))) return k;
+    return 0;
+}
+
+void showPlaces(GameMc& g, Clip& holder, const SlotSetSpec& s) {
+    for (int k = 1; k <= s.count; ++k)
+        if (ClipPtr part = holder.child(s.partPrefix + std::to_string(k)))
+            part->visible = g.flag(placeFlag(s, k));
+}
+
+void take(GameMc& g, const Drop& d, const SlotSetSpec& s) {
+    if (g.currentLabel() != s.scene) return;
+    if (!d.slot.visible || d.slot.var("strName").asText() != d.item) return;
+    ClipPtr holder = g.find(s.holder);
+    if (!holder || holder->currentFrame() != 1) return;
+    if (s.completion != SetCompletion::None && !s.groupFlag.empty() && g.flag(s.groupFlag)) return;
+    int k = placeFor(g, s, d.item);
+    if (k == 0) return;
+    ClipPtr hit = s.hitPart.empty() ? holder : holder->find(s.hitPart);
+    if (!hit || !overlaps(d.slot, *hit, s.overlap)) return;
+    for (const std::string& f : s.gates)
+        if (!g.flag(f)) return;
+    size_t n = static_cast<size_t>(d.slotNumber);
+    if (n < g.posXarray.size()) d.slot.x = g.posXarray[n], d.slot.y = g.posYarray[n];
+    d.slot.visible = false;
+    if (n < g.placed.size()) g.placed[n] = false;
+    g.setFlag(placeFlag(s, k));
+    showPlaces(g, *holder, s);
+    g.rearrange();
+    if (s.completion == SetCompletion::None || !g.checkvariables(s.count, s.flagPrefix)) return;
+    if (!s.groupFlag.empty()) g.setFlag(s.groupFlag);
+    if (s.onComplete) s.onComplete(g);
+    Clip* h = holder.get();
+    switch (s.completion) {
+    case SetCompletion::PlayLater:
+        holder->after(s.delayMs, [h] { h->gotoAndPlay(2); });
+        break;
+    case SetCompletion::PlayNow:
+        holder->gotoAndPlay(2);
+        break;
+    case SetCompletion::FinishLater:
+        holder->after(s.delayMs, [h] { h->gotoAndStop(h->totalFrames()); });
+        break;
+    case SetCompletion::StoreOnly:
+    case SetCompletion::None:
+        break;
+    }
+}
+
+} // namespace
+
+void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& className, SlotSetSpec spec) {
+    auto shared = std::make_shared<const SlotSetSpec>(spec);
+    StagedClipSpec s;
+    bool grouped = spec.completion != SetCompletion::None && spec.completion != SetCompletion::StoreOnly;
+    s.stages = {StageSpec{.flag = grouped ? spec.groupFlag : std::string()}};
+    s.opening = spec.opening;
+    if (spec.completion == SetCompletion::FinishLater) s.opening.lockFrame = 0;
+    s.look = spec.look;
+    double size = spec.placeSize, gap = 12;
+    if (s.look.w < spec.count * (size + gap) + gap) s.look.w = spec.count * (size + gap) + gap;
+    // The places, on every frame so the end state shows them filled too.
+    std::string placeClass = className + ".place";
+    plat::ClipClass& place = lib.define(placeClass);
+    place.draw = [shared, size](const Clip& c, plat::Painter& p) {
+        int k = std::atoi(c.name.c_str() + shared->partPrefix.size());
+        std::string emoji = "🟡";
+        if (k >= 1 && static_cast<size_t>(k) <= shared->placeEmojis.size())
+            emoji = shared->placeEmojis[static_cast<size_t>(k - 1)];
+        p.picture({0, 0, size, size}, emoji);
+    };
+    for (int k = 1; k <= spec.count; ++k)
+        s.children.push_back({placeClass, spec.partPrefix + std::to_string(k), 1, s.opening.frames,
+                              gap + (k - 1) * (size + gap), s.look.h - size - 30});
+    s.look.draw = [shared, size, gap](const Clip& c, plat::Painter& p) {
+        const auto* fc = dynamic_cast<const FamilyClip*>(&c);
+        const Look& lk = fc->spec().look;
+        look::panel(p, lk.w, lk.h, fc->atEnd());
+        // The empty sockets under the places.
+        for (int k = 1; k <= shared->count; ++k)
+            p.circle(gap + (k - 1) * (size + gap) + size / 2, lk.h - 30 - size / 2, size / 2 + 3,
+                     Color::rgb(0x1E140A), Color::rgb(0xC9A66B), 2)
+                .hit = false;
+        double e = std::min(lk.w, lk.h - size - 40);
+        if (e > 16) p.picture({(lk.w - e) / 2, 6, e, e}, fc->atEnd() ? lk.openEmoji : lk.emoji).hit = false;
+        look::caption(p, lk.w, lk.h, lk.caption);
+    };
+    s.onFrame = [shared](GameMc& g, Clip& c, int) { showPlaces(g, c, *shared); };
+    defineStagedClip(lib, className, std::move(s));
+    config.drops.push_back([shared](GameMc& g, const Drop& d) { take(g, d, *shared); });
+}
+
+} // namespace engine

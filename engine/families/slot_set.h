@@ -1,0 +1,57 @@
+#pragma once
+// slotSet: a holder the player fills item by item (cards on a board, gems in
+// sockets). Each accepted item hides, leaves the strip, sets and stores its place
+// flag (prefix + K) and shows its place; then the group is tested with
+// checkvariables. A full set stores its group flag at once and then, as the
+// instance says, plays the holder 300 ms later (the delay belongs to the holder),
+// plays it at once, goes to its finished frame, or only keeps the flag. The holder
+// takes items only while it stands on frame 1; every showing draws its filled
+// places from the flags, and a set whose delay never came shows its end state.
+// Holders whose place follows their current stage ("s1".."s4", "a2"...) are
+// staged clips with drop stages: a dropRule with TargetAction::PassStage.
+
+#include "engine/config.h"
+#include "engine/families/drop_rule.h"
+#include "engine/families/staged_clip.h"
+
+namespace engine {
+
+enum class PlaceChoice {
+    Fixed,    // place K takes the items listed for it
+    NextFree, // the lowest free place takes any listed item
+};
+
+enum class SetCompletion {
+    PlayLater,   // group flag, then the holder plays from frame 2 after delayMs
+    PlayNow,     // group flag, the holder plays at once
+    FinishLater, // group flag, the holder goes to its last frame after delayMs (no animation)
+    StoreOnly,   // group flag only; the holder stays as it is
+    None,        // no group flag: the places are all there is
+};
+
+struct SlotSetSpec {
+    std::string scene;      // the scene the holder stands on
+    std::string holder;     // its path from the scene clip
+    std::string hitPart;    // the holder's child the item must overlap ("": the holder)
+    std::string flagPrefix; // place flags prefix + 1..count
+    int count = 4;
+    PlaceChoice choice = PlaceChoice::NextFree;
+    std::vector<std::vector<std::string>> fixed; // Fixed: item keys per place, from place 1
+    std::vector<std::string> items;              // NextFree: the item keys it takes
+    std::string groupFlag;
+    SetCompletion completion = SetCompletion::PlayLater;
+    double delayMs = 300;
+    std::vector<std::string> gates; // flags that must hold for an item to be taken
+    Overlap overlap = Overlap::Box;
+    std::string partPrefix = "s";         // the place parts, shown when filled
+    std::vector<std::string> placeEmojis; // what a filled place shows (default: a marker)
+    Opening opening = {.frames = 12};
+    Look look;
+    double placeSize = 56;
+    std::function<void(GameMc&)> onComplete; // after the group flag is stored
+};
+
+// Defines the holder class and adds its drop rule to the level.
+void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& className, SlotSetSpec spec);
+
+} // namespace engine

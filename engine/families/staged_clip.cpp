@@ -1,0 +1,334 @@
+#include "engine/families/staged_clip.h"
+
+#include "engine/game_mc.h"
+
+#include "platform/log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+using plat::Clip;
+using plat::ClipPtr;
+using plat::Color;
+
+namespace {
+
+std::string partOf(const PickUpSpec& s) {
+    return s.part.empty() ? "pt" + std::to_string(s.item) : s.part;
+}
+
+void armRewards(Clip& c, const std::vector<Reward>& list) {
+    for (const Reward& r : list)
+        if (ClipPtr pt = c.child(partOf(r.pickUp))) armPickUp(*pt, r.pickUp);
+}
+
+// Places each reward's part on frames [from, to]; the part classes come from the pick-up family.
+void placeRewards(plat::Library& lib, plat::ClipClass& cls, const std::string& prefix,
+                  const std::vector<Reward>& list, int from, int to) {
+    for (size_t k = 0; k < list.size(); ++k) {
+        std::string holder = prefix + std::to_string(k + 1);
+        definePickUp(lib, holder, list[k].pickUp);
+        cls.children.push_back({holder + ".part", partOf(list[k].pickUp), from, to, list[k].x, list[k].y});
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- drawing
+
+namespace look {
+
+void panel(plat::Painter& p, double w, double h, bool done) {
+    p.rect({0, 0, w, h}, done ? Color::rgb(0x3E5B3A) : Color::rgb(0x4A3520),
+           done ? Color::rgb(0x9CD67A) : Color::rgb(0xC9A66B), 4, 12);
+}
+
+void caption(plat::Painter& p, double w, double h, const std::string& text) {
+    if (text.empty()) return;
+    p.text({-20, h + 4, w + 40, 22}, text, 16, Color::rgb(0xF2EEE4)).hit = false;
+}
+
+} // namespace look
+
+namespace {
+
+void drawStaged(const StagedClipSpec& spec, const Clip& c, plat::Painter& p) {
+    const Look& lk = spec.look;
+    const auto* fc = dynamic_cast<const FamilyClip*>(&c);
+    bool done = fc && fc->atEnd();
+    look::panel(p, lk.w, lk.h, done);
+    int i = fc ? fc->stageIndex() : 0;
+    std::string emoji = lk.emoji;
+    std::string told;
+    if (done) {
+        emoji = lk.openEmoji;
+    } else if (i >= 0) {
+        const StageSpec& st = spec.stages[static_cast<size_t>(i)];
+        if (!st.emoji.empty()) emoji = st.emoji;
+        told = st.caption;
+    } else {
+        // Between stops: the run's progress as a bar along the bottom.
+        int from = 1, to = spec.opening.frames;
+        for (const StageSpec& st : spec.stages)
+            if (st.frame < c.currentFrame()) from = st.frame;
+        for (const StageSpec& st : spec.stages)
+            if (st.frame > c.currentFrame()) {
+                to = st.frame;
+                break;
+            }
+        double f = to > from ? double(c.currentFrame() - from) / (to - from) : 1;
+        p.rect({10, lk.h - 16, (lk.w - 20) * f, 8}, Color::rgb(0xF5C451)).hit = false;
+        for (const StageSpec& st : spec.stages)
+            if (st.frame == from && !st.emoji.empty()) emoji = st.emoji;
+    }
+    double s = std::min(lk.w, lk.h) * 0.5;
+    p.picture({(lk.w - s) / 2, (lk.h - s) / 2 - 8, s, s}, emoji).hit = false;
+    // One dot a stage: filled once passed.
+    size_t n = spec.stages.size();
+    if (n > 1)
+        for (size_t k = 0; k < n; ++k) {
+            bool passed =
+                done || (i >= 0 ? k < static_cast<size_t>(i) : spec.stages[k].frame < c.currentFrame());
+            double cx = lk.w / 2 + (double(k) - double(n - 1) / 2) * 16;
+            p.circle(cx, 12, 5, passed ? Color::rgb(0x9CD67A) : Color::rgb(0x000000, 0), Color::rgb(0xF2EEE4),
+                     1.5)
+                .hit = false;
+        }
+    std::string text = lk.caption;
+    if (!told.empty()) text = text.empty() ? told : text + ": " + told;
+    look::caption(p, lk.w, lk.h, text);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the clip
+
+int FamilyClip::stageIndex() const {
+    for (size_t i = 0; i < spec_->stages.size(); ++i)
+        if (spec_->stages[i].frame == currentFrame()) return static_cast<int>(i);
+    return -1;
+}
+
+bool FamilyClip::stageOpen(size_t i) const {
+    const std::string& f = spec_->stages[i].flag;
+    if (f.empty()) return true;
+    GameMc* g = gameOf(const_cast<FamilyClip&>(*this));
+    return !g || !g->flag(f);
+}
+
+void FamilyClip::takeLock() {
+    GameMc* g = gameOf(*this);
+    if (!g) return;
+    g->data().enablefalse();
+    holdsLock_ = true;
+}
+
+void FamilyClip::giveLock() {
+    if (!holdsLock_) return;
+    holdsLock_ = false;
+    if (auto g = std::dynamic_pointer_cast<GameMc>(game_.lock())) g->data().enabletrue();
+}
+
+void FamilyClip::onKilled() {
+    // Left in the middle of a run: the input must not stay locked.
+    giveLock();
+}
+
+void FamilyClip::runOn() {
+    if (currentFrame() < totalFrames()) gotoAndPlay(currentFrame() + 1);
+}
+
+bool FamilyClip::pass(bool sound) {
+    int i = stageIndex();
+    if (i < 0 || !stageOpen(static_cast<size_t>(i))) return false;
+    GameMc* g = gameOf(*this);
+    if (!g) return false;
+    const StageSpec& st = spec_->stages[static_cast<size_t>(i)];
+    if (sound) g->playsound("click");
+    if (!st.flag.empty()) g->setFlag(st.flag);
+    runOn();
+    return true;
+}
+
+void FamilyClip::enter(int frame) {
+    GameMc* g = gameOf(*this);
+    if (!g) return;
+    game_ = g->weak_from_this();
+    int i = -1;
+    for (size_t k = 0; k < spec_->stages.size(); ++k)
+        if (spec_->stages[k].frame == frame) i = static_cast<int>(k);
+    if (i >= 0)
+        arriveAtStop(static_cast<size_t>(i));
+    else if (frame == spec_->opening.frames)
+        arriveAtEnd();
+    else
+        runFrame(frame);
+    if (!dead() && currentFrame() == frame && spec_->onFrame) spec_->onFrame(*g, *this, frame);
+}
+
+void FamilyClip::arriveAtStop(size_t i) {
+    stop();
+    const StagedClipSpec& s = *spec_;
+    const StageSpec& st = s.stages[i];
+    GameMc* g = gameOf(*this);
+    armRewards(*this, st.offers);
+    // A rewinding clip has no end state to jump to: it waits at its stops every time.
+    if (!stageOpen(i) && !s.opening.rewind) {
+        if (i + 1 < s.stages.size()) {
+            gotoAndStop(s.stages[i + 1].frame);
+            return;
+        }
+        const Opening& o = s.opening;
+        bool again = o.replayOnEntry || !o.animOverFlag.empty();
+        if (again && !(!o.animOverFlag.empty() && g->flag(o.animOverFlag)))
+            runOn();
+        else
+            gotoAndStop(o.frames);
+        return;
+    }
+    if (st.trigger == Trigger::Click) armClick(i);
+    if (s.arm) s.arm(*g, *this, i);
+}
+
+void FamilyClip::armClick(size_t i) {
+    const StageSpec& st = spec_->stages[i];
+    ClipPtr target = st.part.empty() ? self() : child(st.part);
+    if (!target) return;
+    std::string key = st.handler.empty() ? "movefun" : st.handler;
+    target->buttonMode = true;
+    Clip* t = target.get();
+    target->on(plat::EventType::Click, key, [this, i, t, key](plat::Event&) {
+        const StageSpec& at = spec_->stages[i];
+        GameMc* g = gameOf(*this);
+        if (!g) return;
+        if (!at.keepHandler) {
+            if (currentFrame() != at.frame || !stageOpen(i)) return;
+            t->off(plat::EventType::Click, key);
+            t->buttonMode = false;
+        }
+        if (at.sound) g->playsound("click");
+        if (!at.flag.empty()) g->setFlag(at.flag);
+        gotoAndPlay(at.frame + 1);
+    });
+}
+
+void FamilyClip::runFrame(int frame) {
+    const StagedClipSpec& s = *spec_;
+    const StageSpec* from = nullptr;
+    const StageSpec* next = nullptr;
+    for (const StageSpec& st : s.stages) {
+        if (st.frame < frame) from = &st;
+        if (st.frame > frame && !next) next = &st;
+    }
+    int lockAt = 0, unlockAt = 0;
+    bool runLocks = !from || from->lock;
+    if (next) {
+        lockAt = runLocks ? (from ? from->frame + 1 : 1) : 0;
+        unlockAt = next->frame - 1;
+    } else {
+        const Opening& o = s.opening;
+        lockAt = o.lockFrame == -1 ? (runLocks && from ? from->frame + 1 : 0) : o.lockFrame;
+        unlockAt = o.unlockFrame == -1 ? o.frames - 1 : o.unlockFrame;
+    }
+    if (lockAt > 0 && frame == lockAt) takeLock();
+    if (unlockAt > 0 && frame == unlockAt) giveLock();
+}
+
+void FamilyClip::arriveAtEnd() {
+    stop();
+    const Opening& o = spec_->opening;
+    GameMc* g = gameOf(*this);
+    ClipPtr keep = self();
+    bool exits = o.ending != Ending::Stop;
+    if (!exits && !(o.keepLock && !o.goScene.empty())) giveLock();
+    // Until the level ends nothing else may happen, also when a showing came straight here.
+    if (o.ending == Ending::Exit && !holdsLock_ && o.lockFrame != 0) takeLock();
+    armRewards(*this, o.rewards);
+    for (const auto& [item, flag] : o.gives)
+        if (!g->flag(flag)) g->clickFunction(item, flag);
+    if (!o.clueFlag.empty()) g->setFlag(o.clueFlag);
+    if (!o.animOverFlag.empty() && !g->flag(o.animOverFlag)) g->setFlag(o.animOverFlag);
+    if (o.onLast) o.onLast(*g, *this);
+    if (dead()) return;
+    if (!o.goScene.empty()) {
+        if (o.keepLock) passLock();
+        g->go(o.goScene);
+        return;
+    }
+    if (o.rewind) {
+        gotoAndStop(1);
+        return;
+    }
+    if (o.ending == Ending::Exit)
+        after(o.exitDelayMs, [this] { endLevel(); });
+    else if (o.ending == Ending::ExitNow)
+        endLevel();
+}
+
+void FamilyClip::endLevel() {
+    auto g = std::dynamic_pointer_cast<GameMc>(game_.lock());
+    if (!g) return;
+    ClipPtr keep = self();
+    holdsLock_ = false;
+    g->data().enabletrue();
+    g->removel();
+    if (g->sharedobj) g->sharedobj->clear();
+    g->go("end");
+}
+
+FamilyClip* familyClip(Clip* c) {
+    return dynamic_cast<FamilyClip*>(c);
+}
+
+bool passStage(Clip& c, bool sound) {
+    FamilyClip* fc = familyClip(&c);
+    return fc && fc->pass(sound);
+}
+
+// ---------------------------------------------------------------- the class
+
+void defineStagedClip(plat::Library& lib, const std::string& className, StagedClipSpec spec) {
+    if (spec.stages.empty()) spec.stages.push_back({});
+    std::sort(spec.stages.begin(), spec.stages.end(),
+              [](const StageSpec& a, const StageSpec& b) { return a.frame < b.frame; });
+    int lastStop = spec.stages.back().frame;
+    if (spec.opening.frames <= lastStop) {
+        plat::log::warn(className + ": the last frame must come after the last stop");
+        spec.opening.frames = lastStop + 1;
+    }
+    auto shared = std::make_shared<const StagedClipSpec>(spec);
+    plat::ClipClass& cls = lib.define(className, spec.opening.frames);
+    cls.labels.clear();
+    cls.children = spec.children;
+    for (size_t i = 0; i < spec.stages.size(); ++i) {
+        const StageSpec& st = spec.stages[i];
+        if (!st.label.empty()) cls.labels[st.frame] = st.label;
+        if (st.trigger == Trigger::Click && !st.part.empty()) {
+            std::string partClass = className + "." + st.part + std::to_string(i + 1);
+            plat::ClipClass& part = lib.define(partClass);
+            part.draw = [caption = st.caption, emoji = st.emoji](const Clip&, plat::Painter& p) {
+                p.rect({0, 0, 120, 44}, Color::rgb(0xF5C451), Color::rgb(0x6B4F2A), 3, 10);
+                p.text({0, 0, 120, 44}, caption.empty() ? "Open" : caption, 18, Color::rgb(0x2A1A0A)).hit =
+                    false;
+            };
+            cls.children.push_back(
+                {partClass, st.part, st.frame, st.keepHandler ? spec.opening.frames : st.frame, 30, 30});
+        }
+        placeRewards(lib, cls, className + ".offer" + std::to_string(i + 1) + ".", st.offers, st.frame,
+                     st.frame);
+    }
+    placeRewards(lib, cls, className + ".reward", spec.opening.rewards, spec.opening.frames,
+                 spec.opening.frames);
+    for (int f = 1; f <= spec.opening.frames; ++f)
+        cls.scripts[f] = [f](Clip& c) {
+            if (FamilyClip* fc = familyClip(&c)) fc->enter(f);
+        };
+    cls.make = [shared] { return std::make_shared<FamilyClip>(shared); };
+    if (spec.look.draw)
+        cls.draw = spec.look.draw;
+    else
+        cls.draw = [shared](const Clip& c, plat::Painter& p) { drawStaged(*shared, c, p); };
+}
+
+} // namespace engine
