@@ -23,30 +23,69 @@ using plat::Rect;
 
 namespace {
 
+// One palette for every page: cream ink on a dark blue ground, brass frames,
+// gold for what leads somewhere, a warm, a cool and a violet panel.
 const Color kInk = Color::rgb(0xF2EEE4);
+const Color kMuted = Color::rgb(0xB9B2A3);
 const Color kDark = Color::rgb(0x1B1F2A);
+const Color kShade = Color::rgb(0x232836);
 const Color kPanelRoom = Color::rgb(0x3B3026);
 const Color kPanelZoom = Color::rgb(0x26343B);
 const Color kPanelIner = Color::rgb(0x302640);
 const Color kFrame = Color::rgb(0xC9A66B);
+const Color kGold = Color::rgb(0xF5C451);
+const Color kGoldEdge = Color::rgb(0x3A2A00);
+const Color kTile = Color::rgb(0xEDE4D0);
+const Color kTileEdge = Color::rgb(0x8A6D3B);
+
+// The panel a room or close-up is drawn in, and the header bar holding its caption.
+const Rect kPanel{16, 16, 1052, 688};
+constexpr double kHeader = 52;
+
+// A font size at which a line of n characters fits a width (an estimate: the
+// text font's characters average about 0.6 of its size).
+double fittingSize(const std::string& text, double width, double size, double smallest = 9) {
+    size_t chars = 0;
+    for (unsigned char ch : text)
+        if ((ch & 0xC0) != 0x80) ++chars;
+    if (chars == 0) return size;
+    return std::clamp(width / (0.6 * static_cast<double>(chars)), smallest, size);
+}
 
 void defineButton(plat::Library& lib, const std::string& cls, std::string caption, Color fill, double w = 180,
                   double h = 56) {
     ClipClass& c = lib.define(cls);
     c.draw = [caption = std::move(caption), fill, w, h](const Clip&, Painter& p) {
+        p.rect({2, 4, w, h}, Color::rgb(0x000000, 90), {}, 0, 12).hit = false; // its shadow
         p.rect({0, 0, w, h}, fill, Color::rgb(0x11141A), 2, 12);
-        p.text({0, 0, w, h}, caption, 22, kInk, plat::Align::Center, true);
+        p.rect({4, 3, w - 8, h / 2 - 3}, Color::rgb(0xFFFFFF, 28), {}, 0, 9).hit = false;
+        p.text({0, 0, w, h}, caption, fittingSize(caption, w - 24, 22), kInk, plat::Align::Center, true).hit =
+            false;
     };
 }
 
-// A square button showing one pictogram per frame.
-void defineIconButton(plat::Library& lib, const std::string& cls, std::vector<std::string> icons) {
-    ClipClass& c = lib.define(cls, static_cast<int>(icons.size()));
+// A square button showing a pictogram per frame and a caption beneath. Frames
+// marked `off` show the pictogram faded and struck through in red.
+constexpr double kIconW = 56, kIconH = 52;
+struct IconFrame {
+    std::string emoji;
+    bool off = false;
+};
+void defineIconButton(plat::Library& lib, const std::string& cls, std::vector<IconFrame> frames,
+                      std::string caption) {
+    ClipClass& c = lib.define(cls, static_cast<int>(frames.size()));
     c.scripts[1] = [](Clip& k) { k.stop(); };
-    c.draw = [icons = std::move(icons)](const Clip& k, Painter& p) {
-        p.rect({0, 0, 52, 52}, Color::rgb(0x2F3646), Color::rgb(0x8C94A6), 2, 10);
-        size_t f = static_cast<size_t>(std::clamp(k.currentFrame(), 1, static_cast<int>(icons.size())) - 1);
-        p.picture({8, 8, 36, 36}, icons[f]);
+    c.draw = [frames = std::move(frames), caption = std::move(caption)](const Clip& k, Painter& p) {
+        size_t f = static_cast<size_t>(std::clamp(k.currentFrame(), 1, static_cast<int>(frames.size())) - 1);
+        const IconFrame& icon = frames[f];
+        p.rect({0, 0, kIconW, kIconH}, Color::rgb(0x2F3646),
+               icon.off ? Color::rgb(0x8C5A5A) : Color::rgb(0x8C94A6), 2, 10);
+        p.picture({(kIconW - 30) / 2, 4, 30, 30}, icon.emoji).hit = false;
+        if (icon.off) {
+            p.rect({(kIconW - 34) / 2, 2, 34, 34}, Color::rgb(0x2F3646, 120), {}, 0, 8).hit = false;
+            p.line({kIconW / 2 - 14, 32}, {kIconW / 2 + 14, 6}, Color::rgb(0xE53935), 4).hit = false;
+        }
+        p.text({2, 35, kIconW - 4, 15}, caption, 11, icon.off ? kMuted : kInk).hit = false;
     };
 }
 
@@ -62,90 +101,212 @@ void defineText(plat::Library& lib, const std::string& cls, double w, double h, 
     };
 }
 
-// A slot draws only while it lies wholly inside the strip's window, so the
-// window shows what the scroll offset brings into view.
-bool insideWindow(const Clip& slot) {
-    const Clip* container = slot.parent();
-    if (!container) return true;
-    double top = slot.y + container->y - StripLayout::tile / 2;
-    return top >= -0.5 && top + StripLayout::tile <= StripLayout::window + 0.5;
+// The name of the slot under the pointer: a gold label on a dark pill, nothing
+// while no slot is pointed at.
+class HoverName : public plat::TextField {
+  public:
+    void draw(Painter& p) const override {
+        if (value.empty()) return;
+        p.rect({0, 0, width, height}, Color::rgb(0x000000, 170), kGold, 1.5, height / 2);
+        p.text({6, 0, width - 12, height}, value, fittingSize(value, width - 16, fontSize), kGold,
+               plat::Align::Center, true);
+    }
+};
+
+// The clock: a stopwatch pictogram and the time on a pill.
+class ClockField : public plat::TextField {
+  public:
+    void draw(Painter& p) const override {
+        p.rect({0, 0, width, height}, Color::rgb(0x2F3646), Color::rgb(0x8C94A6), 1.5, height / 2);
+        p.picture({10, 4, height - 8, height - 8}, "⏱️").hit = false;
+        p.text({height + 4, 0, width - height - 16, height}, value, fontSize, kInk, plat::Align::Center, true)
+            .hit = false;
+    }
+};
+
+template <class Field>
+void defineField(plat::Library& lib, const std::string& cls, double w, double h, double size) {
+    ClipClass& c = lib.define(cls);
+    c.make = [] { return std::make_shared<Field>(); };
+    c.init = [=](Clip& k) {
+        auto& t = static_cast<plat::TextField&>(k);
+        t.width = w, t.height = h, t.fontSize = size;
+        t.mouseEnabled = false;
+    };
+}
+
+std::string headerIcon(const LevelConfig& cfg, const SceneEntry& e) {
+    if (e.kind == SceneKind::CloseUp) return "🔍";
+    if (e.kind == SceneKind::ItemCloseUp)
+        for (const CloseUpRow& row : cfg.closeUps)
+            if (row.label == e.label && row.itemKey.size() > 1)
+                return cfg.emojiOf(std::atoi(row.itemKey.c_str() + 1));
+    return "🚪";
 }
 
 void drawPanel(const LevelConfig& cfg, const SceneEntry& e, Painter& p) {
     Color fill = e.kind == SceneKind::Room      ? kPanelRoom
                  : e.kind == SceneKind::CloseUp ? kPanelZoom
                                                 : kPanelIner;
-    p.rect({16, 16, 1052, 688}, fill, kFrame, 6, 8);
-    p.rect({16, 16, 1052, 52}, Color::rgb(0x000000, 90), {}, 0, 8).hit = false;
-    std::string kind = e.kind == SceneKind::Room      ? ""
-                       : e.kind == SceneKind::CloseUp ? "Close look: "
-                                                      : "Item: ";
-    p.text({32, 20, 1020, 44}, kind + (e.caption.empty() ? e.label : e.caption), 26, kInk, plat::Align::Left,
-           true)
+    p.rect(kPanel, fill, kFrame, 6, 10);
+    // A lighter floor in rooms, a vignette in close-ups: a little depth.
+    if (e.kind == SceneKind::Room)
+        p.rect({kPanel.x + 3, 470, kPanel.w - 6, kPanel.bottom() - 473}, Color::rgb(0x000000, 45), {}, 0, 8)
+            .hit = false;
+    else
+        p.rect({kPanel.x + 40, kPanel.y + kHeader + 30, kPanel.w - 80, kPanel.h - kHeader - 60},
+               Color::rgb(0xFFFFFF, 10), Color::rgb(0xFFFFFF, 24), 1.5, 18)
+            .hit = false;
+    p.rect({kPanel.x + 3, kPanel.y + 3, kPanel.w - 6, kHeader - 3}, Color::rgb(0x000000, 110), {}, 0, 8).hit =
+        false;
+    p.line({kPanel.x + 3, kPanel.y + kHeader}, {kPanel.right() - 3, kPanel.y + kHeader},
+           Color::rgb(0xC9A66B, 140), 2)
         .hit = false;
+    p.picture({32, 24, 36, 36}, headerIcon(cfg, e)).hit = false;
+    std::string kind = e.kind == SceneKind::CloseUp ? "Close look: " : "";
+    std::string caption = kind + (e.caption.empty() ? e.label : e.caption);
+    p.text({80, 18, 880, 48}, caption, fittingSize(caption, 880, 26), kInk, plat::Align::Left, true).hit =
+        false;
     if (e.kind == SceneKind::ItemCloseUp) {
         for (const CloseUpRow& row : cfg.closeUps)
             if (row.label == e.label && row.itemKey.size() > 1) {
                 int item = std::atoi(row.itemKey.c_str() + 1);
-                p.picture({380, 150, 320, 320}, cfg.emojiOf(item)).hit = false;
-                p.text({240, 480, 600, 40}, cfg.nameOf(item), 28, kInk).hit = false;
+                p.circle(540, 320, 190, Color::rgb(0xFFFFFF, 14), Color::rgb(0xC9A66B, 90), 2).hit = false;
+                p.picture({380, 160, 320, 320}, cfg.emojiOf(item)).hit = false;
+                p.rect({390, 530, 300, 44}, Color::rgb(0x000000, 120), {}, 0, 22).hit = false;
+                p.text({390, 530, 300, 44}, cfg.nameOf(item), 26, kInk, plat::Align::Center, true).hit =
+                    false;
                 break;
             }
     }
     for (const Furniture& f : e.furniture) {
+        p.ellipse({f.x + f.size * 0.1, f.y + f.size * 0.9, f.size * 0.8, f.size * 0.18},
+                  Color::rgb(0x000000, 70))
+            .hit = false; // its shadow on the floor
         p.picture({f.x, f.y, f.size, f.size}, f.emoji).hit = false;
-        if (!f.caption.empty())
-            p.text({f.x - 40, f.y + f.size, f.size + 80, 24}, f.caption, 16, kInk).hit = false;
+        if (!f.caption.empty()) {
+            double w = std::max(f.size + 40, 0.62 * 15 * static_cast<double>(f.caption.size()) + 20);
+            Rect box{f.x + f.size / 2 - w / 2, f.y + f.size + 4, w, 22};
+            p.rect(box, Color::rgb(0x000000, 100), {}, 0, 11).hit = false;
+            p.text(box, f.caption, 15, kInk).hit = false;
+        }
     }
 }
 
+// The play screen's right-hand column: the buttons' row, the strip's frame,
+// the hover name and the clock stand on it.
+void drawSidebar(Painter& p) {
+    p.rect({1074, 8, 202, 704}, kShade, Color::rgb(0x3A4152), 2, 10).hit = false;
+    p.rect({StripLayout::x - 5, StripLayout::y - 5, StripLayout::width + 10, StripLayout::window + 10}, {},
+           kTileEdge, 3, 10)
+        .hit = false;
+}
+
+// Pages are framed cards on the dark ground.
 void drawPage(const LevelConfig& cfg, const SceneEntry& e, Painter& p) {
+    p.rect({16, 16, 1248, 688}, kShade, kFrame, 4, 14).hit = false;
+    p.rect({28, 28, 1224, 664}, {}, Color::rgb(0xC9A66B, 70), 1.5, 10).hit = false;
     if (e.label == "start") {
-        p.text({0, 150, 1280, 90}, cfg.title, 64, kInk, plat::Align::Center, true).hit = false;
-        p.picture({590, 260, 100, 100}, "🚪").hit = false;
-        p.text({0, 370, 1280, 40}, "Find the way out", 26, kFrame).hit = false;
+        p.text({0, 120, 1280, 90}, cfg.title, fittingSize(cfg.title, 1100, 64), kInk, plat::Align::Center,
+               true)
+            .hit = false;
+        p.circle(640, 300, 62, Color::rgb(0xFFFFFF, 14), Color::rgb(0xC9A66B, 120), 2).hit = false;
+        p.picture({590, 250, 100, 100}, "🚪").hit = false;
+        p.text({0, 375, 1280, 40}, "Find the way out", 26, kFrame).hit = false;
     } else if (e.label == "inst") {
-        p.text({0, 80, 1280, 70}, "How to play", 48, kInk, plat::Align::Center, true).hit = false;
-        double y = 180;
+        p.text({0, 70, 1280, 70}, "How to play", 48, kInk, plat::Align::Center, true).hit = false;
+        double y = 170;
         for (const std::string& line : cfg.instructions) {
-            p.text({160, y, 960, 36}, line, 24, kInk).hit = false;
+            p.text({160, y, 960, 36}, line, fittingSize(line, 960, 24), kInk).hit = false;
             y += 44;
         }
+        // What the play screen's buttons do, shown as they look there.
+        struct Key {
+            const char* emoji;
+            const char* what;
+        };
+        const Key keys[] = {{"🎵", "Music on or off"},
+                            {"🔊", "Sounds on or off"},
+                            {"⏸️", "Pause the game"},
+                            {"👆", "Drag an item onto its use"}};
+        double x = 130;
+        for (const Key& k : keys) {
+            p.rect({x, 440, 240, 60}, Color::rgb(0xFFFFFF, 12), Color::rgb(0xC9A66B, 90), 1.5, 10).hit =
+                false;
+            p.picture({x + 12, 452, 36, 36}, k.emoji).hit = false;
+            p.text({x + 56, 440, 176, 60}, k.what, 16, kInk, plat::Align::Left).hit = false;
+            x += 260;
+        }
     } else if (e.label == "end") {
-        p.text({0, 140, 1280, 80}, "You escaped!", 60, kInk, plat::Align::Center, true).hit = false;
-        p.picture({590, 240, 100, 100}, "🏆").hit = false;
-        p.text({0, 360, 1280, 36}, "Score", 28, kFrame).hit = false;
+        p.text({0, 120, 1280, 80}, "You escaped!", 60, kInk, plat::Align::Center, true).hit = false;
+        p.circle(640, 280, 62, Color::rgb(0xF5C451, 30), Color::rgb(0xF5C451, 140), 2).hit = false;
+        p.picture({590, 230, 100, 100}, "🏆").hit = false;
+        p.text({0, 360, 1280, 36}, "Score", 26, kFrame).hit = false;
     } else if (e.label == "game") {
         p.text({0, 330, 1280, 60}, "Getting ready…", 32, kInk).hit = false;
     }
 }
 
-void defineHotspot(plat::Library& lib, const std::string& cls, const Hotspot& h) {
+// Which way an arrow hotspot points: outward at the panel's sides, otherwise
+// up, into what it leads to.
+enum class Heading { Left, Right, Up };
+Heading headingOf(const Hotspot& h) {
+    double cx = h.x + h.w / 2;
+    if (cx < kPanel.x + kPanel.w * 0.2) return Heading::Left;
+    if (cx > kPanel.x + kPanel.w * 0.8) return Heading::Right;
+    return Heading::Up;
+}
+
+std::vector<plat::Point> arrowShape(Heading d, double w, double h) {
+    double cx = w / 2, cy = h / 2;
+    if (d == Heading::Up) {
+        double s = std::min(w, h) * 0.4;
+        return {{cx, cy - s},
+                {cx + s, cy},
+                {cx + s * 0.45, cy},
+                {cx + s * 0.45, cy + s},
+                {cx - s * 0.45, cy + s},
+                {cx - s * 0.45, cy},
+                {cx - s, cy}};
+    }
+    double s = std::min(h * 0.4, w * 0.25);
+    double l = 14, r = w - 14;
+    std::vector<plat::Point> pts = {{l, cy - s * 0.45}, {r - s, cy - s * 0.45}, {r - s, cy - s},   {r, cy},
+                                    {r - s, cy + s},    {r - s, cy + s * 0.45}, {l, cy + s * 0.45}};
+    if (d == Heading::Left)
+        for (plat::Point& q : pts)
+            q.x = w - q.x;
+    return pts;
+}
+
+void defineHotspot(plat::Library& lib, const std::string& cls, const Hotspot& h, bool toCloseUp) {
     ClipClass& c = lib.define(cls);
     c.init = [](Clip& k) { k.buttonMode = true; };
-    c.draw = [h](const Clip&, Painter& p) {
+    c.draw = [h, toCloseUp](const Clip&, Painter& p) {
         if (h.look == HotspotLook::Doorway) {
             p.rect({0, 0, h.w, h.h}, Color::rgb(0x5A4030), kFrame, 4, 6);
             p.rect({8, 8, h.w - 16, h.h - 16}, Color::rgb(0x140F0A), {}, 0, 4).hit = false;
+            p.rect({8, 8, h.w - 16, (h.h - 16) * 0.35}, Color::rgb(0xF5C451, 22), {}, 0, 4).hit = false;
             p.circle(h.w - 22, h.h / 2, 6, kFrame).hit = false;
         } else {
-            // An arrow pointing right, with its box taking the press.
-            p.rect({0, 0, h.w, h.h}, Color::rgb(0x000000, 60), Color::rgb(0xFFFFFF, 120), 2, 10);
-            double cy = h.h / 2;
-            p.polygon({{12, cy - 14},
-                       {h.w - 36, cy - 14},
-                       {h.w - 36, cy - 28},
-                       {h.w - 8, cy},
-                       {h.w - 36, cy + 28},
-                       {h.w - 36, cy + 14},
-                       {12, cy + 14}},
-                      Color::rgb(0xF5C451), Color::rgb(0x3A2A00), 2)
-                .hit = false;
+            p.rect({0, 0, h.w, h.h}, Color::rgb(0x000000, 90), Color::rgb(0xF5C451, 150), 2, 12);
+            if (toCloseUp) {
+                // A closer look: the magnifier beside an arrow into it.
+                double s = std::min(h.h - 16, h.w / 2 - 8);
+                p.picture({10, (h.h - s) / 2, s, s}, "🔍").hit = false;
+                std::vector<plat::Point> a = arrowShape(Heading::Right, h.w - s - 6, h.h);
+                for (plat::Point& q : a)
+                    q.x += s + 6;
+                p.polygon(a, kGold, kGoldEdge, 2).hit = false;
+            } else {
+                p.polygon(arrowShape(headingOf(h), h.w, h.h), kGold, kGoldEdge, 2).hit = false;
+            }
         }
         if (!h.caption.empty()) {
-            double ty = h.look == HotspotLook::Doorway ? h.h + 4 : h.h + 2;
-            p.rect({-30, ty, h.w + 60, 28}, Color::rgb(0x000000, 150), {}, 0, 6).hit = false;
-            p.text({-30, ty, h.w + 60, 28}, h.caption, 18, kInk).hit = false;
+            double w = std::max(h.w + 40, 0.62 * 17 * static_cast<double>(h.caption.size()) + 24);
+            Rect box{h.w / 2 - w / 2, h.h + 6, w, 28};
+            p.rect(box, Color::rgb(0x000000, 160), Color::rgb(0xF5C451, 90), 1, 14).hit = false;
+            p.text(box, h.caption, 17, kInk).hit = false;
         }
     };
 }
@@ -170,37 +331,41 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
 
     // Buttons and fields of the pages and the play screen.
     defineButton(lib, "PlayButton", "▶  Play", Color::rgb(0x2E7D32));
-    defineButton(lib, "ContinueButton", "⏩  Continue", Color::rgb(0x1565C0));
+    defineButton(lib, "ContinueButton", "»  Continue", Color::rgb(0x1565C0));
     defineButton(lib, "MoreButton", "★  More", Color::rgb(0x6A1B9A));
-    defineButton(lib, "ResumeButton", "⏩  Resume", Color::rgb(0x1565C0));
+    defineButton(lib, "ResumeButton", "»  Resume", Color::rgb(0x1565C0));
     defineButton(lib, "InstButton", "?  How to play", Color::rgb(0x6A1B9A));
     defineButton(lib, "BackButton", "Start  ▶", Color::rgb(0x2E7D32));
     defineButton(lib, "PlayAgainButton", "↻  Play again", Color::rgb(0x2E7D32));
     defineButton(lib, "PauseResume", "▶  Resume", Color::rgb(0x2E7D32), 220, 64);
-    defineIconButton(lib, "MuteButton", {"🔊", "🔇"});
-    defineIconButton(lib, "EffectsButton", {"🔔", "🔕"});
-    defineIconButton(lib, "PauseButton", {"⏸"});
-    defineText(lib, "TimeText", 172, 32, 22, kInk, plat::Align::Center, Color::rgb(0x2F3646));
-    defineText(lib, "HoverText", 172, 30, 18, Color::rgb(0xF5C451), plat::Align::Center);
+    // Music (frame 2: off), sound effects (frame 2: off) and pause.
+    defineIconButton(lib, "MuteButton", {{"🎵"}, {"🎵", true}}, "Music");
+    defineIconButton(lib, "EffectsButton", {{"🔊"}, {"🔊", true}}, "Sounds");
+    defineIconButton(lib, "PauseButton", {{"⏸️"}}, "Pause");
+    defineField<ClockField>(lib, "TimeText", 124, 36, 19);
+    defineField<HoverName>(lib, "HoverText", StripLayout::width, 28, 16);
     defineText(lib, "ScoreText", 400, 60, 44, kInk, plat::Align::Center);
 
+    // Back out of a close-up: a gold arrow pointing down, and its word.
     ClipClass& down = lib.define("DownArrow");
     down.init = [](Clip& k) { k.buttonMode = true; };
     down.draw = [](const Clip&, Painter& p) {
-        p.rect({0, 0, 120, 60}, Color::rgb(0x000000, 120), Color::rgb(0xFFFFFF, 160), 2, 12);
-        p.polygon({{30, 14}, {90, 14}, {60, 50}}, Color::rgb(0xF5C451), Color::rgb(0x3A2A00), 2).hit = false;
+        p.rect({0, 0, 160, 56}, Color::rgb(0x000000, 130), Color::rgb(0xF5C451, 170), 2, 14);
+        p.polygon({{22, 16}, {62, 16}, {42, 44}}, kGold, kGoldEdge, 2).hit = false;
+        p.text({70, 0, 80, 56}, "Back", 22, kInk, plat::Align::Left, true).hit = false;
     };
+    // Leave an item close-up: a red disc with a white cross.
     ClipClass& close = lib.define("CloseButton");
     close.init = [](Clip& k) { k.buttonMode = true; };
     close.draw = [](const Clip&, Painter& p) {
-        p.circle(28, 28, 28, Color::rgb(0xB71C1C), Color::rgb(0xFFFFFF), 3);
-        p.line({16, 16}, {40, 40}, Color::rgb(0xFFFFFF), 6).hit = false;
-        p.line({40, 16}, {16, 40}, Color::rgb(0xFFFFFF), 6).hit = false;
+        p.circle(22, 22, 22, Color::rgb(0xC62828), Color::rgb(0xFFFFFF), 2.5);
+        p.line({13, 13}, {31, 31}, Color::rgb(0xFFFFFF), 5).hit = false;
+        p.line({31, 13}, {13, 31}, Color::rgb(0xFFFFFF), 5).hit = false;
     };
 
     // The pause cover: idle on frame 1, up on frame 2 with its resume button.
     ClipClass& pause = lib.define("PauseCover", 2);
-    pause.children = {{"PauseResume", "MC", 2, 2, 530, 400}};
+    pause.children = {{"PauseResume", "MC", 2, 2, 530, 412}};
     pause.scripts[1] = [](Clip& c) { c.stop(); };
     pause.scripts[2] = [](Clip& c) {
         c.stop();
@@ -217,9 +382,12 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
     };
     pause.draw = [](const Clip& c, Painter& p) {
         if (c.currentFrame() != 2) return;
-        p.rect({0, 0, plat::kStageWidth, plat::kStageHeight}, Color::rgb(0x000000, 190));
-        p.picture({590, 200, 100, 100}, "⏸").hit = false;
-        p.text({0, 310, 1280, 60}, "Paused", 48, kInk, plat::Align::Center, true).hit = false;
+        // The whole stage is covered (and takes every press); a card in its middle.
+        p.rect({0, 0, plat::kStageWidth, plat::kStageHeight}, Color::rgb(0x0B0D12, 215));
+        p.rect({426, 168, 428, 340}, kShade, kFrame, 4, 16).hit = false;
+        p.picture({600, 190, 80, 80}, "⏸️").hit = false;
+        p.text({426, 280, 428, 56}, "Paused", 44, kInk, plat::Align::Center, true).hit = false;
+        p.text({426, 338, 428, 30}, "The clock waits for you.", 18, kMuted).hit = false;
     };
 
     // The sound panel: music and effects volume on a 200-pixel slider; hidden.
@@ -242,16 +410,31 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
     // The strip: a window, a container that scrolls inside it, 49 slots.
     ClipClass& slotCls = lib.define("containermc", items);
     slotCls.scripts[1] = [](Clip& c) { c.stop(); };
+    // A slot: its item's pictogram on a tile, the name beneath.
     slotCls.draw = [&cfg](const Clip& c, Painter& p) {
-        plat::Stage* st = c.stage();
-        if (!insideWindow(c) && !(st && st->dragged() == &c)) return;
         double h = StripLayout::tile / 2;
-        p.rect({-h, -h, StripLayout::tile, StripLayout::tile}, Color::rgb(0xEDE4D0), Color::rgb(0x8A6D3B), 2,
-               8);
-        p.picture({-26, -h + 4, 52, 52}, cfg.emojiOf(c.currentFrame())).hit = false;
-        p.text({-h, h - 22, StripLayout::tile, 20}, cfg.nameOf(c.currentFrame()), 12, kDark).hit = false;
+        p.rect({-h, -h, StripLayout::tile, StripLayout::tile}, kTile, kTileEdge, 2, 8);
+        p.picture({-24, -h + 5, 48, 48}, cfg.emojiOf(c.currentFrame())).hit = false;
+        std::string name = cfg.nameOf(c.currentFrame());
+        p.text({-h + 3, h - 23, StripLayout::tile - 6, 20}, name,
+               fittingSize(name, StripLayout::tile - 8, 13), kDark, plat::Align::Center, true)
+            .hit = false;
     };
     ClipClass& container = lib.define("mcContainer");
+    // The empty places, faint, in the rows the window shows.
+    container.draw = [](const Clip& c, Painter& p) {
+        int first = std::max(0, static_cast<int>(std::floor(-c.y / StripLayout::pitch)));
+        int last = static_cast<int>(std::ceil((StripLayout::window - c.y) / StripLayout::pitch));
+        for (int n = first * StripLayout::columns + 1; n <= std::min(kSlots, last * StripLayout::columns);
+             ++n) {
+            double top = StripLayout::tileTop(n);
+            double left = ((n - 1) % StripLayout::columns) * StripLayout::pitch +
+                          (StripLayout::pitch - StripLayout::tile) / 2;
+            p.rect({left, top, StripLayout::tile, StripLayout::tile}, Color::rgb(0xFFFFFF, 8),
+                   Color::rgb(0xFFFFFF, 28), 1.5, 8)
+                .hit = false;
+        }
+    };
     for (int n = 1; n <= kSlots; ++n) {
         int col = (n - 1) % StripLayout::columns, row = (n - 1) / StripLayout::columns;
         container.children.push_back({"containermc", "i" + std::to_string(n), 1, 1,
@@ -260,17 +443,18 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
     }
     ClipClass& content = lib.define("mcContent");
     content.children = {{"mcContainer", "mcContainer", 1, 1}};
+    // The window: slots scrolled out of it are neither drawn nor pressed.
+    content.init = [](Clip& k) { k.clipRect = Rect{0, 0, StripLayout::width, StripLayout::window}; };
     content.draw = [](const Clip&, Painter& p) {
-        p.rect({-4, -4, StripLayout::width + 8, StripLayout::window + 8}, Color::rgb(0x232836),
-               Color::rgb(0x8A6D3B), 3, 10);
+        p.rect({0, 0, StripLayout::width, StripLayout::window}, Color::rgb(0x1A1E28), {}, 0, 7);
     };
     ClipClass& bar = lib.define("StripScroll");
     bar.make = [] { return std::make_shared<plat::ScrollBar>(); };
     bar.init = [](Clip& k) {
         auto& s = static_cast<plat::ScrollBar&>(k);
         s.length = StripLayout::window;
-        s.thickness = 14;
-        s.thumbLength = 70;
+        s.thickness = StripLayout::barThickness;
+        s.thumbLength = StripLayout::barThumb;
     };
 
     // The flyer: one frame per item.
@@ -291,14 +475,16 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
         scene.labels[f] = e.label;
         scene.scripts[f] = [&e](Clip& c) { static_cast<GameMc&>(c).enterPage(e); };
         for (const Hotspot& h : e.hotspots) {
-            defineHotspot(lib, hotspotClass(e.label, h.name), h);
+            const SceneEntry* to = cfg.scene(h.target());
+            bool toCloseUp = to && to->kind != SceneKind::Room && to->kind != SceneKind::Page;
+            defineHotspot(lib, hotspotClass(e.label, h.name), h, toCloseUp);
             scene.children.push_back({hotspotClass(e.label, h.name), h.name, f, f, h.x, h.y});
         }
         for (const Prop& pr : e.props)
             scene.children.push_back({pr.className, pr.name, f, f, pr.x, pr.y});
-        if (e.kind == SceneKind::CloseUp) scene.children.push_back({"DownArrow", "downbtn", f, f, 482, 630});
+        if (e.kind == SceneKind::CloseUp) scene.children.push_back({"DownArrow", "downbtn", f, f, 462, 638});
         if (e.kind == SceneKind::ItemCloseUp)
-            scene.children.push_back({"CloseButton", "closeBtn", f, f, 1000, 24});
+            scene.children.push_back({"CloseButton", "closeBtn", f, f, 1012, 20});
         if (e.label == "start") {
             bool resume = cfg.titleFlow == TitleFlow::ResumeOnly;
             size_t first = scene.children.size();
@@ -323,13 +509,13 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
         int to = endFrame - 1;
         std::vector<Placement> ui = {
             {"mcContent", "mcContent", gameFrame, to, StripLayout::x, StripLayout::y},
-            {"StripScroll", "scrollBar", gameFrame, to, StripLayout::x + StripLayout::width + 6,
-             StripLayout::y},
-            {"MuteButton", "btnMute", gameFrame, to, 1084, 24},
-            {"EffectsButton", "effectsoundbtn", gameFrame, to, 1146, 24},
-            {"PauseButton", "pausebut", gameFrame, to, 1208, 24},
-            {"HoverText", "txtObject", gameFrame, to, 1084, 644},
-            {"TimeText", "timeText", gameFrame, to, 1084, 680},
+            {"StripScroll", "scrollBar", gameFrame, to, StripLayout::barX, StripLayout::y},
+            {"TimeText", "timeText", gameFrame, to, StripLayout::x, 22},
+            {"HoverText", "txtObject", gameFrame, to, StripLayout::x,
+             StripLayout::y + StripLayout::window + 7},
+            {"MuteButton", "btnMute", gameFrame, to, StripLayout::x, 658},
+            {"EffectsButton", "effectsoundbtn", gameFrame, to, StripLayout::x + 62, 658},
+            {"PauseButton", "pausebut", gameFrame, to, StripLayout::x + 124, 658},
             {"SoundPanel", "soundMc", gameFrame, to, 540, 360},
             {"PauseCover", "pauseMc", gameFrame, to, 0, 0},
         };
@@ -340,10 +526,12 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
         size_t i = static_cast<size_t>(c.currentFrame() - 1);
         if (i >= cfg.scenes.size()) return;
         const SceneEntry& e = cfg.scenes[i];
-        if (e.kind == SceneKind::Page)
+        if (e.kind == SceneKind::Page) {
             drawPage(cfg, e, p);
-        else
-            drawPanel(cfg, e, p);
+            return;
+        }
+        drawPanel(cfg, e, p);
+        drawSidebar(p);
     };
 }
 

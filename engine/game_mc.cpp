@@ -413,7 +413,7 @@ int GameMc::checkEmpyplace() const {
     return 0;
 }
 
-void GameMc::clickFunction(int Num, const std::string& namestring) {
+void GameMc::clickFunction(int Num, const std::string& namestring, std::function<void(GameMc&)> onLanded) {
     data().enablefalse();
     plat::Stage* st = stage();
     int target = checkEmpyplace();
@@ -438,12 +438,13 @@ void GameMc::clickFunction(int Num, const std::string& namestring) {
                        .scaleY = 0.5,
                        .ms = kFlightMs,
                        .ease = plat::Ease::QuadOut,
-                       .onComplete = [this, Num, namestring, target, weakFlyer] {
-                           land(Num, namestring, target, weakFlyer);
+                       .onComplete = [this, Num, namestring, target, weakFlyer, onLanded] {
+                           land(Num, namestring, target, weakFlyer, onLanded);
                        }});
 }
 
-void GameMc::land(int Num, const std::string& namestring, int target, plat::WeakClip flyer) {
+void GameMc::land(int Num, const std::string& namestring, int target, plat::WeakClip flyer,
+                  const std::function<void(GameMc&)>& onLanded) {
     Clip* s = slot(target);
     plat::Stage* st = stage();
     if (!s || !st) return;
@@ -460,6 +461,7 @@ void GameMc::land(int Num, const std::string& namestring, int target, plat::Weak
     s->setVar("strName", key);
     if (auto f = flyer.lock()) f->removeFromParent();
     write("saved", "saved");
+    if (onLanded) onLanded(*this);
 }
 
 // ---------------------------------------------------------------- using items up

@@ -10,6 +10,7 @@
 #include "platform/store.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,13 +32,20 @@ struct LevelContext {
 
 constexpr int kSlots = 49;
 
-// Strip layout (scene clip coordinates): a window of two columns on the right.
+// The play screen's right-hand column: the clock on top (the top right corner,
+// x 1210 and on, y below 72, is left for the host's own menu button), the strip
+// window of two columns showing six rows of the 25 with its scroll bar to its
+// right, the hover name, and the music, sounds and pause buttons at the foot.
 struct StripLayout {
-    static constexpr double x = 1084, y = 96;          // `mcContent`
-    static constexpr double width = 172, window = 540; // the visible part of the strip
+    static constexpr double x = 1080, y = 80;          // `mcContent`
+    static constexpr double width = 180, window = 540; // the visible part of the strip
     static constexpr double tile = 80, pitch = 90;
     static constexpr int columns = 2;
+    static constexpr double barX = x + width + 4, barThickness = 12, barThumb = 100;
     static double contentHeight() { return ((kSlots + columns - 1) / columns) * pitch; }
+    // Top of slot n's tile in the container, and how far the strip scrolls at most.
+    static double tileTop(int n) { return ((n - 1) / columns) * pitch + (pitch - tile) / 2; }
+    static double maxScroll() { return contentHeight() - window; }
 };
 
 class GameMc : public plat::Clip {
@@ -72,7 +80,9 @@ class GameMc : public plat::Clip {
     bool slotShown(int n) const;
 
     // Operations
-    void clickFunction(int Num, const std::string& namestring);
+    // Flies item Num into the first free slot; when it lands the taken flag is set
+    // and stored, then `onLanded` runs (in the same frame, so in the same store write).
+    void clickFunction(int Num, const std::string& namestring, std::function<void(GameMc&)> onLanded = {});
     int checkEmpyplace() const;
     void visiblefalse(int val);
     void visibletrue(int val);
@@ -133,7 +143,8 @@ class GameMc : public plat::Clip {
     void gamePage();
     void endPage();
     void sceneFrame(const SceneEntry& entry);
-    void land(int Num, const std::string& namestring, int target, plat::WeakClip flyer);
+    void land(int Num, const std::string& namestring, int target, plat::WeakClip flyer,
+              const std::function<void(GameMc&)>& onLanded);
     void startMusic();
     void stopMusic();
     void wireButton(const std::string& name, const std::string& handler, void (GameMc::*fn)());

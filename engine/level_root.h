@@ -40,6 +40,7 @@ class LevelRoot : public plat::Clip, public LevelProbe {
     bool titleShown() override;
     std::optional<bool> flag(const std::string& name) override;
     plat::Clip* slotHolding(int item) override;
+    std::optional<plat::Point> scrollPointFor(int item) override;
     bool locked() override;
     std::optional<plat::Value> storeValue(const std::string& key) override;
     std::optional<std::vector<std::string>> routeTo(const std::string& label) override;

@@ -3,6 +3,7 @@
 // level's root clip implements it; nothing here changes the level.
 
 #include "platform/clip.h"
+#include "platform/geometry.h"
 #include "platform/value.h"
 
 #include <optional>
@@ -20,6 +21,13 @@ class LevelProbe {
     virtual bool titleShown() = 0;
     virtual std::optional<bool> flag(const std::string& name) = 0;
     virtual plat::Clip* slotHolding(int item) = 0;
+    // Where to press on the strip's scroll bar (a stage point) to bring the
+    // slot holding an item wholly into the strip's window; nullopt when it is
+    // in view already, or when no slot shown holds the item.
+    virtual std::optional<plat::Point> scrollPointFor(int item) {
+        (void)item;
+        return std::nullopt;
+    }
     virtual bool locked() = 0;
     virtual std::optional<plat::Value> storeValue(const std::string& key) = 0;
     // Hotspot names to tap, in order, from the scene shown now to a scene, or to

@@ -494,9 +494,6 @@ Rect Clip::stageBounds() const {
     Matrix m = stageMatrix();
     for (const Shape& s : shapes())
         r = r.united(m.mapRect(s.bounds()));
-    if (!r.empty())
-        if (auto clip = stageClip()) r = r.intersected(*clip);
-    // Each child clips itself (a dragged child is not held by this clip's rect).
     for (auto& c : children_)
         r = r.united(c->stageBounds());
     return r;

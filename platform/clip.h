@@ -136,8 +136,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
     bool buttonMode = false;   // hand cursor over it
     std::optional<Glow> glow;
     // A rectangle in the clip's own coordinates outside which neither it nor
-    // anything in it is drawn or takes the pointer. A clip being dragged escapes
-    // the clip rects of the clips it stands in, so it shows wherever it is taken.
+    // anything in it is drawn or takes the pointer (overlap tests ignore it). A
+    // clip being dragged escapes the clip rects of the clips it stands in, so it
+    // shows wherever it is taken.
     std::optional<Rect> clipRect;
 
     // Dynamic fields of a clip (a slot's `strName`, a dial's answer, ...).
@@ -202,7 +203,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
     Matrix stageMatrix() const;
     Point localToStage(Point p) const { return stageMatrix().apply(p); }
     Point stageToLocal(Point p) const { return stageMatrix().inverted().apply(p); }
-    Rect stageBounds() const; // own shapes and visible children, in stage coordinates, clipped
+    // Own shapes and visible children, in stage coordinates. Clip rects bound what
+    // is drawn and pressed, not what a clip is: bounds and overlap tests ignore them.
+    Rect stageBounds() const;
     // The stage rectangle this clip's own shapes are drawn in (nullopt: anywhere):
     // the clip rects of it and the clips it stands in, up to a clip being dragged.
     std::optional<Rect> stageClip() const;

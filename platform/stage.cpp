@@ -255,7 +255,8 @@ bool Stage::anyPlaying() const {
 
 namespace {
 // The clip a clip's shapes are drawn in, from the one of the clip it stands in.
-std::optional<Rect> clipWithin(const Clip& k, const Matrix& m, std::optional<Rect> clip, const Clip* dragged) {
+std::optional<Rect> clipWithin(const Clip& k, const Matrix& m, std::optional<Rect> clip,
+                               const Clip* dragged) {
     if (&k == dragged) clip.reset();
     if (k.clipRect) {
         Rect r = m.mapRect(*k.clipRect);
@@ -473,7 +474,6 @@ bool Stage::hitTestPixels(const Clip& a, const Clip& b) {
             if (s.shape.kind != ShapeKind::Picture && s.shape.kind != ShapeKind::Text &&
                 s.shape.fill.a == 0 && s.shape.strokeWidth <= 0)
                 continue; // an invisible shape covers no pixel
-            if (s.clip && !s.clip->contains(p)) continue;
             if (s.shape.contains(s.m.inverted().apply(p))) return true;
         }
         return false;
@@ -493,7 +493,8 @@ uint64_t Stage::displayFingerprint() const {
     uint64_t h = 1469598103934665603ull;
     auto mix = [&](const void* p, size_t n) {
         auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
     };
     auto num = [&](double d) { mix(&d, sizeof d); };
     std::vector<StageShape> shapes;
@@ -502,10 +503,11 @@ uint64_t Stage::displayFingerprint() const {
         const Shape& k = s.shape;
         int kind = int(k.kind);
         mix(&kind, sizeof kind);
-        for (double d : {k.box.x, k.box.y, k.box.w, k.box.h, k.radius, k.strokeWidth, k.fontSize, s.m.a, s.m.b,
-                         s.m.c, s.m.d, s.m.tx, s.m.ty, s.alpha})
+        for (double d : {k.box.x, k.box.y, k.box.w, k.box.h, k.radius, k.strokeWidth, k.fontSize, s.m.a,
+                         s.m.b, s.m.c, s.m.d, s.m.tx, s.m.ty, s.alpha})
             num(d);
-        for (auto& p : k.points) num(p.x), num(p.y);
+        for (auto& p : k.points)
+            num(p.x), num(p.y);
         mix(&k.fill, sizeof k.fill);
         mix(&k.stroke, sizeof k.stroke);
         mix(k.text.data(), k.text.size());

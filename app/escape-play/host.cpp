@@ -88,6 +88,11 @@ std::optional<std::vector<std::string>> LauncherHost::routeTo(const std::string&
     return std::nullopt;
 }
 
+std::optional<plat::Point> LauncherHost::scrollPointFor(int item) {
+    engine::LevelProbe* p = probe();
+    return p ? p->scrollPointFor(item) : std::nullopt;
+}
+
 std::optional<std::vector<std::string>> LauncherHost::routeToUse(const std::string& name) {
     if (engine::LevelProbe* p = probe()) return p->routeToUse(name);
     return std::nullopt;

@@ -27,6 +27,7 @@ class LauncherHost : public play::GameHost {
     bool levelTitleShown() override;
     std::optional<bool> flag(const std::string& name) override;
     plat::Clip* slotHolding(int item) override;
+    std::optional<plat::Point> scrollPointFor(int item) override;
     bool locked() override;
     std::optional<plat::Value> storeValue(const std::string& key) override;
     std::optional<bool> completed(int level) override;

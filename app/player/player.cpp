@@ -10,6 +10,7 @@
 #include "platform/stage.h"
 #include "platform/store.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -216,6 +217,32 @@ class Session {
         return centre;
     }
 
+    // The slot holding an item, brought into the strip's window first when it
+    // is scrolled out of it: a press on the scroll bar where the host says, as a
+    // person would, then the strip's glide is let settle.
+    Clip* slotFor(int item, const std::string& what) {
+        for (int presses = 0; presses < 3; ++presses) {
+            auto p = host_.scrollPointFor(item);
+            if (!p) break;
+            stage_->pointerMove(*p);
+            stage_->pointerDown(*p);
+            stage_->pointerUp(*p);
+            double waited = 0, lastY = -1e9;
+            while (waited < kIdleLimitMs) {
+                frame();
+                waited += 1000.0 / plat::kFrameRate;
+                Clip* s = host_.slotHolding(item);
+                double y = s ? s->localToStage({0, 0}).y : 0;
+                bool settled = std::fabs(y - lastY) < 0.01;
+                lastY = y;
+                if (!s || (settled && !host_.scrollPointFor(item))) break;
+            }
+        }
+        Clip* slot = host_.slotHolding(item);
+        if (!slot) throw Failure{1, "no slot holds item " + what + "; " + seen()};
+        return slot;
+    }
+
     void tapClip(Clip& c, const std::string& what) {
         auto p = pressPoint(c);
         if (!p) throw Failure{1, "cannot tap " + what + ": nothing of it takes a press; " + seen()};
@@ -349,17 +376,13 @@ PlayResult runScript(const std::string& script, GameHost& host, const PlayerOpti
             } else if (cmd == "drag") {
                 need(2);
                 int item = intArg(1);
-                Clip* slot = host.slotHolding(item);
-                if (!slot) throw Failure{1, "no slot holds item " + w[1] + "; " + s.seen()};
                 ClipPtr target = s.resolve(w[2]);
                 if (!target) throw Failure{1, "no clip named " + w[2] + "; " + s.seen()};
-                s.dragTo(*slot, *target);
+                s.dragTo(*s.slotFor(item, w[1]), *target);
             } else if (cmd == "examine") {
                 need(1);
                 int item = intArg(1);
-                Clip* slot = host.slotHolding(item);
-                if (!slot) throw Failure{1, "no slot holds item " + w[1] + "; " + s.seen()};
-                s.tapClip(*slot, "the slot of item " + w[1]);
+                s.tapClip(*s.slotFor(item, w[1]), "the slot of item " + w[1]);
             } else if (cmd == "goto" || cmd == "seek") {
                 need(1);
                 auto route = cmd == "goto" ? host.routeTo(w[1]) : host.routeToUse(w[1]);
@@ -369,9 +392,7 @@ PlayResult runScript(const std::string& script, GameHost& host, const PlayerOpti
                     const std::string& step = (*route)[i];
                     int item = 0;
                     if (step.rfind("slot:", 0) == 0 && parseInt(step.substr(5), item)) {
-                        Clip* slot = host.slotHolding(item);
-                        if (!slot) throw Failure{1, "no slot holds item " + step.substr(5) + "; " + s.seen()};
-                        s.tapClip(*slot, "the slot of item " + step.substr(5));
+                        s.tapClip(*s.slotFor(item, step.substr(5)), "the slot of item " + step.substr(5));
                     } else {
                         s.tapPath(step);
                     }

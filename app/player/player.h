@@ -7,6 +7,7 @@
 // "now", which skips the wait for the game to become idle.
 
 #include "platform/clip.h"
+#include "platform/geometry.h"
 #include "platform/value.h"
 
 #include <functional>
@@ -53,6 +54,12 @@ class GameHost {
     }
     virtual plat::Clip* slotHolding(int item) {
         return nullptr;
+        (void)item;
+    }
+    // Where to press (a stage point, on the strip's scroll bar) to bring the
+    // slot holding an item into view; nullopt when it can be reached as it is.
+    virtual std::optional<plat::Point> scrollPointFor(int item) {
+        return std::nullopt;
         (void)item;
     }
     virtual bool locked() { return false; }

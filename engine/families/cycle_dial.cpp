@@ -120,12 +120,15 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
     for (int f = 1; f <= spec.positions; ++f)
         dial.scripts[f] = [](Clip& c) { c.stop(); };
     double size = spec.dialSize;
-    dial.draw = [shared, size](const Clip& c, plat::Painter& p) {
-        p.circle(size / 2, size / 2, size / 2, Color::rgb(0xF4EBD6), Color::rgb(0x6B4F2A), 4);
-        p.text({0, 0, size, size}, dialSymbol(*shared, c.currentFrame()), size * 0.5, Color::rgb(0x2A1A0A),
-               plat::Align::Center, true)
-            .hit = false;
-    };
+    if (spec.dialDraw)
+        dial.draw = spec.dialDraw;
+    else
+        dial.draw = [shared, size](const Clip& c, plat::Painter& p) {
+            p.circle(size / 2, size / 2, size / 2, Color::rgb(0xF4EBD6), Color::rgb(0x6B4F2A), 4);
+            p.text({0, 0, size, size}, dialSymbol(*shared, c.currentFrame()), size * 0.5,
+                   Color::rgb(0x2A1A0A), plat::Align::Center, true)
+                .hit = false;
+        };
     std::string stepClass = className + ".step";
     plat::ClipClass& step = lib.define(stepClass);
     step.draw = [size](const Clip&, plat::Painter& p) {

@@ -41,6 +41,8 @@ struct CycleDialSpec {
     Look look = {.emoji = "🔒", .openEmoji = "🔓"};
     std::vector<plat::Placement> children;
     double dialSize = 70;
+    // Draws a dial (it knows its instance name and frame); empty: its symbol on a round face.
+    plat::DrawFn dialDraw;
 };
 
 void defineCycleDial(plat::Library& lib, const std::string& className, CycleDialSpec spec);

@@ -28,7 +28,7 @@ void armPickUp(plat::Clip& part, const PickUpSpec& spec) {
         if (!game) return;
         if (!spec.gate.empty() && !game->flag(spec.gate)) return; // not yet: stays on offer
         if (spec.sound) game->playsound("itemcollect");
-        game->clickFunction(spec.item, spec.flag);
+        game->clickFunction(spec.item, spec.flag, spec.onTaken);
         p->visible = false;
         p->buttonMode = false;
         p->off(plat::EventType::Click, key);

@@ -5,9 +5,12 @@
 
 #include "platform/clip.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
+
+class GameMc;
 
 struct PickUpSpec {
     int item = 1;
@@ -18,6 +21,8 @@ struct PickUpSpec {
     std::string handler; // click handler key; empty: "takeFun" + item
     double size = 72;    // the part's picture size
     std::string caption; // drawn under the part (empty: none)
+    // Runs when the item has landed in the strip, right after its taken flag is stored.
+    std::function<void(GameMc&)> onTaken;
 };
 
 // Defines `className`: a holder clip with the part placed at (0, 0), drawn as

@@ -33,6 +33,7 @@ int placeFor(const GameMc& g, const SlotSetSpec& s, const std::string& item) {
 }
 
 void showPlaces(GameMc& g, Clip& holder, const SlotSetSpec& s) {
+    if (!s.placeClasses.empty()) return; // the level's place clips draw their own state
     for (int k = 1; k <= s.count; ++k)
         if (ClipPtr part = holder.child(s.partPrefix + std::to_string(k)))
             part->visible = g.flag(placeFlag(s, k));
@@ -55,6 +56,9 @@ void take(GameMc& g, const Drop& d, const SlotSetSpec& s) {
     d.slot.visible = false;
     if (n < g.placed.size()) g.placed[n] = false;
     g.setFlag(placeFlag(s, k));
+    if (!s.placeClasses.empty()) {
+        if (ClipPtr part = holder->child(s.partPrefix + std::to_string(k))) part->gotoAndPlay(2);
+    }
     showPlaces(g, *holder, s);
     g.rearrange();
     if (s.completion == SetCompletion::None || !g.checkvariables(s.count, s.flagPrefix)) return;
@@ -99,9 +103,13 @@ void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& clas
             emoji = shared->placeEmojis[static_cast<size_t>(k - 1)];
         p.picture({0, 0, size, size}, emoji);
     };
-    for (int k = 1; k <= spec.count; ++k)
-        s.children.push_back({placeClass, spec.partPrefix + std::to_string(k), 1, s.opening.frames,
+    for (int k = 1; k <= spec.count; ++k) {
+        size_t i = static_cast<size_t>(k - 1);
+        s.children.push_back({i < spec.placeClasses.size() ? spec.placeClasses[i] : placeClass,
+                              spec.partPrefix + std::to_string(k), 1, s.opening.frames,
                               gap + (k - 1) * (size + gap), s.look.h - size - 30});
+    }
+    s.children.insert(s.children.end(), spec.children.begin(), spec.children.end());
     s.look.draw = [shared, size, gap](const Clip& c, plat::Painter& p) {
         const auto* fc = dynamic_cast<const FamilyClip*>(&c);
         const Look& lk = fc->spec().look;

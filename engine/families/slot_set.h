@@ -49,6 +49,12 @@ struct SlotSetSpec {
     Look look;
     double placeSize = 56;
     std::function<void(GameMc&)> onComplete; // after the group flag is stored
+    // The holder's own parts (a drop area...), placed as given.
+    std::vector<plat::Placement> children;
+    // When given, place K is an instance of placeClasses[K-1], a clip of the level that
+    // draws itself from its flag: it stays shown, plays from frame 2 when filled, and the
+    // holder leaves its visibility alone. Empty: the family's marker, shown when filled.
+    std::vector<std::string> placeClasses;
 };
 
 // Defines the holder class and adds its drop rule to the level.

@@ -77,6 +77,38 @@ TEST(Strip, CompactionKeepsHiddenToolsHiddenAndWritesEveryRecord) {
     EXPECT_TRUE(g.slotShown(1));
 }
 
+// The strip's window shows six rows: a slot scrolled out of it takes no press
+// (and is not drawn there) until the scroll bar brings it in; the point the
+// probe gives is on the bar and does just that.
+TEST(Strip, SlotsOutOfTheWindowAreReachedThroughTheScrollBar) {
+    Game game;
+    game.newGame();
+    for (int n = 1; n <= 29; ++n)
+        game.put(n, 1);
+    game.put(30, 4);
+    game.wait(100);
+    plat::Clip* far = game.g().slot(30); // row 15
+    plat::Point centre = far->localToStage({0, 0});
+    EXPECT_GT(centre.y, plat::kStageHeight) << "placed below the window";
+    plat::Clip* near = game.g().slot(3);
+    EXPECT_EQ(game.stage->hitTest(near->localToStage({0, 0})), near);
+    EXPECT_EQ(game.root->scrollPointFor(1), std::nullopt) << "slot 1 is in view already";
+
+    auto at = game.root->scrollPointFor(4);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(game.stage->hitTest(*at), game.g().child("scrollBar").get());
+    game.stage->pointerDown(*at);
+    game.stage->pointerUp(*at);
+    game.wait(600); // the strip glides
+    EXPECT_EQ(game.root->scrollPointFor(4), std::nullopt);
+    centre = far->localToStage({0, 0});
+    EXPECT_EQ(game.stage->hitTest(centre), far);
+    // The first rows are out of the window now: not pressable where they stand.
+    plat::Point first = game.g().slot(1)->localToStage({0, 0});
+    EXPECT_NE(game.stage->hitTest(first), game.g().slot(1));
+    EXPECT_TRUE(game.root->scrollPointFor(1).has_value());
+}
+
 TEST(Strip, RecordsAreWrittenAlsoWhenTheStripWasFull) {
     Game game;
     game.newGame();

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: fixture-play SCRIPT [--shots DIR] [--trace] [--crowded]\n");
         return 2;
     }
-    enginetest::FixtureHost host(crowded ? enginetest::crowdedFixture() : engine::LevelMaker(fixture::makeLevel));
+    enginetest::FixtureHost host(crowded ? enginetest::crowdedFixture()
+                                         : engine::LevelMaker(fixture::makeLevel));
     play::PlayResult r = play::runScriptFile(script, host, opts);
     if (r.exitCode != 0) std::fprintf(stderr, "%s:%d: %s\n", script.c_str(), r.line, r.message.c_str());
     return r.exitCode;

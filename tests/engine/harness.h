@@ -113,12 +113,13 @@ inline engine::LevelMaker withOptions(std::function<void(engine::LevelConfig&)> 
 inline engine::LevelMaker crowdedFixture() {
     return [](engine::LevelConfig& c, plat::Library& lib) {
         fixture::makeLevel(c, lib);
-        const char* extra[][2] = {{"Banana", "🍌"}, {"Grapes", "🍇"},  {"Cherries", "🍒"}, {"Carrot", "🥕"},
-                                  {"Cheese", "🧀"}, {"Bread", "🍞"},   {"Magnet", "🧲"},   {"Torch", "🔦"},
-                                  {"Compass", "🧭"}, {"Hourglass", "⌛"}, {"Die", "🎲"},    {"Puzzle", "🧩"},
-                                  {"Scroll", "📜"}, {"Feather", "🪶"}, {"Hammer", "🔨"},   {"Screwdriver", "🪛"},
-                                  {"Thread", "🧵"}, {"Needle", "🪡"},  {"Gloves", "🧤"},   {"Hat", "🎩"},
-                                  {"Glasses", "👓"}, {"Ring", "💍"},   {"Bell", "🔔"},     {"Parcel", "📦"}};
+        const char* extra[][2] = {
+            {"Banana", "🍌"},     {"Grapes", "🍇"},     {"Cherries", "🍒"},  {"Carrot", "🥕"},
+            {"Cheese", "🧀"},  {"Bread", "🍞"},      {"Magnet", "🧲"}, {"Torch", "🔦"},
+            {"Compass", "🧭"}, {"Hourglass", "⌛"},  {"Die", "🎲"},       {"Puzzle", "🧩"},
+            {"Scroll", "📜"},     {"Feather", "🪶"}, {"Hammer", "🔨"},    {"Screwdriver", "🪛"},
+            {"Thread", "🧵"},  {"Needle", "🪡"},  {"Gloves", "🧤"}, {"Hat", "🎩"},
+            {"Glasses", "👓"},    {"Ring", "💍"},       {"Bell", "🔔"},      {"Parcel", "📦"}};
         for (auto& e : extra)
             c.items.push_back({e[0], e[1]});
         c.flags.push_back({"crowd_filled"});
@@ -158,6 +159,7 @@ class FixtureHost : public play::GameHost {
     bool levelTitleShown() override { return root_ && root_->titleShown(); }
     std::optional<bool> flag(const std::string& n) override { return root_->flag(n); }
     plat::Clip* slotHolding(int item) override { return root_->slotHolding(item); }
+    std::optional<plat::Point> scrollPointFor(int item) override { return root_->scrollPointFor(item); }
     bool locked() override { return root_ && root_->locked(); }
     std::optional<plat::Value> storeValue(const std::string& k) override { return root_->storeValue(k); }
     std::optional<std::vector<std::string>> routeTo(const std::string& l) override {

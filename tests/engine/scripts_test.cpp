@@ -16,6 +16,16 @@ TEST(Scripts, WalkthroughFromAFreshStore) {
     EXPECT_EQ(r.exitCode, 0) << r.line << ": " << r.message;
 }
 
+// With a strip holding more than its window shows, every item the walkthrough
+// takes lands out of view: drag, examine and seek scroll the strip first.
+TEST(Scripts, WalkthroughWithACrowdedStrip) {
+    enginetest::FixtureHost host(enginetest::crowdedFixture());
+    play::PlayerOptions opts;
+    opts.out = [](const std::string&) {};
+    auto r = play::runScriptFile(FIXTURE_WALKTHROUGH, host, opts);
+    EXPECT_EQ(r.exitCode, 0) << r.line << ": " << r.message;
+}
+
 // Continue after a kill in the middle of play brings back what was stored:
 // the scene, the strip, the flags and the clock.
 TEST(Scripts, ContinueAfterRestartBringsBackWhatWasStored) {

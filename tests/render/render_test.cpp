@@ -327,6 +327,39 @@ TEST_F(RenderTest, EmojiPictureIsDrawnInColourInsideItsBox) {
     EXPECT_EQ(outside, 0);
 }
 
+// ---------------------------------------------------------------- clip rects
+
+TEST_F(RenderTest, ClipRectCutsTheClipAndWhatItHoldsButNotWhatIsDragged) {
+    auto window = add([](const Clip&, Painter& p) { p.rect({-100, -100, 600, 400}, kRed); });
+    window->x = 200, window->y = 100;
+    window->clipRect = Rect{0, 0, 200, 100}; // stage 200..400 x 100..200
+    auto held = add(
+        [](const Clip&, Painter& p) {
+            p.rect({0, 0, 60, 60}, Color::rgb(0x0000FF));
+        },
+        window.get());
+    held->x = 170, held->y = 70; // half out to the right and below
+    auto taken = add(
+        [](const Clip&, Painter& p) {
+            p.rect({0, 0, 40, 40}, Color::rgb(0x00FF00));
+        },
+        window.get());
+    Picture pic = shot();
+    Color paper = pic.at(5, 5);
+    EXPECT_TRUE(reddish(pic.at(250, 150)));
+    EXPECT_TRUE(near(pic.at(380, 180), Color::rgb(0x0000FF)));
+    for (auto [x, y] : {std::pair{150, 150}, {420, 150}, {250, 90}, {250, 210}, {410, 190}, {380, 210}})
+        EXPECT_TRUE(near(pic.at(x, y), paper)) << x << "," << y;
+
+    // Taken by the pointer, the green square shows outside the window.
+    stage.pointerMove({210, 110});
+    taken->startDrag();
+    stage.pointerMove({510, 310});
+    Picture dragged = shot();
+    EXPECT_TRUE(near(dragged.at(520, 320), Color::rgb(0x00FF00)));
+    EXPECT_TRUE(near(dragged.at(420, 150), paper));
+}
+
 // ---------------------------------------------------------------- glow
 
 TEST_F(RenderTest, GlowHaloesTheClipInItsColour) {

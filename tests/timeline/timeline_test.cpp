@@ -354,6 +354,34 @@ TEST(Input, DragKeepsTheGrabOffset) {
     EXPECT_DOUBLE_EQ(fx.inner->x, 150);
 }
 
+// A clip rect bounds the pointer hits of a clip and what it holds (not its
+// bounds nor overlap tests); the clip being dragged is no longer held by it.
+TEST(Input, ClipRectBoundsHitsUntilTheClipIsDragged) {
+    InputFixture fx;
+    fx.outer->clipRect = Rect{0, 0, 75, 200}; // stage x 100..175: the inner square (150..200) half out
+    auto hit = [&](double x, double y) {
+        Clip* c = fx.stage.hitTest({x, y});
+        return c ? c->name : std::string("-");
+    };
+    EXPECT_EQ(hit(160, 160), "inner");
+    EXPECT_EQ(hit(190, 160), "-") << "the inner square's part outside the rect takes no press";
+    EXPECT_EQ(hit(250, 250), "-") << "nor does the outer square's own part";
+    EXPECT_DOUBLE_EQ(fx.inner->stageBounds().right(), 200);
+    ClipClass& dot = fx.lib.define("Dot");
+    dot.draw = [](const Clip&, Painter& p) { p.rect({0, 0, 4, 4}, Color::rgb(0xFF0000)); };
+    ClipPtr d = fx.lib.create("Dot");
+    fx.stage.root().addChild(d);
+    d->x = 190, d->y = 160; // over the cut-off part of the inner square
+    EXPECT_TRUE(Stage::hitTestPixels(*fx.inner, *d));
+
+    fx.stage.pointerMove({160, 160});
+    fx.inner->startDrag();
+    fx.stage.pointerMove({300, 160}); // the square now stands at 290..340, far outside the rect
+    EXPECT_EQ(hit(310, 170), "inner");
+    fx.inner->stopDrag();
+    EXPECT_EQ(hit(310, 170), "-");
+}
+
 TEST(Overlap, BoundingBoxAndPixelExact) {
     Library lib;
     Stage stage;
