@@ -18,7 +18,10 @@ constexpr double kGlideMs = 500;
 constexpr double kSettleMs = 500;
 constexpr double kClearMs = 100;
 
-struct Board {
+// The state of one showing of a board. Its tiles' listeners own it; every
+// delay and tween holds it too, so it outlives the removal of those listeners
+// when the board is solved.
+struct Board : std::enable_shared_from_this<Board> {
     TileSwapSpec spec;
     Clip* panel = nullptr;
     std::vector<Clip*> tiles;
@@ -45,6 +48,7 @@ struct Board {
         b->gotoAndStop(fa);
     }
     void check() {
+        auto keep = shared_from_this();
         for (size_t i = 0; i < tiles.size(); ++i)
             if (i >= spec.goal.size() || tiles[i]->currentFrame() != spec.goal[i]) return;
         for (Clip* t : tiles) {
@@ -71,7 +75,7 @@ struct Board {
         }
         exchange(chosen[0], t);
         panel->mouseChildren = false;
-        panel->after(kSwapPauseMs, [this] {
+        panel->after(kSwapPauseMs, [this, keep = shared_from_this()] {
             panel->mouseChildren = true;
             unlight();
             chosen.clear();
@@ -93,18 +97,21 @@ struct Board {
         if (a == b || (spec.adjacentOnly && !adjacent(a, b)) || !st) {
             unlight();
             panel->mouseChildren = true;
-            panel->after(kClearMs, [this] { chosen.clear(); });
+            panel->after(kClearMs, [this, keep = shared_from_this()] { chosen.clear(); });
             return;
         }
         plat::Point ha = homes[static_cast<size_t>(indexOf(a))], hb = homes[static_cast<size_t>(indexOf(b))];
         st->tween(*b, {.x = ha.x, .y = ha.y, .ms = kGlideMs});
-        st->tween(*a, {.x = hb.x, .y = hb.y, .ms = kGlideMs, .onComplete = [this, a, b, ha, hb, st] {
+        st->tween(*a, {.x = hb.x,
+                       .y = hb.y,
+                       .ms = kGlideMs,
+                       .onComplete = [this, keep = shared_from_this(), a, b, ha, hb, st] {
                            st->tween(*a, {.scaleX = 1, .scaleY = 1, .ms = kSettleMs, .onComplete = [=, this] {
                                               a->x = ha.x, a->y = ha.y, b->x = hb.x, b->y = hb.y;
                                               exchange(a, b);
                                               unlight();
                                               panel->mouseChildren = true;
-                                              panel->after(kClearMs, [this] {
+                                              panel->after(kClearMs, [this, keep] {
                                                   chosen.clear();
                                                   check();
                                               });
