@@ -1,0 +1,299 @@
+// The chess room's pictures: the pick-ups standing in close-ups, their copies
+// in the rooms, the clue pictures, the cards of the item close-ups, the exit
+// door and the small chess table in the study.
+
+#include "levels/level04/level.h"
+
+#include <algorithm>
+
+namespace level04 {
+
+using namespace engine;
+using plat::Clip;
+using plat::Color;
+using plat::Painter;
+using plat::Rect;
+
+namespace paint {
+
+void emoji(Painter& p, double x, double y, double size, const std::string& e) {
+    deco(p.picture({x, y, size, size}, e));
+}
+
+void label(Painter& p, Rect box, const std::string& text, double size, Color color, bool bold) {
+    deco(p.text(box, text, size, color, plat::Align::Center, bold));
+}
+
+double progress(int frame, int from, int to) {
+    if (to <= from) return 1;
+    return std::clamp(double(frame - from) / double(to - from), 0.0, 1.0);
+}
+
+} // namespace paint
+
+using namespace paint;
+
+void restylePart(plat::Library& lib, const std::string& className, const std::string& part, double x,
+                 double y, plat::DrawFn draw) {
+    const plat::ClipClass* found = lib.find(className);
+    if (!found) return;
+    plat::ClipClass& cls = lib.define(className, found->frames);
+    for (plat::Placement& pl : cls.children) {
+        if (pl.name != part) continue;
+        pl.x = x, pl.y = y;
+        if (draw) {
+            const plat::ClipClass* pc = lib.find(pl.className);
+            lib.define(pl.className, pc ? pc->frames : 1).draw = draw;
+        }
+    }
+}
+
+void addLabel(plat::Library& lib, const std::string& className, int frame, const std::string& label) {
+    const plat::ClipClass* found = lib.find(className);
+    if (!found) return;
+    lib.define(className, found->frames).labels[frame] = label;
+}
+
+void inertClass(plat::Library& lib, const std::string& className, plat::DrawFn draw, int frames) {
+    plat::ClipClass& c = lib.define(className, frames);
+    c.draw = std::move(draw);
+    c.init = [](Clip& k) {
+        k.mouseEnabled = false;
+        k.mouseChildren = false;
+    };
+    for (int f = 1; f <= frames; ++f)
+        c.scripts[f] = [](Clip& k) { k.stop(); };
+}
+
+namespace {
+
+struct ScenePick {
+    int item;
+    const char* flag;
+};
+
+// The pick-ups that stand on a close-up or item close-up of the scene clip.
+const ScenePick kScenePicks[] = {
+    {1, "card_taken"},      {4, "glass_taken1"},      {5, "glass_taken2"},     {6, "glass_taken3"},
+    {7, "glass_taken4"},    {8, "brownbottle_taken"}, {10, "ybottle_taken1"},  {11, "ybottle_taken2"},
+    {12, "ybottle_taken3"}, {14, "sym_taken1"},       {16, "sym_taken3"},      {18, "clue_taken3"},
+    {19, "redbox_taken"},   {20, "dustbin_taken"},    {21, "playcards_taken"}, {23, "knife_taken"}};
+
+// Bottles 10-12 carry coloured labels: red, yellow, blue.
+Color bottleColor(int item) {
+    return item == 10 ? red : item == 11 ? yellow : blue;
+}
+
+void bottle(Painter& p, double x, double y, double h, Color label, Color glass = Color::rgb(0x3E6B4A)) {
+    double w = h * 0.36;
+    p.rect({x + w * 0.35, y, w * 0.3, h * 0.25}, glass, Color::rgb(0x1E3324), 2, 3).hit = false;
+    p.rect({x, y + h * 0.22, w, h * 0.78}, glass, Color::rgb(0x1E3324), 2, 8).hit = false;
+    p.rect({x + 3, y + h * 0.5, w - 6, h * 0.28}, label, Color::rgb(0xFFFFFF, 160), 1.5, 3).hit = false;
+}
+
+void drawCopy(Painter& p, int item, const std::string& e) {
+    deco(p.circle(28, 28, 30, Color::rgb(0xFFF3C4, 40)));
+    if (item >= 10 && item <= 12)
+        bottle(p, 18, 4, 52, bottleColor(item));
+    else if (item == 8)
+        bottle(p, 18, 4, 52, Color::rgb(0x6B3A1A), Color::rgb(0x5A2E12));
+    else
+        emoji(p, 4, 4, 48, e);
+}
+
+// The opaque card every item close-up draws its content on (it covers the
+// engine's large picture of the item, which would hide the parts and clues).
+void card(Painter& p) {
+    p.rect({40, 84, 1004, 604}, Color::rgb(0x1F2A36), brass, 3, 16).hit = false;
+}
+
+void dialBoxes(Painter& p, double cx, double y, const std::vector<std::string>& digits, double size,
+               Color ring = Color::rgb(0x6B4F2A)) {
+    double gap = 16, w = digits.size() * (size + gap) - gap;
+    double x = cx - w / 2;
+    for (const std::string& d : digits) {
+        p.circle(x + size / 2, y + size / 2, size / 2, paper, ring, 4).hit = false;
+        label(p, {x, y, size, size}, d, size * 0.5, dark);
+        x += size + gap;
+    }
+}
+
+void defineInerCards(plat::Library& lib) {
+    inertClass(lib, "card:plain", [](const Clip&, Painter& p) { card(p); });
+    inertClass(lib, "card:iner1", [](const Clip&, Painter& p) {
+        card(p);
+        p.rect({290, 110, 500, 480}, Color::rgb(0xFBE3EA), Color::rgb(0xB0566F), 4, 14).hit = false;
+        deco(p.line({540, 110}, {540, 590}, Color::rgb(0xB0566F, 90), 2));
+        emoji(p, 360, 140, 110, "💌");
+        label(p, {560, 150, 210, 90}, "Best wishes!", 26, Color::rgb(0x7A2E45));
+        label(p, {300, 300, 480, 34}, "The little box opens with:", 22, Color::rgb(0x7A2E45));
+        dialBoxes(p, 540, 360, {"5", "4", "2", "3", "6"}, 72);
+        label(p, {300, 470, 480, 30}, "(read from the left)", 18, Color::rgb(0x7A2E45), false);
+    });
+    inertClass(lib, "card:iner2", [](const Clip&, Painter& p) {
+        card(p);
+        p.rect({300, 120, 480, 440}, paper, Color::rgb(0x9C8A66), 3, 6).hit = false;
+        emoji(p, 500, 140, 80, "🔒");
+        label(p, {300, 240, 480, 34}, "Wall safe", 26, dark);
+        dialBoxes(p, 540, 320, {"8", "5", "5", "2"}, 80);
+    });
+    inertClass(lib, "card:iner4", [](const Clip&, Painter& p) {
+        card(p);
+        p.rect({260, 470, 560, 30}, wood, woodDark, 3, 6).hit = false;
+        for (int k = 0; k < 3; ++k)
+            deco(p.circle(390 + 170 * k, 380, 74, Color::rgb(0xFFFFFF, 10), Color::rgb(0xFFFFFF, 40), 2));
+    });
+    inertClass(lib, "card:iner5", [](const Clip&, Painter& p) {
+        card(p);
+        p.rect({290, 100, 500, 500}, paper, Color::rgb(0x9C8A66), 3, 6).hit = false;
+        emoji(p, 330, 112, 50, "🍹");
+        label(p, {380, 116, 380, 44}, "Cocktail recipe", 30, dark);
+        const char* rows[][2] = {
+            {"🧊", "Ice Cube"}, {"🥃", "Scotch Whisky"}, {"🍋", "Lemon Juice"}, {"🍯", "Sugar Syrup"}};
+        for (int k = 0; k < 4; ++k) {
+            double y = 190 + k * 92;
+            p.circle(350, y + 36, 26, gold, dark, 2).hit = false;
+            label(p, {324, y + 10, 52, 52}, std::to_string(k + 1), 28, dark);
+            emoji(p, 400, y + 6, 60, rows[k][0]);
+            deco(p.text({480, y + 12, 300, 48}, rows[k][1], 28, dark, plat::Align::Left, true));
+        }
+    });
+    inertClass(lib, "card:iner9", [](const Clip&, Painter& p) {
+        card(p);
+        p.rect({250, 150, 580, 300}, Color::rgb(0x1E5A34), Color::rgb(0x0E2A18), 4, 18).hit = false;
+        label(p, {250, 470, 580, 30}, "A deck of play cards", 22, ink, false);
+    });
+}
+
+void defineClues(plat::Library& lib) {
+    // The painting: the order of the button panel.
+    inertClass(lib, "painting", [](const Clip&, Painter& p) {
+        p.rect({0, 0, 800, 320}, Color::rgb(0x5A3A1A), gold, 10, 8).hit = false;
+        p.rect({24, 24, 752, 272}, Color::rgb(0x16243A), {}, 0, 4).hit = false;
+        const char* symbols[] = {"⭐", "🌙", "☀️", "⚡", "❄️", "🔥"};
+        for (int k = 0; k < 6; ++k) {
+            double x = 48 + k * 120;
+            p.rect({x, 60, 104, 104}, Color::rgb(0xFFFFFF, 16), brass, 3, 10).hit = false;
+            emoji(p, x + 12, 72, 80, symbols[k]);
+            label(p, {x, 190, 104, 60}, std::to_string(k + 1), 44, gold);
+        }
+    });
+    // The door plate: a hint at what the level asks.
+    inertClass(lib, "doorplate", [](const Clip&, Painter& p) {
+        p.rect({0, 0, 600, 300}, Color::rgb(0xB8893A), Color::rgb(0x5A3A10), 8, 24).hit = false;
+        for (int k = 0; k < 8; ++k)
+            p.rect({60 + k * 60.0, 60, 60, 60}, k % 2 ? Color::rgb(0x3B2210) : Color::rgb(0xE8D5A8), {}, 0, 0)
+                .hit = false;
+        label(p, {120, 150, 80, 60}, "8 ×", 40, dark);
+        emoji(p, 210, 148, 60, "♟️");
+        label(p, {280, 150, 80, 60}, "→", 44, dark);
+        emoji(p, 370, 148, 60, "🚪");
+        label(p, {0, 220, 600, 40}, "Fill the back rank to open the door", 22, dark, false);
+    });
+}
+
+// The exit door in the bar lounge: it opens once the chess board is full.
+void drawDoor(const Clip& c, Painter& p) {
+    double t = progress(c.currentFrame(), 1, 80);
+    p.rect({0, 0, 200, 190}, Color::rgb(0x2A1A0A), brass, 4, 8).hit = false;
+    if (t > 0) p.rect({10, 10, 180, 180}, Color::rgb(0xFFF3C4, uint8_t(60 + 150 * t)), {}, 0, 4).hit = false;
+    double w = 180 * (1 - 0.85 * t);
+    p.rect({10, 10, w, 180}, wood, woodDark, 3, 4).hit = false;
+    if (w > 40) {
+        Color glow = t > 0 ? Color::rgb(0xFFE066) : brass;
+        deco(p.circle(10 + w / 2, 70, 28, Color::rgb(0x000000, 60), glow, 3));
+        emoji(p, 10 + w / 2 - 22, 48, 44, "♟️");
+        deco(p.circle(10 + w - 16, 115, 6, gold));
+    }
+    if (t >= 1) emoji(p, 70, 70, 60, "🌅");
+    label(p, {-20, 192, 240, 22}, t >= 1 ? "The way out!" : "Exit door", 16, ink, false);
+}
+
+// The small chess table in the study shows the board from afar.
+void drawSmallBoard(const Clip& c, Painter& p) {
+    bool full = c.currentFrame() == c.totalFrames();
+    p.rect({0, 0, 240, 150}, wood, woodDark, 4, 10).hit = false;
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 8; ++k)
+            p.rect({16 + k * 26.0, 30 + r * 40.0, 26, 40},
+                   (k + r) % 2 ? Color::rgb(0x3B2210) : Color::rgb(0xE8D5A8), {}, 0, 0)
+                .hit = false;
+    const char* rank[] = {"🏰", "🐴", "⛪", "👸", "🤴", "⛪", "🐴", "🏰"};
+    for (int k = 0; k < 8; ++k) {
+        if (full) emoji(p, 16 + k * 26.0, 34, 26, rank[k]);
+        emoji(p, 18 + k * 26.0, 78, 22, "♟️");
+    }
+    label(p, {0, 152, 240, 24}, "Chess table", 16, ink, false);
+}
+
+} // namespace
+
+void defineArt(plat::Library& lib) {
+    for (const ScenePick& s : kScenePicks) {
+        std::string n = std::to_string(s.item);
+        definePickUp(lib, "pick" + n, {.item = s.item, .flag = s.flag, .size = 84});
+        if (s.item >= 10 && s.item <= 12)
+            lib.define("pick" + n + ".part").draw = [item = s.item](const Clip&, Painter& p) {
+                p.circle(0, 0, 50, Color::rgb(0xFFF3C4, 70), Color::rgb(0xF5C451, 160), 2);
+                bottle(p, -16, -44, 88, bottleColor(item));
+            };
+        if (s.item == 8)
+            lib.define("pick8.part").draw = [](const Clip&, Painter& p) {
+                p.circle(0, 0, 50, Color::rgb(0xFFF3C4, 70), Color::rgb(0xF5C451, 160), 2);
+                bottle(p, -16, -44, 88, Color::rgb(0xE0B070), Color::rgb(0x5A2E12));
+            };
+    }
+    // The three play cards lie face down until the paper tells which suits to pull.
+    const char* suits[] = {"♥️", "♠️", "♦️"};
+    for (int k = 0; k < 3; ++k) {
+        int item = 33 + k;
+        std::string n = std::to_string(item);
+        definePickUp(
+            lib, "pick" + n,
+            {.item = item, .flag = "pcard_taken" + std::to_string(k + 1), .gate = "allpiece_hitted"});
+        lib.define("pick" + n + ".part").draw = [suit = std::string(suits[k])](const Clip& c, Painter& p) {
+            const GameMc* g = gameOf(const_cast<Clip&>(c));
+            bool faceUp = g && g->flag("allpiece_hitted");
+            p.rect({-45, -65, 90, 130}, faceUp ? paper : Color::rgb(0x8E2B2B), Color::rgb(0xFFFFFF), 3, 8);
+            if (faceUp)
+                emoji(p, -30, -30, 60, suit);
+            else
+                for (int r = 0; r < 5; ++r)
+                    for (int q = 0; q < 3; ++q)
+                        deco(p.circle(-24 + q * 24.0, -48 + r * 24.0, 6, Color::rgb(0xF2C5C5, 160)));
+        };
+    }
+    // Room copies: pictures only, over the doorway that leads to the pick-up.
+    for (const ScenePick& s : kScenePicks)
+        inertClass(lib, "copy" + std::to_string(s.item), [item = s.item](const Clip& c, Painter& p) {
+            const GameMc* g = gameOf(const_cast<Clip&>(c));
+            drawCopy(p, item, g ? g->config().emojiOf(item) : "");
+        });
+    // The bottles on the shelf of their item close-up (shown once taken).
+    for (int k = 1; k <= 3; ++k)
+        inertClass(lib, "shelfBottle" + std::to_string(k),
+                   [k](const Clip&, Painter& p) { bottle(p, 0, 0, 150, bottleColor(9 + k)); });
+
+    defineInerCards(lib);
+    defineClues(lib);
+
+    defineExitClip(lib, "HG_906",
+                   {.finalFlag = "allcoin_hitted",
+                    .trigger = Trigger::Code,
+                    .frames = 80,
+                    .delayMs = 500,
+                    .animOverFlag = "anim_over1",
+                    .look = {.w = 200, .h = 190, .draw = drawDoor}});
+    lib.define("HG_906", 80).init = [](Clip& k) {
+        k.mouseEnabled = false;
+        k.mouseChildren = false;
+    };
+
+    inertClass(lib, "REST_711", drawSmallBoard, 17);
+    lib.define("REST_711", 17).scripts[1] = [](Clip& c) {
+        c.stop();
+        if (GameMc* g = gameOf(c); g && g->flag("allcoin_hitted")) c.gotoAndStop(17);
+    };
+}
+
+} // namespace level04

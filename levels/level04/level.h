@@ -1,0 +1,69 @@
+#pragma once
+// The chess room: what the files of this level share. Each file builds one
+// part of the level's tables or clip classes; makeLevel (level.cpp) puts them
+// together.
+
+#include "engine/level.h"
+
+#include <string>
+#include <vector>
+
+namespace level04 {
+
+// state.cpp: options, flags, items, the reset / restore / hide / re-hide lists.
+void declareState(engine::LevelConfig& c);
+// The 75 flags in their stored order.
+const std::vector<std::string>& flagNames();
+
+// scenes.cpp: the scene table (frames, hotspots, props, furniture, frame scripts).
+void buildScenes(engine::LevelConfig& c);
+
+// drops.cpp: the release rules, in the order they are tried.
+void addDrops(engine::LevelConfig& c);
+
+// locks.cpp: the dial locks and the button panel.
+void defineLocks(plat::Library& lib);
+// openers.cpp: the cupboard, the flaps, the chest, the dustbin, the shelf and fridge pick-ups.
+void defineOpeners(plat::Library& lib);
+// boards.cpp: the roast, the glasses, the mixing box, the paper, the card table, the chess board.
+void defineBoards(plat::Library& lib);
+// art.cpp: scene pick-ups, room copies, clue pictures, item close-up cards, the exit door.
+void defineArt(plat::Library& lib);
+
+void makeLevel(engine::LevelConfig& c, plat::Library& lib);
+
+// Drawing and class helpers shared by the clip files (art.cpp).
+namespace paint {
+constexpr plat::Color ink = plat::Color::rgb(0xF2EEE4);
+constexpr plat::Color dark = plat::Color::rgb(0x2A1A0A);
+constexpr plat::Color wood = plat::Color::rgb(0x7B4A21);
+constexpr plat::Color woodDark = plat::Color::rgb(0x3B2210);
+constexpr plat::Color brass = plat::Color::rgb(0xC9A66B);
+constexpr plat::Color gold = plat::Color::rgb(0xF5C451);
+constexpr plat::Color paper = plat::Color::rgb(0xF4EBD6);
+constexpr plat::Color red = plat::Color::rgb(0xD64545);
+constexpr plat::Color yellow = plat::Color::rgb(0xF2C53D);
+constexpr plat::Color blue = plat::Color::rgb(0x3F7FD6);
+
+// A shape that is drawn but takes no pointer and no overlap test.
+inline plat::Shape& deco(plat::Shape& s) {
+    s.hit = false;
+    return s;
+}
+void emoji(plat::Painter& p, double x, double y, double size, const std::string& e);
+void label(plat::Painter& p, plat::Rect box, const std::string& text, double size, plat::Color color = ink,
+           bool bold = true);
+// 0 at `from`, 1 at `to`.
+double progress(int frame, int from, int to);
+} // namespace paint
+
+// Gives a part a family placed on a class its own look and place (the family
+// draws its click parts and dials as plain buttons).
+void restylePart(plat::Library& lib, const std::string& className, const std::string& part, double x,
+                 double y, plat::DrawFn draw = {});
+// Adds a label to a frame of a class already defined.
+void addLabel(plat::Library& lib, const std::string& className, int frame, const std::string& label);
+// The clip's shapes take no pointer at all (pictures over hotspots).
+void inertClass(plat::Library& lib, const std::string& className, plat::DrawFn draw, int frames = 1);
+
+} // namespace level04

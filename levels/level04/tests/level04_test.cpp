@@ -1,0 +1,357 @@
+// The chess room's own mechanics on the real level: the lid box that needs its
+// code, the chess board's pairs, crossed places and pixel holes, the lock that
+// holds from the full board to the end page, the ways a continued game reaches
+// the ending, drops inside item close-ups, the press panel's gate at entry, the
+// gated play cards, and which actions make which sounds.
+
+#include "levels/level04/level.h"
+#include "tests/engine/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+struct Chess : enginetest::Game {
+    Chess() : enginetest::Game(level04::makeLevel) {
+        newGame();
+        data().effctsound = true;
+    }
+    plat::ClipPtr at(const std::string& path) { return g().find(path); }
+    bool flag(const std::string& f) { return data().flag(f); }
+    void set(std::initializer_list<const char*> flags) {
+        for (const char* f : flags)
+            data().set(f, true);
+    }
+    // Drags slot n so that its centre lands on the centre of the clip at `path`
+    // (moved by dx, dy).
+    void dragSlotOnto(int n, const std::string& path, double dx = 0, double dy = 0) {
+        plat::Clip* s = g().slot(n);
+        plat::Rect b = at(path)->stageBounds();
+        plat::Point from = s->localToStage({0, 0}), to{b.x + b.w / 2 + dx, b.y + b.h / 2 + dy};
+        stage->pointerDown(from);
+        stage->pointerMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
+        stage->pointerMove(to);
+        stage->pointerUp(to);
+    }
+    std::vector<std::string> sounds() const {
+        std::vector<std::string> out;
+        for (const plat::SoundEvent& e : sound.history())
+            if (e.name != "soundBg" && e.name != "stopall" && e.name != "stop") out.push_back(e.name);
+        return out;
+    }
+    int heard(const std::string& name) const {
+        auto v = sounds();
+        return static_cast<int>(std::count(v.begin(), v.end(), name));
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- the lid box
+
+TEST(LidBox, TheCupboardCoversItAndTheOpenLidNeverPlaysOnWithoutTheCode) {
+    Chess p;
+    p.put(1, 1); // the greeting card
+    p.g().go("zoom17");
+    EXPECT_FALSE(p.tap("rshstj_738.mc")) << "the closed cupboard takes the taps over the box";
+    ASSERT_TRUE(p.tap("raeheatj_1427.mc"));
+    p.wait(1000);
+    ASSERT_TRUE(p.tap("rshstj_738.mc"));
+    p.wait(1000);
+    plat::ClipPtr box = p.at("rshstj_738");
+    ASSERT_EQ(box->currentLabel(), "a2");
+    EXPECT_EQ(p.at("rshstj_738.mc"), nullptr) << "the open lid is only drawn";
+    // Taps anywhere on the open box do not bring the reward.
+    p.tap("rshstj_738");
+    p.tap("raeheatj_1427");
+    p.wait(1000);
+    EXPECT_EQ(box->currentFrame(), 8);
+    EXPECT_FALSE(p.flag("puzzlesolved1"));
+
+    // Dials stop on 9: nine taps on one dial leave it there and still click.
+    p.sound.clearHistory();
+    for (int k = 0; k < 10; ++k)
+        p.tap("rshstj_738.N1");
+    EXPECT_EQ(p.at("rshstj_738.N1")->currentFrame(), 9);
+    EXPECT_EQ(p.heard("click"), 10);
+
+    // Leaving resets the dials; the code opens it and uses the card up.
+    p.g().go("main3");
+    p.g().go("zoom17");
+    const int code[] = {5, 4, 2, 3, 6};
+    for (int k = 0; k < 5; ++k)
+        for (int t = 1; t < code[k]; ++t)
+            p.tap("rshstj_738.N" + std::to_string(k + 1));
+    EXPECT_TRUE(p.flag("puzzlesolved1"));
+    EXPECT_FALSE(p.g().slotShown(1));
+    p.wait(1500);
+    EXPECT_EQ(p.at("rshstj_738")->currentFrame(), 17);
+    EXPECT_FALSE(p.data().locked());
+}
+
+TEST(Openers, AnOpenDoorTakesNoSecondTap) {
+    Chess p;
+    p.g().go("zoom1");
+    ASSERT_TRUE(p.tap("arehaejcopy_1236.mc"));
+    p.wait(1000);
+    p.sound.clearHistory();
+    size_t mark = p.trace.size();
+    p.tap("arehaejcopy_1236");
+    p.wait(500);
+    EXPECT_EQ(p.heard("click"), 0);
+    EXPECT_TRUE(p.tracedSince(mark, "flag open7").empty());
+    EXPECT_EQ(p.at("arehaejcopy_1236")->currentFrame(), 12);
+}
+
+// ---------------------------------------------------------------- the chess board
+
+struct BoardDrop {
+    const char* name;
+    int item;
+    const char* hole;
+    const char* flag;      // set by the drop ("" when refused)
+    const char* slot;      // shown afterwards
+    double dx = 0, dy = 0; // where the piece's centre lands, from the hole's centre
+};
+
+class ChessBoardDrops : public ::testing::TestWithParam<BoardDrop> {};
+
+TEST_P(ChessBoardDrops, APieceFillsTheHoleItMeetsAndShowsOnItsSquare) {
+    BoardDrop k = GetParam();
+    Chess p;
+    p.put(1, k.item);
+    p.g().go("zoom28");
+    size_t mark = p.trace.size();
+    p.dragSlotOnto(1, std::string("hexMc.") + k.hole, k.dx, k.dy);
+    p.wait(1000);
+    if (std::string(k.flag).empty()) {
+        EXPECT_TRUE(p.g().slotShown(1)) << "refused: the piece goes back";
+        EXPECT_TRUE(p.tracedSince(mark, "flag coin_hitted").empty());
+        return;
+    }
+    EXPECT_TRUE(p.flag(k.flag));
+    EXPECT_FALSE(p.g().slotShown(1));
+    plat::ClipPtr slot = p.at(std::string("hexMc.") + k.slot);
+    EXPECT_EQ(slot->currentFrame(), slot->totalFrames());
+    // The piece stands on the square of the hole it was dropped on.
+    plat::Rect hole = p.at(std::string("hexMc.") + k.hole)->stageBounds();
+    plat::Rect shown = slot->stageBounds();
+    EXPECT_NEAR(hole.x + hole.w / 2, shown.x + shown.w / 2, 2);
+    EXPECT_FALSE(p.data().locked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rank, ChessBoardDrops,
+                         ::testing::Values(BoardDrop{"KingOnE", 22, "hit1", "coin_hitted1", "c1"},
+                                           BoardDrop{"QueenOnD", 27, "hit2", "coin_hitted2", "c2"},
+                                           BoardDrop{"BishopOnF", 13, "hit3", "coin_hitted3", "c4"},
+                                           BoardDrop{"BishopOnC", 25, "hit3a", "coin_hitted4", "c3"},
+                                           BoardDrop{"KnightOnB", 9, "hit4", "coin_hitted5", "c5"},
+                                           BoardDrop{"KnightOnG", 26, "hit4a", "coin_hitted6", "c6"},
+                                           BoardDrop{"RookOnH", 3, "hit5", "coin_hitted7", "c8"},
+                                           BoardDrop{"RookOnA", 24, "hit5a", "coin_hitted8", "c7"},
+                                           BoardDrop{"RookOnABishopHole", 3, "hit3", "", ""},
+                                           BoardDrop{"QueenOnTheKingHole", 27, "hit1", "", ""},
+                                           // The tile's corner meets the hole's box but not its drawn circle.
+                                           BoardDrop{"KingOffTheHoleCorner", 22, "hit1", "", "", 60, 60},
+                                           BoardDrop{"KingOnTheHoleEdge", 22, "hit1", "coin_hitted1", "c1", 0,
+                                                     60}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChessBoard, ASecondBishopOnAFilledHoleIsRefusedAndTheOtherHoleTakesIt) {
+    Chess p;
+    p.put(1, 13);
+    p.put(2, 25);
+    p.g().go("zoom28");
+    p.dragSlotOnto(1, "hexMc.hit3");
+    p.wait(1000);
+    ASSERT_TRUE(p.flag("coin_hitted3"));
+    // Slot 2 moved to slot 1 when the strip closed up.
+    p.dragSlotOnto(1, "hexMc.hit3");
+    p.wait(1000);
+    EXPECT_FALSE(p.flag("coin_hitted4"));
+    EXPECT_TRUE(p.g().slotShown(1));
+    p.dragSlotOnto(1, "hexMc.hit3a");
+    p.wait(1000);
+    EXPECT_TRUE(p.flag("coin_hitted4"));
+}
+
+TEST(ChessBoard, TheFullBoardKeepsInputLockedUntilTheEndPage) {
+    Chess p;
+    p.set({"coin_hitted2", "coin_hitted3", "coin_hitted4", "coin_hitted5", "coin_hitted6", "coin_hitted7",
+           "coin_hitted8"});
+    p.put(1, 22);
+    p.g().go("zoom28");
+    p.dragSlotOnto(1, "hexMc.hit1");
+    EXPECT_TRUE(p.flag("allcoin_hitted"));
+    EXPECT_TRUE(p.g().sharedobj->get("allcoin_hitted").asBool());
+    // Past the king's own unlock frame, while the board plays, and in the lounge.
+    for (int ms = 0; ms < 7500; ms += 100) {
+        p.wait(100);
+        if (p.label() == "end") break;
+        ASSERT_TRUE(p.data().locked()) << "unlocked " << ms << " ms after the last piece, at " << p.label();
+    }
+    p.wait(1500);
+    EXPECT_EQ(p.label(), "end");
+    EXPECT_FALSE(p.data().locked());
+    EXPECT_EQ(p.heard("arrowsnd"), 0) << "the moves to the lounge and the end page are silent";
+}
+
+struct Resume {
+    const char* name;
+    const char* scene;
+    bool animOver;
+};
+
+class EndingOnContinue : public ::testing::TestWithParam<Resume> {};
+
+TEST_P(EndingOnContinue, AFullBoardAlwaysReachesTheEndPage) {
+    Resume k = GetParam();
+    Chess p;
+    p.set({"coin_hitted1", "coin_hitted2", "coin_hitted3", "coin_hitted4", "coin_hitted5", "coin_hitted6",
+           "coin_hitted7", "coin_hitted8", "allcoin_hitted"});
+    if (k.animOver) p.set({"anim_over1"});
+    p.g().go("zoom3");
+    p.g().go(k.scene);
+    if (std::string(k.scene) == "zoom28") {
+        EXPECT_EQ(p.label(), "main1") << "the board sends the game on at once";
+    }
+    p.wait(k.animOver ? 700 : 4500);
+    EXPECT_EQ(p.label(), "end");
+    EXPECT_FALSE(p.data().locked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndingOnContinue,
+                         ::testing::Values(Resume{"OnTheBoard", "zoom28", false},
+                                           Resume{"InTheLounge", "main1", false},
+                                           Resume{"AfterTheDoorOpened", "main1", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- drops inside item close-ups
+
+struct Compaction {
+    const char* name;
+    int boxSlot, iceSlot;
+};
+
+class MixingBoxCompaction : public ::testing::TestWithParam<Compaction> {};
+
+TEST_P(MixingBoxCompaction, TheExaminedBoxComesBackWhereverTheStripClosedUp) {
+    Compaction k = GetParam();
+    Chess p;
+    p.set({"redboxclue_seen"});
+    p.put(1, 7); // a glass
+    p.put(k.boxSlot, 19);
+    p.put(k.iceSlot, 16);
+    p.g().go("zoom21");
+    p.tap(*p.g().slot(k.boxSlot));
+    ASSERT_EQ(p.label(), "iner6");
+    p.dragSlotOnto(k.iceSlot, "redbox.ihit");
+    ASSERT_TRUE(p.flag("cube_hitted"));
+    p.wait(1000);
+    ASSERT_TRUE(p.tap("closeBtn"));
+    EXPECT_EQ(p.label(), "zoom21");
+    plat::Clip* box = p.root->slotHolding(19);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->visible);
+    EXPECT_EQ(p.g().slotItem(2), 19);
+    EXPECT_FALSE(p.root->slotHolding(16));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, MixingBoxCompaction,
+                         ::testing::Values(Compaction{"BoxBeforeIce", 2, 3}, Compaction{"BoxAfterIce", 3, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MixingBox, TakesTheIngredientsOnlyAfterTheRecipeAndInItsOrder) {
+    Chess p;
+    p.put(1, 19);
+    p.put(2, 15);
+    p.put(3, 16);
+    p.g().go("zoom21");
+    p.tap(*p.g().slot(1));
+    p.dragSlotOnto(3, "redbox.ihit");
+    EXPECT_FALSE(p.flag("cube_hitted")) << "the recipe was not read";
+    p.set({"redboxclue_seen"});
+    p.dragSlotOnto(2, "redbox.ihit");
+    EXPECT_FALSE(p.flag("wine_hitted")) << "whisky before the ice";
+    p.dragSlotOnto(3, "redbox.ihit");
+    EXPECT_TRUE(p.flag("cube_hitted"));
+    p.wait(1000);
+    EXPECT_EQ(p.at("redbox")->currentLabel(), "a2");
+    p.dragSlotOnto(2, "redbox.ihit");
+    EXPECT_TRUE(p.flag("wine_hitted"));
+    EXPECT_TRUE(p.sounds().empty()) << "drops are silent";
+}
+
+// ---------------------------------------------------------------- the button panel
+
+TEST(ButtonPanel, ArmsOnlyOnAVisitAfterThePainting) {
+    Chess p;
+    p.g().go("zoom19");
+    p.tap("rahaercopy2_1373.S1");
+    EXPECT_EQ(p.heard("click"), 0) << "inert before the painting";
+    p.set({"clue_seen5"});
+    p.tap("rahaercopy2_1373.S1");
+    EXPECT_EQ(p.heard("click"), 0) << "the gate is read when the panel is shown";
+
+    p.g().go("main2");
+    p.g().go("zoom19");
+    p.sound.clearHistory();
+    for (const char* b : {"S1", "S2", "S1"})
+        p.tap(std::string("rahaercopy2_1373.") + b);
+    EXPECT_EQ(p.heard("click"), 2) << "a wrong press is silent";
+    for (const char* b : {"S1", "S2", "S3", "S4", "S5", "S6"})
+        p.tap(std::string("rahaercopy2_1373.") + b);
+    EXPECT_TRUE(p.flag("puzzlesolved5"));
+    // Left during the delay: no lock stays, the next visit offers the reward.
+    p.g().go("main2");
+    p.wait(1000);
+    EXPECT_FALSE(p.data().locked());
+    p.g().go("zoom19");
+    EXPECT_EQ(p.at("rahaercopy2_1373")->currentFrame(), 11);
+    EXPECT_TRUE(p.at("rahaercopy2_1373.pt25")->visible);
+}
+
+// ---------------------------------------------------------------- the play cards and the paper
+
+TEST(PlayCards, StayOnOfferSilentlyUntilThePaperIsWhole) {
+    Chess p;
+    p.put(1, 21);
+    p.g().go("zoom23");
+    p.tap(*p.g().slot(1));
+    ASSERT_EQ(p.label(), "iner9");
+    p.sound.clearHistory();
+    p.tap("pt33");
+    p.wait(1000);
+    EXPECT_FALSE(p.flag("pcard_taken1"));
+    EXPECT_TRUE(p.at("pt33")->visible);
+    EXPECT_EQ(p.heard("itemcollect"), 0);
+    p.set({"allpiece_hitted"});
+    p.tap("pt33");
+    p.wait(1000);
+    EXPECT_TRUE(p.flag("pcard_taken1"));
+    EXPECT_EQ(p.heard("itemcollect"), 1);
+}
+
+TEST(Paper, TheLastScrapLeavesNoLockAndTheWholeSheetShowsOnTheNextVisit) {
+    Chess p;
+    p.set({"piece_hitted1", "piece_hitted2", "piece_hitted3"});
+    p.put(1, 28);
+    p.put(2, 32);
+    p.g().go("zoom22");
+    p.tap(*p.g().slot(1));
+    ASSERT_EQ(p.label(), "iner8");
+    p.dragSlotOnto(2, "pmc.phit");
+    EXPECT_TRUE(p.flag("allpiece_hitted"));
+    // Closed before the sheet shows whole: the next visit shows it at once.
+    p.wait(100);
+    p.tap("closeBtn");
+    p.wait(1000);
+    EXPECT_FALSE(p.data().locked());
+    p.tap(*p.g().slot(1));
+    EXPECT_EQ(p.at("pmc")->currentFrame(), 2);
+    EXPECT_FALSE(p.data().locked());
+}

@@ -1,0 +1,77 @@
+// The release rules of the lever-panel house, in the order they are tried. A
+// rule takes the slot only while the slot is still shown, so of the four
+// sockets of a board only the first that accepts takes the item. No rule here
+// makes a sound.
+
+#include "levels/level05/level.h"
+
+namespace level05 {
+
+using namespace engine;
+
+void defineDrops(LevelConfig& c) {
+    const std::vector<std::string> levers = {"i1", "i2", "i3", "i4"};
+    const std::vector<std::string> symbols = {"i5", "i8", "i11", "i12"};
+    // A lever goes into any empty socket of the wall panel: its counter becomes 10.
+    for (int k = 1; k <= 4; ++k) {
+        std::string n = std::to_string(k);
+        c.drops.push_back(dropRule({.scene = "zoom10",
+                                    .items = levers,
+                                    .target = "phit1.b" + n,
+                                    .targetFrame = 1,
+                                    .then = [k](GameMc& g, plat::Clip*) {
+                                        g.data().setCounter(kSockets[k - 1], 10);
+                                        g.write(kSockets[k - 1], 10);
+                                    }}));
+    }
+    // A symbol goes into any empty socket of the board: the flag names the socket.
+    const char* const boardFlags[] = {"hitFin5", "hitFin8", "hitFin11", "hitFin12"};
+    for (int k = 1; k <= 4; ++k)
+        c.drops.push_back(dropRule({.scene = "zoom20",
+                                    .items = symbols,
+                                    .target = "phit5.b" + std::to_string(k),
+                                    .targetFrame = 1,
+                                    .setFlags = {boardFlags[k - 1]}}));
+    // The plain cup into the oven.
+    c.drops.push_back(dropRule({.scene = "zoom12",
+                                .items = {"i6"},
+                                .guardFlag = "hitFin6",
+                                .target = "phit2",
+                                .hitPart = "mc",
+                                .setFlags = {"hitFin6"}}));
+    // The dry sponge into the soapy basin (only once the tap has run).
+    c.drops.push_back(dropRule({.scene = "zoom16",
+                                .items = {"i9"},
+                                .guardFlag = "open20",
+                                .target = "phit3",
+                                .targetFrame = 20,
+                                .hitPart = "mc",
+                                .setFlags = {"open20"},
+                                .action = TargetAction::PlayOn}));
+    // The soapy scrub onto the grimy portrait.
+    c.drops.push_back(dropRule({.scene = "zoom17",
+                                .items = {"i10"},
+                                .guardFlag = "open19",
+                                .target = "phit4",
+                                .hitPart = "mc",
+                                .setFlags = {"open19"}}));
+    // The key into the back door: the way out.
+    c.drops.push_back(dropRule(
+        {.scene = "zoom32", .items = {"i18"}, .target = "phit6", .hitPart = "mc", .setFlags = {"hitFin18"}}));
+    // The knife along the pouch's seam.
+    c.drops.push_back(dropRule({.scene = "iner3",
+                                .items = {"i15"},
+                                .guardFlag = "hitFin15",
+                                .target = "phit7",
+                                .hitPart = "mc",
+                                .setFlags = {"hitFin15"}}));
+    // The small bottle poured into the big one.
+    c.drops.push_back(dropRule({.scene = "iner4",
+                                .items = {"i17"},
+                                .guardFlag = "hitFin17",
+                                .target = "phit8",
+                                .hitPart = "mc",
+                                .setFlags = {"hitFin17"}}));
+}
+
+} // namespace level05

@@ -1,0 +1,234 @@
+// The five dial locks, the button panel and the bulb beside the three-dial lock.
+//
+// | lock               | scene  | dials | answer      | gate       | solved        | uses up | gives      |
+// |--------------------|--------|-------|-------------|------------|---------------|---------|------------|
+// | rjdrtr_235         | zoom9  | 4x1-9 | 3 2 1 4     | clue_seen1 | puzzlesolved1 | -       | 5 Key      |
+// | rahrt_193          | zoom14 | 6x1-9 | 2 3 1 5 3 4 | open3      | puzzlesolved2 | 8 Book  | 9 Sun      |
+// | arhaerh_45         | zoom23 | 5x1-9 | 4 3 2 5 1   | -          | puzzlesolved3 | -       | 10 Clouds  |
+// | aewhaerh_353       | zoom21 | 3x1-12| 6 10 8      | clue_seen5 | puzzlesolved5 | -       | 16 Guitar  |
+// | tsjryddrjycopy_261 | zoom11 | 4x1-9 | 2 4 1 3     | clue_seen6 | puzzlesolved6 | 16      | 17 Button  |
+// The button panel tsjryddrjy_249 (zoom24): star, heart, diamond, clover in that order, armed
+// only when the Clue Paper was read before it showed; uses up 12, gives 13 Weight.
+
+#include "levels/level06/level.h"
+
+#include <map>
+
+namespace level06 {
+
+using namespace engine;
+using plat::Clip;
+using plat::Color;
+
+namespace {
+
+constexpr double kDial = 70, kGap = 16;
+
+struct DialLock {
+    const char* cls;
+    const char* caption;
+    int positions;
+    std::vector<int> answer;
+    const char* gate;
+    const char* solved;
+    int usedItem; // 0: none
+    int reward;
+    const char* rewardFlag;
+    int frames; // the last frame (the unlock is the frame before)
+    const char* closedEmoji;
+};
+
+const DialLock kLocks[] = {
+    {"rjdrtr_235",
+     "Four-dial box",
+     9,
+     {3, 2, 1, 4},
+     "clue_seen1",
+     "puzzlesolved1",
+     0,
+     5,
+     "key_taken1",
+     11,
+     "🧰"},
+    {"rahrt_193",
+     "Six-dial safe",
+     9,
+     {2, 3, 1, 5, 3, 4},
+     "open3",
+     "puzzlesolved2",
+     8,
+     9,
+     "sun_taken",
+     11,
+     "🔐"},
+    {"arhaerh_45",
+     "Five-dial box",
+     9,
+     {4, 3, 2, 5, 1},
+     "",
+     "puzzlesolved3",
+     0,
+     10,
+     "cloud_taken",
+     12,
+     "🧰"},
+    {"aewhaerh_353",
+     "Three-dial lock",
+     12,
+     {6, 10, 8},
+     "clue_seen5",
+     "puzzlesolved5",
+     0,
+     16,
+     "guitar_taken",
+     12,
+     "🔐"},
+    {"tsjryddrjycopy_261",
+     "Four-dial safe",
+     9,
+     {2, 4, 1, 3},
+     "clue_seen6",
+     "puzzlesolved6",
+     16,
+     17,
+     "cbutton_taken1",
+     12,
+     "🔐"},
+};
+
+// The rims of the three-dial lock's dials: the colours of the walls whose numbers they take.
+const Color kWallRims[] = {Color::rgb(0xE53935), Color::rgb(0xFDD835), Color::rgb(0x1E88E5)};
+
+std::vector<std::string> digits(int n) {
+    std::vector<std::string> out;
+    for (int k = 1; k <= n; ++k)
+        out.push_back(std::to_string(k));
+    return out;
+}
+
+void defineDialLock(plat::Library& lib, const DialLock& d) {
+    int dials = static_cast<int>(d.answer.size());
+    double w = dials * (kDial + kGap) + kGap, h = 170;
+    bool rimmed = std::string(d.cls) == "aewhaerh_353";
+    CycleDialSpec s;
+    s.solvedFlag = d.solved;
+    s.dials = dials;
+    s.symbols = digits(d.positions);
+    s.answer = d.answer;
+    if (*d.gate) s.gates = {d.gate};
+    if (d.usedItem) s.usedItems = {d.usedItem};
+    s.itemsBeforeFlag = true;
+    s.delayMs = 400;
+    s.dialSize = kDial;
+    s.opening.frames = d.frames;
+    s.opening.rewards = {{.pickUp = {.item = d.reward, .flag = d.rewardFlag}, .x = w / 2, .y = h / 2 + 4}};
+    s.look.w = w;
+    s.look.h = h;
+    s.look.caption = d.caption;
+    std::string closed = d.closedEmoji, caption = d.caption;
+    int frames = d.frames;
+    s.look.draw = [w, h, closed, caption, frames, rimmed, dials](const Clip& c, plat::Painter& p) {
+        int f = c.currentFrame();
+        bool done = f == frames;
+        p.rect({0, 0, w, h}, done ? Color::rgb(0x2B2118) : look::kWood, look::kWoodEdge, 4, 12);
+        if (f == 1) {
+            p.picture({8, 6, 32, 32}, closed).hit = false;
+            if (rimmed)
+                for (int k = 0; k < dials && k < 3; ++k)
+                    p.circle(kGap + k * (kDial + kGap) + kDial / 2, 44 + kDial / 2, kDial / 2 + 6,
+                             kWallRims[k])
+                        .hit = false;
+        } else if (!done) {
+            // The door swings open: it narrows as the run goes on.
+            double t = double(f - 1) / (frames - 1);
+            p.rect({6, 6, (w - 12) * (1 - t), h - 12}, Color::rgb(0x8D6E4A), look::kWoodEdge, 2, 8).hit =
+                false;
+        } else {
+            p.rect({10, 10, w - 20, h - 20}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2, 8).hit = false;
+        }
+        look::caption(p, w, h, done ? caption + ": open" : caption);
+    };
+    std::string lockClass = d.cls;
+    defineCycleDial(lib, lockClass, std::move(s));
+}
+
+void defineButtonPanel(plat::Library& lib) {
+    PressSequenceSpec s;
+    s.solvedFlag = "puzzlesolved4";
+    // Left to right the buttons stand out of order, so the order has to be read from the paper.
+    s.buttons = {"S3", "S1", "S4", "S2"};
+    s.captions = {"🔷", "⭐", "🍀", "❤️"};
+    s.answer = PressSequenceSpec::splitNames("S1S2S3S4");
+    s.gate = "clue_seen4";
+    s.gateAtArming = true;
+    s.flashMs = 50;
+    s.sound = "click";
+    s.soundOnRightOnly = true; // a wrong press is silent
+    s.usedItems = {12};
+    s.delayMs = 400;
+    s.buttonSize = 80;
+    s.opening.frames = 12;
+    double w = 4 * (80 + 12) + 12, h = 190;
+    s.look.w = w;
+    s.look.h = h;
+    s.opening.rewards = {{.pickUp = {.item = 13, .flag = "weight_taken"}, .x = w / 2, .y = h / 2}};
+    s.look.draw = [w, h](const Clip& c, plat::Painter& p) {
+        int f = c.currentFrame();
+        p.rect({0, 0, w, h}, look::kMetal, look::kMetalEdge, 4, 12);
+        if (f == 1) {
+            int count = std::max(0, c.var("count").asInt() - 1);
+            for (int k = 0; k < 4; ++k)
+                p.circle(w / 2 - 36 + k * 24, 150, 7, k < count ? Color::rgb(0xFFE066) : Color::rgb(0x2A3440),
+                         Color::rgb(0xC0CCD8), 1.5)
+                    .hit = false;
+        } else if (f < 12) {
+            double t = double(f - 1) / 11;
+            p.rect({8, 8 + (h - 16) * t, w - 16, (h - 16) * (1 - t)}, Color::rgb(0x7A8A9A), {}, 0, 8).hit =
+                false;
+        } else {
+            p.rect({12, 12, w - 24, h - 24}, Color::rgb(0x141A20), Color::rgb(0x7A8A9A), 2, 8).hit = false;
+        }
+        look::caption(p, w, h, f == 12 ? "Button panel: open" : "Button panel");
+    };
+    definePressSequence(lib, "tsjryddrjy_249", std::move(s));
+    // The buttons show their symbols as pictures, lit on frame 2.
+    plat::ClipClass& button = lib.define("tsjryddrjy_249.button", 2);
+    const std::map<std::string, std::string> symbol = {
+        {"S1", "⭐"}, {"S2", "❤️"}, {"S3", "🔷"}, {"S4", "🍀"}};
+    button.draw = [symbol](const Clip& c, plat::Painter& p) {
+        bool lit = c.currentFrame() == 2;
+        p.rect({0, 0, 80, 80}, lit ? Color::rgb(0xFFE066) : Color::rgb(0x34404C),
+               lit ? Color::rgb(0xFFFFFF) : Color::rgb(0xC0CCD8), 3, 12);
+        auto it = symbol.find(c.name);
+        if (it != symbol.end()) p.picture({14, 14, 52, 52}, it->second).hit = false;
+    };
+}
+
+void defineBulb(plat::Library& lib) {
+    plat::ClipClass& bulb = lib.define("Symbol8_385");
+    bulb.scripts[1] = [](Clip& c) {
+        c.stop();
+        c.buttonMode = true;
+        Clip* self = &c;
+        c.on(plat::EventType::Click, "bulbfun", [self](plat::Event&) {
+            self->off(plat::EventType::Click, "bulbfun");
+            if (GameMc* g = gameOf(*self)) g->go("iner4"); // silent: a move by code
+        });
+    };
+    bulb.draw = [](const Clip&, plat::Painter& p) {
+        p.circle(45, 45, 48, Color::rgb(0xFFF59D, 90), Color::rgb(0xFFE066), 2);
+        p.picture({10, 10, 70, 70}, "💡").hit = false;
+        look::caption(p, 90, 90, "A lit bulb");
+    };
+}
+
+} // namespace
+
+void defineLocks(plat::Library& lib) {
+    for (const DialLock& d : kLocks)
+        defineDialLock(lib, d);
+    defineButtonPanel(lib);
+    defineBulb(lib);
+}
+
+} // namespace level06
