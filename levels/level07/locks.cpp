@@ -1,0 +1,152 @@
+// The five dial locks. Every dial shows the numerals 1 to 10 and stops on 10;
+// each lock wears the emblem of the clue that answers it.
+//
+//   lock      close-up  answer    gate           reward           emblem
+//   lockMc1   zoom1     2 4 3     ball_hitted    handle (11)      scale, clue on the stand
+//   lockMc2   zoom10    9 8 3 10  clue_seen2     button (12)      calendar
+//   lockMc3   zoom15    4 4 1 2   open4          stove (14)       scroll 13 (takes it away)
+//   lockMc4   zoom20    2 3 4 5   cloth_hitted   blade (20)       window
+//   lockMc5   zoom27    4 2 3 5   open7          bun (24), key (25)  sheet 23 (takes it away)
+
+#include "levels/level07/level.h"
+
+namespace level07 {
+
+using namespace engine;
+using plat::Clip;
+using plat::Color;
+
+namespace {
+
+std::vector<std::string> numerals() {
+    std::vector<std::string> out;
+    for (int k = 1; k <= 10; ++k)
+        out.push_back(std::to_string(k));
+    return out;
+}
+
+// The lamp of a lock that needs power from a fuse box: red until the box is switched on.
+void defineLamp(plat::Library& lib, const std::string& className, std::string flag) {
+    plat::ClipClass& cls = lib.define(className);
+    cls.scripts[1] = [](Clip& c) { c.stop(); };
+    cls.draw = [flag](const Clip& c, plat::Painter& p) {
+        const GameMc* g = gameOf(const_cast<Clip&>(c));
+        bool on = g && g->flag(flag);
+        p.rect({0, 0, 110, 40}, Color::rgb(0x000000, 120), Color::rgb(0xC9A66B), 2, 10).hit = false;
+        p.circle(20, 20, 12, on ? Color::rgb(0x4CD964) : Color::rgb(0xE53935), Color::rgb(0xF2EEE4), 2).hit =
+            false;
+        p.text({36, 0, 70, 40}, on ? "Power" : "No power", 14, look::kInk, plat::Align::Left).hit = false;
+    };
+}
+
+struct LockRow {
+    const char* className;
+    int dials;
+    std::vector<int> answer;
+    std::vector<std::string> gates;
+    const char* solved;
+    std::vector<int> used;
+    std::vector<Reward> rewards;
+    int frames;
+    bool locks; // the opening takes the input lock
+    const char* caption;
+    const char* emblem;
+    const char* open;
+    const char* lamp; // the fuse box flag that powers it, or nullptr
+};
+
+} // namespace
+
+void defineLocks(plat::Library& lib) {
+    defineLamp(lib, "CabinetLamp", "open4");
+    defineLamp(lib, "ChestLamp", "open7");
+    const LockRow rows[] = {
+        {"Symbol59_56",
+         3,
+         {2, 4, 3},
+         {"ball_hitted"},
+         "puzzlesolved1",
+         {},
+         {{.pickUp = {.item = 11, .flag = "handle_taken"}, .x = 320, .y = 190}},
+         11,
+         true,
+         "Drawer",
+         "⚖️",
+         "🗃️",
+         nullptr},
+        {"Symbol65_225",
+         4,
+         {9, 8, 3, 10},
+         {"clue_seen2"},
+         "puzzlesolved2",
+         {},
+         {{.pickUp = {.item = 12, .flag = "button_taken"}, .x = 320, .y = 190}},
+         10,
+         true,
+         "Wall safe",
+         "📅",
+         "🔓",
+         nullptr},
+        {"Symbol29copy_201",
+         4,
+         {4, 4, 1, 2},
+         {"open4"},
+         "puzzlesolved3",
+         {13},
+         {{.pickUp = {.item = 14, .flag = "stove_taken"}, .x = 320, .y = 190}},
+         10,
+         true,
+         "Cabinet",
+         "📜",
+         "🔓",
+         "CabinetLamp"},
+        {"Symbol81_253",
+         4,
+         {2, 3, 4, 5},
+         {"cloth_hitted"},
+         "puzzlesolved4",
+         {},
+         {{.pickUp = {.item = 20, .flag = "blade_taken2"}, .x = 320, .y = 190}},
+         9,
+         true,
+         "Box",
+         "🪟",
+         "📦",
+         nullptr},
+        {"Symbol87copy_266",
+         4,
+         {4, 2, 3, 5},
+         {"open7"},
+         "puzzlesolved5",
+         {23},
+         {{.pickUp = {.item = 24, .flag = "burger_taken"}, .x = 80, .y = 190},
+          {.pickUp = {.item = 25, .flag = "key_taken2"}, .x = 320, .y = 190}},
+         8,
+         false,
+         "Chest",
+         "📃",
+         "🧳",
+         "ChestLamp"},
+    };
+    for (const LockRow& r : rows) {
+        CycleDialSpec s;
+        s.solvedFlag = r.solved;
+        s.dials = r.dials;
+        s.positions = 10;
+        s.symbols = numerals();
+        s.answer = r.answer;
+        s.gates = r.gates;
+        s.usedItems = r.used;
+        s.delayMs = 400;
+        s.opening.frames = r.frames;
+        s.opening.rewards = r.rewards;
+        // The chest opens with no input lock: the player may leave while it runs.
+        if (!r.locks) s.opening.lockFrame = s.opening.unlockFrame = 0;
+        s.look = {.w = 400, .h = 260, .caption = r.caption, .emoji = r.emblem, .openEmoji = r.open};
+        s.dialSize = 76;
+        if (r.lamp) s.children = {{r.lamp, "lamp", 1, 1, 280, 196}};
+        defineCycleDial(lib, r.className, s);
+    }
+}
+
+} // namespace level07

@@ -1,0 +1,153 @@
+// Level 7's state: its 93 flags, its 36 items, the reset and restore lists, the
+// start hide list and the options of the room engine.
+
+#include "levels/level07/level.h"
+
+namespace level07 {
+
+using namespace engine;
+
+namespace {
+
+// Set when an item lands in the strip; each hides its own pick-up.
+const char* const kTaken[] = {"scissor_taken",    "flower_taken1",   "flower_taken2",   "flower_taken3",
+                              "flower_taken4",    "knife_taken",     "onion_taken",     "cloth_taken",
+                              "ball_taken",       "obj_taken",       "handle_taken",    "button_taken",
+                              "scroll_taken1",    "stove_taken",     "pan_taken",       "blade_taken1",
+                              "pumpkin_taken",    "leaf_taken",      "pad_taken",       "blade_taken2",
+                              "blade_taken3",     "key_taken1",      "scroll_taken2",   "burger_taken",
+                              "key_taken2",       "tomato_taken",    "cabbage_taken",   "meat_taken",
+                              "spatula_taken",    "readymeat_taken", "cutonion_taken",  "cuttomato_taken",
+                              "cutcabbage_taken", "cutgreen_taken",  "cutbutter_taken", "cutburger_taken"};
+
+// Solved locks, the calendar clue, the drops and the clicks of every stage.
+const char* const kProgress[] = {"puzzlesolved1",
+                                 "puzzlesolved2",
+                                 "puzzlesolved3",
+                                 "puzzlesolved4",
+                                 "puzzlesolved5",
+                                 "clue_seen2",
+                                 "scissor_hitted",
+                                 "flower_hitted1",
+                                 "flower_hitted2",
+                                 "flower_hitted3",
+                                 "flower_hitted4",
+                                 "allflower_hitted",
+                                 "obj_hitted",
+                                 "ball_hitted",
+                                 "handle_hitted",
+                                 "button_hitted",
+                                 "cloth_hitted",
+                                 "blade_hitted1",
+                                 "blade_hitted2",
+                                 "blade_hitted3",
+                                 "allblade_hitted",
+                                 "key_hitted1",
+                                 "fridgekey_hitted",
+                                 "pan_hitted",
+                                 "meat_hitted",
+                                 "spatula_hitted",
+                                 "onion_hitted",
+                                 "tomato_hitted",
+                                 "cabbage_hitted",
+                                 "green_hitted",
+                                 "butter_hitted",
+                                 "burger_hitted",
+                                 "knife_hitted1",
+                                 "knife_hitted2",
+                                 "knife_hitted3",
+                                 "knife_hitted4",
+                                 "cutburger_hitted",
+                                 "readymeat_hitted",
+                                 "cutbutter_hitted",
+                                 "cutonion_hitted",
+                                 "cutgreen_hitted",
+                                 "cuttomato_hitted",
+                                 "cutcabbage_hitted",
+                                 "open1",
+                                 "open2",
+                                 "open3",
+                                 "open4",
+                                 "open5",
+                                 "open6",
+                                 "open7",
+                                 "open8",
+                                 "open9",
+                                 "open14",
+                                 "open10",
+                                 "open11",
+                                 "open12",
+                                 "open13"};
+
+} // namespace
+
+void addState(LevelConfig& c) {
+    c.title = "Kitchen Escape";
+    c.moduleName = "level-7";
+    c.storeName = "abcd";
+    c.instructions = {"Find the tools, cook the meat, cut the vegetables and build the burger to escape.",
+                      "Tap things to look closer, drag items from the strip onto things,",
+                      "and tap an item to examine it."};
+
+    // Items that share a name have pictures of their own (the blades are alike: any fits any
+    // socket); a sliced item shows the whole one's picture under its own name.
+    c.items = {{"Scissor", "✂️"},
+               {"Flower", "🌹"},
+               {"Flower", "🌻"},
+               {"Flower", "🌷"},
+               {"Flower", "🌼"},
+               {"Knife", "🔪"},
+               {"Onion", "🧅"},
+               {"Cloth", "🧽"},
+               {"Ball", "⚽"},
+               {"Scale", "⚖️"},
+               {"Handle", "🪝"},
+               {"Button", "🔘"},
+               {"Scroll", "📜"},
+               {"Stove", "🔥"},
+               {"Pan", "🍳"},
+               {"Blade", "🗡️"},
+               {"Vegetable", "🎃"},
+               {"Vegetable", "🌿"},
+               {"Cutting Pad", "🪵"},
+               {"Blade", "🗡️"},
+               {"Blade", "🗡️"},
+               {"Key", "🔑"},
+               {"Scroll", "📃"},
+               {"Burger Piece", "🍞"},
+               {"Key", "🗝️"},
+               {"Tomato", "🍅"},
+               {"Cabbage", "🥬"},
+               {"Raw Meat", "🥩"},
+               {"Spatula", "🥄"},
+               {"Cooked Meat", "🍖"},
+               {"Sliced Onion", "🧅"},
+               {"Sliced Tomato", "🍅"},
+               {"Sliced Cabbage", "🥬"},
+               {"Vegetable Greens", "🥗"},
+               {"Vegetable", "🍠"},
+               {"Burger Piece", "🫓"}};
+
+    for (const char* f : kTaken)
+        c.flags.push_back({f});
+    for (const char* f : kProgress)
+        c.flags.push_back({f});
+    // Play clears every flag; Continue reads every one back, taken flags first.
+    for (const FlagDecl& f : c.flags) {
+        c.resetList.push_back(f.name);
+        c.restoreList.push_back(f.name);
+    }
+
+    c.roomNames = {"main", "main1", "main2", "main3", "main4", "main5", "main6"};
+    c.titleFlow = TitleFlow::RestoreOnTitle;
+    c.titleSlideIn = TitleSlideIn{2000, {290, 390}, {500, 390}, {720.05, 390}};
+    c.clockOn = true;
+    c.effectsButton = true;
+    c.stageInput = false;
+    c.closeRehide = CloseRehide::ByItem;
+
+    // A scroll whose lock is open and the stove once the meat is cooked are used up.
+    c.startHide = {{{"puzzlesolved3"}, {13}}, {{"puzzlesolved5"}, {23}}, {{"readymeat_taken"}, {14}}};
+}
+
+} // namespace level07
