@@ -15,6 +15,21 @@ namespace {
 
 void showState(GameMc& g, Clip& c, const FlipSwitchSpec& s, bool on);
 
+// The scene shown again in place: each clip the scene frame placed (but the
+// switch) runs the script of the frame it stands on.
+void reshowScene(GameMc& g, const Clip& sw) {
+    const SceneEntry* entry = g.config().scene(g.currentLabel());
+    if (!entry) return;
+    for (const Prop& prop : entry->props) {
+        ClipPtr c = g.find(prop.name);
+        if (!c || c.get() == &sw || c->dead()) continue;
+        const plat::ClipClass* cls = c->clipClass();
+        if (!cls) continue;
+        auto script = cls->scripts.find(c->currentFrame());
+        if (script != cls->scripts.end() && script->second) script->second(*c);
+    }
+}
+
 void arm(GameMc& g, Clip& c, const std::shared_ptr<const FlipSwitchSpec>& s) {
     bool on = c.currentFrame() == 2;
     const std::string& partName = on ? s->part2 : s->part;
@@ -37,7 +52,9 @@ void arm(GameMc& g, Clip& c, const std::shared_ptr<const FlipSwitchSpec>& s) {
         if (s->sound) game->playsound("click");
         game->setFlag(s->onFlag, !on);
         if (!s->offFlag.empty()) game->setFlag(s->offFlag, on);
+        ClipPtr keep = self->self();
         showState(*game, *self, *s, !on);
+        if (s->reloadScene) reshowScene(*game, *self);
         if (s->onFlip) s->onFlip(*game, !on);
     });
     (void)g;

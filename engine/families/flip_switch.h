@@ -5,6 +5,10 @@
 // shows state two; a click in state two does the reverse. Options: the click
 // part of each state, sound and hand cursor, a clue set whenever state two shows,
 // and a companion clip (a bulb) that must stand ready for the flip and follows it.
+// The family form shows its own scene again after a flip (reloadScene): going to
+// the frame the scene already stands on runs nothing, so the switch shows its new
+// state itself and then every other clip the scene frame placed runs its current
+// frame's script again, showing what the flags now call for.
 
 #include "platform/clip.h"
 
@@ -26,6 +30,7 @@ struct FlipSwitchSpec {
     std::string clueFlag;              // set and stored whenever state two shows
     std::string companion;             // path from the scene clip of a clip that follows the switch
     std::string companionReady = "a2"; // the companion's label in state one; state two: its last frame
+    bool reloadScene = false;          // after a flip the scene's other clips show the flags afresh
     std::function<void(GameMc&, bool on)> onFlip; // after each flip
     std::string offEmoji = "🔘", onEmoji = "💡";
     std::string caption;

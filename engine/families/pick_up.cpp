@@ -27,6 +27,10 @@ void armPickUp(plat::Clip& part, const PickUpSpec& spec) {
         GameMc* game = gameOf(*p);
         if (!game) return;
         if (!spec.gate.empty() && !game->flag(spec.gate)) return; // not yet: stays on offer
+        if (spec.flagAtClick == FlagAtClick::Store)
+            game->setFlag(spec.flag);
+        else if (spec.flagAtClick == FlagAtClick::Data)
+            game->data().set(spec.flag, true);
         if (spec.sound) game->playsound("itemcollect");
         game->clickFunction(spec.item, spec.flag, spec.onTaken);
         p->visible = false;

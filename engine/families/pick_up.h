@@ -1,7 +1,8 @@
 #pragma once
 // pickUp: a part showing an item that the player takes into the strip. Hidden
 // once its taken flag is set; a gated pick-up acts only while its gate flag is
-// set and otherwise stays on offer.
+// set and otherwise stays on offer. Some forms play no sound, and some set the
+// taken flag at the click (in Data only, or stored too) instead of on landing.
 
 #include "platform/clip.h"
 
@@ -12,6 +13,13 @@ namespace engine {
 
 class GameMc;
 
+// When the taken flag is set, besides on landing (which always sets and stores it).
+enum class FlagAtClick {
+    None,  // only on landing
+    Data,  // set in Data at the click; stored on landing
+    Store, // set and stored at the click, before the sound
+};
+
 struct PickUpSpec {
     int item = 1;
     std::string flag;    // the taken flag
@@ -19,6 +27,7 @@ struct PickUpSpec {
     bool sound = true;   // "itemcollect" before the flight
     std::string part;    // instance name of the part; empty: "pt" + item
     std::string handler; // click handler key; empty: "takeFun" + item
+    FlagAtClick flagAtClick = FlagAtClick::None;
     double size = 72;    // the part's picture size
     std::string caption; // drawn under the part (empty: none)
     // Runs when the item has landed in the strip, right after its taken flag is stored.

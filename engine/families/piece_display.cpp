@@ -24,13 +24,15 @@ void definePieceDisplay(plat::Library& lib, const std::string& className, PieceD
         std::string e = k >= 1 && k <= shared->emojis.size() ? shared->emojis[k - 1] : "🧩";
         p.picture({0, 0, size, size}, e);
     };
-    plat::ClipClass& cls = lib.define(className);
+    // A looping display runs over two frames, each showing the same parts.
+    int frames = spec.loops ? 2 : 1;
+    plat::ClipClass& cls = lib.define(className, frames);
     for (size_t k = 0; k < n; ++k)
         cls.children.push_back(
-            {pieceClass, spec.partPrefix + std::to_string(k + 1), 1, 1, gap + k * (size + gap), gap});
+            {pieceClass, spec.partPrefix + std::to_string(k + 1), 1, frames, gap + k * (size + gap), gap});
     if (spec.completion == PieceCompletion::GiveItem) {
         definePickUp(lib, className + ".give", spec.give);
-        cls.children.push_back({className + ".give.part", spec.give.part, 1, 1, w + 50, h / 2});
+        cls.children.push_back({className + ".give.part", spec.give.part, 1, frames, w + 50, h / 2});
     }
     cls.draw = [shared, w, h, size, gap](const Clip&, plat::Painter& p) {
         p.rect({0, 0, w, h}, Color::rgb(0x2B2F3A), Color::rgb(0x8899AA), 3, 8);
@@ -40,8 +42,8 @@ void definePieceDisplay(plat::Library& lib, const std::string& className, PieceD
                 .hit = false;
         look::caption(p, w, h, shared->caption);
     };
-    cls.scripts[1] = [shared](Clip& c) {
-        c.stop();
+    auto script = [shared](Clip& c) {
+        if (!shared->loops) c.stop();
         GameMc* g = gameOf(c);
         if (!g) return;
         bool all = true;
@@ -50,7 +52,9 @@ void definePieceDisplay(plat::Library& lib, const std::string& className, PieceD
             all = all && has;
             if (ClipPtr part = c.child(shared->partPrefix + std::to_string(k + 1))) part->visible = has;
         }
-        if (shared->completion == PieceCompletion::StoreFlag && all && !shared->completeFlag.empty())
+        // A looping display stores its flag once, not on every frame.
+        if (shared->completion == PieceCompletion::StoreFlag && all && !shared->completeFlag.empty() &&
+            !(shared->loops && g->flag(shared->completeFlag)))
             g->setFlag(shared->completeFlag);
         if (shared->completion == PieceCompletion::GiveItem)
             if (ClipPtr part = c.child(shared->give.part)) {
@@ -60,6 +64,8 @@ void definePieceDisplay(plat::Library& lib, const std::string& className, PieceD
                     part->visible = false;
             }
     };
+    for (int f = 1; f <= frames; ++f)
+        cls.scripts[f] = script;
 }
 
 } // namespace engine

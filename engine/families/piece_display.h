@@ -2,7 +2,8 @@
 // pieceDisplay: a view of the pieces of a set. Every showing shows part K
 // exactly while piece flag K is true (flags, not the strip: a used-up piece
 // still shows). Completion: none; store a flag on each showing with all pieces;
-// or offer the combined item (a pick-up, hidden once its flag is set).
+// or offer the combined item (a pick-up, hidden once its flag is set). A looping
+// display never stops, so it follows flags that change while it is shown.
 
 #include "engine/families/pick_up.h"
 
@@ -22,6 +23,7 @@ struct PieceDisplaySpec {
     PieceCompletion completion = PieceCompletion::None;
     std::string completeFlag; // StoreFlag: set and stored on each showing with every piece
     PickUpSpec give;          // GiveItem: the combined item (part "mc" unless named)
+    bool loops = false; // does not stop on frame 1: its script runs every frame, testing the flags afresh
     double pieceSize = 56;
     std::string caption;
 };

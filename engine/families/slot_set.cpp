@@ -17,19 +17,28 @@ std::string placeFlag(const SlotSetSpec& s, int k) {
     return s.flagPrefix + std::to_string(k);
 }
 
-// The place an item goes to, 0 when none.
-int placeFor(const GameMc& g, const SlotSetSpec& s, const std::string& item) {
+std::string hitOf(const SlotSetSpec& s, int k) {
+    size_t i = static_cast<size_t>(k - 1);
+    return i < s.placeHits.size() && !s.placeHits[i].empty() ? s.placeHits[i] : s.hitPart;
+}
+
+// The free places an item may go to, in order.
+std::vector<int> placesFor(const GameMc& g, const SlotSetSpec& s, const std::string& item) {
+    std::vector<int> out;
     if (s.choice == PlaceChoice::Fixed) {
         for (size_t k = 0; k < s.fixed.size() && static_cast<int>(k) < s.count; ++k)
             if (std::find(s.fixed[k].begin(), s.fixed[k].end(), item) != s.fixed[k].end() &&
                 !g.flag(placeFlag(s, static_cast<int>(k) + 1)))
-                return static_cast<int>(k) + 1;
-        return 0;
+                out.push_back(static_cast<int>(k) + 1);
+        return out;
     }
-    if (std::find(s.items.begin(), s.items.end(), item) == s.items.end()) return 0;
+    if (std::find(s.items.begin(), s.items.end(), item) == s.items.end()) return out;
     for (int k = 1; k <= s.count; ++k)
-        if (!g.flag(placeFlag(s, k))) return k;
-    return 0;
+        if (!g.flag(placeFlag(s, k))) {
+            out.push_back(k);
+            break;
+        }
+    return out;
 }
 
 void showPlaces(GameMc& g, Clip& holder, const SlotSetSpec& s) {
@@ -39,16 +48,64 @@ void showPlaces(GameMc& g, Clip& holder, const SlotSetSpec& s) {
             part->visible = g.flag(placeFlag(s, k));
 }
 
-void take(GameMc& g, const Drop& d, const SlotSetSpec& s) {
+// The full set: group flag, then the holder does what the instance says.
+void complete(GameMc& g, Clip& holder, const SlotSetSpec& s) {
+    if (!s.groupFlag.empty()) g.setFlag(s.groupFlag);
+    if (s.onComplete) s.onComplete(g);
+    Clip* h = &holder;
+    switch (s.completion) {
+    case SetCompletion::PlayLater:
+        holder.after(s.delayMs, [h] { h->gotoAndPlay(2); });
+        break;
+    case SetCompletion::PlayNow:
+        holder.gotoAndPlay(2);
+        break;
+    case SetCompletion::FinishLater:
+        holder.after(s.delayMs, [h] { h->gotoAndStop(h->totalFrames()); });
+        break;
+    case SetCompletion::StoreOnly:
+    case SetCompletion::None:
+        break;
+    }
+}
+
+bool spent(const GameMc& g, const SlotSetSpec& s) {
+    return s.completion != SetCompletion::None && !s.groupFlag.empty() && g.flag(s.groupFlag);
+}
+
+// The group test; a later one acts only on a holder still waiting on frame 1.
+void check(GameMc& g, Clip& holder, const SlotSetSpec& s) {
+    if (s.completion == SetCompletion::None || !g.checkvariables(s.count, s.flagPrefix)) return;
+    if (s.checkDelayMs > 0 && (holder.currentFrame() != 1 || spent(g, s))) return;
+    complete(g, holder, s);
+}
+
+void checkLater(Clip& holder, const std::shared_ptr<const SlotSetSpec>& s) {
+    Clip* h = &holder;
+    holder.after(s->checkDelayMs, [h, s] {
+        if (GameMc* g = gameOf(*h)) check(*g, *h, *s);
+    });
+}
+
+void take(GameMc& g, const Drop& d, const std::shared_ptr<const SlotSetSpec>& shared) {
+    const SlotSetSpec& s = *shared;
     if (g.currentLabel() != s.scene) return;
-    if (!d.slot.visible || d.slot.var("strName").asText() != d.item) return;
     ClipPtr holder = g.find(s.holder);
-    if (!holder || holder->currentFrame() != 1) return;
-    if (s.completion != SetCompletion::None && !s.groupFlag.empty() && g.flag(s.groupFlag)) return;
-    int k = placeFor(g, s, d.item);
+    if (!holder) return;
+    if (s.checkDelayMs > 0 && s.checkOnEveryRelease) checkLater(*holder, shared);
+    if (!d.slot.visible || d.slot.var("strName").asText() != d.item) return;
+    if (holder->currentFrame() != 1) return;
+    if (spent(g, s)) return;
+    int k = 0;
+    for (int at : placesFor(g, s, d.item)) {
+        std::string name = hitOf(s, at);
+        ClipPtr hit = name.empty() ? holder : holder->find(name);
+        if (hit && overlaps(d.slot, *hit, s.overlap)) {
+            k = at;
+            break;
+        }
+    }
     if (k == 0) return;
-    ClipPtr hit = s.hitPart.empty() ? holder : holder->find(s.hitPart);
-    if (!hit || !overlaps(d.slot, *hit, s.overlap)) return;
     for (const std::string& f : s.gates)
         if (!g.flag(f)) return;
     size_t n = static_cast<size_t>(d.slotNumber);
@@ -61,24 +118,11 @@ void take(GameMc& g, const Drop& d, const SlotSetSpec& s) {
     }
     showPlaces(g, *holder, s);
     g.rearrange();
-    if (s.completion == SetCompletion::None || !g.checkvariables(s.count, s.flagPrefix)) return;
-    if (!s.groupFlag.empty()) g.setFlag(s.groupFlag);
-    if (s.onComplete) s.onComplete(g);
-    Clip* h = holder.get();
-    switch (s.completion) {
-    case SetCompletion::PlayLater:
-        holder->after(s.delayMs, [h] { h->gotoAndPlay(2); });
-        break;
-    case SetCompletion::PlayNow:
-        holder->gotoAndPlay(2);
-        break;
-    case SetCompletion::FinishLater:
-        holder->after(s.delayMs, [h] { h->gotoAndStop(h->totalFrames()); });
-        break;
-    case SetCompletion::StoreOnly:
-    case SetCompletion::None:
-        break;
+    if (s.checkDelayMs > 0) {
+        if (!s.checkOnEveryRelease) checkLater(*holder, shared);
+        return;
     }
+    check(g, *holder, s);
 }
 
 } // namespace
@@ -124,8 +168,19 @@ void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& clas
         look::caption(p, lk.w, lk.h, lk.caption);
     };
     s.onFrame = [shared](GameMc& g, Clip& c, int) { showPlaces(g, c, *shared); };
+    // A set whose later test never came (its scene was left) completes on its next showing.
+    if (spec.checkDelayMs > 0)
+        s.arm = [shared](GameMc& g, Clip& c, size_t) {
+            const SlotSetSpec& set = *shared;
+            if (spent(g, set) || set.completion == SetCompletion::None ||
+                !g.checkvariables(set.count, set.flagPrefix))
+                return;
+            if (!set.groupFlag.empty()) g.setFlag(set.groupFlag);
+            if (set.onComplete) set.onComplete(g);
+            if (set.completion != SetCompletion::StoreOnly) c.gotoAndStop(c.totalFrames());
+        };
     defineStagedClip(lib, className, std::move(s));
-    config.drops.push_back([shared](GameMc& g, const Drop& d) { take(g, d, *shared); });
+    config.drops.push_back([shared](GameMc& g, const Drop& d) { take(g, d, shared); });
 }
 
 } // namespace engine

@@ -9,6 +9,9 @@
 // places from the flags, and a set whose delay never came shows its end state.
 // Holders whose place follows their current stage ("s1".."s4", "a2"...) are
 // staged clips with drop stages: a dropRule with TargetAction::PassStage.
+// Places may have hit parts of their own (two places behind one hole, holes that
+// cross their places); the group test may run checkDelayMs after the accepted
+// release, or after every release on the scene, taken or not.
 
 #include "engine/config.h"
 #include "engine/families/drop_rule.h"
@@ -55,6 +58,14 @@ struct SlotSetSpec {
     // draws itself from its flag: it stays shown, plays from frame 2 when filled, and the
     // holder leaves its visibility alone. Empty: the family's marker, shown when filled.
     std::vector<std::string> placeClasses;
+    // Hit part of place K (placeHits[K-1]); empty or missing: hitPart. An item that
+    // fits several free places goes to the first whose hit part it overlaps.
+    std::vector<std::string> placeHits;
+    // The group test runs this long after the accepted release (0: at once); it
+    // acts only while the holder still stands on frame 1 with its group flag unset,
+    // and a showing that finds every place filled with no group flag completes.
+    double checkDelayMs = 0;
+    bool checkOnEveryRelease = false; // with checkDelayMs: after every release on the scene
 };
 
 // Defines the holder class and adds its drop rule to the level.

@@ -260,6 +260,10 @@ void FamilyClip::arriveAtEnd() {
         gotoAndStop(1);
         return;
     }
+    if (o.loop) {
+        play();
+        return;
+    }
     if (o.ending == Ending::Exit)
         after(o.exitDelayMs, [this] { endLevel(); });
     else if (o.ending == Ending::ExitNow)

@@ -54,6 +54,10 @@ struct Opening {
     std::string goScene;                            // the last frame sends the scene clip here
     bool keepLock = false; // with goScene: the lock stays on for the next scene's clip to take over
     bool rewind = false;   // the last frame goes back to frame 1 (a target used again and again)
+    // The last frame does not stop: the clip plays on, wraps to frame 1 and frame 1's
+    // script runs again, so each round tests the flags afresh (a waiting stop waits,
+    // a passed one comes straight back to the last frame).
+    bool loop = false;
     Ending ending = Ending::Stop;
     double exitDelayMs = 500;
     bool replayOnEntry = false; // a showing with the last flag set plays the opening again

@@ -690,9 +690,12 @@ TEST(PressSequence, AKeypadTestsOnEnterAndClearEmptiesTheRun) {
     Play p([&](LevelConfig& c, plat::Library& lib) { panelLevel(c, lib, s); });
     p.go("zoom1");
     press(p, {"n3", "n3"});
+    EXPECT_EQ(p.at("panel")->var("count").asInt(), 3) << "the counter counts from 1";
     press(p, {"enter_mc"});
     EXPECT_FALSE(p.flag("panel_done"));
-    press(p, {"n5", "clr", "enter_mc"});
+    press(p, {"n5", "clr"});
+    EXPECT_EQ(p.at("panel")->var("count").asInt(), 1);
+    press(p, {"enter_mc"});
     EXPECT_FALSE(p.flag("panel_done"));
     press(p, {"n3", "n3", "n5"});
     EXPECT_FALSE(p.flag("panel_done")) << "waits for enter";
@@ -949,4 +952,446 @@ TEST(LinkButton, EveryClickOpensTheAddressAndChangesNothing) {
     EXPECT_EQ(p.browser.opened(),
               (std::vector<std::string>{"https://example.org/more", "https://example.org/more"}));
     EXPECT_TRUE(p.tracedSince(mark, "store").empty());
+}
+
+// ---------------------------------------------------------------- pickUp
+
+namespace {
+
+struct PickUpCase {
+    const char* name;
+    PickUpSpec spec;
+    bool heard;      // "itemcollect" on the click
+    bool setAtClick; // the taken flag is in Data before the flight
+    bool storedAtClick;
+};
+
+} // namespace
+
+class PickUpForms : public ::testing::TestWithParam<PickUpCase> {};
+
+TEST_P(PickUpForms, TheClickTakesTheItemOnceWithItsSoundAndFlagTiming) {
+    PickUpCase k = GetParam();
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"drawer_open"});
+        definePickUp(lib, "Loose", k.spec);
+        addCloseUp(c, "zoom1", {{"Loose", "loose", 300, 200}});
+    });
+    p.go("zoom1");
+    if (!k.spec.gate.empty()) {
+        ASSERT_TRUE(p.tap("loose.pt1"));
+        EXPECT_TRUE(p.sounds().empty()) << "a gated pick-up does nothing yet";
+        EXPECT_TRUE(p.at("loose.pt1")->visible);
+        EXPECT_FALSE(p.data().locked());
+        p.data().set(k.spec.gate, true);
+    }
+    ASSERT_TRUE(p.tap("loose.pt1"));
+    EXPECT_EQ(count(p.sounds(), "itemcollect"), k.heard ? 1 : 0);
+    EXPECT_EQ(p.flag("key_taken"), k.setAtClick);
+    EXPECT_EQ(p.stored("key_taken"), k.storedAtClick);
+    EXPECT_FALSE(p.at("loose.pt1")->visible);
+    EXPECT_TRUE(p.data().locked()) << "the flight takes the input";
+    p.wait(1000);
+    EXPECT_TRUE(p.stored("key_taken"));
+    EXPECT_EQ(p.g().slotItem(1), 1);
+    EXPECT_FALSE(p.data().locked());
+    p.go("main1");
+    p.go("zoom1");
+    EXPECT_FALSE(p.at("loose.pt1")->visible) << "hidden once taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, PickUpForms,
+    ::testing::Values(
+        PickUpCase{"plain", {.item = 1, .flag = "key_taken"}, true, false, false},
+        PickUpCase{"silent", {.item = 1, .flag = "key_taken", .sound = false}, false, false, false},
+        PickUpCase{"gated", {.item = 1, .flag = "key_taken", .gate = "drawer_open"}, true, false, false},
+        PickUpCase{"flagInData",
+                   {.item = 1, .flag = "key_taken", .flagAtClick = FlagAtClick::Data},
+                   true,
+                   true,
+                   false},
+        PickUpCase{"flagStored",
+                   {.item = 1, .flag = "key_taken", .sound = false, .flagAtClick = FlagAtClick::Store},
+                   false,
+                   true,
+                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PickUp, RewardsOnAStopFrameTwoOnTheLastFrameAndAGiftWithNoClick) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"lid_open"});
+        StagedClipSpec s;
+        s.stages = {{.frame = 1,
+                     .flag = "lid_open",
+                     .trigger = Trigger::Click,
+                     .offers = {{.pickUp = {.item = 2, .flag = "knife_taken"}, .x = 150, .y = 20}}}};
+        s.opening.frames = 6;
+        s.opening.rewards = {{.pickUp = {.item = 1, .flag = "key_taken"}, .x = 40, .y = 40},
+                             {.pickUp = {.item = 3, .flag = "coin_taken"}, .x = 140, .y = 40}};
+        s.opening.gives = {{4, "gem_taken"}};
+        defineStagedClip(lib, "Box", s);
+        addCloseUp(c, "zoom1", {{"Box", "box", 300, 200}});
+    });
+    p.go("zoom1");
+    ASSERT_TRUE(p.tap("box.pt2")) << "offered on the stop frame";
+    p.wait(1000);
+    EXPECT_TRUE(p.flag("knife_taken"));
+    ASSERT_TRUE(p.tap("box.mc"));
+    p.sound.clearHistory();
+    p.wait(1500);
+    ASSERT_EQ(p.family("box")->currentFrame(), 6);
+    EXPECT_TRUE(p.flag("gem_taken")) << "given on the last frame with no click";
+    EXPECT_TRUE(p.sounds().empty()) << "and no sound";
+    ASSERT_TRUE(p.tap("box.pt3"));
+    p.wait(1000);
+    EXPECT_TRUE(p.at("box.pt1")->visible) << "each reward on its own";
+    ASSERT_TRUE(p.tap("box.pt1"));
+    p.wait(1000);
+    EXPECT_TRUE(p.flag("key_taken") && p.flag("coin_taken"));
+    p.go("main1");
+    p.go("zoom1");
+    p.wait(1000);
+    EXPECT_FALSE(p.g().placed[5]) << "the gift is given once";
+}
+
+// ---------------------------------------------------------------- dropRule: hit child and scene parts
+
+TEST(DropRule, PixelExactAgainstAHitChildAndAShownPartOfTheSceneClip) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"frame_hit", "f_hit"});
+        defineGate(lib);
+        plat::ClipClass& frame = lib.define("Frame");
+        frame.children = {{"Posts", "khit", 1, 1, 0, 0}};
+        plat::ClipClass& area = lib.define("Area");
+        area.draw = [](const plat::Clip&, plat::Painter& pt) {
+            pt.rect({0, 0, 80, 80}, plat::Color::rgb(0x405060));
+        };
+        addCloseUp(c, "zoom1",
+                   {{"Frame", "frame", 100, 150}, {"Area", "fhit", 600, 150}, {"Area", "f1", 600, 350}});
+        c.drops.push_back(dropRule({.scene = "zoom1",
+                                    .items = {"i1"},
+                                    .guardFlag = "frame_hit",
+                                    .target = "frame",
+                                    .hitPart = "khit",
+                                    .overlap = Overlap::Pixels,
+                                    .setFlags = {"frame_hit"},
+                                    .action = TargetAction::None}));
+        c.drops.push_back(dropRule({.scene = "zoom1",
+                                    .items = {"i2"},
+                                    .guardFlag = "f_hit",
+                                    .hitPart = "fhit",
+                                    .hitOnScene = true,
+                                    .setFlags = {"f_hit"},
+                                    .action = TargetAction::ShowPart,
+                                    .showPart = "f1"}));
+    });
+    p.put(1, 1);
+    p.put(2, 2);
+    p.go("zoom1");
+    p.at("f1")->visible = false;
+    p.dragSlotOnto(1, "frame.khit", {120, 100}); // between the posts of the hit child
+    EXPECT_FALSE(p.flag("frame_hit"));
+    p.dragSlotOnto(1, "frame.khit", {220, 100});
+    EXPECT_TRUE(p.flag("frame_hit"));
+    p.dragSlotOnto(1, "f1", {40, 40}); // the part, not its hit area
+    EXPECT_FALSE(p.flag("f_hit"));
+    p.dragSlotOnto(1, "fhit", {40, 40});
+    EXPECT_TRUE(p.flag("f_hit"));
+    EXPECT_TRUE(p.at("f1")->visible);
+}
+
+// ---------------------------------------------------------------- slotSet: completions, sockets, holes,
+// later tests
+
+namespace {
+
+// 0: frame 1, 1: on its way, 2: the last frame.
+int stateOf(Play& p) {
+    int f = p.family("board")->currentFrame();
+    return f == 1 ? 0 : f == 8 ? 2 : 1;
+}
+
+void fillBoard(Play& p) {
+    for (int n = 0; n < 3; ++n)
+        p.dragSlotOnto(1, "board", {30, 30});
+}
+
+struct CompletionCase {
+    const char* name;
+    SetCompletion completion;
+    bool group;                    // the group flag is stored
+    int atOnce, after350, after2s; // stateOf
+};
+
+} // namespace
+
+class SlotSetCompletions : public ::testing::TestWithParam<CompletionCase> {};
+
+TEST_P(SlotSetCompletions, TheFullSetActsAsTheInstanceSays) {
+    CompletionCase k = GetParam();
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        boardLevel(c, lib, {.items = {"i3", "i4", "i6"}, .completion = k.completion});
+    });
+    p.put(1, 3);
+    p.put(2, 4);
+    p.put(3, 6);
+    p.go("zoom1");
+    fillBoard(p);
+    EXPECT_TRUE(p.flag("card3"));
+    EXPECT_EQ(p.stored("allcard"), k.group);
+    EXPECT_EQ(stateOf(p), k.atOnce);
+    p.wait(350);
+    EXPECT_EQ(stateOf(p), k.after350);
+    p.wait(1650);
+    EXPECT_EQ(stateOf(p), k.after2s);
+    EXPECT_FALSE(p.data().locked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SlotSetCompletions,
+    ::testing::Values(CompletionCase{"playLater", SetCompletion::PlayLater, true, 0, 1, 2},
+                      CompletionCase{"playNow", SetCompletion::PlayNow, true, 1, 2, 2},
+                      CompletionCase{"finishLater", SetCompletion::FinishLater, true, 0, 2, 2},
+                      CompletionCase{"storeOnly", SetCompletion::StoreOnly, true, 0, 0, 0},
+                      CompletionCase{"none", SetCompletion::None, false, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SlotSet, SocketPlacesPlayTheirOwnRunWithInputLockedAndRebuildFromTheirFlags) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        for (int k = 1; k <= 3; ++k)
+            defineReactClip(lib, "Sock" + std::to_string(k),
+                            {.flag = "card" + std::to_string(k), .opening = {.frames = 6}});
+        boardLevel(c, lib, {.items = {"i3", "i4", "i6"}, .placeClasses = {"Sock1", "Sock2", "Sock3"}});
+    });
+    p.put(1, 3);
+    p.go("zoom1");
+    p.dragSlotOnto(1, "board", {30, 30});
+    ASSERT_TRUE(p.flag("card1"));
+    EXPECT_EQ(p.at("board.s1")->currentFrame(), 2) << "the socket plays from frame 2";
+    EXPECT_TRUE(p.data().locked());
+    EXPECT_TRUE(p.at("board.s2")->visible) << "an empty socket stays shown";
+    p.wait(42 * 2 + 10); // frame 4, the run still going
+    EXPECT_TRUE(p.data().locked());
+    p.wait(200);
+    EXPECT_EQ(p.at("board.s1")->currentFrame(), 6);
+    EXPECT_FALSE(p.data().locked());
+    p.go("main1");
+    p.go("zoom1");
+    EXPECT_EQ(p.at("board.s1")->currentFrame(), 6);
+    EXPECT_EQ(p.at("board.s2")->currentFrame(), 1);
+}
+
+TEST(SlotSet, PlacesBehindHolesOfTheirOwnTakeTheItemDroppedOnTheirHole) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        plat::ClipClass& hole = lib.define("Hole");
+        hole.draw = [](const plat::Clip&, plat::Painter& pt) {
+            pt.rect({0, 0, 40, 40}, plat::Color::rgb(0x101010));
+        };
+        // Place 1 stands behind the right hole, place 2 behind the left one: they cross.
+        boardLevel(c, lib,
+                   {.choice = PlaceChoice::Fixed,
+                    .fixed = {{"i3", "i4"}, {"i3", "i4"}, {"i6"}},
+                    .children = {{"Hole", "hA", 1, 1, 0, 0}, {"Hole", "hB", 1, 1, 170, 0}},
+                    .placeHits = {"hB", "hA", ""}});
+    });
+    p.put(1, 3);
+    p.put(2, 4);
+    p.put(3, 6);
+    p.go("zoom1");
+    p.dragSlotOnto(1, "board.hA", {20, 20});
+    EXPECT_TRUE(p.flag("card2")) << "the left hole fills its crossed place";
+    EXPECT_FALSE(p.flag("card1"));
+    p.dragSlotOnto(1, "board.hA", {20, 20}); // the second piece: its place there is full
+    EXPECT_FALSE(p.flag("card1"));
+    EXPECT_TRUE(p.g().slotShown(1));
+    p.dragSlotOnto(1, "board.hB", {20, 20});
+    EXPECT_TRUE(p.flag("card1"));
+    p.dragSlotOnto(1, "board", {100, 100});
+    EXPECT_TRUE(p.flag("allcard"));
+}
+
+TEST(SlotSet, AGroupTestLaterActsOnceAndASetWhoseTestNeverCameCompletesWhenShown) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        boardLevel(c, lib,
+                   {.items = {"i3", "i4", "i6"}, .completion = SetCompletion::PlayNow, .checkDelayMs = 300});
+    });
+    p.put(1, 3);
+    p.put(2, 4);
+    p.put(3, 6);
+    p.go("zoom1");
+    fillBoard(p);
+    EXPECT_FALSE(p.flag("allcard")) << "tested 300 ms after the release";
+    p.wait(320);
+    EXPECT_TRUE(p.stored("allcard"));
+    EXPECT_GT(p.family("board")->currentFrame(), 1);
+
+    Play q([&](LevelConfig& c, plat::Library& lib) {
+        boardLevel(c, lib,
+                   {.items = {"i3", "i4", "i6"}, .completion = SetCompletion::PlayNow, .checkDelayMs = 300});
+    });
+    q.put(1, 3);
+    q.put(2, 4);
+    q.put(3, 6);
+    q.go("zoom1");
+    fillBoard(q);
+    q.go("main1"); // before the test
+    q.wait(500);
+    EXPECT_FALSE(q.flag("allcard"));
+    EXPECT_FALSE(q.data().locked());
+    q.go("zoom1");
+    EXPECT_TRUE(q.stored("allcard"));
+    EXPECT_EQ(q.family("board")->currentFrame(), 8) << "the end state, no run";
+}
+
+TEST(SlotSet, ATestAfterEveryReleaseSeesPlacesFilledElsewhereAndNeverReplays) {
+    for (bool every : {false, true}) {
+        Play p([&](LevelConfig& c, plat::Library& lib) {
+            boardLevel(c, lib,
+                       {.items = {"i3", "i4", "i6"},
+                        .completion = SetCompletion::PlayNow,
+                        .checkDelayMs = 300,
+                        .checkOnEveryRelease = every});
+        });
+        p.put(1, 1); // not a member
+        p.data().set("card1", true);
+        p.data().set("card2", true);
+        p.go("zoom1");
+        p.data().set("card3", true); // filled by another rule while the board is shown
+        p.dragSlotOnto(1, "board", {30, 30});
+        EXPECT_TRUE(p.g().slotShown(1));
+        p.wait(320);
+        EXPECT_EQ(p.flag("allcard"), every) << every;
+        if (!every) continue;
+        p.wait(2000);
+        ASSERT_EQ(p.family("board")->currentFrame(), 8);
+        p.dragSlotOnto(1, "board", {30, 30});
+        p.wait(320);
+        EXPECT_EQ(p.family("board")->currentFrame(), 8) << "a later release does not play the board again";
+    }
+}
+
+// ---------------------------------------------------------------- clips that loop back to frame 1
+
+TEST(Loop, ALoopingClipWrapsToFrame1AndRunsItsScriptAgain) {
+    for (bool loop : {false, true}) {
+        int rounds = 0;
+        Play p([&](LevelConfig& c, plat::Library& lib) {
+            declare(c, {"lit", "clue5"});
+            defineReactClip(lib, "Box",
+                            {.flag = "lit",
+                             .opening = {.frames = 4,
+                                         .clueFlag = "clue5",
+                                         .loop = loop,
+                                         .onLast = [&](GameMc&, plat::Clip&) { ++rounds; }}});
+            defineReactClip(lib, "Spin", {.opening = {.frames = 4, .loop = loop}});
+            addCloseUp(c, "zoom1", {{"Box", "box", 200, 200}, {"Spin", "spin", 600, 200}});
+        });
+        p.data().set("lit", true);
+        p.go("zoom1");
+        EXPECT_EQ(p.family("box")->currentFrame(), 4);
+        p.wait(42 * 6);
+        EXPECT_EQ(p.family("box")->currentFrame(), 4) << "frame 1 sends it straight back";
+        EXPECT_EQ(rounds > 1, loop) << "each round runs the last frame again";
+        EXPECT_EQ(p.family("box")->isPlaying(), loop);
+
+        FamilyClip* spin = p.family("spin");
+        spin->gotoAndPlay(2);
+        p.wait(42 * 3 + 10);
+        EXPECT_EQ(spin->currentFrame(), loop ? 1 : 4) << "an open frame 1 waits again";
+        EXPECT_FALSE(spin->isPlaying());
+        EXPECT_FALSE(p.data().locked());
+    }
+}
+
+TEST(Loop, ALoopingPieceDisplayFollowsFlagsSetWhileItIsShown) {
+    for (bool loops : {false, true}) {
+        Play p([&](LevelConfig& c, plat::Library& lib) {
+            declare(c, {"p1", "p2"});
+            definePieceDisplay(lib, "Shells", {.pieceFlags = {"p1", "p2"}, .loops = loops});
+            addCloseUp(c, "zoom1", {{"Shells", "shells", 100, 200}});
+        });
+        p.go("zoom1");
+        EXPECT_FALSE(p.at("shells.s1")->visible);
+        p.data().set("p1", true);
+        p.wait(100);
+        EXPECT_EQ(p.at("shells.s1")->visible, loops);
+        EXPECT_FALSE(p.at("shells.s2")->visible);
+    }
+}
+
+// ---------------------------------------------------------------- flipSwitch: the scene shown again
+
+TEST(FlipSwitch, TheReloadFormShowsTheOtherClipsOfTheSceneFromTheNewFlags) {
+    for (bool reload : {false, true}) {
+        Play p([&](LevelConfig& c, plat::Library& lib) {
+            declare(c, {"open4", "open5"});
+            defineFlipSwitch(lib, "Switch", {.onFlag = "open4", .offFlag = "open5", .reloadScene = reload});
+            defineReactClip(lib, "Lamp", {.flag = "open4", .opening = {.frames = 5}});
+            addCloseUp(c, "zoom1", {{"Switch", "sw", 300, 200}, {"Lamp", "lamp", 600, 200}});
+        });
+        p.go("zoom1");
+        size_t mark = p.trace.size();
+        ASSERT_TRUE(p.tap("sw.mc"));
+        EXPECT_EQ(p.at("sw")->currentFrame(), 2);
+        EXPECT_EQ(p.label(), "zoom1");
+        EXPECT_EQ(p.family("lamp")->currentFrame(), reload ? 5 : 1) << reload;
+        EXPECT_FALSE(p.family("lamp")->isPlaying());
+        EXPECT_TRUE(p.tracedSince(mark, "scene").empty()) << "no scene change";
+        ASSERT_TRUE(p.tap("sw.mc"));
+        EXPECT_EQ(p.at("sw")->currentFrame(), 1);
+        EXPECT_EQ(count(p.sounds(), "click"), 2);
+    }
+}
+
+// ---------------------------------------------------------------- cycleDial: a clue instead of a reward
+
+TEST(CycleDial, ALastFrameThatSetsAClueOffersNoReward) {
+    CycleDialSpec s = formB();
+    s.opening.clueFlag = "clue5";
+    Play p([&](LevelConfig& c, plat::Library& lib) { levelWith(c, lib, s); });
+    p.go("zoom1");
+    p.tap(*dialClicked(p, s, 1));
+    for (int n = 0; n < 3; ++n)
+        p.tap(*dialClicked(p, s, 3));
+    ASSERT_TRUE(p.flag("lock_open"));
+    EXPECT_FALSE(p.flag("clue5"));
+    p.wait(2000);
+    EXPECT_EQ(p.family("lock")->currentFrame(), 10);
+    EXPECT_TRUE(p.stored("clue5"));
+    EXPECT_EQ(p.at("lock.pt5"), nullptr);
+}
+
+// ---------------------------------------------------------------- pressSequence: sounds and a gate on every
+// press
+
+TEST(PressSequence, SoundOnEveryPressOrOnRightPressesOnly) {
+    for (bool rightOnly : {false, true}) {
+        PressSequenceSpec s = nameForm();
+        s.sound = "click";
+        s.soundOnRightOnly = rightOnly;
+        Play p([&](LevelConfig& c, plat::Library& lib) { panelLevel(c, lib, s); });
+        p.data().set("clue1", true);
+        p.go("zoom1");
+        press(p, {"S3", "S2", "S3", "S1", "S4"});
+        EXPECT_TRUE(p.flag("panel_done"));
+        EXPECT_EQ(count(p.sounds(), "click"), rightOnly ? 4 : 5);
+    }
+}
+
+TEST(PressSequence, AGateTestedOnEveryPressUndoesThePressWhileItIsFalse) {
+    PressSequenceSpec s = nameForm();
+    s.gateEveryPress = true;
+    Play p([&](LevelConfig& c, plat::Library& lib) { panelLevel(c, lib, s); });
+    p.go("zoom1");
+    press(p, {"S3"});
+    EXPECT_EQ(p.at("panel")->var("str").asText(), "");
+    p.data().set("clue1", true);
+    press(p, {"S3", "S1"});
+    p.data().set("clue1", false);
+    press(p, {"S4"});
+    EXPECT_EQ(p.at("panel")->var("str").asText(), "S3S1") << "the run is kept, the press is not counted";
+    p.data().set("clue1", true);
+    press(p, {"S4"});
+    EXPECT_TRUE(p.flag("panel_done"));
 }
