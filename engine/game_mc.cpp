@@ -393,6 +393,12 @@ void GameMc::hideinventary() {
     }
     inputTarget().on(
         EventType::Release, "upFun", [this](plat::Event&) { upFun(); }, this);
+    // A drag released outside the scene clip (over the launcher's menu button,
+    // say) must end too, or the item would stay stuck to the pointer; upFun
+    // does nothing once the release on the scene clip has ended the drag.
+    if (plat::Stage* st = stage(); st && &inputTarget() != &st->root())
+        st->root().on(
+            EventType::Release, "upFunStage", [this](plat::Event&) { upFun(); }, this);
     if (plat::Stage* st = stage())
         st->root().on(
             EventType::PointerLeave, "upFun1", [this](plat::Event&) { upFun1(); }, this);
@@ -708,7 +714,10 @@ void GameMc::removel() {
     if (ClipPtr b = child("pausebut")) b->off(EventType::Press, "pauseGame");
     inputTarget().off(EventType::Release, "upFun");
     inputTarget().off(EventType::Click, "zoomFun");
-    if (plat::Stage* st = stage()) st->root().off(EventType::PointerLeave, "upFun1");
+    if (plat::Stage* st = stage()) {
+        st->root().off(EventType::PointerLeave, "upFun1");
+        st->root().off(EventType::Release, "upFunStage");
+    }
 }
 
 void GameMc::exitLevel(double delayMs) {

@@ -204,6 +204,11 @@ void Main::watchfun() {
     Clip* scene = levelScene();
     if (scene && scene->currentLabel() == "end") {
         clip_->off(EventType::Tick, "watchfun");
+        // Record the completion at once: the flush commits it in the same
+        // transaction as the level's cleared store, so no kill can keep one
+        // without the other.
+        profile_.set("completed" + std::to_string(lev), true);
+        profile_.flush();
         // Unload outside the frame tick: the tick still holds the level's clips.
         clip_->after(0, [this] { levelEnded(); });
     }
@@ -212,8 +217,6 @@ void Main::watchfun() {
 void Main::levelEnded() {
     int level = lev;
     unload();
-    profile_.set("completed" + std::to_string(level), true);
-    profile_.flush();
     stage_.traceLine("launcher: level " + std::to_string(level) + " completed");
     plat::log::info("level " + std::to_string(level) + " completed");
     page_ = pageOf(level);

@@ -134,6 +134,9 @@ void Clip::enterFrame(int frame, bool playAfter) {
     }
     frame_ = frame;
     playing_ = playAfter;
+    // A fresh child sent elsewhere before its first script ran starts on that
+    // frame: its first frame's script is skipped, not run after this one.
+    scriptsStarted_ = true;
     ++entrySerial_;
     if (Stage* s = stage()) s->markDirty();
 
@@ -255,7 +258,7 @@ ClipPtr Clip::find(const std::string& path) const {
 }
 
 void Clip::attach(ClipPtr c, size_t index) {
-    if (!c || c.get() == this || dead_) return;
+    if (!c || c.get() == this || dead_ || c->dead_ || c->contains(this)) return;
     if (c->parent_) {
         // Moving a clip between containers keeps it alive.
         Clip* old = c->parent_;
@@ -358,7 +361,8 @@ Stage* Clip::stage() const {
 }
 
 void Clip::kill() {
-    if (dead_) return;
+    if (dead_ || dying_) return;
+    dying_ = true; // a Removed handler that removes the clip again changes nothing
     ClipPtr keep = shared_from_this();
     Stage* s = stage();
     if (s) {

@@ -251,6 +251,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
     int frame_ = 1;
     bool playing_ = true;
     bool dead_ = false;
+    bool dying_ = false;
     bool scriptsStarted_ = false;
     Clip* parent_ = nullptr;
     Stage* stage_ = nullptr; // only on the root

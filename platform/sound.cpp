@@ -475,6 +475,10 @@ void Sound::mix(int16_t* out, size_t frames) {
 
 void Sound::record(const std::string& name, double volume, bool loop) {
     SoundEvent e{name, volume, loop, now()};
+    // The history serves tests and traces; a long session keeps only the latest.
+    constexpr size_t kHistoryKept = 4096;
+    if (history_.size() >= kHistoryKept)
+        history_.erase(history_.begin(), history_.begin() + kHistoryKept / 2);
     history_.push_back(e);
     if (onEvent) onEvent(e);
 }

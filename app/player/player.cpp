@@ -431,6 +431,8 @@ PlayResult runScript(const std::string& script, GameHost& host, const PlayerOpti
                         throw Failure{1, "expected label " + w[2] + ", saw " + s.seen()};
                 } else if (what == "flag") {
                     need(2);
+                    if (w.size() > 3 && w[3] != "false" && w[3] != "true")
+                        bad("expect flag takes true or false after the name, not \"" + w[3] + "\"");
                     bool want = !(w.size() > 3 && w[3] == "false");
                     auto v = host.flag(w[2]);
                     if (!v) throw Failure{1, "the level has no flag " + w[2]};
@@ -447,9 +449,9 @@ PlayResult runScript(const std::string& script, GameHost& host, const PlayerOpti
                 } else if (what == "store") {
                     need(3);
                     auto v = host.storeValue(w[2]);
-                    std::string want = line.substr(line.find(w[2], line.find("store")) + w[2].size());
-                    want.erase(0, want.find_first_not_of(' '));
-                    want.erase(want.find_last_not_of(" \t\r") + 1);
+                    std::string want;
+                    for (size_t i = 3; i < w.size(); ++i)
+                        want += (i > 3 ? " " : "") + w[i];
                     std::string saw = v ? show(*v) : "undefined";
                     if (saw != want) throw Failure{1, "expected store " + w[2] + " " + want + ", saw " + saw};
                 } else if (what == "completed") {

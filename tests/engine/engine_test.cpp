@@ -417,3 +417,31 @@ TEST(Title, FlowsFromAFreshStoreAndAfterASave) {
         EXPECT_FALSE(game.data().flag("key_taken")) << int(k.flow);
     }
 }
+
+TEST(Drag, ReleasedOverAClipAboveTheSceneEndsTheDragAndSendsTheSlotHome) {
+    // The launcher's menu button stands above the level; a drag let go over it
+    // must still end, or the item would stay stuck to the pointer.
+    Game game;
+    game.newGame();
+    game.put(1, 2);
+    plat::Library lib;
+    lib.define("Cover").draw = [](const plat::Clip&, plat::Painter& p) {
+        p.rect({0, 0, 60, 60}, plat::Color::rgb(0x223344));
+    };
+    plat::ClipPtr cover = lib.create("Cover", "menubtn");
+    cover->x = 600, cover->y = 300;
+    game.stage->root().addChild(cover);
+    plat::Clip* slot = game.g().slot(1);
+    plat::Rect b = slot->stageBounds();
+    plat::Point from{b.x + b.w / 2, b.y + b.h / 2};
+    double homeX = slot->x, homeY = slot->y;
+    game.stage->pointerDown(from);
+    game.stage->pointerMove({630, 330});
+    ASSERT_TRUE(game.g().clicked);
+    game.stage->pointerUp({630, 330});
+    EXPECT_FALSE(game.g().clicked);
+    EXPECT_EQ(game.stage->dragged(), nullptr);
+    EXPECT_DOUBLE_EQ(slot->x, homeX);
+    EXPECT_DOUBLE_EQ(slot->y, homeY);
+    cover->removeFromParent();
+}

@@ -86,10 +86,12 @@ TEST(Player, BadScriptsAndUnknownNames) {
         int code, line;
     };
     const Case cases[] = {
-        {"launch\nfly away\n", 2, 2},          {"tap btn\n", 2, 1}, // nothing launched
-        {"launch\ntap nosuch\n", 1, 2},                             // unresolvable name
-        {"launch\nwait soon\n", 2, 2},                              // not a number
+        {"launch\nfly away\n", 2, 2},
+        {"tap btn\n", 2, 1},            // nothing launched
+        {"launch\ntap nosuch\n", 1, 2}, // unresolvable name
+        {"launch\nwait soon\n", 2, 2},  // not a number
         {"launch\nexpect colour red\n", 2, 2},
+        {"launch\nexpect flag pressed flase\n", 2, 2}, // a misspelt value is a bad script
     };
     for (const Case& k : cases) {
         auto r = run(k.script);

@@ -410,3 +410,29 @@ TEST(Overlap, BoundingBoxAndPixelExact) {
     d->scaleX = d->scaleY = 0.3;
     EXPECT_FALSE(Stage::hitTestPixels(*d, *s));
 }
+
+TEST(Timeline, AFreshChildSentElsewhereByTheSceneScriptRunsThatFrameOnce) {
+    Fixture fx;
+    ClipClass& scene = fx.lib.define("Holder", 1);
+    scene.children = {{"Box", "door", 1, 1}};
+    scene.scripts[1] = [](Clip& c) { c.child("door")->gotoAndStop(3); };
+    fx.add("Holder");
+    // Frame 3 ran once, from the go-to; frame 1 of the door never ran.
+    EXPECT_EQ(fx.trace.joined(), "f3");
+}
+
+TEST(Timeline, ARemovedHandlerThatRemovesTheClipAgainIsHarmless) {
+    Fixture fx;
+    ClipPtr c = fx.add("Box");
+    int removed = 0;
+    c->on(EventType::Removed, "again", [&](Event&) {
+        ++removed;
+        c->removeFromParent();
+    });
+    fx.stage.root().removeChild(c.get());
+    EXPECT_EQ(removed, 1);
+    EXPECT_TRUE(c->dead());
+    // A dead clip cannot be put back on the stage.
+    fx.stage.root().addChild(c);
+    EXPECT_EQ(c->parent(), nullptr);
+}
