@@ -56,26 +56,26 @@ std::string LevelConfig::nameOf(int item) const {
     return items[static_cast<size_t>(item - 1)].name;
 }
 
-DropRule makeDrop(DropSpec spec) {
-    return [spec = std::move(spec)](GameMc& g, const Drop& d) {
-        if (g.currentLabel() != spec.scene || d.item != spec.item) return;
-        if (!spec.guardFlag.empty() && g.flag(spec.guardFlag)) return;
-        plat::ClipPtr target = g.find(spec.target);
+DropRule makeDrop(DropSpec def) {
+    return [def = std::move(def)](GameMc& g, const Drop& d) {
+        if (g.currentLabel() != def.scene || d.item != def.item) return;
+        if (!def.guardFlag.empty() && g.flag(def.guardFlag)) return;
+        plat::ClipPtr target = g.find(def.target);
         if (!target) return;
-        if (spec.targetFrame > 0 && target->currentFrame() != spec.targetFrame) return;
-        bool over = spec.pixelExact ? plat::Stage::hitTestPixels(d.slot, *target)
-                                    : plat::Stage::hitTestObject(d.slot, *target);
+        if (def.targetFrame > 0 && target->currentFrame() != def.targetFrame) return;
+        bool over = def.pixelExact ? plat::Stage::hitTestPixels(d.slot, *target)
+                                   : plat::Stage::hitTestObject(d.slot, *target);
         if (!over) return;
         d.slot.visible = false;
-        if (!spec.tool) g.placed[static_cast<size_t>(d.slotNumber)] = false;
-        for (const std::string& f : spec.setFlags)
+        if (!def.tool) g.placed[static_cast<size_t>(d.slotNumber)] = false;
+        for (const std::string& f : def.setFlags)
             g.setFlag(f);
-        if (!spec.sound.empty()) g.playsound(spec.sound);
-        if (!spec.playLabel.empty())
-            target->gotoAndPlay(spec.playLabel);
-        else if (spec.playFrom2)
+        if (!def.sound.empty()) g.playsound(def.sound);
+        if (!def.playLabel.empty())
+            target->gotoAndPlay(def.playLabel);
+        else if (def.playFrom2)
             target->gotoAndPlay(2);
-        if (spec.then) spec.then(g);
+        if (def.then) def.then(g);
         g.rearrange();
     };
 }

@@ -134,7 +134,7 @@ struct DropSpec {
     std::vector<std::string> setFlags; // set and stored on accept
     std::string playLabel; // the target plays from this label (or frame 2 when empty and playFrom2)
     bool playFrom2 = false;
-    std::string sound; // played on accept; drops are silent unless the level names one
+    std::string sound;                 // played on accept; drops are silent unless the level names one
     std::function<void(GameMc&)> then; // anything else the level does on accept
 };
 
@@ -205,6 +205,6 @@ struct LevelConfig {
 };
 
 // Builds a drop rule from a declaration.
-DropRule makeDrop(DropSpec spec);
+DropRule makeDrop(DropSpec def);
 
 } // namespace engine

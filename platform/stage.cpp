@@ -160,16 +160,16 @@ double Stage::ease(Ease e, double t) {
     return t;
 }
 
-TimerId Stage::tween(Clip& target, TweenSpec spec) {
+TimerId Stage::tween(Clip& target, TweenSpec def) {
     if (target.dead()) return 0;
     Tween w{};
     w.id = nextId_++;
     w.target = target.weak_from_this();
     w.start = now_;
-    w.duration = std::max<int64_t>(0, std::llround(spec.ms * 1000.0));
-    w.ease = spec.ease;
-    w.onComplete = std::move(spec.onComplete);
-    std::optional<double>* wanted[5] = {&spec.x, &spec.y, &spec.scaleX, &spec.scaleY, &spec.alpha};
+    w.duration = std::max<int64_t>(0, std::llround(def.ms * 1000.0));
+    w.ease = def.ease;
+    w.onComplete = std::move(def.onComplete);
+    std::optional<double>* wanted[5] = {&def.x, &def.y, &def.scaleX, &def.scaleY, &def.alpha};
     double current[5] = {target.x, target.y, target.scaleX, target.scaleY, target.alpha};
     for (int i = 0; i < 5; ++i) {
         w.has[i] = wanted[i]->has_value();

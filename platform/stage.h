@@ -61,7 +61,7 @@ class Stage {
     size_t pendingTimers() const { return timers_.size(); }
 
     // Tweens of a clip's x, y, scale and alpha; they die with the clip.
-    TimerId tween(Clip& target, TweenSpec spec);
+    TimerId tween(Clip& target, TweenSpec def);
     void cancelTweensOf(const Clip* target);
     size_t activeTweens() const { return tweens_.size(); }
     static double ease(Ease e, double t);

@@ -9,8 +9,8 @@ namespace engine {
 using plat::Clip;
 using plat::Color;
 
-void defineClueFlag(plat::Library& lib, const std::string& className, ClueFlagSpec spec) {
-    auto shared = std::make_shared<const ClueFlagSpec>(spec);
+void defineClueFlag(plat::Library& lib, const std::string& className, ClueFlagSpec def) {
+    auto shared = std::make_shared<const ClueFlagSpec>(def);
     plat::DrawFn draw = [shared](const Clip& c, plat::Painter& p) {
         const ClueFlagSpec& s = *shared;
         p.rect({0, 0, s.w, s.h}, Color::rgb(0xF4EBD6), Color::rgb(0x8A6A3A), 3, 6);
@@ -21,7 +21,7 @@ void defineClueFlag(plat::Library& lib, const std::string& className, ClueFlagSp
                 false;
         look::caption(p, s.w, s.h, s.caption);
     };
-    if (spec.frames <= 1) {
+    if (def.frames <= 1) {
         plat::ClipClass& cls = lib.define(className);
         cls.draw = draw;
         cls.scripts[1] = [shared](Clip& c) {
@@ -34,7 +34,7 @@ void defineClueFlag(plat::Library& lib, const std::string& className, ClueFlagSp
     // The clue that plays on every showing: from frame 1 it plays at once.
     StagedClipSpec s;
     s.stages = {StageSpec{.frame = 1}};
-    s.opening.frames = spec.frames;
+    s.opening.frames = def.frames;
     s.look.draw = draw;
     s.arm = [](GameMc&, Clip& c, size_t) { passStage(c); };
     s.opening.onLast = [shared](GameMc& g, Clip&) {

@@ -20,7 +20,7 @@ struct ClueFlagSpec {
     std::string caption;
 };
 
-void defineClueFlag(plat::Library& lib, const std::string& className, ClueFlagSpec spec);
+void defineClueFlag(plat::Library& lib, const std::string& className, ClueFlagSpec def);
 
 // The scene frame sets the flag on every showing (after its own script).
 void addClueToScene(SceneEntry& scene, std::string flag, Condition when = {});

@@ -10,63 +10,63 @@ using plat::Clip;
 using plat::ClipPtr;
 using plat::Color;
 
-std::string dialSymbol(const CycleDialSpec& spec, int frame) {
-    if (frame >= 1 && static_cast<size_t>(frame) <= spec.symbols.size())
-        return spec.symbols[static_cast<size_t>(frame - 1)];
+std::string dialSymbol(const CycleDialSpec& def, int frame) {
+    if (frame >= 1 && static_cast<size_t>(frame) <= def.symbols.size())
+        return def.symbols[static_cast<size_t>(frame - 1)];
     return std::to_string((frame - 1) % 10);
 }
 
-std::string dialAnswerText(const CycleDialSpec& spec) {
+std::string dialAnswerText(const CycleDialSpec& def) {
     std::string out;
-    for (size_t k = 0; k < spec.answer.size(); ++k)
-        out += (k ? " " : "") + dialSymbol(spec, spec.answer[k]);
+    for (size_t k = 0; k < def.answer.size(); ++k)
+        out += (k ? " " : "") + dialSymbol(def, def.answer[k]);
     return out;
 }
 
 namespace {
 
 struct Lock {
-    std::shared_ptr<const CycleDialSpec> spec;
+    std::shared_ptr<const CycleDialSpec> def;
     FamilyClip* clip;
     size_t stage;
 
-    std::string name(int k) const { return spec->dialPrefix + std::to_string(k); }
+    std::string name(int k) const { return def->dialPrefix + std::to_string(k); }
     Clip* clicked(int k) const { return clip->child(name(k)).get(); }
     Clip* shown(int k) const {
-        return (spec->stepperPrefix.empty() ? clip->child(name(k))
-                                            : clip->child(spec->stepperPrefix + std::to_string(k)))
+        return (def->stepperPrefix.empty() ? clip->child(name(k))
+                                           : clip->child(def->stepperPrefix + std::to_string(k)))
             .get();
     }
-    bool open() const { return clip->currentFrame() == spec->dialFrame && clip->stageOpen(stage); }
+    bool open() const { return clip->currentFrame() == def->dialFrame && clip->stageOpen(stage); }
     bool gatesHold(GameMc& g) const {
-        for (const std::string& f : spec->gates)
+        for (const std::string& f : def->gates)
             if (!g.flag(f)) return false;
         return true;
     }
     bool atAnswer(int k) const {
         Clip* d = shown(k);
         size_t i = static_cast<size_t>(k - 1);
-        return d && i < spec->answer.size() && d->currentFrame() == spec->answer[i];
+        return d && i < def->answer.size() && d->currentFrame() == def->answer[i];
     }
 
     void disarm(int k) const {
-        if (Clip* b = clicked(k)) b->off(plat::EventType::Click, spec->handler);
+        if (Clip* b = clicked(k)) b->off(plat::EventType::Click, def->handler);
     }
 
     void press(int k) {
         GameMc* g = gameOf(*clip);
         Clip* d = shown(k);
         if (!g || !d || !open()) return;
-        if (!spec->sound.empty()) g->playsound(spec->sound);
+        if (!def->sound.empty()) g->playsound(def->sound);
         int f = d->currentFrame();
-        if (f < spec->positions)
+        if (f < def->positions)
             d->gotoAndStop(f + 1);
-        else if (spec->wrap)
+        else if (def->wrap)
             d->gotoAndStop(1);
-        if (spec->chained) {
+        if (def->chained) {
             if (!gatesHold(*g) || !atAnswer(k)) return;
             disarm(k);
-            if (k < spec->dials) {
+            if (k < def->dials) {
                 if (Clip* next = clicked(k + 1)) next->visible = true;
                 if (Clip* next = shown(k + 1)) next->visible = true;
                 return;
@@ -74,33 +74,33 @@ struct Lock {
             solve(*g);
             return;
         }
-        if (spec->okButton.empty()) test(*g);
+        if (def->okButton.empty()) test(*g);
     }
 
     void test(GameMc& g) {
         if (!open()) return; // solved already: a second OK does nothing
-        if (spec->gatesFirst && !gatesHold(g)) return;
-        for (int k = 1; k <= spec->dials; ++k)
+        if (def->gatesFirst && !gatesHold(g)) return;
+        for (int k = 1; k <= def->dials; ++k)
             if (!atAnswer(k)) return;
         if (!gatesHold(g)) return;
         solve(g);
     }
 
     void solve(GameMc& g) {
-        for (int k = 1; k <= spec->dials; ++k)
+        for (int k = 1; k <= def->dials; ++k)
             disarm(k);
-        if (ClipPtr ok = clip->child(spec->okButton)) ok->off(plat::EventType::Click, "clickFun21");
+        if (ClipPtr ok = clip->child(def->okButton)) ok->off(plat::EventType::Click, "clickFun21");
         auto items = [&] {
-            for (int item : spec->usedItems)
+            for (int item : def->usedItems)
                 g.visiblefalse(item);
         };
-        if (spec->itemsBeforeFlag) items();
-        g.setFlag(spec->solvedFlag);
-        if (!spec->itemsBeforeFlag) items();
-        if (spec->lockAtSolve) clip->takeLock();
+        if (def->itemsBeforeFlag) items();
+        g.setFlag(def->solvedFlag);
+        if (!def->itemsBeforeFlag) items();
+        if (def->lockAtSolve) clip->takeLock();
         FamilyClip* c = clip;
-        if (spec->delayMs > 0)
-            clip->after(spec->delayMs, [c] { c->runOn(); });
+        if (def->delayMs > 0)
+            clip->after(def->delayMs, [c] { c->runOn(); });
         else
             clip->runOn();
     }
@@ -108,20 +108,20 @@ struct Lock {
 
 } // namespace
 
-void defineCycleDial(plat::Library& lib, const std::string& className, CycleDialSpec spec) {
-    if (spec.symbols.empty() && spec.positions > 10) spec.positions = 10;
-    if (!spec.symbols.empty()) spec.positions = static_cast<int>(spec.symbols.size());
-    if (!spec.before.empty() && spec.dialFrame <= spec.before.back().frame)
-        spec.dialFrame = spec.before.back().frame + 1;
-    auto shared = std::make_shared<const CycleDialSpec>(spec);
+void defineCycleDial(plat::Library& lib, const std::string& className, CycleDialSpec def) {
+    if (def.symbols.empty() && def.positions > 10) def.positions = 10;
+    if (!def.symbols.empty()) def.positions = static_cast<int>(def.symbols.size());
+    if (!def.before.empty() && def.dialFrame <= def.before.back().frame)
+        def.dialFrame = def.before.back().frame + 1;
+    auto shared = std::make_shared<const CycleDialSpec>(def);
 
     std::string dialClass = className + ".dial";
-    plat::ClipClass& dial = lib.define(dialClass, spec.positions);
-    for (int f = 1; f <= spec.positions; ++f)
+    plat::ClipClass& dial = lib.define(dialClass, def.positions);
+    for (int f = 1; f <= def.positions; ++f)
         dial.scripts[f] = [](Clip& c) { c.stop(); };
-    double size = spec.dialSize;
-    if (spec.dialDraw)
-        dial.draw = spec.dialDraw;
+    double size = def.dialSize;
+    if (def.dialDraw)
+        dial.draw = def.dialDraw;
     else
         dial.draw = [shared, size](const Clip& c, plat::Painter& p) {
             p.circle(size / 2, size / 2, size / 2, Color::rgb(0xF4EBD6), Color::rgb(0x6B4F2A), 4);
@@ -137,30 +137,30 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
     };
 
     StagedClipSpec s;
-    s.stages = spec.before;
-    s.stages.push_back(StageSpec{.frame = spec.dialFrame, .flag = spec.solvedFlag});
-    s.opening = spec.opening;
-    if (s.opening.frames <= spec.dialFrame) s.opening.frames = spec.dialFrame + 1;
-    s.look = spec.look;
+    s.stages = def.before;
+    s.stages.push_back(StageSpec{.frame = def.dialFrame, .flag = def.solvedFlag});
+    s.opening = def.opening;
+    if (s.opening.frames <= def.dialFrame) s.opening.frames = def.dialFrame + 1;
+    s.look = def.look;
     double gap = 16;
-    double w = spec.dials * (size + gap) + gap;
+    double w = def.dials * (size + gap) + gap;
     if (s.look.w < w) s.look.w = w;
     double top = 44;
-    s.look.h = std::max(s.look.h, top + size + (spec.stepperPrefix.empty() ? 0 : 44) +
-                                      (spec.okButton.empty() ? 12 : 60));
-    s.children = spec.children;
-    for (int k = 1; k <= spec.dials; ++k) {
+    s.look.h = std::max(s.look.h,
+                        top + size + (def.stepperPrefix.empty() ? 0 : 44) + (def.okButton.empty() ? 12 : 60));
+    s.children = def.children;
+    for (int k = 1; k <= def.dials; ++k) {
         double x = gap + (k - 1) * (size + gap);
         std::string n = std::to_string(k);
-        if (spec.stepperPrefix.empty()) {
-            s.children.push_back({dialClass, spec.dialPrefix + n, spec.dialFrame, spec.dialFrame, x, top});
+        if (def.stepperPrefix.empty()) {
+            s.children.push_back({dialClass, def.dialPrefix + n, def.dialFrame, def.dialFrame, x, top});
         } else {
-            s.children.push_back({dialClass, spec.stepperPrefix + n, spec.dialFrame, spec.dialFrame, x, top});
+            s.children.push_back({dialClass, def.stepperPrefix + n, def.dialFrame, def.dialFrame, x, top});
             s.children.push_back(
-                {stepClass, spec.dialPrefix + n, spec.dialFrame, spec.dialFrame, x, top + size + 8});
+                {stepClass, def.dialPrefix + n, def.dialFrame, def.dialFrame, x, top + size + 8});
         }
     }
-    if (!spec.okButton.empty()) {
+    if (!def.okButton.empty()) {
         std::string okClass = className + ".ok";
         plat::ClipClass& ok = lib.define(okClass);
         ok.draw = [](const Clip&, plat::Painter& p) {
@@ -168,7 +168,7 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
             p.text({0, 0, 90, 40}, "OK", 20, Color::rgb(0x102A08), plat::Align::Center, true).hit = false;
         };
         s.children.push_back(
-            {okClass, spec.okButton, spec.dialFrame, spec.dialFrame, (s.look.w - 90) / 2, s.look.h - 50});
+            {okClass, def.okButton, def.dialFrame, def.dialFrame, (s.look.w - 90) / 2, s.look.h - 50});
     }
     size_t dialStage = s.stages.size() - 1;
     s.arm = [shared, dialStage](GameMc&, Clip& c, size_t i) {
@@ -192,10 +192,10 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
             });
         }
     };
-    if (!spec.look.draw)
+    if (!def.look.draw)
         s.look.draw = [shared](const Clip& c, plat::Painter& p) {
             const auto* fc = dynamic_cast<const FamilyClip*>(&c);
-            const Look& lk = fc->spec().look;
+            const Look& lk = fc->def().look;
             bool done = fc->atEnd();
             look::panel(p, lk.w, lk.h, done);
             bool atDials = c.currentFrame() == shared->dialFrame;

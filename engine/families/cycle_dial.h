@@ -45,11 +45,11 @@ struct CycleDialSpec {
     plat::DrawFn dialDraw;
 };
 
-void defineCycleDial(plat::Library& lib, const std::string& className, CycleDialSpec spec);
+void defineCycleDial(plat::Library& lib, const std::string& className, CycleDialSpec def);
 
 // The symbol a dial shows on frame f.
-std::string dialSymbol(const CycleDialSpec& spec, int frame);
+std::string dialSymbol(const CycleDialSpec& def, int frame);
 // The answer in the dial's own symbols, for the clue that stands for it.
-std::string dialAnswerText(const CycleDialSpec& spec);
+std::string dialAnswerText(const CycleDialSpec& def);
 
 } // namespace engine

@@ -79,8 +79,8 @@ bool tryDrop(GameMc& g, const Drop& d, const DropRuleSpec& s) {
     return true;
 }
 
-DropRule dropRule(DropRuleSpec spec) {
-    return [spec = std::move(spec)](GameMc& g, const Drop& d) { tryDrop(g, d, spec); };
+DropRule dropRule(DropRuleSpec def) {
+    return [def = std::move(def)](GameMc& g, const Drop& d) { tryDrop(g, d, def); };
 }
 
 DropRule firstOf(std::vector<DropRuleSpec> specs) {

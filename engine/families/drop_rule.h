@@ -56,8 +56,8 @@ struct DropRuleSpec {
 };
 
 // Tries one rule; true when it took the drop.
-bool tryDrop(GameMc& g, const Drop& d, const DropRuleSpec& spec);
-DropRule dropRule(DropRuleSpec spec);
+bool tryDrop(GameMc& g, const Drop& d, const DropRuleSpec& def);
+DropRule dropRule(DropRuleSpec def);
 // Tries the rules in order; only the first that accepts acts.
 DropRule firstOf(std::vector<DropRuleSpec> specs);
 // The slot overlaps the clip, by its box or by its drawn pixels.

@@ -32,6 +32,6 @@ struct ExitClipSpec {
     std::vector<plat::Placement> children;
 };
 
-void defineExitClip(plat::Library& lib, const std::string& className, ExitClipSpec spec);
+void defineExitClip(plat::Library& lib, const std::string& className, ExitClipSpec def);
 
 } // namespace engine

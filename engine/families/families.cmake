@@ -9,7 +9,7 @@ set(ESCAPE_FAMILY_SOURCES
   families/drop_rule.cpp
   families/slot_set.cpp
   families/clue_flag.cpp
-  families/piece_display.cpp
+  families/part_display.cpp
   families/reusable_tool.cpp
   families/flip_switch.cpp
   families/link_button.cpp

@@ -8,7 +8,7 @@
 #include "engine/families/flip_switch.h"
 #include "engine/families/link_button.h"
 #include "engine/families/opener.h"
-#include "engine/families/piece_display.h"
+#include "engine/families/part_display.h"
 #include "engine/families/press_sequence.h"
 #include "engine/families/react_clip.h"
 #include "engine/families/reusable_tool.h"

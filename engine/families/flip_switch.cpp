@@ -72,14 +72,14 @@ void showState(GameMc& g, Clip& c, const FlipSwitchSpec& s, bool on) {
 
 } // namespace
 
-void defineFlipSwitch(plat::Library& lib, const std::string& className, FlipSwitchSpec spec) {
-    auto shared = std::make_shared<const FlipSwitchSpec>(spec);
+void defineFlipSwitch(plat::Library& lib, const std::string& className, FlipSwitchSpec def) {
+    auto shared = std::make_shared<const FlipSwitchSpec>(def);
     std::string partClass = className + ".part";
     plat::ClipClass& part = lib.define(partClass);
     part.draw = [](const Clip&, plat::Painter& p) { p.rect({0, 0, 90, 120}, Color::rgb(0x000000, 1)); };
     plat::ClipClass& cls = lib.define(className, 2);
-    cls.children.push_back({partClass, spec.part, 1, spec.part == spec.part2 ? 2 : 1, 0, 0});
-    if (spec.part != spec.part2) cls.children.push_back({partClass, spec.part2, 2, 2, 0, 0});
+    cls.children.push_back({partClass, def.part, 1, def.part == def.part2 ? 2 : 1, 0, 0});
+    if (def.part != def.part2) cls.children.push_back({partClass, def.part2, 2, 2, 0, 0});
     cls.draw = [shared](const Clip& c, plat::Painter& p) {
         bool on = c.currentFrame() == 2;
         p.rect({0, 0, 90, 120}, on ? Color::rgb(0x5A5020) : Color::rgb(0x303438), Color::rgb(0xC9C9C9), 3,

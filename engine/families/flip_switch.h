@@ -36,6 +36,6 @@ struct FlipSwitchSpec {
     std::string caption;
 };
 
-void defineFlipSwitch(plat::Library& lib, const std::string& className, FlipSwitchSpec spec);
+void defineFlipSwitch(plat::Library& lib, const std::string& className, FlipSwitchSpec def);
 
 } // namespace engine

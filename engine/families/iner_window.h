@@ -23,6 +23,6 @@ struct InerWindowSpec {
 
 // Adds the close-up to the scene table (before the "end" page) and its rows to
 // the close-up map and the re-hide rules.
-void addInerWindow(LevelConfig& config, InerWindowSpec spec);
+void addInerWindow(LevelConfig& config, InerWindowSpec def);
 
 } // namespace engine

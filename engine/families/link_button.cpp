@@ -10,8 +10,8 @@ namespace engine {
 using plat::Clip;
 using plat::Color;
 
-void defineLinkButton(plat::Library& lib, const std::string& className, LinkButtonSpec spec) {
-    auto shared = std::make_shared<const LinkButtonSpec>(spec);
+void defineLinkButton(plat::Library& lib, const std::string& className, LinkButtonSpec def) {
+    auto shared = std::make_shared<const LinkButtonSpec>(def);
     plat::ClipClass& cls = lib.define(className);
     cls.draw = [shared](const Clip&, plat::Painter& p) {
         p.rect({0, 0, 180, 50}, Color::rgb(0x2F6FB0), Color::rgb(0xDDEEFF), 3, 12);

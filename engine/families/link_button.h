@@ -16,6 +16,6 @@ struct LinkButtonSpec {
     std::string emoji = "🌐";
 };
 
-void defineLinkButton(plat::Library& lib, const std::string& className, LinkButtonSpec spec);
+void defineLinkButton(plat::Library& lib, const std::string& className, LinkButtonSpec def);
 
 } // namespace engine

@@ -20,24 +20,24 @@ OpenerSpec OpenerSpec::puzfun(int n, int frames, std::string part) {
     return s;
 }
 
-void defineOpener(plat::Library& lib, const std::string& className, OpenerSpec spec) {
+void defineOpener(plat::Library& lib, const std::string& className, OpenerSpec def) {
     StagedClipSpec s;
     StageSpec first;
-    first.flag = spec.flag;
+    first.flag = def.flag;
     first.trigger = Trigger::Click;
-    first.part = spec.part;
-    first.handler = spec.handler;
-    first.sound = spec.sound;
-    first.keepHandler = spec.keepHandler;
-    first.caption = spec.caption;
+    first.part = def.part;
+    first.handler = def.handler;
+    first.sound = def.sound;
+    first.keepHandler = def.keepHandler;
+    first.caption = def.caption;
     s.stages = {first};
-    for (StageSpec st : spec.moreStages) {
+    for (StageSpec st : def.moreStages) {
         st.trigger = Trigger::Click;
         s.stages.push_back(std::move(st));
     }
-    s.opening = std::move(spec.opening);
-    s.look = std::move(spec.look);
-    s.children = std::move(spec.children);
+    s.opening = std::move(def.opening);
+    s.look = std::move(def.look);
+    s.children = std::move(def.children);
     defineStagedClip(lib, className, std::move(s));
 }
 

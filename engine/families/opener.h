@@ -29,6 +29,6 @@ struct OpenerSpec {
     static OpenerSpec puzfun(int n, int frames = 12, std::string part = {});
 };
 
-void defineOpener(plat::Library& lib, const std::string& className, OpenerSpec spec);
+void defineOpener(plat::Library& lib, const std::string& className, OpenerSpec def);
 
 } // namespace engine

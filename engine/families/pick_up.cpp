@@ -13,49 +13,49 @@ std::string handlerName(const PickUpSpec& s) {
 }
 } // namespace
 
-void armPickUp(plat::Clip& part, const PickUpSpec& spec) {
+void armPickUp(plat::Clip& part, const PickUpSpec& def) {
     GameMc* g = gameOf(part);
     if (!g) return;
-    if (g->flag(spec.flag)) {
+    if (g->flag(def.flag)) {
         part.visible = false;
         return;
     }
     part.buttonMode = true;
-    std::string key = handlerName(spec);
+    std::string key = handlerName(def);
     plat::Clip* p = &part;
-    part.on(plat::EventType::Click, key, [p, spec, key](plat::Event&) {
+    part.on(plat::EventType::Click, key, [p, def, key](plat::Event&) {
         GameMc* game = gameOf(*p);
         if (!game) return;
-        if (!spec.gate.empty() && !game->flag(spec.gate)) return; // not yet: stays on offer
-        if (spec.flagAtClick == FlagAtClick::Store)
-            game->setFlag(spec.flag);
-        else if (spec.flagAtClick == FlagAtClick::Data)
-            game->data().set(spec.flag, true);
-        if (spec.sound) game->playsound("itemcollect");
-        game->clickFunction(spec.item, spec.flag, spec.onTaken);
+        if (!def.gate.empty() && !game->flag(def.gate)) return; // not yet: stays on offer
+        if (def.flagAtClick == FlagAtClick::Store)
+            game->setFlag(def.flag);
+        else if (def.flagAtClick == FlagAtClick::Data)
+            game->data().set(def.flag, true);
+        if (def.sound) game->playsound("itemcollect");
+        game->clickFunction(def.item, def.flag, def.onTaken);
         p->visible = false;
         p->buttonMode = false;
         p->off(plat::EventType::Click, key);
     });
 }
 
-void definePickUp(plat::Library& lib, const std::string& className, PickUpSpec spec) {
+void definePickUp(plat::Library& lib, const std::string& className, PickUpSpec def) {
     std::string partClass = className + ".part";
     plat::ClipClass& part = lib.define(partClass);
-    part.draw = [spec](const plat::Clip& c, plat::Painter& p) {
+    part.draw = [def](const plat::Clip& c, plat::Painter& p) {
         const GameMc* g = gameOf(const_cast<plat::Clip&>(c));
-        std::string emoji = g ? g->config().emojiOf(spec.item) : "❔";
-        double h = spec.size / 2;
+        std::string emoji = g ? g->config().emojiOf(def.item) : "❔";
+        double h = def.size / 2;
         p.circle(0, 0, h + 6, plat::Color::rgb(0xFFF3C4, 70), plat::Color::rgb(0xF5C451, 160), 2);
-        p.picture({-h, -h, spec.size, spec.size}, emoji);
-        if (!spec.caption.empty())
-            p.text({-h - 30, h + 6, spec.size + 60, 22}, spec.caption, 16, plat::Color::rgb(0xF2EEE4)).hit =
+        p.picture({-h, -h, def.size, def.size}, emoji);
+        if (!def.caption.empty())
+            p.text({-h - 30, h + 6, def.size + 60, 22}, def.caption, 16, plat::Color::rgb(0xF2EEE4)).hit =
                 false;
     };
     plat::ClipClass& holder = lib.define(className);
-    holder.children = {{partClass, partName(spec), 1, 1, 0, 0}};
-    holder.scripts[1] = [spec](plat::Clip& c) {
-        if (plat::ClipPtr pt = c.child(partName(spec))) armPickUp(*pt, spec);
+    holder.children = {{partClass, partName(def), 1, 1, 0, 0}};
+    holder.scripts[1] = [def](plat::Clip& c) {
+        if (plat::ClipPtr pt = c.child(partName(def))) armPickUp(*pt, def);
     };
 }
 

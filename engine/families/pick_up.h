@@ -36,9 +36,9 @@ struct PickUpSpec {
 
 // Defines `className`: a holder clip with the part placed at (0, 0), drawn as
 // the item's pictogram. Place it on a scene as a prop.
-void definePickUp(plat::Library& lib, const std::string& className, PickUpSpec spec);
+void definePickUp(plat::Library& lib, const std::string& className, PickUpSpec def);
 
 // Wires an existing part of a level clip as a pick-up (call from its frame script).
-void armPickUp(plat::Clip& part, const PickUpSpec& spec);
+void armPickUp(plat::Clip& part, const PickUpSpec& def);
 
 } // namespace engine

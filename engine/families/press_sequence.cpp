@@ -43,20 +43,20 @@ std::vector<std::string> PressSequenceSpec::order(const std::string& prefix,
 namespace {
 
 struct Panel {
-    std::shared_ptr<const PressSequenceSpec> spec;
+    std::shared_ptr<const PressSequenceSpec> def;
     FamilyClip* clip;
     size_t stage;
     std::vector<std::string> run;
 
-    bool open() const { return clip->currentFrame() == spec->panelFrame && clip->stageOpen(stage); }
-    bool gateHolds(GameMc& g) const { return spec->gate.empty() || g.flag(spec->gate); }
-    plat::EventType event() const { return spec->onPress ? plat::EventType::Press : plat::EventType::Click; }
+    bool open() const { return clip->currentFrame() == def->panelFrame && clip->stageOpen(stage); }
+    bool gateHolds(GameMc& g) const { return def->gate.empty() || g.flag(def->gate); }
+    plat::EventType event() const { return def->onPress ? plat::EventType::Press : plat::EventType::Click; }
 
     void light(Clip* b, bool on) {
         if (b) b->gotoAndStop(on ? 2 : 1);
     }
     void unlightAll() {
-        for (const std::string& n : spec->buttons)
+        for (const std::string& n : def->buttons)
             light(clip->child(n).get(), false);
     }
     void showRun() {
@@ -70,35 +70,35 @@ struct Panel {
     void press(const std::string& name) {
         GameMc* g = gameOf(*clip);
         if (!g || !open()) return;
-        if (spec->gateEveryPress && !gateHolds(*g)) return;
-        if (!spec->sound.empty() && !spec->soundOnRightOnly) g->playsound(spec->sound);
+        if (def->gateEveryPress && !gateHolds(*g)) return;
+        if (!def->sound.empty() && !def->soundOnRightOnly) g->playsound(def->sound);
         Clip* b = clip->child(name).get();
-        if (spec->flashMs > 0 || spec->litStays) light(b, true);
-        if (spec->flashMs > 0 && !spec->litStays && b) {
+        if (def->flashMs > 0 || def->litStays) light(b, true);
+        if (def->flashMs > 0 && !def->litStays && b) {
             plat::WeakClip weak = b->weak_from_this();
-            clip->after(spec->flashMs, [weak] {
+            clip->after(def->flashMs, [weak] {
                 if (auto lit = weak.lock()) lit->gotoAndStop(1);
             });
         }
         // A press past the end of the answer is a wrong press.
         size_t k = run.size();
-        bool right = k < spec->answer.size() && spec->answer[k] == name;
+        bool right = k < def->answer.size() && def->answer[k] == name;
         if (!right) {
             run.clear();
             showRun();
-            if (spec->litStays) unlightAll();
+            if (def->litStays) unlightAll();
             return;
         }
         run.push_back(name);
         showRun();
-        if (!spec->sound.empty() && spec->soundOnRightOnly) g->playsound(spec->sound);
-        if (spec->enterButton.empty() && run.size() == spec->answer.size() && gateHolds(*g)) solve(*g);
+        if (!def->sound.empty() && def->soundOnRightOnly) g->playsound(def->sound);
+        if (def->enterButton.empty() && run.size() == def->answer.size() && gateHolds(*g)) solve(*g);
     }
 
     void enter() {
         GameMc* g = gameOf(*clip);
         if (!g || !open()) return;
-        if (run.size() == spec->answer.size() && gateHolds(*g)) solve(*g);
+        if (run.size() == def->answer.size() && gateHolds(*g)) solve(*g);
     }
 
     void clear() {
@@ -109,10 +109,10 @@ struct Panel {
     }
 
     void disarm() {
-        for (const std::string& n : spec->buttons)
-            if (ClipPtr b = clip->child(n)) b->off(event(), spec->handler), b->buttonMode = false;
-        for (const std::string& n : {spec->enterButton, spec->clearButton})
-            if (ClipPtr b = clip->child(n)) b->off(event(), spec->handler), b->buttonMode = false;
+        for (const std::string& n : def->buttons)
+            if (ClipPtr b = clip->child(n)) b->off(event(), def->handler), b->buttonMode = false;
+        for (const std::string& n : {def->enterButton, def->clearButton})
+            if (ClipPtr b = clip->child(n)) b->off(event(), def->handler), b->buttonMode = false;
     }
 
     void solve(GameMc& g) {
@@ -123,10 +123,10 @@ struct Panel {
                 game.visiblefalse(item);
             game.setFlag(s.solvedFlag);
         };
-        if (!spec->flagAfterDelay) settle(g, *spec);
-        if (spec->lockAtSolve) clip->takeLock();
+        if (!def->flagAfterDelay) settle(g, *def);
+        if (def->lockAtSolve) clip->takeLock();
         plat::WeakClip weakClip = clip->weak_from_this();
-        auto spec2 = spec;
+        auto spec2 = def;
         auto finish = [weakClip, spec2, settle](GameMc& game) {
             if (spec2->flagAfterDelay) settle(game, *spec2);
             auto c = std::dynamic_pointer_cast<FamilyClip>(weakClip.lock());
@@ -135,17 +135,17 @@ struct Panel {
             c->runOn();
             if (!spec2->afterScene.empty()) game.go(spec2->afterScene);
         };
-        if (spec->delayMs <= 0) {
+        if (def->delayMs <= 0) {
             finish(g);
-        } else if (spec->flagAfterDelay) {
+        } else if (def->flagAfterDelay) {
             // The flag must still be stored when the scene is left during the delay,
             // so this step belongs to the scene clip; it plays nothing on a dead panel.
             plat::WeakClip weakGame = g.weak_from_this();
-            g.after(spec->delayMs, [weakGame, finish] {
+            g.after(def->delayMs, [weakGame, finish] {
                 if (auto game = std::dynamic_pointer_cast<GameMc>(weakGame.lock())) finish(*game);
             });
         } else {
-            clip->after(spec->delayMs, [weakClip, finish] {
+            clip->after(def->delayMs, [weakClip, finish] {
                 if (auto c = weakClip.lock())
                     if (GameMc* game = gameOf(*c)) finish(*game);
             });
@@ -155,11 +155,11 @@ struct Panel {
 
 } // namespace
 
-void definePressSequence(plat::Library& lib, const std::string& className, PressSequenceSpec spec) {
-    if (!spec.before.empty() && spec.panelFrame <= spec.before.back().frame)
-        spec.panelFrame = spec.before.back().frame + 1;
-    auto shared = std::make_shared<const PressSequenceSpec>(spec);
-    double size = spec.buttonSize, gap = 12;
+void definePressSequence(plat::Library& lib, const std::string& className, PressSequenceSpec def) {
+    if (!def.before.empty() && def.panelFrame <= def.before.back().frame)
+        def.panelFrame = def.before.back().frame + 1;
+    auto shared = std::make_shared<const PressSequenceSpec>(def);
+    double size = def.buttonSize, gap = 12;
 
     std::string buttonClass = className + ".button";
     plat::ClipClass& button = lib.define(buttonClass, 2);
@@ -185,27 +185,27 @@ void definePressSequence(plat::Library& lib, const std::string& className, Press
     };
 
     StagedClipSpec s;
-    s.stages = spec.before;
-    s.stages.push_back(StageSpec{.frame = spec.panelFrame, .flag = spec.solvedFlag});
-    s.opening = spec.opening;
-    if (s.opening.frames <= spec.panelFrame) s.opening.frames = spec.panelFrame + 1;
-    s.look = spec.look;
-    s.children = spec.children;
-    int n = static_cast<int>(spec.buttons.size());
-    int cols = spec.columns > 0 ? spec.columns : std::max(1, n);
+    s.stages = def.before;
+    s.stages.push_back(StageSpec{.frame = def.panelFrame, .flag = def.solvedFlag});
+    s.opening = def.opening;
+    if (s.opening.frames <= def.panelFrame) s.opening.frames = def.panelFrame + 1;
+    s.look = def.look;
+    s.children = def.children;
+    int n = static_cast<int>(def.buttons.size());
+    int cols = def.columns > 0 ? def.columns : std::max(1, n);
     int rows = (n + cols - 1) / cols;
     double top = 44;
     for (int k = 0; k < n; ++k)
-        s.children.push_back({buttonClass, spec.buttons[static_cast<size_t>(k)], spec.panelFrame,
-                              spec.panelFrame, gap + (k % cols) * (size + gap),
+        s.children.push_back({buttonClass, def.buttons[static_cast<size_t>(k)], def.panelFrame,
+                              def.panelFrame, gap + (k % cols) * (size + gap),
                               top + (k / cols) * (size + gap)});
     double keysY = top + rows * (size + gap);
-    bool keys = !spec.enterButton.empty() || !spec.clearButton.empty();
-    if (!spec.clearButton.empty())
-        s.children.push_back({keyClass, spec.clearButton, spec.panelFrame, spec.panelFrame, gap, keysY});
-    if (!spec.enterButton.empty())
+    bool keys = !def.enterButton.empty() || !def.clearButton.empty();
+    if (!def.clearButton.empty())
+        s.children.push_back({keyClass, def.clearButton, def.panelFrame, def.panelFrame, gap, keysY});
+    if (!def.enterButton.empty())
         s.children.push_back(
-            {keyClass, spec.enterButton, spec.panelFrame, spec.panelFrame, gap + size * 1.5 + gap, keysY});
+            {keyClass, def.enterButton, def.panelFrame, def.panelFrame, gap + size * 1.5 + gap, keysY});
     s.look.w = std::max(s.look.w, gap + cols * (size + gap));
     s.look.h = std::max(s.look.h, keysY + (keys ? size * 0.7 + gap : 0) + 24);
     size_t panelStage = s.stages.size() - 1;
@@ -233,10 +233,10 @@ void definePressSequence(plat::Library& lib, const std::string& className, Press
             b->on(ev, shared->handler, [panel](plat::Event&) { panel->clear(); });
         }
     };
-    if (!spec.look.draw)
+    if (!def.look.draw)
         s.look.draw = [shared](const Clip& c, plat::Painter& p) {
             const auto* fc = dynamic_cast<const FamilyClip*>(&c);
-            const Look& lk = fc->spec().look;
+            const Look& lk = fc->def().look;
             bool done = fc->atEnd();
             look::panel(p, lk.w, lk.h, done);
             if (c.currentFrame() == shared->panelFrame) {

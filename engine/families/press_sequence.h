@@ -52,6 +52,6 @@ struct PressSequenceSpec {
     static std::vector<std::string> order(const std::string& prefix, const std::vector<int>& numbers);
 };
 
-void definePressSequence(plat::Library& lib, const std::string& className, PressSequenceSpec spec);
+void definePressSequence(plat::Library& lib, const std::string& className, PressSequenceSpec def);
 
 } // namespace engine

@@ -4,14 +4,14 @@
 
 namespace engine {
 
-void defineReactClip(plat::Library& lib, const std::string& className, ReactClipSpec spec) {
+void defineReactClip(plat::Library& lib, const std::string& className, ReactClipSpec def) {
     StagedClipSpec s;
-    s.stages = {StageSpec{.flag = spec.flag}};
-    s.opening = std::move(spec.opening);
-    s.look = std::move(spec.look);
-    s.children = std::move(spec.children);
-    if (!spec.playWhen.empty())
-        s.arm = [when = spec.playWhen](GameMc& g, plat::Clip& c, size_t) {
+    s.stages = {StageSpec{.flag = def.flag}};
+    s.opening = std::move(def.opening);
+    s.look = std::move(def.look);
+    s.children = std::move(def.children);
+    if (!def.playWhen.empty())
+        s.arm = [when = def.playWhen](GameMc& g, plat::Clip& c, size_t) {
             if (g.flag(when)) passStage(c);
         };
     defineStagedClip(lib, className, std::move(s));

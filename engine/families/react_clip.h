@@ -19,7 +19,7 @@ struct ReactClipSpec {
     std::vector<plat::Placement> children;
 };
 
-void defineReactClip(plat::Library& lib, const std::string& className, ReactClipSpec spec);
+void defineReactClip(plat::Library& lib, const std::string& className, ReactClipSpec def);
 
 // Plays a family clip from frame 2 (a target's reaction started by code).
 void playReaction(plat::Clip& c);

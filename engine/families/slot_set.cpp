@@ -127,16 +127,16 @@ void take(GameMc& g, const Drop& d, const std::shared_ptr<const SlotSetSpec>& sh
 
 } // namespace
 
-void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& className, SlotSetSpec spec) {
-    auto shared = std::make_shared<const SlotSetSpec>(spec);
+void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& className, SlotSetSpec def) {
+    auto shared = std::make_shared<const SlotSetSpec>(def);
     StagedClipSpec s;
-    bool grouped = spec.completion != SetCompletion::None && spec.completion != SetCompletion::StoreOnly;
-    s.stages = {StageSpec{.flag = grouped ? spec.groupFlag : std::string()}};
-    s.opening = spec.opening;
-    if (spec.completion == SetCompletion::FinishLater) s.opening.lockFrame = 0;
-    s.look = spec.look;
-    double size = spec.placeSize, gap = 12;
-    if (s.look.w < spec.count * (size + gap) + gap) s.look.w = spec.count * (size + gap) + gap;
+    bool grouped = def.completion != SetCompletion::None && def.completion != SetCompletion::StoreOnly;
+    s.stages = {StageSpec{.flag = grouped ? def.groupFlag : std::string()}};
+    s.opening = def.opening;
+    if (def.completion == SetCompletion::FinishLater) s.opening.lockFrame = 0;
+    s.look = def.look;
+    double size = def.placeSize, gap = 12;
+    if (s.look.w < def.count * (size + gap) + gap) s.look.w = def.count * (size + gap) + gap;
     // The places, on every frame so the end state shows them filled too.
     std::string placeClass = className + ".place";
     plat::ClipClass& place = lib.define(placeClass);
@@ -147,16 +147,16 @@ void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& clas
             emoji = shared->placeEmojis[static_cast<size_t>(k - 1)];
         p.picture({0, 0, size, size}, emoji);
     };
-    for (int k = 1; k <= spec.count; ++k) {
+    for (int k = 1; k <= def.count; ++k) {
         size_t i = static_cast<size_t>(k - 1);
-        s.children.push_back({i < spec.placeClasses.size() ? spec.placeClasses[i] : placeClass,
-                              spec.partPrefix + std::to_string(k), 1, s.opening.frames,
+        s.children.push_back({i < def.placeClasses.size() ? def.placeClasses[i] : placeClass,
+                              def.partPrefix + std::to_string(k), 1, s.opening.frames,
                               gap + (k - 1) * (size + gap), s.look.h - size - 30});
     }
-    s.children.insert(s.children.end(), spec.children.begin(), spec.children.end());
+    s.children.insert(s.children.end(), def.children.begin(), def.children.end());
     s.look.draw = [shared, size, gap](const Clip& c, plat::Painter& p) {
         const auto* fc = dynamic_cast<const FamilyClip*>(&c);
-        const Look& lk = fc->spec().look;
+        const Look& lk = fc->def().look;
         look::panel(p, lk.w, lk.h, fc->atEnd());
         // The empty sockets under the places.
         for (int k = 1; k <= shared->count; ++k)
@@ -169,7 +169,7 @@ void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& clas
     };
     s.onFrame = [shared](GameMc& g, Clip& c, int) { showPlaces(g, c, *shared); };
     // A set whose later test never came (its scene was left) completes on its next showing.
-    if (spec.checkDelayMs > 0)
+    if (def.checkDelayMs > 0)
         s.arm = [shared](GameMc& g, Clip& c, size_t) {
             const SlotSetSpec& set = *shared;
             if (spent(g, set) || set.completion == SetCompletion::None ||

@@ -69,6 +69,6 @@ struct SlotSetSpec {
 };
 
 // Defines the holder class and adds its drop rule to the level.
-void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& className, SlotSetSpec spec);
+void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& className, SlotSetSpec def);
 
 } // namespace engine

@@ -53,8 +53,8 @@ void caption(plat::Painter& p, double w, double h, const std::string& text) {
 
 namespace {
 
-void drawStaged(const StagedClipSpec& spec, const Clip& c, plat::Painter& p) {
-    const Look& lk = spec.look;
+void drawStaged(const StagedClipSpec& def, const Clip& c, plat::Painter& p) {
+    const Look& lk = def.look;
     const auto* fc = dynamic_cast<const FamilyClip*>(&c);
     bool done = fc && fc->atEnd();
     look::panel(p, lk.w, lk.h, done);
@@ -64,32 +64,32 @@ void drawStaged(const StagedClipSpec& spec, const Clip& c, plat::Painter& p) {
     if (done) {
         emoji = lk.openEmoji;
     } else if (i >= 0) {
-        const StageSpec& st = spec.stages[static_cast<size_t>(i)];
+        const StageSpec& st = def.stages[static_cast<size_t>(i)];
         if (!st.emoji.empty()) emoji = st.emoji;
         told = st.caption;
     } else {
         // Between stops: the run's progress as a bar along the bottom.
-        int from = 1, to = spec.opening.frames;
-        for (const StageSpec& st : spec.stages)
+        int from = 1, to = def.opening.frames;
+        for (const StageSpec& st : def.stages)
             if (st.frame < c.currentFrame()) from = st.frame;
-        for (const StageSpec& st : spec.stages)
+        for (const StageSpec& st : def.stages)
             if (st.frame > c.currentFrame()) {
                 to = st.frame;
                 break;
             }
         double f = to > from ? double(c.currentFrame() - from) / (to - from) : 1;
         p.rect({10, lk.h - 16, (lk.w - 20) * f, 8}, Color::rgb(0xF5C451)).hit = false;
-        for (const StageSpec& st : spec.stages)
+        for (const StageSpec& st : def.stages)
             if (st.frame == from && !st.emoji.empty()) emoji = st.emoji;
     }
     double s = std::min(lk.w, lk.h) * 0.5;
     p.picture({(lk.w - s) / 2, (lk.h - s) / 2 - 8, s, s}, emoji).hit = false;
     // One dot a stage: filled once passed.
-    size_t n = spec.stages.size();
+    size_t n = def.stages.size();
     if (n > 1)
         for (size_t k = 0; k < n; ++k) {
             bool passed =
-                done || (i >= 0 ? k < static_cast<size_t>(i) : spec.stages[k].frame < c.currentFrame());
+                done || (i >= 0 ? k < static_cast<size_t>(i) : def.stages[k].frame < c.currentFrame());
             double cx = lk.w / 2 + (double(k) - double(n - 1) / 2) * 16;
             p.circle(cx, 12, 5, passed ? Color::rgb(0x9CD67A) : Color::rgb(0x000000, 0), Color::rgb(0xF2EEE4),
                      1.5)
@@ -292,21 +292,21 @@ bool passStage(Clip& c, bool sound) {
 
 // ---------------------------------------------------------------- the class
 
-void defineStagedClip(plat::Library& lib, const std::string& className, StagedClipSpec spec) {
-    if (spec.stages.empty()) spec.stages.push_back({});
-    std::sort(spec.stages.begin(), spec.stages.end(),
+void defineStagedClip(plat::Library& lib, const std::string& className, StagedClipSpec def) {
+    if (def.stages.empty()) def.stages.push_back({});
+    std::sort(def.stages.begin(), def.stages.end(),
               [](const StageSpec& a, const StageSpec& b) { return a.frame < b.frame; });
-    int lastStop = spec.stages.back().frame;
-    if (spec.opening.frames <= lastStop) {
+    int lastStop = def.stages.back().frame;
+    if (def.opening.frames <= lastStop) {
         plat::log::warn(className + ": the last frame must come after the last stop");
-        spec.opening.frames = lastStop + 1;
+        def.opening.frames = lastStop + 1;
     }
-    auto shared = std::make_shared<const StagedClipSpec>(spec);
-    plat::ClipClass& cls = lib.define(className, spec.opening.frames);
+    auto shared = std::make_shared<const StagedClipSpec>(def);
+    plat::ClipClass& cls = lib.define(className, def.opening.frames);
     cls.labels.clear();
-    cls.children = spec.children;
-    for (size_t i = 0; i < spec.stages.size(); ++i) {
-        const StageSpec& st = spec.stages[i];
+    cls.children = def.children;
+    for (size_t i = 0; i < def.stages.size(); ++i) {
+        const StageSpec& st = def.stages[i];
         if (!st.label.empty()) cls.labels[st.frame] = st.label;
         if (st.trigger == Trigger::Click && !st.part.empty()) {
             std::string partClass = className + "." + st.part + std::to_string(i + 1);
@@ -317,20 +317,20 @@ void defineStagedClip(plat::Library& lib, const std::string& className, StagedCl
                     false;
             };
             cls.children.push_back(
-                {partClass, st.part, st.frame, st.keepHandler ? spec.opening.frames : st.frame, 30, 30});
+                {partClass, st.part, st.frame, st.keepHandler ? def.opening.frames : st.frame, 30, 30});
         }
         placeRewards(lib, cls, className + ".offer" + std::to_string(i + 1) + ".", st.offers, st.frame,
                      st.frame);
     }
-    placeRewards(lib, cls, className + ".reward", spec.opening.rewards, spec.opening.frames,
-                 spec.opening.frames);
-    for (int f = 1; f <= spec.opening.frames; ++f)
+    placeRewards(lib, cls, className + ".reward", def.opening.rewards, def.opening.frames,
+                 def.opening.frames);
+    for (int f = 1; f <= def.opening.frames; ++f)
         cls.scripts[f] = [f](Clip& c) {
             if (FamilyClip* fc = familyClip(&c)) fc->enter(f);
         };
     cls.make = [shared] { return std::make_shared<FamilyClip>(shared); };
-    if (spec.look.draw)
-        cls.draw = spec.look.draw;
+    if (def.look.draw)
+        cls.draw = def.look.draw;
     else
         cls.draw = [shared](const Clip& c, plat::Painter& p) { drawStaged(*shared, c, p); };
 }

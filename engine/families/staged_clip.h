@@ -106,8 +106,8 @@ struct StagedClipSpec {
 // holds the input lock.
 class FamilyClip : public plat::Clip {
   public:
-    explicit FamilyClip(std::shared_ptr<const StagedClipSpec> spec) : spec_(std::move(spec)) {}
-    const StagedClipSpec& spec() const { return *spec_; }
+    explicit FamilyClip(std::shared_ptr<const StagedClipSpec> def) : spec_(std::move(def)) {}
+    const StagedClipSpec& def() const { return *spec_; }
 
     // Index of the stop the clip stands on, -1 between stops.
     int stageIndex() const;
@@ -147,7 +147,7 @@ class FamilyClip : public plat::Clip {
 };
 
 // Defines `className` with its stops, parts, rewards and drawing.
-void defineStagedClip(plat::Library& lib, const std::string& className, StagedClipSpec spec);
+void defineStagedClip(plat::Library& lib, const std::string& className, StagedClipSpec def);
 
 // The family clip c is, or nullptr.
 FamilyClip* familyClip(plat::Clip* c);

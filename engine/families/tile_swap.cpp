@@ -22,7 +22,7 @@ constexpr double kClearMs = 100;
 // delay and tween holds it too, so it outlives the removal of those listeners
 // when the board is solved.
 struct Board : std::enable_shared_from_this<Board> {
-    TileSwapSpec spec;
+    TileSwapSpec def;
     Clip* panel = nullptr;
     std::vector<Clip*> tiles;
     std::vector<plat::Point> homes;
@@ -35,7 +35,7 @@ struct Board : std::enable_shared_from_this<Board> {
     }
     bool adjacent(const Clip* a, const Clip* b) const {
         int i = indexOf(a), j = indexOf(b);
-        int ci = i % spec.columns, ri = i / spec.columns, cj = j % spec.columns, rj = j / spec.columns;
+        int ci = i % def.columns, ri = i / def.columns, cj = j % def.columns, rj = j / def.columns;
         return std::abs(ci - cj) + std::abs(ri - rj) == 1;
     }
     void unlight() {
@@ -50,15 +50,15 @@ struct Board : std::enable_shared_from_this<Board> {
     void check() {
         auto keep = shared_from_this();
         for (size_t i = 0; i < tiles.size(); ++i)
-            if (i >= spec.goal.size() || tiles[i]->currentFrame() != spec.goal[i]) return;
+            if (i >= def.goal.size() || tiles[i]->currentFrame() != def.goal[i]) return;
         for (Clip* t : tiles) {
             t->buttonMode = false;
             t->off(plat::EventType::Click, "swapfun");
         }
         GameMc* g = gameOf(*panel);
         if (!g) return;
-        g->setFlag(spec.solvedFlag);
-        if (spec.onSolved) spec.onSolved(*g);
+        g->setFlag(def.solvedFlag);
+        if (def.onSolved) def.onSolved(*g);
     }
 
     void swapPress(Clip* t) {
@@ -94,7 +94,7 @@ struct Board : std::enable_shared_from_this<Board> {
         chosen.push_back(b);
         panel->mouseChildren = false;
         plat::Stage* st = panel->stage();
-        if (a == b || (spec.adjacentOnly && !adjacent(a, b)) || !st) {
+        if (a == b || (def.adjacentOnly && !adjacent(a, b)) || !st) {
             unlight();
             panel->mouseChildren = true;
             panel->after(kClearMs, [this, keep = shared_from_this()] { chosen.clear(); });
@@ -122,47 +122,46 @@ struct Board : std::enable_shared_from_this<Board> {
 
 } // namespace
 
-void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec spec) {
+void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec def) {
     std::string tileClass = className + ".tile";
-    plat::ClipClass& tile = lib.define(tileClass, std::max<int>(1, static_cast<int>(spec.symbols.size())));
+    plat::ClipClass& tile = lib.define(tileClass, std::max<int>(1, static_cast<int>(def.symbols.size())));
     tile.scripts[1] = [](Clip& c) { c.stop(); };
-    tile.draw = [symbols = spec.symbols, size = spec.tile](const Clip& c, plat::Painter& p) {
+    tile.draw = [symbols = def.symbols, size = def.tile](const Clip& c, plat::Painter& p) {
         p.rect({0, 0, size, size}, plat::Color::rgb(0xF4EBD6), plat::Color::rgb(0x6B4F2A), 3, 10);
         size_t f = static_cast<size_t>(c.currentFrame() - 1);
         if (f < symbols.size()) p.picture({12, 12, size - 24, size - 24}, symbols[f]).hit = false;
     };
     plat::ClipClass& board = lib.define(className);
-    int n = spec.columns * spec.rows;
+    int n = def.columns * def.rows;
     for (int i = 0; i < n; ++i)
-        board.children.push_back({tileClass, spec.tilePrefix + std::to_string(i + 1), 1, 1,
-                                  (i % spec.columns) * (spec.tile + spec.gap),
-                                  (i / spec.columns) * (spec.tile + spec.gap)});
-    double w = spec.columns * (spec.tile + spec.gap) - spec.gap,
-           h = spec.rows * (spec.tile + spec.gap) - spec.gap;
+        board.children.push_back({tileClass, def.tilePrefix + std::to_string(i + 1), 1, 1,
+                                  (i % def.columns) * (def.tile + def.gap),
+                                  (i / def.columns) * (def.tile + def.gap)});
+    double w = def.columns * (def.tile + def.gap) - def.gap, h = def.rows * (def.tile + def.gap) - def.gap;
     board.draw = [w, h](const Clip&, plat::Painter& p) {
         p.rect({-14, -14, w + 28, h + 28}, plat::Color::rgb(0x4A3520), plat::Color::rgb(0xC9A66B), 4, 12);
     };
-    board.scripts[1] = [spec](Clip& c) {
+    board.scripts[1] = [def](Clip& c) {
         auto state = std::make_shared<Board>();
-        state->spec = spec;
+        state->def = def;
         state->panel = &c;
-        for (size_t i = 0; i < static_cast<size_t>(spec.columns * spec.rows); ++i) {
-            ClipPtr t = c.child(spec.tilePrefix + std::to_string(i + 1));
+        for (size_t i = 0; i < static_cast<size_t>(def.columns * def.rows); ++i) {
+            ClipPtr t = c.child(def.tilePrefix + std::to_string(i + 1));
             if (!t) return;
             state->tiles.push_back(t.get());
             state->homes.push_back({t->x, t->y});
         }
         GameMc* g = gameOf(c);
-        bool solved = g && g->flag(spec.solvedFlag);
+        bool solved = g && g->flag(def.solvedFlag);
         for (size_t i = 0; i < state->tiles.size(); ++i) {
             Clip* t = state->tiles[i];
-            const std::vector<int>& frames = solved ? spec.goal : spec.start;
+            const std::vector<int>& frames = solved ? def.goal : def.start;
             if (i < frames.size()) t->gotoAndStop(frames[i]);
             if (solved) continue;
             t->buttonMode = true;
             // The listener holds the board's state; it goes with the tile.
             t->on(plat::EventType::Click, "swapfun", [state, t](plat::Event&) {
-                if (state->spec.form == SwapForm::Swap)
+                if (state->def.form == SwapForm::Swap)
                     state->swapPress(t);
                 else
                     state->glidePress(t);

@@ -35,6 +35,6 @@ struct TileSwapSpec {
 };
 
 // Defines `className`: the board with its tiles `tilePrefix` + 1..n.
-void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec spec);
+void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec def);
 
 } // namespace engine

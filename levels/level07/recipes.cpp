@@ -35,7 +35,7 @@ plat::DrawFn drawRecipe(std::string title, StateFn state,
         p.rect({10, kH - 56, kW - 20, 46}, Color::rgb(0x000000, 110), {}, 0, 10).hit = false;
         p.text({16, kH - 56, kW - 32, 46}, s.text, 19, look::kInk).hit = false;
         if (fc.stageIndex() < 0 && !fc.atEnd()) {
-            double f = double(c.currentFrame()) / fc.spec().opening.frames;
+            double f = double(c.currentFrame()) / fc.def().opening.frames;
             p.rect({10, kH - 8, (kW - 20) * f, 5}, look::kGold).hit = false;
         }
         if (extra) extra(*g, fc, p);

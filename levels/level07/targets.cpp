@@ -35,7 +35,7 @@ plat::DrawFn drawTarget(std::string title, StateFn state) {
         p.text({10, kH - 44, kW - 20, 36}, s.text, 18, look::kInk).hit = false;
         if (fc.stageIndex() < 0 && !fc.atEnd()) {
             // Running: a bar fills along the bottom.
-            double f = double(c.currentFrame()) / fc.spec().opening.frames;
+            double f = double(c.currentFrame()) / fc.def().opening.frames;
             p.rect({10, kH - 8, (kW - 20) * f, 5}, look::kGold).hit = false;
         }
     };

@@ -30,7 +30,7 @@ int count(const std::vector<std::string>& v, const std::string& s) {
 
 struct OpenerCase {
     const char* name;
-    OpenerSpec spec;
+    OpenerSpec def;
     const char* clickPath; // what the player clicks
     bool clicks;           // "click" is heard
 };
@@ -40,8 +40,8 @@ class OpenerForms : public ::testing::TestWithParam<OpenerCase> {};
 TEST_P(OpenerForms, ClickStoresTheFlagLocksDuringTheOpeningAndOffersTheReward) {
     OpenerCase k = GetParam();
     Play p([&](LevelConfig& c, plat::Library& lib) {
-        declare(c, {k.spec.flag});
-        OpenerSpec s = k.spec;
+        declare(c, {k.def.flag});
+        OpenerSpec s = k.def;
         s.opening.frames = 6;
         s.opening.rewards = {{.pickUp = {.item = 1, .flag = "key_taken"}, .x = 40, .y = 40}};
         defineOpener(lib, "Chest", s);
@@ -52,8 +52,8 @@ TEST_P(OpenerForms, ClickStoresTheFlagLocksDuringTheOpeningAndOffersTheReward) {
     ASSERT_TRUE(chest);
     EXPECT_EQ(p.at("chest.pt1"), nullptr) << "no reward before the opening";
     ASSERT_TRUE(p.tap(k.clickPath));
-    EXPECT_TRUE(p.flag(k.spec.flag));
-    EXPECT_TRUE(p.stored(k.spec.flag)) << "stored at the click, before any animation";
+    EXPECT_TRUE(p.flag(k.def.flag));
+    EXPECT_TRUE(p.stored(k.def.flag)) << "stored at the click, before any animation";
     EXPECT_EQ(count(p.sounds(), "click"), k.clicks ? 1 : 0);
     p.wait(45); // frame 2
     EXPECT_TRUE(p.data().locked());
@@ -356,7 +356,7 @@ namespace {
 
 struct DialCase {
     const char* name;
-    CycleDialSpec spec;
+    CycleDialSpec def;
     std::vector<int> clicks; // clicks per dial that reach the answer
     double delayMs;
     int clickSounds;
@@ -395,22 +395,22 @@ class DialForms : public ::testing::TestWithParam<DialCase> {};
 
 TEST_P(DialForms, TheAnswerSolvesStoresAtOnceAndOpensAfterTheDelay) {
     DialCase k = GetParam();
-    Play p([&](LevelConfig& c, plat::Library& lib) { levelWith(c, lib, k.spec); });
+    Play p([&](LevelConfig& c, plat::Library& lib) { levelWith(c, lib, k.def); });
     p.put(1, 3);
     p.go("zoom1");
-    if (!k.spec.before.empty()) {
-        ASSERT_EQ(dialClicked(p, k.spec, 1), nullptr) << "the dials stand behind the lid";
+    if (!k.def.before.empty()) {
+        ASSERT_EQ(dialClicked(p, k.def, 1), nullptr) << "the dials stand behind the lid";
         ASSERT_TRUE(p.tap("lock.mc"));
         p.wait(500);
     }
     size_t mark = p.trace.size();
-    for (int d = 1; d <= k.spec.dials; ++d)
+    for (int d = 1; d <= k.def.dials; ++d)
         for (int n = 0; n < k.clicks[static_cast<size_t>(d - 1)]; ++n)
-            ASSERT_TRUE(p.tap(*dialClicked(p, k.spec, d)));
-    if (!k.spec.okButton.empty()) {
+            ASSERT_TRUE(p.tap(*dialClicked(p, k.def, d)));
+    if (!k.def.okButton.empty()) {
         EXPECT_FALSE(p.flag("lock_open")) << "dials only move; OK tests";
-        ASSERT_TRUE(p.tap("lock." + k.spec.okButton));
-        ASSERT_TRUE(p.tap("lock." + k.spec.okButton)); // a second OK repeats nothing
+        ASSERT_TRUE(p.tap("lock." + k.def.okButton));
+        ASSERT_TRUE(p.tap("lock." + k.def.okButton)); // a second OK repeats nothing
     }
     ASSERT_TRUE(p.flag("lock_open"));
     EXPECT_TRUE(p.stored("lock_open"));
@@ -419,14 +419,14 @@ TEST_P(DialForms, TheAnswerSolvesStoresAtOnceAndOpensAfterTheDelay) {
     auto flagAt = std::find(t.begin(), t.end(), "flag lock_open true") - t.begin();
     auto itemAt =
         std::find_if(t.begin(), t.end(), [](auto& s) { return s.rfind("store inven1", 0) == 0; }) - t.begin();
-    EXPECT_EQ(itemAt < flagAt, k.spec.itemsBeforeFlag);
+    EXPECT_EQ(itemAt < flagAt, k.def.itemsBeforeFlag);
     EXPECT_FALSE(p.g().placed[1]) << "the used-up item left";
     EXPECT_EQ(count(p.sounds(), "click"), k.clickSounds);
     FamilyClip* lock = p.family("lock");
     p.wait(k.delayMs - 20);
-    EXPECT_EQ(lock->currentFrame(), k.spec.dialFrame) << "waits for the delay";
+    EXPECT_EQ(lock->currentFrame(), k.def.dialFrame) << "waits for the delay";
     p.wait(20 + 45);
-    EXPECT_GT(lock->currentFrame(), k.spec.dialFrame);
+    EXPECT_GT(lock->currentFrame(), k.def.dialFrame);
     EXPECT_TRUE(p.data().locked());
     p.wait(1000);
     EXPECT_EQ(lock->currentFrame(), 10);
@@ -960,7 +960,7 @@ namespace {
 
 struct PickUpCase {
     const char* name;
-    PickUpSpec spec;
+    PickUpSpec def;
     bool heard;      // "itemcollect" on the click
     bool setAtClick; // the taken flag is in Data before the flight
     bool storedAtClick;
@@ -974,16 +974,16 @@ TEST_P(PickUpForms, TheClickTakesTheItemOnceWithItsSoundAndFlagTiming) {
     PickUpCase k = GetParam();
     Play p([&](LevelConfig& c, plat::Library& lib) {
         declare(c, {"drawer_open"});
-        definePickUp(lib, "Loose", k.spec);
+        definePickUp(lib, "Loose", k.def);
         addCloseUp(c, "zoom1", {{"Loose", "loose", 300, 200}});
     });
     p.go("zoom1");
-    if (!k.spec.gate.empty()) {
+    if (!k.def.gate.empty()) {
         ASSERT_TRUE(p.tap("loose.pt1"));
         EXPECT_TRUE(p.sounds().empty()) << "a gated pick-up does nothing yet";
         EXPECT_TRUE(p.at("loose.pt1")->visible);
         EXPECT_FALSE(p.data().locked());
-        p.data().set(k.spec.gate, true);
+        p.data().set(k.def.gate, true);
     }
     ASSERT_TRUE(p.tap("loose.pt1"));
     EXPECT_EQ(count(p.sounds(), "itemcollect"), k.heard ? 1 : 0);

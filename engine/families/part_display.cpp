@@ -1,4 +1,4 @@
-#include "engine/families/piece_display.h"
+#include "engine/families/part_display.h"
 
 #include "engine/families/staged_clip.h"
 #include "engine/game_mc.h"
@@ -11,11 +11,11 @@ using plat::Clip;
 using plat::ClipPtr;
 using plat::Color;
 
-void definePieceDisplay(plat::Library& lib, const std::string& className, PieceDisplaySpec spec) {
-    if (spec.completion == PieceCompletion::GiveItem && spec.give.part.empty()) spec.give.part = "mc";
-    auto shared = std::make_shared<const PieceDisplaySpec>(spec);
-    size_t n = spec.pieceFlags.size();
-    double size = spec.pieceSize, gap = 10;
+void definePieceDisplay(plat::Library& lib, const std::string& className, PieceDisplaySpec def) {
+    if (def.completion == PieceCompletion::GiveItem && def.give.part.empty()) def.give.part = "mc";
+    auto shared = std::make_shared<const PieceDisplaySpec>(def);
+    size_t n = def.pieceFlags.size();
+    double size = def.pieceSize, gap = 10;
     double w = gap + n * (size + gap), h = size + 2 * gap;
     std::string pieceClass = className + ".piece";
     plat::ClipClass& piece = lib.define(pieceClass);
@@ -25,14 +25,14 @@ void definePieceDisplay(plat::Library& lib, const std::string& className, PieceD
         p.picture({0, 0, size, size}, e);
     };
     // A looping display runs over two frames, each showing the same parts.
-    int frames = spec.loops ? 2 : 1;
+    int frames = def.loops ? 2 : 1;
     plat::ClipClass& cls = lib.define(className, frames);
     for (size_t k = 0; k < n; ++k)
         cls.children.push_back(
-            {pieceClass, spec.partPrefix + std::to_string(k + 1), 1, frames, gap + k * (size + gap), gap});
-    if (spec.completion == PieceCompletion::GiveItem) {
-        definePickUp(lib, className + ".give", spec.give);
-        cls.children.push_back({className + ".give.part", spec.give.part, 1, frames, w + 50, h / 2});
+            {pieceClass, def.partPrefix + std::to_string(k + 1), 1, frames, gap + k * (size + gap), gap});
+    if (def.completion == PieceCompletion::GiveItem) {
+        definePickUp(lib, className + ".give", def.give);
+        cls.children.push_back({className + ".give.part", def.give.part, 1, frames, w + 50, h / 2});
     }
     cls.draw = [shared, w, h, size, gap](const Clip&, plat::Painter& p) {
         p.rect({0, 0, w, h}, Color::rgb(0x2B2F3A), Color::rgb(0x8899AA), 3, 8);

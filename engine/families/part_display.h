@@ -28,6 +28,6 @@ struct PieceDisplaySpec {
     std::string caption;
 };
 
-void definePieceDisplay(plat::Library& lib, const std::string& className, PieceDisplaySpec spec);
+void definePieceDisplay(plat::Library& lib, const std::string& className, PieceDisplaySpec def);
 
 } // namespace engine
