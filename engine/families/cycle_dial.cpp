@@ -23,6 +23,13 @@ std::string dialAnswerText(const CycleDialSpec& def) {
     return out;
 }
 
+std::vector<std::string> countingSymbols(int last) {
+    std::vector<std::string> out;
+    for (int k = 1; k <= last; ++k)
+        out.push_back(std::to_string(k));
+    return out;
+}
+
 namespace {
 
 struct Lock {

@@ -51,5 +51,7 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
 std::string dialSymbol(const CycleDialSpec& def, int frame);
 // The answer in the dial's own symbols, for the clue that stands for it.
 std::string dialAnswerText(const CycleDialSpec& def);
+// Dial symbols that count from 1: "1", "2", ..., `last`.
+std::vector<std::string> countingSymbols(int last);
 
 } // namespace engine

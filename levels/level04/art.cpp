@@ -8,10 +8,6 @@
 
 namespace level04 {
 
-using namespace engine;
-using plat::Clip;
-using plat::Color;
-using plat::Painter;
 using plat::Rect;
 
 namespace paint {
@@ -30,8 +26,6 @@ double progress(int frame, int from, int to) {
 }
 
 } // namespace paint
-
-using namespace paint;
 
 void restylePart(plat::Library& lib, const std::string& className, const std::string& part, double x,
                  double y, plat::DrawFn draw) {

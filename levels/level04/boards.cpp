@@ -8,12 +8,7 @@
 
 namespace level04 {
 
-using namespace engine;
-using plat::Clip;
 using plat::ClipPtr;
-using plat::Color;
-using plat::Painter;
-using namespace paint;
 
 namespace {
 

@@ -21,8 +21,6 @@
 
 namespace level04 {
 
-using namespace engine;
-using plat::Clip;
 using plat::ClipPtr;
 
 namespace {

@@ -57,6 +57,13 @@ void label(plat::Painter& p, plat::Rect box, const std::string& text, double siz
 double progress(int frame, int from, int to);
 } // namespace paint
 
+// The names the level's files use unqualified.
+using namespace engine;
+using namespace paint;
+using plat::Clip;
+using plat::Color;
+using plat::Painter;
+
 // Gives a part a family placed on a class its own look and place (the family
 // draws its click parts and dials as plain buttons).
 void restylePart(plat::Library& lib, const std::string& className, const std::string& part, double x,

@@ -7,20 +7,7 @@
 
 namespace level04 {
 
-using namespace engine;
-using plat::Clip;
-using plat::Color;
-using plat::Painter;
-using namespace paint;
-
 namespace {
-
-std::vector<std::string> numbers(int count) {
-    std::vector<std::string> out;
-    for (int k = 1; k <= count; ++k)
-        out.push_back(std::to_string(k));
-    return out;
-}
 
 // Moves dials N1..Nn of a lock to a row at (x0, y), `pitch` apart.
 void placeDials(plat::Library& lib, const std::string& cls, int count, double x0, double y, double pitch) {
@@ -67,7 +54,7 @@ void drawLid(const Clip&, Painter& p) {
 void defineLidBox(plat::Library& lib) {
     CycleDialSpec s{.solvedFlag = "puzzlesolved1",
                     .dials = 5,
-                    .symbols = numbers(9),
+                    .symbols = countingSymbols(9),
                     .answer = {5, 4, 2, 3, 6},
                     .gates = {"open1"},
                     .usedItems = {1},
@@ -120,7 +107,7 @@ void drawCabinet(const Clip& c, Painter& p) {
 
 void defineFourDials(plat::Library& lib, const std::string& cls, CycleDialSpec s, plat::DrawFn draw) {
     s.dials = 4;
-    s.symbols = numbers(9);
+    s.symbols = countingSymbols(9);
     s.delayMs = 400;
     s.dialSize = 80;
     s.opening.frames = 13;
@@ -233,7 +220,7 @@ void defineLocks(plat::Library& lib) {
 
     CycleDialSpec rack{.solvedFlag = "puzzlesolved4",
                        .dials = 3,
-                       .symbols = numbers(10),
+                       .symbols = countingSymbols(10),
                        .answer = {8, 5, 10},
                        .gates = {"open3", "open4", "open5"},
                        .usedItems = {10, 11, 12},

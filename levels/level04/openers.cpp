@@ -7,12 +7,6 @@
 
 namespace level04 {
 
-using namespace engine;
-using plat::Clip;
-using plat::Color;
-using plat::Painter;
-using namespace paint;
-
 namespace {
 
 // The cupboard doors cover the lid box until they are open (440 x 380).

@@ -52,8 +52,6 @@
 
 namespace level04 {
 
-using namespace engine;
-
 namespace {
 
 constexpr double kColumns[] = {95, 240, 385, 530, 675, 820};

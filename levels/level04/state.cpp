@@ -6,8 +6,6 @@
 
 namespace level04 {
 
-using namespace engine;
-
 const std::vector<std::string>& flagNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> f = {"puzzlesolved1", "puzzlesolved2", "puzzlesolved3", "puzzlesolved4",

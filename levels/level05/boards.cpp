@@ -7,15 +7,9 @@
 
 namespace level05 {
 
-using namespace engine;
-using plat::Clip;
 using plat::ClipPtr;
-using plat::Color;
-using plat::Painter;
 
 namespace {
-
-const Color kInk = Color::rgb(0xF2EEE4);
 
 // ---------------------------------------------------------------- symbol board
 

@@ -7,8 +7,6 @@
 
 namespace level05 {
 
-using namespace engine;
-
 void defineDrops(LevelConfig& c) {
     const std::vector<std::string> levers = {"i1", "i2", "i3", "i4"};
     const std::vector<std::string> symbols = {"i5", "i8", "i11", "i12"};

@@ -8,6 +8,15 @@
 
 namespace level05 {
 
+// The names the level's files use unqualified.
+using namespace engine;
+using plat::Clip;
+using plat::Color;
+using plat::Painter;
+
+// The light ink of captions and labels.
+inline constexpr Color kInk = Color::rgb(0xF2EEE4);
+
 // Fills the level's tables and defines its clip classes.
 void makeLevel(engine::LevelConfig& c, plat::Library& lib);
 

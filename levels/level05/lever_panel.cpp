@@ -6,11 +6,7 @@
 
 namespace level05 {
 
-using namespace engine;
-using plat::Clip;
 using plat::ClipPtr;
-using plat::Color;
-using plat::Painter;
 
 void LockingClip::takeLock() {
     if (GameMc* g = gameOf(*this)) {

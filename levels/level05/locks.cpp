@@ -7,11 +7,6 @@
 
 namespace level05 {
 
-using namespace engine;
-using plat::Clip;
-using plat::Color;
-using plat::Painter;
-
 namespace {
 
 struct LockArt {
@@ -21,13 +16,6 @@ struct LockArt {
     std::string openText;                                // what the open lock says
     std::function<void(Painter&, double, double)> extra; // more on the open lock
 };
-
-std::vector<std::string> numbers(int from, int to) {
-    std::vector<std::string> out;
-    for (int k = from; k <= to; ++k)
-        out.push_back(std::to_string(k));
-    return out;
-}
 
 struct Lock {
     std::string className;
@@ -115,13 +103,13 @@ void defineLock(plat::Library& lib, const Lock& l) {
 void defineLocks(plat::Library& lib) {
     const std::vector<std::string> fruit = {"🍎", "🍌", "🍇", "🍒", "🍋", "🍐"};
     const std::vector<std::string> colourDots = {"🔴", "🟢", "🔵", "🟡", "🟣"};
-    std::vector<std::string> phoneDigits = numbers(1, 9);
+    std::vector<std::string> phoneDigits = countingSymbols(9);
     phoneDigits.push_back("0");
 
     const Lock locks[] = {
         {.className = "rah_169",
          .solved = "puzzlesolved1",
-         .symbols = numbers(1, 9),
+         .symbols = countingSymbols(9),
          .answer = {2, 4, 1, 3},
          .gates = {"clue1"},
          .frames = 13,
@@ -131,7 +119,7 @@ void defineLocks(plat::Library& lib) {
          .art = {"Iron strongbox", "🧳", "🧳", "The lid is up"}},
         {.className = "HATJST_368",
          .solved = "puzzlesolved2",
-         .symbols = numbers(1, 9),
+         .symbols = countingSymbols(9),
          .answer = {3, 4, 2, 1},
          .gates = {"clue2", "clue3", "clue4", "clue5"},
          .frames = 14,
@@ -163,7 +151,7 @@ void defineLocks(plat::Library& lib) {
               }}},
         {.className = "wgawhcopy_392",
          .solved = "puzzlesolved4",
-         .symbols = numbers(1, 9),
+         .symbols = countingSymbols(9),
          .answer = {7, 5, 9, 8},
          .gates = {"open19"},
          .frames = 15,
@@ -196,7 +184,7 @@ void defineLocks(plat::Library& lib) {
          .art = {"Enter code", "📱", "📲", "Unlocked: the back opens"}},
         {.className = "rsjrt_397",
          .solved = "puzzlesolved7",
-         .symbols = numbers(1, 15),
+         .symbols = countingSymbols(15),
          .answer = {2, 5, 10, 13},
          .gates = {"hitFin15"},
          .frames = 13,

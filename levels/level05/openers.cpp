@@ -5,14 +5,7 @@
 
 namespace level05 {
 
-using namespace engine;
-using plat::Clip;
-using plat::Color;
-using plat::Painter;
-
 namespace {
-
-const Color kInk = Color::rgb(0xF2EEE4);
 
 // A doorway through an opened door: its instance name is the room it leads to.
 void defineDoorway(plat::Library& lib, const std::string& cls, const std::string& caption) {

@@ -7,10 +7,6 @@
 
 namespace level05 {
 
-using namespace engine;
-using plat::Clip;
-using plat::Color;
-using plat::Painter;
 using plat::Rect;
 
 namespace style {
@@ -66,8 +62,6 @@ void drawRow(Painter& p, double x, double y, double size, double pitch,
 }
 
 namespace {
-
-const Color kInk = Color::rgb(0xF2EEE4);
 
 // A clue drawn on a backing (paper, wood, cork) with a line of text above its faces.
 void defineClueRow(plat::Library& lib, const std::string& cls, Color backing, const std::string& title,

@@ -6,14 +6,7 @@
 
 namespace level05 {
 
-using namespace engine;
-using plat::Clip;
-using plat::Color;
-using plat::Painter;
-
 namespace {
-
-const Color kInk = Color::rgb(0xF2EEE4);
 
 // The part a dragged item is dropped on: a dashed area saying what goes there.
 void defineTarget(plat::Library& lib, const std::string& cls, double w, double h, const std::string& emoji,

@@ -45,8 +45,6 @@
 
 namespace level05 {
 
-using namespace engine;
-
 namespace {
 
 double col(int c) {

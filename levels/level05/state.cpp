@@ -5,8 +5,6 @@
 
 namespace level05 {
 
-using namespace engine;
-
 namespace {
 
 // Every flag, in the order the restore list reads them back.

@@ -99,13 +99,6 @@ const DialLock kLocks[] = {
 // The rims of the three-dial lock's dials: the colours of the walls whose numbers they take.
 const Color kWallRims[] = {Color::rgb(0xE53935), Color::rgb(0xFDD835), Color::rgb(0x1E88E5)};
 
-std::vector<std::string> digits(int n) {
-    std::vector<std::string> out;
-    for (int k = 1; k <= n; ++k)
-        out.push_back(std::to_string(k));
-    return out;
-}
-
 void defineDialLock(plat::Library& lib, const DialLock& d) {
     int dials = static_cast<int>(d.answer.size());
     double w = dials * (kDial + kGap) + kGap, h = 170;
@@ -113,7 +106,7 @@ void defineDialLock(plat::Library& lib, const DialLock& d) {
     CycleDialSpec s;
     s.solvedFlag = d.solved;
     s.dials = dials;
-    s.symbols = digits(d.positions);
+    s.symbols = countingSymbols(d.positions);
     s.answer = d.answer;
     if (*d.gate) s.gates = {d.gate};
     if (d.usedItem) s.usedItems = {d.usedItem};

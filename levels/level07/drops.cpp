@@ -11,15 +11,22 @@ using namespace engine;
 
 namespace {
 
-// A drop that passes the stage the target stands on (its flag is the stage's).
-DropRuleSpec stage(const char* scene, const char* item, const char* target, const char* hit,
-                   const char* label, const char* flag, std::vector<std::string> need = {}) {
+// A drop of `item` onto the part `hit` of `target`, taken while `flag` is not set.
+DropRuleSpec onto(const char* scene, const char* item, const char* target, const char* hit,
+                  const char* flag) {
     DropRuleSpec s;
     s.scene = scene;
     s.items = {item};
     s.target = target;
     s.hitPart = hit;
     s.guardFlag = flag;
+    return s;
+}
+
+// A drop that passes the stage the target stands on (its flag is the stage's).
+DropRuleSpec stage(const char* scene, const char* item, const char* target, const char* hit,
+                   const char* label, const char* flag, std::vector<std::string> need = {}) {
+    DropRuleSpec s = onto(scene, item, target, hit, flag);
     if (label[0]) s.stageLabel = label;
     s.needFlags = std::move(need);
     s.action = TargetAction::PassStage;
@@ -29,12 +36,7 @@ DropRuleSpec stage(const char* scene, const char* item, const char* target, cons
 // A drop that sets its flag and plays a one-stage target from frame 2.
 DropRuleSpec react(const char* scene, const char* item, const char* target, const char* hit,
                    const char* flag) {
-    DropRuleSpec s;
-    s.scene = scene;
-    s.items = {item};
-    s.target = target;
-    s.hitPart = hit;
-    s.guardFlag = flag;
+    DropRuleSpec s = onto(scene, item, target, hit, flag);
     s.setFlags = {flag};
     s.action = TargetAction::PlayFrom2;
     return s;

@@ -18,13 +18,6 @@ using plat::Color;
 
 namespace {
 
-std::vector<std::string> numerals() {
-    std::vector<std::string> out;
-    for (int k = 1; k <= 10; ++k)
-        out.push_back(std::to_string(k));
-    return out;
-}
-
 // The lamp of a lock that needs power from a fuse box: red until the box is switched on.
 void defineLamp(plat::Library& lib, const std::string& className, std::string flag) {
     plat::ClipClass& cls = lib.define(className);
@@ -133,7 +126,7 @@ void defineLocks(plat::Library& lib) {
         s.solvedFlag = r.solved;
         s.dials = r.dials;
         s.positions = 10;
-        s.symbols = numerals();
+        s.symbols = countingSymbols(10);
         s.answer = r.answer;
         s.gates = r.gates;
         s.usedItems = r.used;

@@ -40,25 +40,9 @@ LevelMaker level(Extra extra) {
     };
 }
 
-void Play::dragSlotTo(int n, plat::Point p) {
-    plat::Clip* s = g().slot(n);
-    plat::Point from = s->localToStage({0, 0});
-    stage->pointerDown(from);
-    stage->pointerMove({(from.x + p.x) / 2, (from.y + p.y) / 2});
-    stage->pointerMove(p);
-    stage->pointerUp(p);
-}
-
 void Play::dragSlotOnto(int n, const std::string& path, plat::Point local) {
     plat::ClipPtr c = at(path);
     dragSlotTo(n, c->localToStage(local));
-}
-
-std::vector<std::string> Play::sounds() const {
-    std::vector<std::string> out;
-    for (const plat::SoundEvent& e : sound.history())
-        if (e.name != "soundBg" && e.name != "stopall" && e.name != "stop") out.push_back(e.name);
-    return out;
 }
 
 } // namespace familytest

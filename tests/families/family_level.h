@@ -2,7 +2,7 @@
 // A small level for the clip families: two rooms and one close-up per test,
 // each close-up holding the instances a test declares.
 
-#include "tests/engine/harness.h"
+#include "tests/engine/level_harness.h"
 
 #include "engine/families/families.h"
 
@@ -21,19 +21,13 @@ engine::LevelMaker level(Extra extra);
 void addCloseUp(engine::LevelConfig& c, const std::string& label, std::vector<engine::Prop> props);
 void declare(engine::LevelConfig& c, const std::vector<std::string>& flags);
 
-struct Play : enginetest::Game {
-    explicit Play(Extra extra) : enginetest::Game(level(std::move(extra))) { newGame(); }
+struct Play : enginetest::LevelGame {
+    explicit Play(Extra extra) : enginetest::LevelGame(level(std::move(extra))) { newGame(); }
 
-    plat::ClipPtr at(const std::string& path) { return g().find(path); }
     engine::FamilyClip* family(const std::string& path) { return engine::familyClip(at(path).get()); }
     void go(const std::string& label) { g().go(label); }
-    // Drags slot n so that its centre lands on the stage point p, and releases.
-    void dragSlotTo(int n, plat::Point p);
     // Drags slot n onto a point of the clip at `path` (offset in its own coordinates).
     void dragSlotOnto(int n, const std::string& path, plat::Point local = {10, 10});
-    std::vector<std::string> sounds() const;
-    bool flag(const std::string& f) { return data().flag(f); }
-    bool stored(const std::string& f) { return g().sharedobj->get(f).asBool(); }
 };
 
 } // namespace familytest

@@ -3,7 +3,7 @@
 // Hammer Part's close button, the clue view, the drop order and the sounds.
 
 #include "levels/level06/level.h"
-#include "tests/engine/harness.h"
+#include "tests/engine/level_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -11,45 +11,13 @@ namespace {
 
 using engine::GameMc;
 
-struct Level6 : enginetest::Game {
-    Level6() : enginetest::Game(level06::makeLevel) {
+struct Level6 : enginetest::LevelGame {
+    Level6() : enginetest::LevelGame(level06::makeLevel) {
         wait(1600); // the title buttons slide in
         newGame();
         wait(100);
     }
-    plat::ClipPtr at(const std::string& path) { return g().find(path); }
-    bool flag(const std::string& f) { return data().flag(f); }
-    bool stored(const std::string& f) { return g().sharedobj->get(f).asBool(); }
-    plat::Clip* slotOf(int item) { return root->slotHolding(item); }
-    bool inStrip(int item) { return slotOf(item) != nullptr; }
-    // Drags the slot holding `item` onto the middle of the clip at `path`, and releases.
-    void drag(int item, const std::string& path) {
-        plat::Clip* s = slotOf(item);
-        ASSERT_TRUE(s) << "item " << item << " is not in the strip";
-        plat::ClipPtr to = at(path);
-        ASSERT_TRUE(to) << path;
-        plat::Rect b = to->stageBounds();
-        plat::Point from = s->localToStage({0, 0}), p{b.x + b.w / 2, b.y + b.h / 2};
-        stage->pointerDown(from);
-        stage->pointerMove({(from.x + p.x) / 2, (from.y + p.y) / 2});
-        stage->pointerMove(p);
-        stage->pointerUp(p);
-    }
-    void examine(int item) {
-        plat::Clip* s = slotOf(item);
-        ASSERT_TRUE(s);
-        tap(*s);
-    }
-    std::vector<std::string> sounds() const {
-        std::vector<std::string> out;
-        for (const plat::SoundEvent& e : sound.history())
-            if (e.name != "soundBg" && e.name != "stopall" && e.name != "stop") out.push_back(e.name);
-        return out;
-    }
-    int heard(const std::string& name) const {
-        auto v = sounds();
-        return static_cast<int>(std::count(v.begin(), v.end(), name));
-    }
+    bool inStrip(int item) { return root->slotHolding(item) != nullptr; }
 };
 
 TEST(Brush, ComesBackAfterTwoWallsAndIsUsedUpByTheThirdWhichOpensTheClueView) {
@@ -60,7 +28,7 @@ TEST(Brush, ComesBackAfterTwoWallsAndIsUsedUpByTheThirdWhichOpensTheClueView) {
         std::string wall = "wall" + std::to_string(k);
         p.g().go(scenes[k - 1]);
         p.sound.clearHistory();
-        p.drag(15, wall + ".bhit");
+        p.dragItemOnto(15, wall + ".bhit");
         EXPECT_TRUE(p.stored("brush_hitted" + std::to_string(k)));
         EXPECT_FALSE(p.inStrip(15)) << "the brush is out of the strip while it paints";
         p.wait(300);
@@ -71,7 +39,7 @@ TEST(Brush, ComesBackAfterTwoWallsAndIsUsedUpByTheThirdWhichOpensTheClueView) {
         if (k < 3) {
             EXPECT_TRUE(p.inStrip(15)) << "the brush comes back after wall " << k;
             // A painted wall takes the brush no more.
-            p.drag(15, wall);
+            p.dragItemOnto(15, wall);
             EXPECT_TRUE(p.inStrip(15));
             EXPECT_EQ(p.at(wall)->currentFrame(), 148);
         }
@@ -101,7 +69,7 @@ TEST(ClueView, TheBulbOpensItSilentlyAndItKeepsTheStripsCloseUpsShut) {
     EXPECT_EQ(p.label(), "iner4");
     EXPECT_EQ(p.heard("arrowsnd"), 0);
     EXPECT_EQ(p.at("closeBtn"), nullptr) << "the clue view is left by its down arrow only";
-    p.examine(6);
+    p.examineItem(6);
     p.wait(100);
     EXPECT_EQ(p.label(), "iner4") << "the Gem Chart does not open over the clue view";
     ASSERT_TRUE(p.tap("downbtn"));
@@ -113,7 +81,7 @@ TEST(Pairs, EqualPairsVanishEveryPairLocksTheGameFor200MsAndTheGemWaitsForTheLas
     Level6 p;
     p.put(1, 6);
     p.g().go("zoom7");
-    p.examine(6);
+    p.examineItem(6);
     ASSERT_EQ(p.label(), "iner6");
     p.sound.clearHistory();
     ASSERT_TRUE(p.tap("pt25"));
@@ -163,7 +131,7 @@ TEST(Guitar, EachStrumClicksOnceAndTheFourNotesStayDrawn) {
     Level6 p;
     p.put(1, 16);
     p.g().go("zoom21");
-    p.examine(16);
+    p.examineItem(16);
     ASSERT_EQ(p.label(), "iner3");
     p.sound.clearHistory();
     for (int k = 0; k < 4; ++k) {
@@ -178,7 +146,7 @@ TEST(Guitar, EachStrumClicksOnceAndTheFourNotesStayDrawn) {
     p.wait(5000);
     EXPECT_EQ(p.at("srtjsrtk_410")->currentFrame(), 201) << "the clue stays";
     ASSERT_TRUE(p.tap("closeBtn"));
-    p.examine(16);
+    p.examineItem(16);
     EXPECT_EQ(p.at("srtjsrtk_410")->currentFrame(), 1) << "every showing starts with silent strings";
 }
 
@@ -219,7 +187,7 @@ TEST(Exit, TheDoorKeepsTheInputLockedIntoRoom3AndTheEndPageTakesInput) {
     p.put(1, 23);
     p.g().go("zoom29");
     p.sound.clearHistory();
-    p.drag(23, "doorMc.khit");
+    p.dragItemOnto(23, "doorMc.khit");
     EXPECT_TRUE(p.stored("key_hitted2"));
     p.wait(200);
     EXPECT_TRUE(p.data().locked());
@@ -253,9 +221,9 @@ TEST(HammerPart, ClosingAfterTheWoodAndTheHammerHidesTheHammerPartWhereverItsSlo
     p.put(1, 21); // Wood before the Hammer Part: using it up moves the examined slot
     p.put(2, 22);
     p.g().go("zoom28");
-    p.examine(22);
+    p.examineItem(22);
     ASSERT_EQ(p.label(), "iner5");
-    p.drag(21, "wmc.whit");
+    p.dragItemOnto(21, "wmc.whit");
     EXPECT_TRUE(p.stored("wood_hitted"));
     p.wait(1500);
     ASSERT_TRUE(p.tap("wmc.pt24"));
@@ -283,7 +251,7 @@ TEST_P(OutOfOrder, TheItemIsRefusedAndStaysInTheStrip) {
     Level6 p;
     p.put(1, k.item);
     p.g().go(k.scene);
-    p.drag(k.item, k.target);
+    p.dragItemOnto(k.item, k.target);
     p.wait(500);
     EXPECT_FALSE(p.flag(k.flag));
     EXPECT_TRUE(p.inStrip(k.item));
@@ -303,12 +271,12 @@ TEST(ColourPanel, ThreeButtonsThenTwoSwapsOpenItAndGiveTheTool) {
     p.put(3, 19);
     p.g().go("zoom25");
     p.sound.clearHistory();
-    p.drag(17, "cmc.chit");
+    p.dragItemOnto(17, "cmc.chit");
     p.wait(600); // each socket takes its Button with input locked
-    p.drag(18, "cmc.chit");
+    p.dragItemOnto(18, "cmc.chit");
     p.wait(600);
     EXPECT_FALSE(p.flag("allcbutton_hitted"));
-    p.drag(19, "cmc.chit");
+    p.dragItemOnto(19, "cmc.chit");
     EXPECT_TRUE(p.stored("allcbutton_hitted"));
     EXPECT_TRUE(p.sounds().empty()) << "the drops are silent";
     p.wait(400);

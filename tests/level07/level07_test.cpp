@@ -4,44 +4,18 @@
 // powered lock, and which actions are heard.
 
 #include "levels/level07/level.h"
-#include "tests/engine/harness.h"
+#include "tests/engine/level_harness.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace {
 
 using namespace engine;
 
-struct Kitchen : enginetest::Game {
-    Kitchen() : enginetest::Game(level07::makeLevel) {
+struct Kitchen : enginetest::LevelGame {
+    Kitchen() : enginetest::LevelGame(level07::makeLevel) {
         wait(3200); // the title buttons slide in
         newGame();
-    }
-    void set(const std::vector<const char*>& flags) {
-        for (const char* f : flags)
-            data().set(f, true);
-    }
-    bool flag(const std::string& f) { return data().flag(f); }
-    void examine(int n) { ASSERT_TRUE(tap(*g().slot(n))); }
-    // Drags slot n onto the centre of the clip at `path` and releases.
-    void drag(int n, const std::string& path) {
-        plat::ClipPtr to = g().find(path);
-        ASSERT_TRUE(to) << path;
-        plat::Rect b = to->stageBounds();
-        plat::Point p{b.x + b.w / 2, b.y + b.h / 2};
-        plat::Point from = g().slot(n)->localToStage({0, 0});
-        stage->pointerDown(from);
-        stage->pointerMove({(from.x + p.x) / 2, (from.y + p.y) / 2});
-        stage->pointerMove(p);
-        stage->pointerUp(p);
-    }
-    std::vector<std::string> sounds() const {
-        std::vector<std::string> out;
-        for (const plat::SoundEvent& e : sound.history())
-            if (e.name != "soundBg" && e.name != "stopall" && e.name != "stop") out.push_back(e.name);
-        return out;
     }
 };
 
@@ -72,7 +46,7 @@ TEST(Kitchen, AClickCountsOnlyAtTheStageThatShowsItsButton) {
         t.set(k.flags);
         t.put(1, k.item);
         t.g().go("zoom30");
-        t.examine(1);
+        t.examineSlot(1);
         plat::ClipPtr clip = t.g().find(k.clip);
         ASSERT_TRUE(clip) << k.clip;
         ASSERT_EQ(clip->currentLabel(), k.label);
@@ -91,9 +65,9 @@ TEST(Kitchen, TheKnifeComesBackAfterEachOfThreeCutsAndTheFourthUsesItUp) {
     t.put(1, 19);
     t.put(2, level07::kKnife);
     t.g().go("zoom30");
-    t.examine(1);
+    t.examineSlot(1);
     ASSERT_EQ(t.label(), "iner4");
-    t.drag(2, "padMc.khit");
+    t.dragSlotOnto(2, "padMc.khit");
     EXPECT_TRUE(t.flag("knife_hitted1"));
     EXPECT_FALSE(t.g().slotShown(2)) << "away while it cuts";
     EXPECT_TRUE(t.g().placed[2]) << "but kept in the strip";
@@ -108,9 +82,9 @@ TEST(Kitchen, TheKnifeComesBackAfterEachOfThreeCutsAndTheFourthUsesItUp) {
     for (const char* f : kPadStages)
         t.data().set(f, true);
     ASSERT_TRUE(t.tap("closeBtn"));
-    t.examine(1);
+    t.examineSlot(1);
     ASSERT_EQ(t.g().find("padMc")->currentLabel(), "a12");
-    t.drag(2, "padMc.khit");
+    t.dragSlotOnto(2, "padMc.khit");
     EXPECT_TRUE(t.flag("knife_hitted4"));
     t.wait(3000);
     EXPECT_FALSE(holdsItem(t.g(), level07::kKnife));
@@ -122,13 +96,13 @@ TEST(Kitchen, TheCuttingPadOpensAsTheBurgerBoardOnceTheCutBunIsTaken) {
     Kitchen t;
     t.put(1, 19);
     t.g().go("zoom18");
-    t.examine(1);
+    t.examineSlot(1);
     EXPECT_EQ(t.label(), "iner4");
     ASSERT_TRUE(t.tap("closeBtn"));
     EXPECT_EQ(t.label(), "zoom18");
     EXPECT_TRUE(t.g().slotShown(1)) << "the pad is kept";
     t.set({"cutburger_taken"});
-    t.examine(1);
+    t.examineSlot(1);
     EXPECT_EQ(t.label(), "iner5");
 }
 
@@ -138,7 +112,7 @@ TEST(Kitchen, AContinuedGameWithTheLidOnEndsWithInputLockedUntilTheEnd) {
            "cutonion_hitted", "cutgreen_hitted", "cuttomato_hitted", "cutcabbage_hitted", "open13"});
     t.put(1, 19);
     t.g().go("zoom30");
-    t.examine(1);
+    t.examineSlot(1);
     ASSERT_EQ(t.label(), "iner5");
     EXPECT_EQ(t.g().find("padMc2")->currentFrame(), 166);
     EXPECT_TRUE(t.data().locked()) << "no way out of the close-up before the end";
@@ -178,11 +152,11 @@ TEST(Kitchen, DialsAndOpenersClickPickUpsChimeMovesSoundAndDropsAreSilent) {
     t.put(2, 10);
     t.g().go("zoom8");
     t.sound.clearHistory();
-    t.drag(1, "omc.ohit"); // the ball before the scale: refused
+    t.dragSlotOnto(1, "omc.ohit"); // the ball before the scale: refused
     EXPECT_FALSE(t.flag("ball_hitted"));
     EXPECT_TRUE(t.g().slotShown(1));
     EXPECT_EQ(t.g().slot(1)->x, t.g().posXarray[1]) << "a refused drop goes home";
-    t.drag(2, "omc.ohit");
+    t.dragSlotOnto(2, "omc.ohit");
     EXPECT_TRUE(t.flag("obj_hitted"));
     EXPECT_TRUE(t.sounds().empty()) << "drops are silent";
     t.wait(1000);

@@ -4,7 +4,7 @@
 
 #include "levels/level05/level.h"
 
-#include "tests/engine/harness.h"
+#include "tests/engine/level_harness.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,10 @@ using namespace engine;
 
 namespace {
 
-struct House : enginetest::Game {
-    House() : enginetest::Game(level05::makeLevel) { newGame(); }
+struct House : enginetest::LevelGame {
+    House() : enginetest::LevelGame(level05::makeLevel) { newGame(); }
 
-    plat::ClipPtr at(const std::string& path) { return g().find(path); }
-    bool flag(const std::string& f) { return data().flag(f); }
+    // Sets the flag through the scene clip, which stores it.
     void set(const std::string& f) { g().setFlag(f); }
     // Taps `path` n times, letting each tap settle.
     void taps(const std::string& path, int n = 1) {
@@ -25,27 +24,11 @@ struct House : enginetest::Game {
             wait(50);
         }
     }
-    void dragSlotOnto(int n, const std::string& path) {
-        plat::Rect sb = g().slot(n)->stageBounds();
-        plat::Point from{sb.x + sb.w / 2, sb.y + sb.h / 2};
-        plat::Rect b = at(path)->stageBounds();
-        plat::Point to{b.x + b.w / 2, b.y + b.h / 2};
-        stage->pointerDown(from);
-        stage->pointerMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
-        stage->pointerMove(to);
-        stage->pointerUp(to);
-    }
     bool holds(int item) {
         for (int n = 1; n <= kSlots; ++n)
             if (g().placed[static_cast<size_t>(n)] && g().slotShown(n) && g().slotItem(n) == item)
                 return true;
         return false;
-    }
-    std::vector<std::string> sounds() {
-        std::vector<std::string> out;
-        for (const plat::SoundEvent& e : sound.history())
-            if (e.name != "soundBg" && e.name != "stopall" && e.name != "stop") out.push_back(e.name);
-        return out;
     }
     // Quits to the title with what is stored and continues.
     void continueGame() {
@@ -127,7 +110,7 @@ TEST(ItemCloseUp, TheCupStaysUntilTheSaucersRewardIsTaken) {
     House h;
     h.put(1, 7);
     h.g().go("main3");
-    ASSERT_TRUE(h.tap(*h.g().slot(1)));
+    h.examineSlot(1);
     ASSERT_EQ(h.label(), "iner1");
     EXPECT_TRUE(h.flag("clue6"));
     h.taps("wgawh_383.N1");
@@ -138,7 +121,7 @@ TEST(ItemCloseUp, TheCupStaysUntilTheSaucersRewardIsTaken) {
     ASSERT_TRUE(h.tap("closeBtn"));
     EXPECT_EQ(h.label(), "main3");
     EXPECT_TRUE(h.holds(7)); // closing early loses nothing
-    ASSERT_TRUE(h.tap(*h.g().slot(1)));
+    h.examineSlot(1);
     ASSERT_TRUE(h.tap("wgawh_383.pt8"));
     h.wait(1500);
     EXPECT_TRUE(h.holds(8));

@@ -5,47 +5,18 @@
 // gated play cards, and which actions make which sounds.
 
 #include "levels/level04/level.h"
-#include "tests/engine/harness.h"
+#include "tests/engine/level_harness.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 using namespace engine;
 
 namespace {
 
-struct Chess : enginetest::Game {
-    Chess() : enginetest::Game(level04::makeLevel) {
+struct Chess : enginetest::LevelGame {
+    Chess() : enginetest::LevelGame(level04::makeLevel) {
         newGame();
         data().effctsound = true;
-    }
-    plat::ClipPtr at(const std::string& path) { return g().find(path); }
-    bool flag(const std::string& f) { return data().flag(f); }
-    void set(std::initializer_list<const char*> flags) {
-        for (const char* f : flags)
-            data().set(f, true);
-    }
-    // Drags slot n so that its centre lands on the centre of the clip at `path`
-    // (moved by dx, dy).
-    void dragSlotOnto(int n, const std::string& path, double dx = 0, double dy = 0) {
-        plat::Clip* s = g().slot(n);
-        plat::Rect b = at(path)->stageBounds();
-        plat::Point from = s->localToStage({0, 0}), to{b.x + b.w / 2 + dx, b.y + b.h / 2 + dy};
-        stage->pointerDown(from);
-        stage->pointerMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
-        stage->pointerMove(to);
-        stage->pointerUp(to);
-    }
-    std::vector<std::string> sounds() const {
-        std::vector<std::string> out;
-        for (const plat::SoundEvent& e : sound.history())
-            if (e.name != "soundBg" && e.name != "stopall" && e.name != "stop") out.push_back(e.name);
-        return out;
-    }
-    int heard(const std::string& name) const {
-        auto v = sounds();
-        return static_cast<int>(std::count(v.begin(), v.end(), name));
     }
 };
 
@@ -247,7 +218,7 @@ TEST_P(MixingBoxCompaction, TheExaminedBoxComesBackWhereverTheStripClosedUp) {
     p.put(k.boxSlot, 19);
     p.put(k.iceSlot, 16);
     p.g().go("zoom21");
-    p.tap(*p.g().slot(k.boxSlot));
+    p.examineSlot(k.boxSlot);
     ASSERT_EQ(p.label(), "iner6");
     p.dragSlotOnto(k.iceSlot, "redbox.ihit");
     ASSERT_TRUE(p.flag("cube_hitted"));
@@ -271,7 +242,7 @@ TEST(MixingBox, TakesTheIngredientsOnlyAfterTheRecipeAndInItsOrder) {
     p.put(2, 15);
     p.put(3, 16);
     p.g().go("zoom21");
-    p.tap(*p.g().slot(1));
+    p.examineSlot(1);
     p.dragSlotOnto(3, "redbox.ihit");
     EXPECT_FALSE(p.flag("cube_hitted")) << "the recipe was not read";
     p.set({"redboxclue_seen"});
@@ -321,7 +292,7 @@ TEST(PlayCards, StayOnOfferSilentlyUntilThePaperIsWhole) {
     Chess p;
     p.put(1, 21);
     p.g().go("zoom23");
-    p.tap(*p.g().slot(1));
+    p.examineSlot(1);
     ASSERT_EQ(p.label(), "iner9");
     p.sound.clearHistory();
     p.tap("pt33");
@@ -342,7 +313,7 @@ TEST(Paper, TheLastScrapLeavesNoLockAndTheWholeSheetShowsOnTheNextVisit) {
     p.put(1, 28);
     p.put(2, 32);
     p.g().go("zoom22");
-    p.tap(*p.g().slot(1));
+    p.examineSlot(1);
     ASSERT_EQ(p.label(), "iner8");
     p.dragSlotOnto(2, "pmc.phit");
     EXPECT_TRUE(p.flag("allpiece_hitted"));
