@@ -599,11 +599,14 @@ void GameMc::zoomFun(const std::string& name) {
         go(prevsFrame);
     } else if (std::find(config().roomNames.begin(), config().roomNames.end(), name) !=
                config().roomNames.end()) {
+        // A room or close-up name with no frame in this level does nothing at all.
+        if (!hasLabel(name)) return;
         playsound("arrowsnd");
         go(name);
     } else if (name.find("zoom") != std::string::npos) {
         const auto& guard = config().zoomGuard;
         if (guard && guard->name == name && guard->handle && guard->handle(*this)) return;
+        if (!hasLabel(name)) return;
         playsound("arrowsnd");
         go(name);
     }

@@ -172,8 +172,8 @@ TEST(Navigation, ZoomFunNames) {
         {"main1", "main2", "main2", true},      // a room name
         {"main1", "zoom1", "zoom1", true},      // a close-up name
         {"zoom1", "downbtn", "main1", true},    // the down arrow
-        {"main1", "main", "main1", true},       // a room name with no frame leads nowhere
-        {"main1", "zoomNone", "main1", true},   // neither does a close-up name with no frame
+        {"main1", "main", "main1", false},      // a room name with no frame does nothing
+        {"main1", "zoomNone", "main1", false},  // nor does a close-up name with no frame
         {"main1", "rope", "main1", false},      // any other name does nothing
         {"main1", "closeBtn1", "main1", false}, // prevsFrame is never set
         {"main2", "zoom2", "main2", false},     // the guard: silent while rope_cut is false

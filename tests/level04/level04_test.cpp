@@ -317,12 +317,14 @@ TEST(Paper, TheLastScrapLeavesNoLockAndTheWholeSheetShowsOnTheNextVisit) {
     ASSERT_EQ(p.label(), "iner8");
     p.dragSlotOnto(2, "pmc.phit");
     EXPECT_TRUE(p.flag("allpiece_hitted"));
-    // Closed before the sheet shows whole: the next visit shows it at once.
-    p.wait(100);
-    p.tap("closeBtn");
+    // The last scrap gives the lock back; the next visit shows the whole sheet at once.
     p.wait(1000);
     EXPECT_FALSE(p.data().locked());
-    p.tap(*p.g().slot(1));
+    ASSERT_TRUE(p.tap("closeBtn"));
+    p.wait(100);
+    ASSERT_EQ(p.label(), "zoom22");
+    p.examineItem(28);
+    ASSERT_EQ(p.label(), "iner8");
     EXPECT_EQ(p.at("pmc")->currentFrame(), 2);
     EXPECT_FALSE(p.data().locked());
 }

@@ -223,13 +223,15 @@ TEST(ControlBox, PressesCountOnlyWithPowerAndAWrongKeyStartsAgain) {
 
 // ---------------------------------------------------------------- navigation and sound
 
-TEST(Navigation, ACloseUpNameWithNoFrameLeadsNowhere) {
+TEST(Navigation, ACloseUpNameWithNoFrameDoesNothing) {
     House h;
     h.g().go("main3");
+    size_t before = h.sounds().size();
     for (const char* name : {"zoom43", "zoom59", "main"}) {
         h.g().zoomFun(name);
         EXPECT_EQ(h.label(), "main3") << name;
     }
+    EXPECT_EQ(h.sounds().size(), before) << "no move, no sound";
     h.g().zoomFun("zoom1");
     EXPECT_EQ(h.label(), "zoom1");
     EXPECT_EQ(h.sounds().back(), "arrowsnd");
