@@ -52,6 +52,22 @@ double fittingSize(const std::string& text, double width, double size, double sm
     return std::clamp(width / (0.6 * static_cast<double>(chars)), smallest, size);
 }
 
+// A tile's name may take two lines, broken between words; no single word may be
+// broken, so the longest word must fit the width on its own (bold glyphs run
+// wider than the estimate above).
+double tileNameSize(const std::string& name, double width, double size) {
+    double fit = fittingSize(name, width, size);
+    size_t word = 0, longest = 0;
+    for (unsigned char ch : name) {
+        if (ch == ' ')
+            word = 0;
+        else if ((ch & 0xC0) != 0x80)
+            longest = std::max(longest, ++word);
+    }
+    if (longest == 0) return fit;
+    return std::min(fit, std::max(8.0, width / (0.72 * static_cast<double>(longest))));
+}
+
 void defineButton(plat::Library& lib, const std::string& cls, std::string caption, Color fill, double w = 180,
                   double h = 56) {
     ClipClass& c = lib.define(cls);
@@ -417,7 +433,7 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
         p.picture({-24, -h + 5, 48, 48}, cfg.emojiOf(c.currentFrame())).hit = false;
         std::string name = cfg.nameOf(c.currentFrame());
         p.text({-h + 3, h - 23, StripLayout::tile - 6, 20}, name,
-               fittingSize(name, StripLayout::tile - 8, 13), kDark, plat::Align::Center, true)
+               tileNameSize(name, StripLayout::tile - 8, 13), kDark, plat::Align::Center, true)
             .hit = false;
     };
     ClipClass& container = lib.define("mcContainer");

@@ -125,9 +125,11 @@ void defineGlasses(plat::Library& lib) {
             p.rect({0, 250, 560, 30}, Color::rgb(0x6E7A83), Color::rgb(0x3A444B), 3, 8).hit = false;
             for (int k = 0; k < 4; ++k)
                 p.rect({50 + k * 125.0, 110, 90, 130}, {}, Color::rgb(0xFFFFFF, 60), 2, 6).hit = false;
-            if (f == 1)
-                label(p, {0, 300, 560, 30}, "Four glasses on a tray: pour the brown bottle", 18, ink, false);
-            else if (f < 103)
+            if (f == 1) {
+                // The bottle to pour is drawn as its tile in the strip shows it.
+                label(p, {0, 290, 560, 26}, "Four glasses on a tray: pour this bottle in", 18, ink, false);
+                emoji(p, 260, 318, 40, "🍾");
+            } else if (f < 103)
                 emoji(p, 40 + 125 * std::min(3, (f - 2) / 25), 10, 80, "🍾");
             else
                 label(p, {0, 300, 560, 30}, "The glasses read a code", 18, ink, false);

@@ -80,7 +80,10 @@ void drawSafe(const Clip& c, Painter& p) {
     if (f == 1) {
         p.rect({30, 30, 440, 320}, Color::rgb(0x6E7A83), Color::rgb(0x3A444B), 3, 10).hit = false;
         label(p, {30, 50, 440, 40}, "Wall safe", 28, ink);
-        deco(p.circle(440, 190, 16, Color::rgb(0x3A444B), brass, 3));
+        // The handle wheel sits below the dials, clear of them.
+        deco(p.circle(250, 290, 22, Color::rgb(0x3A444B), brass, 3));
+        deco(p.line({228, 290}, {272, 290}, brass, 3));
+        deco(p.line({250, 268}, {250, 312}, brass, 3));
         return;
     }
     p.rect({30, 30, 440, 320}, Color::rgb(0x1A1E22), {}, 0, 10).hit = false;
@@ -157,6 +160,12 @@ void drawPanel(const Clip& c, Painter& p) {
     p.rect({0, 0, 400, 360}, Color::rgb(0x3C4650), Color::rgb(0x9AA6B0), 5, 14).hit = false;
     if (f == 1) {
         label(p, {0, 20, 400, 40}, "Button panel", 24, ink);
+        // One lamp per button of the order: lit for each right press of the
+        // run so far, all out again after a wrong press.
+        int lit = static_cast<int>(c.var("str").asText().size() / 2);
+        for (int k = 0; k < 6; ++k)
+            deco(p.circle(135 + k * 26.0, 80, 8, k < lit ? gold : Color::rgb(0x1E2328), Color::rgb(0x9AA6B0),
+                          2));
         return;
     }
     double t = progress(f, 1, 11);

@@ -1,13 +1,14 @@
 // The chess room's scene table. Frame N of the scene clip is entry N-1; the
-// frames marked "-" are blank (never shown) and keep the numbering.
+// frames marked blank are never shown and keep the numbering.
 //
+// clang-format off
 //  frame  label    kind          caption              reached from   holds
 //  1      start    title page
 //  6      inst     instructions
 //  16     game     set-up page
 //  17     main1    room          Bar lounge           main2, main3   exit door HG_906; room copies 4 5 8 11
-//  14 19 18     main2    room          Kitchen              main1, main3   room copies 6 10 16 20 21 23 19
-//  main3    room          Study                main1, main2   small chess table REST_711; copies 1 7 12 18
+//  18     main2    room          Kitchen              main1, main3   room copies 6 10 16 20 21 23 19
+//  19     main3    room          Study                main1, main2   small chess table REST_711; copies 1 7 12 18
 //         (main1 stores no "saved"; main3 records nothing)
 //  20     zoom1    close-up      Old chest            main1          chest arehaejcopy_1236 (reward 26)
 //  21     zoom2    close-up      Red flap             main1          flap rjtsecopy_1436 (red 8)
@@ -25,28 +26,33 @@
 //  33     zoom14   close-up      Window sill          main3          pt12 blue bottle
 //  34     zoom15   close-up      Whisky shelf         main1          ssrtjcopy2_1331 (pt15 whisky)
 //  35     zoom16   close-up      Syrup jar            main1          pt14 sugar syrup
-//  36     zoom17   close-up      Cupboard             main3          lid box rshstj_738 5-4-2-3-6 under
-//  cupboard raeheatj_1427 37     zoom18   close-up      Freezer              main2          pt16 ice cube 38
-//  zoom19   close-up      Button panel         main2          panel rahaercopy2_1373 (reward 25) 39 zoom20
-//  close-up      Notice board         main3          pt18 recipe 40     zoom21   close-up      Bar stool
-//  main1          pt19 mixing box 41     zoom22   close-up      Card table           main2          card
-//  table cmc (reward 22); pt20 dustbin 42     zoom23   close-up      Games shelf          main2          pt21
-//  play cards 43     zoom24   close-up      Dinner plate         main2          roast chick (reward 24) 44
-//  zoom25   close-up      Knife block          main2          pt23 knife 45     zoom26   close-up      Bottle
-//  rack          main3          lock arhjaerj_696 8-5-10 (reward 13) 46     zoom27   close-up      Painting
-//  main1          clue of the button order (clue_seen5) 47     zoom28   close-up      Chess table main3 chess
-//  board hexMc 48     zoom29   close-up      Fridge               main2          raejarecopy_1256 (pt17 lemon
-//  juice) 49     zoom30   close-up      Door plate           main1          a hint picture 50     zoom31
-//  close-up      Blue flap            main3          flap rjtsecopy3_1441 (blue 10) 57     iner1    item 1
-//  Greeting Card                       clue: lid box code 58     iner2    item 2        Clue Paper clue: wall
-//  safe code (clue_seen2) 59     iner3    items 4-7     Glasses                             glasses gmc (pour
-//  item 8) 60     iner4    items 10-12   Bottles                             b1..b3 shown per bottle taken 61
-//  iner5    item 18       Recipe                              clue: box order (redboxclue_seen) 62     iner6
-//  item 19       Cocktail Mixing Box                 mixing box redbox (reward 27) 63     iner7    item 20
-//  Dustbin                             dustbin uyik_1449 (rewards 28-32) 64     iner8    item 28       Paper
-//  Piece                         paper pmc (pieces 29-32; shows the suits) 65     iner9    item 21       Play
-//  Cards                          pt33..pt35, taken once the paper is whole 67     end      end page 2-5,
-//  7-15, 51-56, 66: blank
+//  36     zoom17   close-up      Cupboard             main3          lid box rshstj_738 5-4-2-3-6 under cupboard raeheatj_1427
+//  37     zoom18   close-up      Freezer              main2          pt16 ice cube
+//  38     zoom19   close-up      Button panel         main2          panel rahaercopy2_1373 (reward 25)
+//  39     zoom20   close-up      Notice board         main3          pt18 recipe
+//  40     zoom21   close-up      Bar stool            main1          pt19 mixing box
+//  41     zoom22   close-up      Card table           main2          card table cmc (reward 22); pt20 dustbin
+//  42     zoom23   close-up      Games shelf          main2          pt21 play cards
+//  43     zoom24   close-up      Dinner plate         main2          roast chick (reward 24)
+//  44     zoom25   close-up      Knife block          main2          pt23 knife
+//  45     zoom26   close-up      Bottle rack          main3          lock arhjaerj_696 8-5-10 (reward 13)
+//  46     zoom27   close-up      Painting             main1          clue of the button order (clue_seen5)
+//  47     zoom28   close-up      Chess table          main3          chess board hexMc
+//  48     zoom29   close-up      Fridge               main2          raejarecopy_1256 (pt17 lemon juice)
+//  49     zoom30   close-up      Door plate           main1          a hint picture
+//  50     zoom31   close-up      Blue flap            main3          flap rjtsecopy3_1441 (blue 10)
+//  57     iner1    item 1        Greeting Card                       clue: lid box code
+//  58     iner2    item 2        Clue Paper                          clue: wall safe code (clue_seen2)
+//  59     iner3    items 4-7     Glasses                             glasses gmc (pour item 8)
+//  60     iner4    items 10-12   Bottles                             b1..b3 shown per bottle taken
+//  61     iner5    item 18       Recipe                              clue: box order (redboxclue_seen)
+//  62     iner6    item 19       Cocktail Mixing Box                 mixing box redbox (reward 27)
+//  63     iner7    item 20       Dustbin                             dustbin uyik_1449 (rewards 28-32)
+//  64     iner8    item 28       Paper Piece                         paper pmc (pieces 29-32; shows the suits)
+//  65     iner9    item 21       Play Cards                          pt33..pt35, taken once the paper is whole
+//  67     end      end page
+//  blank: 2-5, 7-15, 51-56, 66
+// clang-format on
 
 #include "levels/level04/level.h"
 
@@ -54,8 +60,11 @@ namespace level04 {
 
 namespace {
 
-constexpr double kColumns[] = {95, 240, 385, 530, 675, 820};
-constexpr double kRowA = 90, kRowB = 290, kDoorW = 120, kDoorH = 140;
+// Doorways stand far enough apart that their captions (40 wider than a door)
+// do not touch, and the arrows far enough in that theirs stay on the panel.
+constexpr double kColumns[] = {70, 235, 400, 565, 730, 895};
+constexpr double kRowA = 90, kRowB = 280, kDoorW = 120, kDoorH = 140;
+constexpr double kLeftArrowX = 44, kRightArrowX = 956;
 
 struct Door {
     const char* name;
@@ -81,14 +90,14 @@ SceneEntry room(const char* label, const char* caption, std::vector<Door> doors,
         }
     }
     e.hotspots.push_back({.name = left,
-                          .x = 24,
+                          .x = kLeftArrowX,
                           .y = 460,
                           .w = 80,
                           .h = 100,
                           .look = HotspotLook::Arrow,
                           .caption = leftCaption});
     e.hotspots.push_back({.name = right,
-                          .x = 980,
+                          .x = kRightArrowX,
                           .y = 460,
                           .w = 80,
                           .h = 100,
@@ -163,7 +172,7 @@ void buildScenes(LevelConfig& c) {
     main1.writesSaved = false;
     main1.props.push_back({"HG_906", "HG_906", 440, 478});
     main1.furniture = {
-        {"🍸", 170, 540, 80, "bar"}, {"🛋️", 720, 530, 100, "sofa"}, {"🪴", 900, 560, 70, ""}};
+        {"🍸", 170, 540, 80, "bar"}, {"🛋️", 720, 530, 100, "sofa"}, {"🪴", 850, 560, 70, ""}};
     s.push_back(main1);
 
     s.push_back(room("main2", "Kitchen",

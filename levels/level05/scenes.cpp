@@ -67,6 +67,10 @@ void spot(SceneEntry& e, const std::string& zoom, int c, int r, const std::strin
                           .caption = caption});
 }
 
+// The doorway back to the previous room stands far enough in that its
+// caption (wider than the door) stays on the scene panel.
+constexpr double kBackDoorX = 50;
+
 void doorway(SceneEntry& e, const std::string& room, double x, double y, const std::string& caption) {
     e.hotspots.push_back({.name = room, .x = x, .y = y, .w = 120, .h = 160, .caption = caption});
 }
@@ -127,11 +131,11 @@ void defineScenes(LevelConfig& c) {
     spot(main1, "zoom20", 1, 1, "🏛️", "Pedestal");
     spot(main1, "zoom2", 2, 1, "🗄️", "Desk");
     spot(main1, "zoom9", 1, 2, "🧶", "Rug");
-    main1.props = {{"sjusrt_155", "sjusrt_155", 880, 110}, {"RoomPicture4", "pt4", 350, 560}};
+    main1.props = {{"sjusrt_155", "sjusrt_155", 880, 110}, {"RoomPicture4", "pt4", 365, 490}};
     main1.script = hidePictures({4});
 
     SceneEntry main2 = room("main2", "The living room");
-    doorway(main2, "main1", 30, 260, "← Study");
+    doorway(main2, "main1", kBackDoorX, 260, "← Study");
     spot(main2, "zoom5", 1, 0, "🛋️", "Sofa");
     spot(main2, "zoom6", 2, 0, "🕯️", "Mantelpiece");
     spot(main2, "zoom17", 3, 0, "🖼️", "Portrait");
@@ -147,7 +151,7 @@ void defineScenes(LevelConfig& c) {
     main2.script = hidePictures({6});
 
     SceneEntry main3 = room("main3", "The kitchen");
-    doorway(main3, "main2", 30, 260, "← Living room");
+    doorway(main3, "main2", kBackDoorX, 260, "← Living room");
     spot(main3, "zoom1", 1, 0, "🧊", "Fridge");
     spot(main3, "zoom3", 2, 0, "🍞", "Counter");
     spot(main3, "zoom7", 3, 0, "🧂", "Spice rack");
@@ -158,9 +162,10 @@ void defineScenes(LevelConfig& c) {
     spot(main3, "zoom21", 1, 2, "🍽️", "Table");
     spot(main3, "zoom25", 2, 2, "🗑️", "Bin");
     spot(main3, "zoom32", 4, 0, "🚪", "Back door");
-    doorway(main3, "main4", col(4) + 5, row(1) - 25, "Pantry");
-    doorway(main3, "main5", col(4) + 5, row(2) + 10, "Workshop");
-    doorway(main3, "main6", col(3) + 5, row(2) + 10, "Stairs");
+    // The pantry doorway stands below the back door's caption, not over it.
+    doorway(main3, "main4", col(4) + 5, row(1) - 2, "Pantry");
+    doorway(main3, "main5", col(4) + 5, row(2) + 18, "Workshop");
+    doorway(main3, "main6", col(3) + 5, row(2) + 18, "Stairs");
     main3.props = {{"RoomPicture2", "pt2", col(2) + 100, row(0) - 10},
                    {"RoomPicture9", "pt9", col(2) + 100, row(1) - 10},
                    {"RoomPicture15", "pt15", col(3) + 100, row(1) - 10},
@@ -168,30 +173,30 @@ void defineScenes(LevelConfig& c) {
     main3.script = hidePictures({2, 9, 15, 17});
 
     SceneEntry main4 = room("main4", "The pantry");
-    doorway(main4, "main3", 30, 260, "← Kitchen");
+    doorway(main4, "main3", kBackDoorX, 260, "← Kitchen");
     spot(main4, "zoom26", 2, 1, "🧰", "Shelf safe");
     main4.furniture.push_back({"🥫", 700, 140, 70, "tins"});
     main4.furniture.push_back({"🧺", 760, 440, 80, "basket"});
 
     SceneEntry main5 = room("main5", "The workshop");
-    doorway(main5, "main3", 30, 260, "← Kitchen");
+    doorway(main5, "main3", kBackDoorX, 260, "← Kitchen");
     spot(main5, "zoom29", 1, 1, "🍱", "Fruit box");
     spot(main5, "zoom33", 3, 1, "🔌", "Control box");
     main5.furniture.push_back({"🔧", 500, 140, 70, "tools"});
 
     SceneEntry main6 = room("main6", "The stairs");
-    doorway(main6, "main3", 30, 260, "← Kitchen");
+    doorway(main6, "main3", kBackDoorX, 260, "← Kitchen");
     doorway(main6, "main7", col(4) + 5, row(0) - 30, "Up to the attic");
     doorway(main6, "main8", col(4) + 5, row(2) - 20, "Down to the cellar");
     main6.props = {{"wgawhcopy_392", "wgawhcopy_392", 300, 160}};
 
     SceneEntry main7 = room("main7", "The attic");
-    doorway(main7, "main6", 30, 260, "← Stairs");
+    doorway(main7, "main6", kBackDoorX, 260, "← Stairs");
     main7.props = {{"raehraedh_160", "raehraedh_160", 380, 200}};
     main7.furniture.push_back({"🕸️", 880, 100, 70, ""});
 
     SceneEntry main8 = room("main8", "The cellar");
-    doorway(main8, "main6", 30, 260, "← Stairs");
+    doorway(main8, "main6", kBackDoorX, 260, "← Stairs");
     spot(main8, "zoom40", 2, 1, "🧳", "Strongbox");
     main8.furniture.push_back({"🛢️", 760, 420, 80, "barrel"});
 

@@ -50,7 +50,8 @@ void defineGuitar(plat::Library& lib) {
                     false;
             }
         }
-        look::caption(p, w, h, f == 201 ? "The four notes, string by string" : "Guitar: strum it");
+        look::caption(p, w, h,
+                      f == 201 ? "The four notes, string by string: the four-dial safe" : "Guitar: strum it");
     };
     defineStagedClip(lib, "srtjsrtk_410", std::move(s));
 }

@@ -38,18 +38,19 @@ void defineSocket(plat::Library& lib, const std::string& cls, const std::string&
     defineReactClip(lib, cls, std::move(s));
 }
 
-void defineArea(plat::Library& lib, const std::string& cls, double w, double h, Color fill,
-                std::string hint) {
-    plat::ClipClass& a = lib.define(cls);
-    a.draw = [w, h, fill, hint](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, w, h}, fill, Color::rgb(0xC9A66B), 4, 12);
-        if (!hint.empty()) p.text({0, h - 30, w, 26}, hint, 17, look::kInk).hit = false;
-    };
-}
-
 // The board: four sockets that take the four Objects; full, it reads 3 2 1 4.
 void defineBoard(plat::Library& lib) {
-    defineArea(lib, "objectBoard", 620, 300, Color::rgb(0x4A3520), "Drop the four objects on the board");
+    // The board names the lock its code opens: the two four-dial locks take different codes.
+    plat::ClipClass& board = lib.define("objectBoard");
+    board.draw = [](const Clip&, plat::Painter& p) {
+        const double w = 620, h = 300;
+        p.rect({0, 0, w, h}, Color::rgb(0x4A3520), Color::rgb(0xC9A66B), 4, 12);
+        p.picture({130, 206, 40, 40}, "🧰").hit = false;
+        p.text({178, 206, 420, 40}, "Full, it shows the four-dial box code", 17, look::kInk,
+               plat::Align::Left)
+            .hit = false;
+        p.text({0, h - 30, w, 26}, "Drop the four objects on the board", 17, look::kInk).hit = false;
+    };
     defineSocket(lib, "boardSocket1", "button_hitted1", 31, "👑", "3", 120);
     defineSocket(lib, "tjdjykcopy4_186", "button_hitted2", 26, "🎁", "2", 120);
     defineSocket(lib, "tjdjykcopy5_188", "button_hitted3", 21, "🏺", "1", 120);
@@ -159,7 +160,7 @@ void defineColourPanel(plat::Library& lib) {
         if (f == 14)
             p.rect({90, 110, 300, 170}, Color::rgb(0x141A20), Color::rgb(0x7A8A9A), 2, 10).hit = false;
         look::caption(p, w, h,
-                      f == 1    ? "Colour panel: three empty sockets"
+                      f == 1    ? "Colour panel: three Button sockets"
                       : f == 14 ? "Colour panel: open"
                                 : "Colour panel: tap two tiles to swap them");
     };

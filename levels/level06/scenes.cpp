@@ -129,10 +129,10 @@ void defineClueArt(plat::Library& lib) {
         const char* symbols[] = {"⭐", "❤️", "🔷", "🍀"};
         for (int k = 0; k < 4; ++k) {
             double x = 40 + k * 150;
-            p.text({x, 90, 40, 80}, std::to_string(k + 1), 40, look::kDark, plat::Align::Center, true);
-            p.picture({x + 40, 90, 80, 80}, symbols[k]);
+            p.text({x, 95, 34, 70}, std::to_string(k + 1), 36, look::kDark, plat::Align::Center, true);
+            p.picture({x + 36, 95, 70, 70}, symbols[k]);
             if (k < 3)
-                p.text({x + 118, 100, 36, 60}, ">", 40, Color::rgb(0x8A6A3A), plat::Align::Center, true);
+                p.text({x + 110, 100, 30, 60}, ">", 36, Color::rgb(0x8A6A3A), plat::Align::Center, true);
         }
     };
     plat::ClipClass& walls = lib.define("wallsClue");

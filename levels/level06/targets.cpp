@@ -185,11 +185,14 @@ void defineWalls(plat::Library& lib) {
             const double w = 600, h = 420;
             int f = c.currentFrame();
             p.rect({0, 0, w, h}, Color::rgb(0x9E9E9E), Color::rgb(0x616161), 4, 6);
+            // Brick joints, offset row by row and cut at the wall's edges.
             for (int row = 0; row < 6; ++row)
-                for (int col = 0; col < 5; ++col)
-                    p.rect({col * 120.0 + (row % 2) * 60 - 30, row * 70.0, 118, 68}, {}, Color::rgb(0x7E7E7E),
-                           1)
-                        .hit = false;
+                for (int col = 0; col < 6; ++col) {
+                    double x0 = std::max(0.0, col * 120.0 + (row % 2) * 60 - 60);
+                    double x1 = std::min(w, col * 120.0 + (row % 2) * 60 + 58);
+                    if (x1 - x0 > 4)
+                        p.rect({x0, row * 70.0, x1 - x0, 68}, {}, Color::rgb(0x7E7E7E), 1).hit = false;
+                }
             // The brush paints the wall band by band from the top.
             double t = f == 1 ? 0 : std::clamp(double(f - 1) / 146, 0.0, 1.0);
             if (t > 0) p.rect({0, 0, w, h * t}, paint, {}, 0, 6).hit = false;

@@ -23,7 +23,7 @@ struct OpenerRow {
 };
 
 const OpenerRow kOpeners[] = {
-    {"Symbol26_24", "open1", "movefun1", 8, 9, "ball_taken", "Toy chest", "🧸", "📭", "Lift lid"},
+    {"Symbol26_24", "open1", "movefun1", 8, 9, "ball_taken", "Toy chest", "🧸", "📦", "Lift lid"},
     {"Symbol2copy12_317", "open4", "movefun1", 8, 0, "", "Fuse box: cabinet power", "🔴", "🟢", "Lever up"},
     {"Symbol2copy13_324", "open7", "movefun1", 10, 0, "", "Fuse box: chest power", "🔴", "🟢", "Lever up"},
     {"Symbol51_306", "open8", "movefun8", 16, 28, "meat_taken", "Freezer", "❄️", "🧊", "Open lid"},

@@ -31,7 +31,8 @@ plat::DrawFn drawRecipe(std::string title, StateFn state,
         Shown s = state(*g, fc);
         p.rect({0, 0, kW, kH}, Color::rgb(0x3A2A1A), Color::rgb(0xC9A66B), 4, 16);
         p.text({160, 8, kW - 170, 34}, title, 24, look::kInk, plat::Align::Left, true).hit = false;
-        p.picture({40, 110, 200, 200}, s.emoji).hit = false;
+        // The dish, left of the drop places (which start at x 200).
+        if (!s.emoji.empty()) p.picture({25, 120, 170, 170}, s.emoji).hit = false;
         p.rect({10, kH - 56, kW - 20, 46}, Color::rgb(0x000000, 110), {}, 0, 10).hit = false;
         p.text({16, kH - 56, kW - 32, 46}, s.text, 19, look::kInk).hit = false;
         if (fc.stageIndex() < 0 && !fc.atEnd()) {
@@ -79,20 +80,33 @@ void defineStove(plat::Library& lib) {
     s.opening = {.frames = 129, .rewards = {offer(30, "readymeat_taken")}};
     s.children = {part("StovePanHit", "phit", 129, 250, 110), part("StoveMeatHit", "mhit", 129, 250, 110),
                   part("StoveSpatulaHit", "shit", 129, 400, 110)};
-    s.look.draw = drawRecipe("Stove", [](const GameMc&, const FamilyClip& c) -> Shown {
-        int f = frame(c);
-        if (f == 1) return {"🧯", "A cold stove. Turn the knob on."};
-        if (f < 16) return {"🔥", "The flame lights..."};
-        if (f == 16) return {"🔥", "A blue flame. Put the pan on it."};
-        if (f < 25) return {"🍳", "..."};
-        if (f == 25) return {"🍳", "The pan is hot. Put the meat in."};
-        if (f < 33) return {"🥩", "..."};
-        if (f == 33) return {"🥩", "Raw meat in the pan. Turn it with something."};
-        if (f < 95) return {"🍳", "Sizzling, flipping..."};
-        if (f == 95) return {"🍳", "Browned. Turn the knob off."};
-        if (f < 129) return {"🍽️", "The flame goes out..."};
-        return {"🍽️", "Cooked meat on a plate."};
-    });
+    s.look.draw = drawRecipe(
+        "Stove",
+        [](const GameMc&, const FamilyClip& c) -> Shown {
+            int f = frame(c);
+            if (f == 1) return {"", "A cold stove. Turn the knob on."}; // the hob is drawn below
+            if (f < 16) return {"🔥", "The flame lights..."};
+            if (f == 16) return {"🔥", "A blue flame. Put the pan on it."};
+            if (f < 25) return {"🍳", "..."};
+            if (f == 25) return {"🍳", "The pan is hot. Put the meat in."};
+            if (f < 33) return {"🥩", "..."};
+            if (f == 33) return {"🥩", "Raw meat in the pan. Turn it with something."};
+            if (f < 95) return {"🍳", "Sizzling, flipping..."};
+            if (f == 95) return {"🍳", "Browned. Turn the knob off."};
+            if (f < 129) return {"🍽️", "The flame goes out..."};
+            return {"🍽️", "Cooked meat on a plate."};
+        },
+        [](const GameMc&, const FamilyClip& c, plat::Painter& p) {
+            if (frame(c) != 1) return;
+            // A cold hob: four dark burners and a knob.
+            p.rect({25, 130, 170, 150}, Color::rgb(0x424242), Color::rgb(0x9E9E9E), 3, 10).hit = false;
+            for (int k = 0; k < 4; ++k)
+                p.circle(70 + (k % 2) * 80, 170 + (k / 2) * 70, 27, Color::rgb(0x212121),
+                         Color::rgb(0x757575), 3)
+                    .hit = false;
+            p.rect({25, 280, 170, 26}, Color::rgb(0xBDBDBD), Color::rgb(0x9E9E9E), 2, 6).hit = false;
+            p.circle(110, 293, 9, Color::rgb(0x212121)).hit = false;
+        });
     defineStagedClip(lib, "Symbol41copy2_202", s);
 }
 
