@@ -1,18 +1,21 @@
 // Level 6's scene table: four rooms in a ring, 31 close-ups, six item close-ups.
 //
+// clang-format off
 // | frame | label  | kind | back  | holds                                                 |
 // |-------|--------|------|-------|-------------------------------------------------------|
 // | 1-3   | start, inst, game | pages                                                        |
-// | 4     | main1  | room | -     | doorways zoom1 2 5 12 19 25 28; copies of pt1 pt18 pt21; records, no
-// "saved" | | 5     | main2  | room | -     | doorways zoom3 6 11 13 16 20 26 27 29; copies of pt14 pt22 | |
-// 6     | main3  | room | -     | wheel wheelMc, the exit; doorways zoom7 9 15 21 24; records nothing | | 7
-// | main4  | room | main1 | doorways zoom4 8 10 14 18 22 23, arrow downbtn; copies of pt3 pt8 | | 8     |
-// zoom1  | C    | main1 | cabinet ewhaer_191 (gives 2)                          | | 9     | zoom2  | C    |
-// main1 | pt1 (item 1)                                          | | 10    | zoom3  | C    | main2 | chest
-// Symbol26_41 (pt4, item 4)                       | | 11    | zoom4  | C    | main4 | pt3 (item 3) | | 12 |
-// zoom5  | C    | main1 | board fhit, f1..f4: full it reads 3 2 1 4             | | 13    | zoom6  | C    |
-// main2 | plant pot rhed_203 (pt11, item 11)                    | | 14    | zoom7  | C    | main3 | key
-// drawer drawMc1                                    | | 15    | zoom8  | C    | main4 | gem drawer drawMc2 |
+// | 4     | main1  | room | -     | doorways zoom1 2 5 12 19 25 28; copies of pt1 pt18 pt21; records, no "saved" |
+// | 5     | main2  | room | -     | doorways zoom3 6 11 13 16 20 26 27 29; copies of pt14 pt22 |
+// | 6     | main3  | room | -     | wheel wheelMc, the exit; doorways zoom7 9 15 21 24; records nothing |
+// | 7     | main4  | room | main1 | doorways zoom4 8 10 14 18 22 23, arrow downbtn; copies of pt3 pt8 |
+// | 8     | zoom1  | C    | main1 | cabinet ewhaer_191 (gives 2)                          |
+// | 9     | zoom2  | C    | main1 | pt1 (item 1)                                          |
+// | 10    | zoom3  | C    | main2 | chest Symbol26_41 (pt4, item 4)                       |
+// | 11    | zoom4  | C    | main4 | pt3 (item 3)                                          |
+// | 12    | zoom5  | C    | main1 | board fhit, f1..f4: full it reads 3 2 1 4             |
+// | 13    | zoom6  | C    | main2 | plant pot rhed_203 (pt11, item 11)                    |
+// | 14    | zoom7  | C    | main3 | key drawer drawMc1                                    |
+// | 15    | zoom8  | C    | main4 | gem drawer drawMc2                                    |
 // | 16    | zoom9  | C    | main3 | four-dial box rjdrtr_235                              |
 // | 17    | zoom10 | C    | main4 | pt8 (the Book)                                        |
 // | 18    | zoom11 | C    | main2 | four-dial safe tsjryddrjycopy_261                     |
@@ -38,6 +41,7 @@
 // | 43    | iner5  | I    | -     | the Hammer Part: wmc                                  |
 // | 44    | iner6  | I    | -     | the Gem Chart: pairs g1..g8, the Gem pt25             |
 // | 45    | end    | page |       |                                                       |
+// clang-format on
 
 #include "levels/level06/level.h"
 
