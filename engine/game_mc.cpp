@@ -579,6 +579,8 @@ void GameMc::upFun() {
         s->x = posXarray[static_cast<size_t>(n)];
         s->y = posYarray[static_cast<size_t>(n)];
     }
+    // The slot leaves the pointer (home, or used up): its name no longer applies.
+    setText(child("txtObject").get(), "");
 }
 
 void GameMc::upFun1() {
