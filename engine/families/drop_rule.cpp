@@ -90,4 +90,13 @@ DropRule firstOf(std::vector<DropRuleSpec> specs) {
     };
 }
 
+void defineDropArea(plat::Library& lib, const std::string& className, DropAreaLook look) {
+    lib.define(className).draw = [look](const plat::Clip&, plat::Painter& p) {
+        p.rect(look.area, look.fill, look.stroke, 2, 10);
+        if (!look.caption.empty())
+            p.text({look.area.x, look.area.bottom() - 24, look.area.w, 22}, look.caption, 15, look.ink).hit =
+                false;
+    };
+}
+
 } // namespace engine

@@ -63,4 +63,15 @@ DropRule firstOf(std::vector<DropRuleSpec> specs);
 // The slot overlaps the clip, by its box or by its drawn pixels.
 bool overlaps(const plat::Clip& slot, const plat::Clip& hit, Overlap how);
 
+// A hit part drawn as a marked area: a rounded rectangle (what the overlap
+// test measures) with an optional caption along its foot.
+struct DropAreaLook {
+    plat::Rect area;
+    plat::Color fill = plat::Color::rgb(0xFFFFFF, 18);
+    plat::Color stroke = plat::Color::rgb(0xF5C451, 170);
+    std::string caption;
+    plat::Color ink = plat::Color::rgb(0xF2EEE4);
+};
+void defineDropArea(plat::Library& lib, const std::string& className, DropAreaLook look);
+
 } // namespace engine

@@ -51,7 +51,7 @@ plat::DrawFn settling(std::string e, double size, double box = 80) {
 
 // A hit part: an area the dragged item must meet.
 void defineHitArea(plat::Library& lib, const std::string& cls, plat::Rect r, Color fill, Color stroke) {
-    lib.define(cls).draw = [r, fill, stroke](const Clip&, Painter& p) { p.rect(r, fill, stroke, 2, 10); };
+    engine::defineDropArea(lib, cls, {.area = r, .fill = fill, .stroke = stroke});
 }
 
 // ---------------------------------------------------------------- the roast

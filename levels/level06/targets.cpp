@@ -24,11 +24,7 @@ namespace {
 
 // A place something is dropped on: a marked area of the clip it belongs to.
 void defineArea(plat::Library& lib, const std::string& cls, double w, double h, std::string hint) {
-    plat::ClipClass& a = lib.define(cls);
-    a.draw = [w, h, hint](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, w, h}, Color::rgb(0xFFFFFF, 18), Color::rgb(0xF5C451, 170), 2, 10);
-        if (!hint.empty()) p.text({0, h - 24, w, 22}, hint, 15, look::kInk).hit = false;
-    };
+    defineDropArea(lib, cls, {.area = {0, 0, w, h}, .caption = std::move(hint), .ink = look::kInk});
 }
 
 struct Box {
