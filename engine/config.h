@@ -92,6 +92,23 @@ struct Prop {
     bool unwired = false;
 };
 
+// A way out of a scene through a child of one of its props: a door that holds
+// a doorway named like the room behind it, a button inside an opener. Tapping
+// `prop`.`child` leads to `leadsTo` (empty: the scene named like the child).
+// The child is there while `when` holds and, while the scene is shown, the
+// prop stands on `frame` (0: any frame) and the child is shown in it. Away
+// from the scene only `when` is read, so a way that only a frame tells needs
+// its scene shown to be taken.
+struct PropWay {
+    std::string prop;
+    std::string child;
+    std::string leadsTo;
+    Condition when;
+    int frame = 0;
+    const std::string& target() const { return leadsTo.empty() ? child : leadsTo; }
+    std::string path() const { return prop + "." + child; }
+};
+
 // A piece of furniture drawn on the scene's panel: a pictogram and a caption.
 struct Furniture {
     std::string emoji;
@@ -108,6 +125,7 @@ struct SceneEntry {
     bool writesSaved = true; // also stores "saved"
     std::string backFrame;   // close-ups: where the down arrow leads
     std::vector<Hotspot> hotspots;
+    std::vector<PropWay> ways;
     std::vector<Prop> props;
     std::vector<Furniture> furniture;
     // The level's own frame script, run after the engine's part of the frame.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 
 namespace engine {
 
@@ -112,12 +113,29 @@ struct Step {
     std::string tap, to;
 };
 
+// A way through a prop's child is there now: on the scene shown, the child is
+// shown and the prop stands where the way says; elsewhere its condition holds.
+bool wayThere(const PropWay& w, const GameMc& g, const std::string& label) {
+    const Data& d = g.data();
+    if (label != g.currentLabel()) {
+        bool told = !w.when.flag.empty() || static_cast<bool>(w.when.when);
+        return told && w.when.holds(d);
+    }
+    plat::ClipPtr prop = g.child(w.prop);
+    plat::ClipPtr child = prop ? prop->child(w.child) : nullptr;
+    if (!child || !child->visibleOnStage()) return false;
+    if (w.frame != 0 && prop->currentFrame() != w.frame) return false;
+    return w.when.holds(d);
+}
+
 std::vector<Step> stepsFrom(const LevelConfig& cfg, const GameMc& g, const std::string& label) {
     std::vector<Step> out;
     const SceneEntry* e = cfg.scene(label);
     if (!e) return out;
     for (const Hotspot& h : e->hotspots)
         out.push_back({h.name, h.target()});
+    for (const PropWay& w : e->ways)
+        if (wayThere(w, g, label)) out.push_back({w.path(), w.target()});
     if (e->kind == SceneKind::CloseUp && !e->backFrame.empty()) out.push_back({"downbtn", e->backFrame});
     if (e->kind == SceneKind::ItemCloseUp && label == g.currentLabel() && !g.lastFrame.empty())
         out.push_back({"closeBtn", g.lastFrame});
@@ -152,6 +170,31 @@ bool classHolds(const plat::Library& lib, const std::string& cls, const std::str
     return false;
 }
 
+// The names a class places, at any depth.
+void namesHeld(const plat::Library& lib, const std::string& cls, std::set<std::string>& out, int depth = 0) {
+    const plat::ClipClass* c = lib.find(cls);
+    if (!c || depth > 8) return;
+    for (const plat::Placement& p : c->children) {
+        out.insert(p.name);
+        namesHeld(lib, p.className, out, depth + 1);
+    }
+}
+
+// The name is a hotspot of the scene, or a wired prop (or something in one).
+bool usedOn(const SceneEntry& e, const plat::Library& lib, const std::string& name) {
+    for (const Hotspot& h : e.hotspots)
+        if (h.name == name) return true;
+    for (const Prop& p : e.props)
+        if (!p.unwired && (p.name == name || p.className == name || classHolds(lib, p.className, name)))
+            return true;
+    return false;
+}
+
+bool isPartName(const std::string& n) {
+    return n.size() > 2 && n.compare(0, 2, "pt") == 0 &&
+           n.find_first_not_of("0123456789", 2) == std::string::npos;
+}
+
 } // namespace
 
 std::optional<std::vector<std::string>> LevelRoot::routeTo(const std::string& label) {
@@ -174,14 +217,7 @@ std::optional<std::vector<std::string>> LevelRoot::routeToUse(const std::string&
     };
     std::string here = g->currentLabel();
     for (const SceneEntry& e : cfg.scenes) {
-        bool stands = false;
-        for (const Hotspot& h : e.hotspots)
-            stands = stands || h.name == name;
-        for (const Prop& p : e.props)
-            if (!p.unwired)
-                stands = stands || p.name == name || p.className == name ||
-                         classHolds(library(), p.className, name);
-        if (!stands) continue;
+        if (!usedOn(e, library(), name)) continue;
         if (e.kind == SceneKind::ItemCloseUp) {
             if (e.label == here) {
                 consider({});
@@ -202,6 +238,26 @@ std::optional<std::vector<std::string>> LevelRoot::routeToUse(const std::string&
         }
     }
     return best;
+}
+
+std::vector<std::string> LevelRoot::homesOf(const std::string& name) const {
+    std::vector<std::string> out;
+    for (const SceneEntry& e : config().scenes)
+        if (usedOn(e, level_->library, name)) out.push_back(e.label);
+    return out;
+}
+
+std::set<std::string> LevelRoot::partNames() const {
+    std::set<std::string> names;
+    for (const SceneEntry& e : config().scenes)
+        for (const Prop& p : e.props) {
+            names.insert(p.name);
+            namesHeld(level_->library, p.className, names);
+        }
+    std::set<std::string> parts;
+    for (const std::string& n : names)
+        if (isPartName(n)) parts.insert(n);
+    return parts;
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace plat {
 class Stage;
@@ -45,6 +46,12 @@ class LevelRoot : public plat::Clip, public LevelProbe {
     std::optional<plat::Value> storeValue(const std::string& key) override;
     std::optional<std::vector<std::string>> routeTo(const std::string& label) override;
     std::optional<std::vector<std::string>> routeToUse(const std::string& name) override;
+
+    // The scenes where a name can be used (a hotspot, a wired prop or a part in
+    // one): where seek leads. A pick-up part has exactly one.
+    std::vector<std::string> homesOf(const std::string& name) const;
+    // Every pick-up part name ("pt" + number) the scene table places, wired or not.
+    std::set<std::string> partNames() const;
 
   private:
     void onAdded();

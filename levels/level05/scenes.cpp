@@ -6,15 +6,15 @@
 //   1      start    title page                 -                   Play, Continue, More
 //   2      inst     how to play                start               Start
 //   3      game     set-up                     inst, Continue      -
-//   4      main1    Study (first room)         main2               door to main2 (open1), panel, pedestal
-//   5      main2    Living room                main1's door, main3 door to main3 (open2)
-//   6      main3    Kitchen (hub)              main2's door        doorways to main4, main5, main6
-//   7      main4    Pantry                     main3               zoom26
-//   8      main5    Workshop                   main3               zoom29, zoom33
-//   9      main6    Stairs                     main3, main7, main8 wall safe wgawhcopy_392
-//   10     main7    Attic                      main6               toy chest raehraedh_160
-//   11     main8    Cellar                     main6               zoom40
-//   12-44  close-ups (Back leads to the room named):
+//   4      main1    Study (first room)         main2               door to main2 (sjusrt_155.main2 once
+//   open1),
+//                                                                  panel, pedestal
+//   5      main2    Living room                main1's door, main3 door to main3 (ewgarewh_361.main3 once
+//   open2) 6      main3    Kitchen (hub)              main2's door        doorways to main4, main5, main6 7
+//   main4    Pantry                     main3               zoom26 8      main5    Workshop main3 zoom29,
+//   zoom33 9      main6    Stairs                     main3, main7, main8 wall safe wgawhcopy_392 10 main7
+//   Attic                      main6               toy chest raehraedh_160 11     main8    Cellar main6
+//   zoom40 12-44  close-ups (Back leads to the room named):
 //          zoom1  Fridge (main3)       clue1 "2 4 1 3"     zoom2  Desk (main1)
 //          zoom3  Counter (main3)      clue1, lever pt2    zoom4  Notice board (main1) clue2 red 3
 //          zoom5  Sofa (main2)         clue3 blue 4        zoom6  Mantelpiece (main2) clue4 green 2
@@ -131,7 +131,8 @@ void defineScenes(LevelConfig& c) {
     spot(main1, "zoom20", 1, 1, "🏛️", "Pedestal");
     spot(main1, "zoom2", 2, 1, "🗄️", "Desk");
     spot(main1, "zoom9", 1, 2, "🧶", "Rug");
-    main1.props = {{"sjusrt_155", "sjusrt_155", 880, 110}, {"RoomPicture4", "pt4", 365, 490}};
+    main1.props = {{"sjusrt_155", "sjusrt_155", 880, 110}, {"RoomPicture4", "pt4", 365, 490, true}};
+    main1.ways = {{.prop = "sjusrt_155", .child = "main2", .when = {"open1"}, .frame = 16}};
     main1.script = hidePictures({4});
 
     SceneEntry main2 = room("main2", "The living room");
@@ -147,7 +148,8 @@ void defineScenes(LevelConfig& c) {
     spot(main2, "zoom22", 2, 2, "📻", "Radio");
     spot(main2, "zoom31", 3, 2, "🔥", "Fireplace");
     spot(main2, "zoom34", 4, 2, "🍷", "Side table");
-    main2.props = {{"ewgarewh_361", "ewgarewh_361", 880, 110}, {"RoomPicture6", "pt6", 560, 300}};
+    main2.props = {{"ewgarewh_361", "ewgarewh_361", 880, 110}, {"RoomPicture6", "pt6", 560, 300, true}};
+    main2.ways = {{.prop = "ewgarewh_361", .child = "main3", .when = {"open2"}, .frame = 15}};
     main2.script = hidePictures({6});
 
     SceneEntry main3 = room("main3", "The kitchen");
@@ -166,10 +168,11 @@ void defineScenes(LevelConfig& c) {
     doorway(main3, "main4", col(4) + 5, row(1) - 2, "Pantry");
     doorway(main3, "main5", col(4) + 5, row(2) + 18, "Workshop");
     doorway(main3, "main6", col(3) + 5, row(2) + 18, "Stairs");
-    main3.props = {{"RoomPicture2", "pt2", col(2) + 100, row(0) - 10},
-                   {"RoomPicture9", "pt9", col(2) + 100, row(1) - 10},
-                   {"RoomPicture15", "pt15", col(3) + 100, row(1) - 10},
-                   {"RoomPicture17", "pt17", col(4) + 100, row(0) - 10}};
+    // The room's pictures of what lies in its close-ups: looks only, taken there.
+    main3.props = {{"RoomPicture2", "pt2", col(2) + 100, row(0) - 10, true},
+                   {"RoomPicture9", "pt9", col(2) + 100, row(1) - 10, true},
+                   {"RoomPicture15", "pt15", col(3) + 100, row(1) - 10, true},
+                   {"RoomPicture17", "pt17", col(4) + 100, row(0) - 10, true}};
     main3.script = hidePictures({2, 9, 15, 17});
 
     SceneEntry main4 = room("main4", "The pantry");

@@ -148,6 +148,11 @@ void addScenes(LevelConfig& c) {
     SceneEntry zoom12 =
         closeUp("zoom12", "Calendar", "main1", {centred("CalendarNote", "calendar", 420, 260)});
     addClueToScene(zoom12, "clue_seen2");
+    // The doors hold doorways named like the rooms behind them, there once open.
+    SceneEntry zoom11 = closeUp("zoom11", "Door", "main1", {centred("Symbol8copy4_16", "doorMc1", 480, 300)});
+    zoom11.ways = {{.prop = "doorMc1", .child = "main2", .when = {"open2"}, .frame = 24}};
+    SceneEntry zoom25 = closeUp("zoom25", "Heavy door", "main3", {centred("bfb_273", "doorMc2", 480, 300)});
+    zoom25.ways = {{.prop = "doorMc2", .child = "main4", .when = {"key_hitted1"}, .frame = 17}};
 
     c.scenes = {
         start,
@@ -169,7 +174,7 @@ void addScenes(LevelConfig& c) {
         closeUp("zoom8", "Stand", "main1", {centred("Symbol58_51", "omc", 480, 300)}),
         closeUp("zoom10", "Wall safe", "main1", {centred("Symbol65_225", "lockMc2", 400, 260)}),
         zoom12,
-        closeUp("zoom11", "Door", "main1", {centred("Symbol8copy4_16", "doorMc1", 480, 300)}),
+        zoom11,
         // Room 2
         closeUp("zoom13", "Cup", "main2", {centred("Symbol67_228", "cupMc1", 480, 300)}),
         closeUp("zoom14", "Fuse box", "main2", {centred("Symbol2copy12_317", "gateMc1", 380, 280)}),
@@ -190,7 +195,7 @@ void addScenes(LevelConfig& c) {
         closeUp("zoom28", "Crate", "main4", {centred("bgfhgh_312", "vegMc", 420, 260)}),
         closeUp("zoom29", "Freezer", "main4", {centred("Symbol51_306", "opMc8", 380, 280)}),
         pickUpScene("zoom30", "Hook rail", "main4", "SpatulaPick", "spatulaPick", "🪝"),
-        closeUp("zoom25", "Heavy door", "main3", {centred("bfb_273", "doorMc2", 480, 300)}),
+        zoom25,
         SceneEntry{.label = "end", .kind = SceneKind::Page},
     };
 
