@@ -6,15 +6,15 @@
 //   1      start    title page                 -                   Play, Continue, More
 //   2      inst     how to play                start               Start
 //   3      game     set-up                     inst, Continue      -
-//   4      main1    Study (first room)         main2               door to main2 (sjusrt_155.main2 once
-//   open1),
-//                                                                  panel, pedestal
-//   5      main2    Living room                main1's door, main3 door to main3 (ewgarewh_361.main3 once
-//   open2) 6      main3    Kitchen (hub)              main2's door        doorways to main4, main5, main6 7
-//   main4    Pantry                     main3               zoom26 8      main5    Workshop main3 zoom29,
-//   zoom33 9      main6    Stairs                     main3, main7, main8 wall safe wgawhcopy_392 10 main7
-//   Attic                      main6               toy chest raehraedh_160 11     main8    Cellar main6
-//   zoom40 12-44  close-ups (Back leads to the room named):
+//   4      main1    Study (first room)         main2               door sjusrt_155, panel, pedestal
+//   5      main2    Living room                main1's door, main3 door ewgarewh_361
+//   6      main3    Kitchen (hub)              main2's door        doorways to main4, main5, main6
+//   7      main4    Pantry                     main3               zoom26
+//   8      main5    Workshop                   main3               zoom29, zoom33
+//   9      main6    Stairs                     main3, main7, main8 wall safe wgawhcopy_392
+//   10     main7    Attic                      main6               toy chest raehraedh_160
+//   11     main8    Cellar                     main6               zoom40
+//   12-44  close-ups (Back leads to the room named):
 //          zoom1  Fridge (main3)       clue1 "2 4 1 3"     zoom2  Desk (main1)
 //          zoom3  Counter (main3)      clue1, lever pt2    zoom4  Notice board (main1) clue2 red 3
 //          zoom5  Sofa (main2)         clue3 blue 4        zoom6  Mantelpiece (main2) clue4 green 2
@@ -37,6 +37,10 @@
 //   47     iner3    Powder pocket (item 14)    its slot            pouch phit7, lock rsjrt_397
 //   48     iner4    Bottle (item 16)           its slot            bottle phit8, lock HATJSTcopy4_400
 //   49     end      end page
+//
+// Open doors hold doorways named like the rooms behind them: sjusrt_155.main2 once
+// open1, ewgarewh_361.main3 once open2. The room pictures of pt2, pt4, pt6, pt9,
+// pt15 and pt17 are looks only; those levers and things are taken in the close-ups.
 //
 // The close-up names zoom43, zoom44, zoom47, zoom49, zoom50, zoom52, zoom54, zoom56,
 // zoom57, zoom58 and zoom59 have no frame and no hotspot.
