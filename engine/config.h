@@ -95,15 +95,15 @@ struct Prop {
 // A way out of a scene through a child of one of its props: a door that holds
 // a doorway named like the room behind it, a button inside an opener. Tapping
 // `prop`.`child` leads to `leadsTo` (empty: the scene named like the child).
-// The child is there while `when` holds and, while the scene is shown, the
-// prop stands on `frame` (0: any frame) and the child is shown in it. Away
-// from the scene only `when` is read, so a way that only a frame tells needs
-// its scene shown to be taken.
+// The child is there once every flag of `flags` is true and, while the scene
+// is shown, the prop stands on `frame` (0: any frame) with the child shown in
+// it. Away from the scene only the flags are read, so a way told by a frame
+// alone is taken only from its own scene.
 struct PropWay {
     std::string prop;
     std::string child;
     std::string leadsTo;
-    Condition when;
+    std::vector<std::string> flags;
     int frame = 0;
     const std::string& target() const { return leadsTo.empty() ? child : leadsTo; }
     std::string path() const { return prop + "." + child; }

@@ -116,16 +116,13 @@ struct Step {
 // A way through a prop's child is there now: on the scene shown, the child is
 // shown and the prop stands where the way says; elsewhere its condition holds.
 bool wayThere(const PropWay& w, const GameMc& g, const std::string& label) {
-    const Data& d = g.data();
-    if (label != g.currentLabel()) {
-        bool told = !w.when.flag.empty() || static_cast<bool>(w.when.when);
-        return told && w.when.holds(d);
-    }
+    for (const std::string& f : w.flags)
+        if (!g.flag(f)) return false;
+    if (label != g.currentLabel()) return !w.flags.empty();
     plat::ClipPtr prop = g.child(w.prop);
     plat::ClipPtr child = prop ? prop->child(w.child) : nullptr;
     if (!child || !child->visibleOnStage()) return false;
-    if (w.frame != 0 && prop->currentFrame() != w.frame) return false;
-    return w.when.holds(d);
+    return w.frame == 0 || prop->currentFrame() == w.frame;
 }
 
 std::vector<Step> stepsFrom(const LevelConfig& cfg, const GameMc& g, const std::string& label) {

@@ -136,7 +136,7 @@ void defineScenes(LevelConfig& c) {
     spot(main1, "zoom2", 2, 1, "🗄️", "Desk");
     spot(main1, "zoom9", 1, 2, "🧶", "Rug");
     main1.props = {{"sjusrt_155", "sjusrt_155", 880, 110}, {"RoomPicture4", "pt4", 365, 490, true}};
-    main1.ways = {{.prop = "sjusrt_155", .child = "main2", .when = {"open1"}, .frame = 16}};
+    main1.ways = {{.prop = "sjusrt_155", .child = "main2", .flags = {"open1"}, .frame = 16}};
     main1.script = hidePictures({4});
 
     SceneEntry main2 = room("main2", "The living room");
@@ -153,7 +153,7 @@ void defineScenes(LevelConfig& c) {
     spot(main2, "zoom31", 3, 2, "🔥", "Fireplace");
     spot(main2, "zoom34", 4, 2, "🍷", "Side table");
     main2.props = {{"ewgarewh_361", "ewgarewh_361", 880, 110}, {"RoomPicture6", "pt6", 560, 300, true}};
-    main2.ways = {{.prop = "ewgarewh_361", .child = "main3", .when = {"open2"}, .frame = 15}};
+    main2.ways = {{.prop = "ewgarewh_361", .child = "main3", .flags = {"open2"}, .frame = 15}};
     main2.script = hidePictures({6});
 
     SceneEntry main3 = room("main3", "The kitchen");

@@ -150,9 +150,9 @@ void addScenes(LevelConfig& c) {
     addClueToScene(zoom12, "clue_seen2");
     // The doors hold doorways named like the rooms behind them, there once open.
     SceneEntry zoom11 = closeUp("zoom11", "Door", "main1", {centred("Symbol8copy4_16", "doorMc1", 480, 300)});
-    zoom11.ways = {{.prop = "doorMc1", .child = "main2", .when = {"open2"}, .frame = 24}};
+    zoom11.ways = {{.prop = "doorMc1", .child = "main2", .flags = {"handle_hitted", "open2"}, .frame = 24}};
     SceneEntry zoom25 = closeUp("zoom25", "Heavy door", "main3", {centred("bfb_273", "doorMc2", 480, 300)});
-    zoom25.ways = {{.prop = "doorMc2", .child = "main4", .when = {"key_hitted1"}, .frame = 17}};
+    zoom25.ways = {{.prop = "doorMc2", .child = "main4", .flags = {"key_hitted1"}, .frame = 17}};
 
     c.scenes = {
         start,

@@ -1,0 +1,158 @@
+// Every built level module, loaded as the launcher loads it: goto reaches every
+// scene from every room once the doors are open, and every pick-up part has one
+// place where it is taken.
+
+#include "engine/level_root.h"
+
+#include "platform/browser.h"
+#include "platform/loader.h"
+#include "platform/services.h"
+#include "platform/sound.h"
+#include "platform/stage.h"
+#include "platform/store.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::SceneKind;
+
+// One level module on a stage of its own, with in-memory stores.
+struct LoadedLevel {
+    plat::StoreFile stores{""};
+    plat::Sound sound;
+    plat::RecordingBrowser browser;
+    plat::ModuleLoader loader{ESCAPE_LEVELS_DIR};
+    plat::Services services{stores, sound, browser, loader};
+    std::unique_ptr<plat::Stage> stage = std::make_unique<plat::Stage>(&services);
+    std::unique_ptr<plat::Module> module;
+    plat::ClipPtr rootClip;
+    engine::LevelRoot* root = nullptr;
+
+    explicit LoadedLevel(int number) {
+        stage->onFrameEnd([this] { stores.commit(); });
+        module = loader.load(number);
+        if (!module) return;
+        rootClip = module->entry().createRoot(*stage);
+        root = dynamic_cast<engine::LevelRoot*>(rootClip.get());
+        if (root) stage->root().addChild(rootClip);
+    }
+    ~LoadedLevel() {
+        if (rootClip) rootClip->removeFromParent();
+        stage->purgeDead();
+        root = nullptr;
+        rootClip.reset();
+        stage.reset();
+        module.reset();
+    }
+
+    engine::GameMc& g() { return *root->gameMc(); }
+    void wait(double ms) { stage->advance(ms); }
+
+    // Presses and releases where the clip (or something in it) takes the press.
+    bool tap(const std::string& path) {
+        plat::ClipPtr c = g().find(path);
+        if (!c || !c->visibleOnStage()) return false;
+        plat::Rect b = c->stageBounds();
+        for (int n = 1; n <= 9; n += 2)
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    plat::Point p{b.x + b.w * (i + 0.5) / n, b.y + b.h * (j + 0.5) / n};
+                    plat::Clip* hit = stage->hitTest(p);
+                    if (hit && c->contains(hit)) {
+                        stage->pointerDown(p);
+                        stage->pointerUp(p);
+                        return true;
+                    }
+                }
+        return false;
+    }
+};
+
+std::vector<int> builtLevels() {
+    plat::ModuleLoader loader(ESCAPE_LEVELS_DIR);
+    std::vector<int> out;
+    for (int n = plat::kFirstModuleLevel; n <= plat::kLastModuleLevel; ++n)
+        if (loader.installed(n)) out.push_back(n);
+    return out;
+}
+
+// The scenes some hotspot, open door or down arrow leads to.
+std::set<std::string> scenesWithAWayIn(const engine::LevelConfig& cfg) {
+    std::set<std::string> out;
+    auto add = [&](const std::string& label) {
+        const engine::SceneEntry* e = cfg.scene(label);
+        if (e && (e->kind == SceneKind::Room || e->kind == SceneKind::CloseUp)) out.insert(label);
+    };
+    for (const engine::SceneEntry& e : cfg.scenes) {
+        for (const engine::Hotspot& h : e.hotspots)
+            add(h.target());
+        for (const engine::PropWay& w : e.ways)
+            add(w.target());
+        if (e.kind == SceneKind::CloseUp) add(e.backFrame);
+    }
+    return out;
+}
+
+TEST(EveryLevel, SomeLevelIsBuilt) {
+    EXPECT_FALSE(builtLevels().empty()) << "no level module in " << ESCAPE_LEVELS_DIR;
+}
+
+// With every door open, goto walks with real taps from each room to every
+// scene that has a way in.
+TEST(EveryLevel, GotoReachesEverySceneFromEveryRoomWithTheDoorsOpen) {
+    for (int n : builtLevels()) {
+        LoadedLevel lv(n);
+        ASSERT_TRUE(lv.root) << "level " << n << " did not load";
+        const engine::LevelConfig& cfg = lv.root->config();
+        for (const engine::SceneEntry& e : cfg.scenes)
+            for (const engine::PropWay& w : e.ways)
+                for (const std::string& f : w.flags)
+                    lv.g().setFlag(f);
+        lv.g().go("game");
+        lv.wait(3000);
+        std::set<std::string> targets = scenesWithAWayIn(cfg);
+        for (const engine::SceneEntry& room : cfg.scenes) {
+            if (room.kind != SceneKind::Room) continue;
+            for (const std::string& target : targets) {
+                lv.g().go(room.label);
+                lv.wait(1500);
+                ASSERT_EQ(lv.g().currentLabel(), room.label) << "level " << n;
+                auto route = lv.root->routeTo(target);
+                if (!route) {
+                    ADD_FAILURE() << "level " << n << ": no way from " << room.label << " to " << target;
+                    continue;
+                }
+                for (const std::string& step : *route) {
+                    EXPECT_TRUE(lv.tap(step)) << "level " << n << ": " << room.label << " -> " << target
+                                              << ": cannot tap " << step << " in " << lv.g().currentLabel();
+                    lv.wait(1500);
+                }
+                EXPECT_EQ(lv.g().currentLabel(), target) << "level " << n << ": walked from " << room.label;
+            }
+        }
+    }
+}
+
+// A pick-up part is wired in exactly one scene, so seek leads where it is taken;
+// room copies of it are looks only.
+TEST(EveryLevel, EveryPickUpPartHasOneWiredHome) {
+    for (int n : builtLevels()) {
+        LoadedLevel lv(n);
+        ASSERT_TRUE(lv.root) << "level " << n << " did not load";
+        for (const std::string& part : lv.root->partNames()) {
+            std::vector<std::string> homes = lv.root->homesOf(part);
+            std::string where;
+            for (const std::string& h : homes)
+                where += " " + h;
+            EXPECT_EQ(homes.size(), 1u) << "level " << n << ": " << part << " is wired on" << where;
+        }
+    }
+}
+
+} // namespace
