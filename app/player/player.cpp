@@ -59,6 +59,22 @@ std::string show(const plat::Value& v) {
     return v.asText();
 }
 
+// What "type" types: the rest of the line with the spaces inside it kept, or,
+// when it opens with a double quote, exactly what stands between that quote and
+// the last one on the line ("#" included), so that blanks can be typed.
+std::string typedText(const std::string& raw, const std::string& line) {
+    size_t at = line.find("type") + 4;
+    size_t open = raw.find_first_not_of(" \t", at);
+    if (open != std::string::npos && raw[open] == '"') {
+        size_t close = raw.find_last_of('"');
+        if (close > open) return raw.substr(open + 1, close - open - 1);
+    }
+    std::string text = line.substr(at);
+    text.erase(0, text.find_first_not_of(" \t"));
+    text.erase(text.find_last_not_of(" \t\r") + 1);
+    return text;
+}
+
 struct Failure {
     int code;
     std::string message;
@@ -256,9 +272,10 @@ class Session {
         tapClip(*c, path);
     }
 
-    void dragTo(Clip& slot, Clip& target) {
-        auto from = pressPoint(slot);
-        if (!from) throw Failure{1, "the slot cannot be pressed; " + seen()};
+    // Presses the clip, moves in eight steps, a frame each, and releases over the target.
+    void dragTo(Clip& what, Clip& target, const std::string& name) {
+        auto from = pressPoint(what);
+        if (!from) throw Failure{1, name + " cannot be pressed; " + seen()};
         Point to = dropPoint(target);
         stage_->pointerDown(*from);
         for (int i = 1; i <= 8; ++i) {
@@ -378,7 +395,14 @@ PlayResult runScript(const std::string& script, GameHost& host, const PlayerOpti
                 int item = intArg(1);
                 ClipPtr target = s.resolve(w[2]);
                 if (!target) throw Failure{1, "no clip named " + w[2] + "; " + s.seen()};
-                s.dragTo(*s.slotFor(item, w[1]), *target);
+                s.dragTo(*s.slotFor(item, w[1]), *target, "the slot of item " + w[1]);
+            } else if (cmd == "dragclip") {
+                need(2);
+                ClipPtr from = s.resolve(w[1]);
+                if (!from) throw Failure{1, "no clip named " + w[1] + "; " + s.seen()};
+                ClipPtr target = s.resolve(w[2]);
+                if (!target) throw Failure{1, "no clip named " + w[2] + "; " + s.seen()};
+                s.dragTo(*from, *target, w[1]);
             } else if (cmd == "examine") {
                 need(1);
                 int item = intArg(1);
@@ -409,10 +433,7 @@ PlayResult runScript(const std::string& script, GameHost& host, const PlayerOpti
                 s.stage().backKey();
             } else if (cmd == "type") {
                 need(1);
-                std::string text = line.substr(line.find("type") + 4);
-                text.erase(0, text.find_first_not_of(' '));
-                text.erase(text.find_last_not_of(" \t\r") + 1);
-                s.stage().typeText(text);
+                s.stage().typeText(typedText(raw, line));
             } else if (cmd == "restart") {
                 s.boot();
                 if (!now) s.waitIdle();

@@ -26,17 +26,41 @@ class SceneHost : public play::GameHost {
         };
         ClipClass& scene = lib_->define("Scene", 2);
         scene.labels = {{1, "main1"}, {2, "main2"}};
-        scene.children = {{"Button", "btn", 1, 1, 100, 100}};
-        scene.scripts[1] = [](Clip& c) {
+        ClipClass& tile = lib_->define("Tile");
+        tile.draw = [](const Clip&, Painter& p) { p.rect({0, 0, 40, 40}, Color::rgb(0xCC6633)); };
+        ClipClass& pad = lib_->define("Pad");
+        pad.draw = [](const Clip&, Painter& p) { p.rect({0, 0, 80, 80}, Color::rgb(0x339966)); };
+        scene.children = {{"Button", "btn", 1, 1, 100, 100},
+                          {"Tile", "tile", 1, 1, 300, 100},
+                          {"Pad", "pad", 1, 1, 500, 300}};
+        scene.scripts[1] = [this, &stage](Clip& c) {
             c.stop();
             auto b = c.child("btn");
             b->buttonMode = true;
             b->on(EventType::Click, "go", [b](Event&) { b->gotoAndPlay(2); });
+            // The tile follows the pointer while pressed; let go over the pad, it counts.
+            auto t = c.child("tile");
+            t->on(EventType::Press, "lift", [t](Event&) { t->startDrag(); });
+            c.on(EventType::Release, "drop", [this, t, &stage](Event&) {
+                if (stage.dragged() != t.get()) return;
+                t->stopDrag();
+                flags_["tile_on_pad"] = stage.hitTestObject(*t, *t->parent()->child("pad"));
+            });
         };
         scene_ = lib_->create("Scene", "gameMc");
         stage.root().addChild(scene_);
+        field_ = std::make_shared<TextField>();
+        field_->name = "field";
+        field_->editable = true;
+        field_->x = 100;
+        field_->y = 400;
+        scene_->addChild(field_);
     }
+    // What the text field held when the game was dropped.
+    const std::string& typed() const { return typed_; }
     void drop() override {
+        if (field_) typed_ = field_->value;
+        field_.reset();
         scene_.reset();
         lib_.reset();
     }
@@ -49,6 +73,8 @@ class SceneHost : public play::GameHost {
   private:
     std::unique_ptr<Library> lib_;
     ClipPtr scene_;
+    std::shared_ptr<TextField> field_;
+    std::string typed_;
     std::map<std::string, bool> flags_;
 };
 
@@ -92,10 +118,44 @@ TEST(Player, BadScriptsAndUnknownNames) {
         {"launch\nwait soon\n", 2, 2},  // not a number
         {"launch\nexpect colour red\n", 2, 2},
         {"launch\nexpect flag pressed flase\n", 2, 2}, // a misspelt value is a bad script
+        {"launch\ndragclip tile\n", 2, 2},
+        {"launch\ndragclip nosuch pad\n", 1, 2},
+        {"launch\ndragclip tile nosuch\n", 1, 2},
     };
     for (const Case& k : cases) {
         auto r = run(k.script);
         EXPECT_EQ(r.exitCode, k.code) << k.script;
         EXPECT_EQ(r.line, k.line) << k.script;
+    }
+}
+
+TEST(Player, DragclipCarriesAClipOfTheSceneOverTheTarget) {
+    auto r = run("launch\n"
+                 "dragclip tile btn\n"
+                 "expect flag tile_on_pad false\n"
+                 "dragclip tile pad\n"
+                 "expect flag tile_on_pad\n");
+    EXPECT_EQ(r.exitCode, 0) << r.line << ": " << r.message;
+}
+
+// type keeps the blanks inside its text; a quoted text is typed exactly as it
+// stands between the quotes.
+TEST(Player, TypeKeepsBlanksAndQuotedTextIsTypedExactly) {
+    struct Case {
+        const char* line;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"type abc", "abc"},         {"type a  b c   ", "a  b c"},
+        {"type \" \"", " "},         {"type \"  two  \"", "  two  "},
+        {"type \"a # b\"", "a # b"}, {"now type \"x\"   # a comment", "x"},
+    };
+    for (const Case& k : cases) {
+        SceneHost host;
+        play::PlayerOptions opts;
+        opts.out = [](const std::string&) {};
+        auto r = play::runScript(std::string("launch\ntap field\n") + k.line + "\n", host, opts);
+        EXPECT_EQ(r.exitCode, 0) << k.line << ": " << r.message;
+        EXPECT_EQ(host.typed(), k.typed) << k.line;
     }
 }
