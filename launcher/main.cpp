@@ -179,6 +179,7 @@ void Main::openLevelfn(int level) {
 
     clip_->gotoAndStop("game"); // the host screen, with the loading cover showing
     watchedFrames_ = 0;
+    endSeen_ = false;
     if (Clip* holder = part("gameHolder"))
         holder->addChild(root);
     else
@@ -202,25 +203,24 @@ void Main::watchfun() {
         return;
     }
     Clip* scene = levelScene();
-    if (scene && scene->currentLabel() == "end") {
-        clip_->off(EventType::Tick, "watchfun");
+    bool atEnd = scene && scene->currentLabel() == "end";
+    if (atEnd && !endSeen_) {
         // Record the completion at once: the flush commits it in the same
         // transaction as the level's cleared store, so no kill can keep one
-        // without the other.
+        // without the other. The end page stays until the player leaves it:
+        // its play again starts the level afresh (and a later end records
+        // anew), the menu or the back key return to the level select.
         profile_.set("completed" + std::to_string(lev), true);
         profile_.flush();
-        // Unload outside the frame tick: the tick still holds the level's clips.
-        clip_->after(0, [this] { levelEnded(); });
+        stage_.traceLine("launcher: level " + std::to_string(lev) + " completed");
+        plat::log::info("level " + std::to_string(lev) + " completed");
     }
+    endSeen_ = atEnd;
 }
 
-void Main::levelEnded() {
-    int level = lev;
-    unload();
-    stage_.traceLine("launcher: level " + std::to_string(level) + " completed");
-    plat::log::info("level " + std::to_string(level) + " completed");
-    page_ = pageOf(level);
-    clip_->gotoAndStop("level");
+bool Main::levelEndShown() const {
+    Clip* scene = levelScene();
+    return scene && scene->currentLabel() == "end";
 }
 
 void Main::unload() {
@@ -273,7 +273,10 @@ void Main::backfun() {
         else
             askQuitfn();
     } else if (at == "game") {
-        menufn();
+        if (levelEndShown())
+            toLevelfn();
+        else
+            menufn();
     }
 }
 

@@ -9,8 +9,11 @@
 // menu button "menubtn" and its panel "menuPanel".
 //
 // While a level is loaded the launcher reads, every frame, the current label
-// of the level root's child "gameMc"; the label "end" completes the level: the
-// module is unloaded and "completed" + N is set in the profile store "room1".
+// of the level root's child "gameMc"; the frame that first sees the label "end"
+// completes the level: "completed" + N is set in the profile store "room1" and
+// committed at once. The end page stays on screen with its score; its play
+// again starts the level at its title page (the launcher keeps watching), and
+// the menu or the back key unload the module and return to the level select.
 //
 // Main owns the loaded module and the level's root clip. A level is unloaded in
 // this order: its root leaves the display tree, the stage forgets everything the
@@ -99,7 +102,7 @@ class Main {
     void wireHost(plat::Clip& screen);
     void refreshLevelSelect();
     void watchfun();
-    void levelEnded();
+    bool levelEndShown() const;
     void unload();
     plat::Clip* part(const std::string& name) const;
 
@@ -110,6 +113,7 @@ class Main {
     LinkSettings links_;
     int page_ = 1;
     int watchedFrames_ = 0;
+    bool endSeen_ = false; // the level's end page was showing at the last frame
     // Declared in this order so that the clips go before their classes, and the
     // level's clips before its module.
     plat::Library library_;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
@@ -208,24 +209,70 @@ TEST(LauncherLevel, OpeningHostsTheRootAndTheCoverGoes) {
     }
 }
 
-TEST(LauncherLevel, EndCompletesUnloadsAndReturnsToTheLevelSelect) {
+// The end page stays with the level loaded; the completion is recorded on the
+// frame that sees it, once, however long the page shows.
+TEST(LauncherLevel, EndIsRecordedAtOnceAndTheEndPageStays) {
+    LogCapture log;
     Rig rig;
     rig.openLevel(1);
-    ASSERT_TRUE(moduleMapped(1));
-    rig.tap("finishbtn"); // the pointer now rests on a clip the module made
+    rig.tap("finishbtn");
     EXPECT_EQ(rig.main->levelScene()->currentLabel(), "end");
     rig.frames(1);
-    EXPECT_FALSE(rig.main->levelLoaded());
-    EXPECT_EQ(rig.main->levelRoot(), nullptr);
-    EXPECT_FALSE(moduleMapped(1));
     EXPECT_TRUE(rig.main->completed(1));
-    EXPECT_EQ(rig.main->screen(), "level");
-    EXPECT_TRUE(rig.find("lev1")->var("done").asBool());
-    // Input and frames go on safely after the module's code is gone.
-    rig.stage.pointerMove({5, 5});
-    rig.frames(30);
-    rig.tap("lev1");
+    rig.frames(60);
     EXPECT_TRUE(rig.main->levelLoaded());
+    EXPECT_EQ(rig.main->screen(), "game");
+    EXPECT_EQ(rig.main->levelScene()->currentLabel(), "end");
+    EXPECT_TRUE(rig.takesPress("playagnbtn"));
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "level 1 completed"), 1);
+}
+
+// Play again starts the level at its title page and the launcher keeps
+// watching: the next end records again.
+TEST(LauncherLevel, PlayAgainKeepsTheLevelAndTheNextEndCountsAgain) {
+    LogCapture log;
+    Rig rig;
+    rig.openLevel(1);
+    rig.tap("finishbtn");
+    rig.frames(2);
+    rig.tap("playagnbtn");
+    rig.frames(30);
+    EXPECT_TRUE(rig.main->levelLoaded());
+    EXPECT_EQ(rig.main->levelScene()->currentLabel(), "start");
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "level 1 completed"), 1);
+    rig.tap("finishbtn");
+    rig.frames(2);
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "level 1 completed"), 2);
+}
+
+// From the end page the back key and the menu's level select both unload the
+// module and show the level select, with the level ticked.
+TEST(LauncherLevel, LeavingTheEndPageUnloadsAndReturnsToTheLevelSelect) {
+    for (bool byBackKey : {true, false}) {
+        Rig rig;
+        rig.openLevel(1);
+        ASSERT_TRUE(moduleMapped(1));
+        rig.tap("finishbtn"); // the pointer now rests on a clip the module made
+        rig.frames(2);
+        if (byBackKey) {
+            rig.stage.backKey();
+        } else {
+            rig.tap("menubtn");
+            rig.tap("tolevelbtn");
+        }
+        rig.frames(1);
+        EXPECT_FALSE(rig.main->levelLoaded()) << byBackKey;
+        EXPECT_EQ(rig.main->levelRoot(), nullptr) << byBackKey;
+        EXPECT_FALSE(moduleMapped(1)) << byBackKey;
+        EXPECT_TRUE(rig.main->completed(1)) << byBackKey;
+        EXPECT_EQ(rig.main->screen(), "level") << byBackKey;
+        EXPECT_TRUE(rig.find("lev1")->var("done").asBool()) << byBackKey;
+        // Input and frames go on safely after the module's code is gone.
+        rig.stage.pointerMove({5, 5});
+        rig.frames(30);
+        rig.tap("lev1");
+        EXPECT_TRUE(rig.main->levelLoaded()) << byBackKey;
+    }
 }
 
 TEST(LauncherLevel, CompletionIsOnDiskBeforeTheNextFrame) {
@@ -387,6 +434,8 @@ TEST(LauncherScripts, PlayToTheEndAndStillCompletedAfterRestart) {
                         "tap finishbtn\n"
                         "wait 100\n"
                         "expect completed 1\n"
+                        "expect label end\n"
+                        "back\n"
                         "expect label level\n"
                         "restart\n"
                         "expect label mainpage\n"

@@ -1,8 +1,8 @@
 // A tiny level for the launcher tests. Its root clip answers the probe; its
 // scene clip "gameMc" stands on "start" with a button "finishbtn" that sends it
-// to "end". Like a real level it hides the launcher's loading cover when it is
-// added, listens on the stage and keeps a timer, so that an unload in the wrong
-// order shows up as a crash. Built in variants (by definitions):
+// to "end", where "playagnbtn" sends it back to "start". Like a real level it hides the launcher's loading
+// cover when it is added, listens on the stage and keeps a timer, so that an unload in the wrong order shows
+// up as a crash. Built in variants (by definitions):
 //   TEST_LEVEL_KEEPS_COVER  never hides the loading cover
 //   TEST_LEVEL_NO_ROOT      makes no root clip at all
 #include "engine/probe.h"
@@ -46,7 +46,8 @@ plat::Library buildLibrary() {
 
     plat::ClipClass& scene = lib.define("GameMc", 2);
     scene.labels = {{1, "start"}, {2, "end"}};
-    scene.children = {{"FinishButton", "finishbtn", 1, 1, 520, 320}};
+    scene.children = {{"FinishButton", "finishbtn", 1, 1, 520, 320},
+                      {"FinishButton", "playagnbtn", 2, 2, 520, 320}};
     scene.draw = [](const plat::Clip&, plat::Painter& p) {
         p.rect({0, 0, plat::kStageWidth, plat::kStageHeight}, plat::Color::rgb(0x224433));
     };
@@ -57,7 +58,13 @@ plat::Library buildLibrary() {
         b->buttonMode = true;
         b->on(plat::EventType::Click, "finishfun", [s](plat::Event&) { s->gotoAndStop("end"); });
     };
-    scene.scripts[2] = [](plat::Clip& c) { c.stop(); };
+    scene.scripts[2] = [](plat::Clip& c) {
+        c.stop();
+        plat::ClipPtr b = c.child("playagnbtn");
+        plat::Clip* s = &c;
+        b->buttonMode = true;
+        b->on(plat::EventType::Click, "playagnfn", [s](plat::Event&) { s->gotoAndStop("start"); });
+    };
 
     plat::ClipClass& root = lib.define("LevelRoot");
     root.make = [] { return std::make_shared<TestRoot>(); };
