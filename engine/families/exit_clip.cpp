@@ -25,9 +25,16 @@ void defineExitClip(plat::Library& lib, const std::string& className, ExitClipSp
     s.opening.animOverFlag = def.animOverFlag;
     s.look = std::move(def.look);
     s.children = std::move(def.children);
-    if (!def.startSound.empty())
-        s.onFrame = [sound = def.startSound, at](GameMc& g, plat::Clip&, int frame) {
-            if (frame == at + 1) g.playsound(sound);
+    bool hold = def.holdLock && def.lock;
+    if (!def.startSound.empty() || hold)
+        s.onFrame = [sound = def.startSound, at, hold](GameMc& g, plat::Clip& c, int frame) {
+            if (frame != at + 1) return;
+            if (!sound.empty()) g.playsound(sound);
+            // Heard after every clip's frame of each tick, before any input.
+            if (hold)
+                c.on(plat::EventType::Tick, "holdExitLock", [&c](plat::Event&) {
+                    if (GameMc* game = gameOf(c); game && !game->data().locked()) game->data().enablefalse();
+                });
         };
     defineStagedClip(lib, className, std::move(s));
 }

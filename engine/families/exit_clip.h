@@ -25,6 +25,9 @@ struct ExitClipSpec {
     double delayMs = 500;
     bool lock = true; // false: no input lock at all (the level can be left while it plays)
     bool replayOnEntry = false;
+    // While the exit runs, input stays off even when another clip gives its lock
+    // back meanwhile (a place whose own run ends after the exit has started).
+    bool holdLock = false;
     std::string animOverFlag;
     std::string startSound;        // played on the trigger ("dooropen")
     std::vector<StageSpec> before; // stages before the exit run (a lever, a lid)

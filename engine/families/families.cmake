@@ -13,4 +13,7 @@ set(ESCAPE_FAMILY_SOURCES
   families/reusable_tool.cpp
   families/flip_switch.cpp
   families/link_button.cpp
+  families/route_slide.cpp
+  families/matchsticks.cpp
+  families/nut_tighten.cpp
 )

@@ -42,6 +42,13 @@ std::vector<std::string> PressSequenceSpec::order(const std::string& prefix,
 
 namespace {
 
+bool gateHoldsFor(const PressSequenceSpec& s, const GameMc& g) {
+    if (!s.gate.empty() && !g.flag(s.gate)) return false;
+    for (const std::string& f : s.gates)
+        if (!g.flag(f)) return false;
+    return true;
+}
+
 struct Panel {
     std::shared_ptr<const PressSequenceSpec> def;
     FamilyClip* clip;
@@ -49,7 +56,7 @@ struct Panel {
     std::vector<std::string> run;
 
     bool open() const { return clip->currentFrame() == def->panelFrame && clip->stageOpen(stage); }
-    bool gateHolds(GameMc& g) const { return def->gate.empty() || g.flag(def->gate); }
+    bool gateHolds(GameMc& g) const { return gateHoldsFor(*def, g); }
     plat::EventType event() const { return def->onPress ? plat::EventType::Press : plat::EventType::Click; }
 
     void light(Clip* b, bool on) {
@@ -213,7 +220,7 @@ void definePressSequence(plat::Library& lib, const std::string& className, Press
         if (i != panelStage) return;
         c.setVar("str", "");
         c.setVar("count", 1);
-        if (shared->gateAtArming && !shared->gate.empty() && !g.flag(shared->gate))
+        if (shared->gateAtArming && !gateHoldsFor(*shared, g))
             return; // inert this visit
         auto panel = std::make_shared<Panel>(Panel{shared, familyClip(&c), panelStage, {}});
         plat::EventType ev = panel->event();

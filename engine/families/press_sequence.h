@@ -20,6 +20,7 @@ struct PressSequenceSpec {
     std::vector<std::string> captions; // what each button shows (default: its name less its first letter)
     std::vector<std::string> answer;   // button names in the order to press
     std::string gate;
+    std::vector<std::string> gates; // further gate flags: the gate holds while all of them are set
     bool gateAtArming = false;   // the buttons listen only if the gate held when the panel was shown
     bool gateEveryPress = false; // a press while the gate is false does nothing
     std::string handler = "orderclickfun";

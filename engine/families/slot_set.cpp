@@ -63,6 +63,9 @@ void complete(GameMc& g, Clip& holder, const SlotSetSpec& s) {
     case SetCompletion::FinishLater:
         holder.after(s.delayMs, [h] { h->gotoAndStop(h->totalFrames()); });
         break;
+    case SetCompletion::StopLater:
+        holder.after(s.delayMs, [h, f = s.stopFrame] { h->gotoAndStop(f); });
+        break;
     case SetCompletion::StoreOnly:
     case SetCompletion::None:
         break;
@@ -87,7 +90,7 @@ void checkLater(Clip& holder, const std::shared_ptr<const SlotSetSpec>& s) {
     });
 }
 
-void take(GameMc& g, const Drop& d, const std::shared_ptr<const SlotSetSpec>& shared) {
+void take(GameMc& g, const Drop& d, const std::shared_ptr<const SlotSetSpec>& shared, bool ownPlaces) {
     const SlotSetSpec& s = *shared;
     if (g.currentLabel() != s.scene) return;
     ClipPtr holder = g.find(s.holder);
@@ -113,10 +116,10 @@ void take(GameMc& g, const Drop& d, const std::shared_ptr<const SlotSetSpec>& sh
     d.slot.visible = false;
     if (n < g.placed.size()) g.placed[n] = false;
     g.setFlag(placeFlag(s, k));
-    if (!s.placeClasses.empty()) {
+    if (ownPlaces) {
         if (ClipPtr part = holder->child(s.partPrefix + std::to_string(k))) part->gotoAndPlay(2);
     }
-    showPlaces(g, *holder, s);
+    if (!ownPlaces) showPlaces(g, *holder, s);
     g.rearrange();
     if (s.checkDelayMs > 0) {
         if (!s.checkOnEveryRelease) checkLater(*holder, shared);
@@ -180,7 +183,13 @@ void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& clas
             if (set.completion != SetCompletion::StoreOnly) c.gotoAndStop(c.totalFrames());
         };
     defineStagedClip(lib, className, std::move(s));
-    config.drops.push_back([shared](GameMc& g, const Drop& d) { take(g, d, shared); });
+    bool own = !def.placeClasses.empty();
+    config.drops.push_back([shared, own](GameMc& g, const Drop& d) { take(g, d, shared, own); });
+}
+
+void addSlotSetRule(LevelConfig& config, SlotSetSpec def) {
+    auto shared = std::make_shared<const SlotSetSpec>(std::move(def));
+    config.drops.push_back([shared](GameMc& g, const Drop& d) { take(g, d, shared, true); });
 }
 
 } // namespace engine

@@ -28,6 +28,7 @@ enum class SetCompletion {
     PlayLater,   // group flag, then the holder plays from frame 2 after delayMs
     PlayNow,     // group flag, the holder plays at once
     FinishLater, // group flag, the holder goes to its last frame after delayMs (no animation)
+    StopLater,   // group flag, the holder goes to `stopFrame` and stops there after delayMs
     StoreOnly,   // group flag only; the holder stays as it is
     None,        // no group flag: the places are all there is
 };
@@ -44,6 +45,7 @@ struct SlotSetSpec {
     std::string groupFlag;
     SetCompletion completion = SetCompletion::PlayLater;
     double delayMs = 300;
+    int stopFrame = 2; // StopLater
     std::vector<std::string> gates; // flags that must hold for an item to be taken
     Overlap overlap = Overlap::Box;
     std::string partPrefix = "s";         // the place parts, shown when filled
@@ -70,5 +72,9 @@ struct SlotSetSpec {
 
 // Defines the holder class and adds its drop rule to the level.
 void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& className, SlotSetSpec def);
+// Adds only the drop rule, for a holder that another family defines (a dial
+// clock, an exit, a nut holder): its places are its own children `partPrefix` + K
+// and each plays from frame 2 when it is filled; the holder draws itself.
+void addSlotSetRule(LevelConfig& config, SlotSetSpec def);
 
 } // namespace engine
