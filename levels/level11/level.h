@@ -1,0 +1,41 @@
+#pragma once
+// Level 11, the garage: what its files share.
+
+#include "engine/level.h"
+
+#include <string>
+#include <vector>
+
+namespace level11 {
+
+// Fills the level's tables and defines its clip classes (level.cpp).
+void makeLevel(engine::LevelConfig& c, plat::Library& lib);
+
+// The level's flags, items, lists and options (state.cpp).
+void addState(engine::LevelConfig& c);
+// The scene table and the item close-ups (scenes.cpp); needs the clip classes below.
+void addScenes(engine::LevelConfig& c, plat::Library& lib);
+// The drop rules in the order the release handler tries them (drops.cpp).
+void addDrops(engine::LevelConfig& c);
+
+// Clip classes, one file a group.
+void defineProps(plat::Library& lib);  // props.cpp: openers, staged targets, reactions, the exit, the link
+void defineLocks(plat::Library& lib);  // locks.cpp: the five dial locks, the clock, the press panel
+void defineBoards(plat::Library& lib); // boards.cpp: the car board, the matchsticks, the nut holder
+void defineNotes(plat::Library& lib);  // notes.cpp: the clues, the room views, the item close-up pictures
+
+// The matchstick board's slots: three seven-bar figures side by side.
+std::vector<engine::StickPlace> stickPlaces();
+inline const std::vector<int> kStickGoal = {1, 2, 3, 4, 5, 7, 11, 14, 20};
+
+// Drawing helpers shared by the level's clips.
+namespace look {
+using plat::Color;
+inline const Color kInk = Color::rgb(0xF2EEE4);
+inline const Color kGold = Color::rgb(0xF5C451);
+// A framed card with a pictogram, a title above and a line of text beneath.
+void card(plat::Painter& p, double w, double h, const std::string& emoji, const std::string& title,
+          const std::string& text, bool done);
+} // namespace look
+
+} // namespace level11

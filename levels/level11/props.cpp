@@ -1,0 +1,297 @@
+// The level's mechanical clips: eight openers (the hall door among them), the
+// staged targets (the glue cabinet with its mirror, the key box, the key
+// holder, the phone, the drawer with its handle), the reactions (tool board,
+// car, box), the exit with its four button places, and the link.
+
+#include "levels/level11/level.h"
+
+namespace level11 {
+
+using namespace engine;
+using plat::Clip;
+using plat::Color;
+
+namespace {
+
+constexpr double kW = 480, kH = 300;
+// Where a target's drop area stands: the right part of its panel.
+constexpr plat::Rect kHit = {280, 60, 170, 150};
+
+// What a target shows in its present state: a pictogram and a line of text.
+struct Shown {
+    std::string emoji, text;
+};
+using StateFn = std::function<Shown(const GameMc&, const FamilyClip&)>;
+
+plat::DrawFn drawTarget(std::string title, StateFn state, double w = kW, double h = kH) {
+    return [title, state, w, h](const Clip& c, plat::Painter& p) {
+        const auto& fc = static_cast<const FamilyClip&>(c);
+        const GameMc* g = gameOf(const_cast<Clip&>(c));
+        if (!g) return;
+        Shown s = state(*g, fc);
+        look::card(p, w, h, "", title, s.text, fc.atEnd());
+        p.picture({30, 56, 190, 190}, s.emoji).hit = false;
+        if (fc.stageIndex() < 0 && !fc.atEnd()) {
+            double f = double(c.currentFrame()) / fc.def().opening.frames;
+            p.rect({10, h - 8, (w - 20) * f, 5}, look::kGold).hit = false;
+        }
+    };
+}
+
+// A drop area at the target's right with what it waits for written under it.
+plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name,
+                     const std::string& caption, int from, int to) {
+    std::string cls = owner + "." + name;
+    defineDropArea(lib, cls, {.area = {0, 0, kHit.w, kHit.h}, .caption = caption, .ink = look::kInk});
+    return {cls, name, from, to, kHit.x, kHit.y};
+}
+
+// A doorway inside a door clip; its instance name is the room it leads to.
+void defineDoorway(plat::Library& lib, const std::string& className, std::string caption) {
+    plat::ClipClass& cls = lib.define(className);
+    cls.init = [](Clip& k) { k.buttonMode = true; };
+    cls.draw = [caption](const Clip&, plat::Painter& p) {
+        p.rect({0, 0, 150, 190}, Color::rgb(0x140F0A), look::kGold, 4, 6);
+        p.rect({8, 8, 134, 70}, Color::rgb(0xF5C451, 40), {}, 0, 4).hit = false;
+        p.text({0, 140, 150, 40}, caption, 20, look::kInk, plat::Align::Center, true).hit = false;
+    };
+}
+
+// The last frame of a staged clip carries a label of its own ("a3").
+void labelLast(plat::Library& lib, const std::string& cls, int frame, const std::string& label) {
+    lib.define(cls, frame).labels[frame] = label;
+}
+
+Reward reward(int item, const char* flag, double x = 300, double y = 110, const char* handler = "") {
+    return {.pickUp = {.item = item, .flag = flag, .handler = handler, .size = 90}, .x = x, .y = y};
+}
+
+struct OpenerRow {
+    const char* className;
+    int n;           // movefun + n
+    const char* flag;
+    int frames;      // its last frame; input comes back on the one before
+    int item;        // its reward, 0: none
+    const char* taken;
+    const char* caption;
+    const char* closed;
+    const char* open;
+    const char* button;
+};
+
+// The four cabinets that free the press panel show, open, which button comes when.
+const OpenerRow kOpeners[] = {
+    {"Symbol10_169", 4, "open4", 10, 0, "", "Red cabinet: press 1 first", "🟥", "1️⃣", "Open"},
+    {"Symbol9_168", 5, "open5", 11, 0, "", "Blue cabinet: then 2", "🟦", "2️⃣", "Open"},
+    {"Symbol11_171", 6, "open6", 11, 0, "", "Green cabinet: then 3", "🟩", "3️⃣", "Open"},
+    {"Symbol12_173", 7, "open7", 10, 0, "", "Yellow cabinet: 4 last", "🟨", "4️⃣", "Open"},
+    {"Symbol21_219", 9, "open9", 9, 14, "cards_taken", "Card drawer", "🗄️", "🗃️", "Pull"},
+    {"Symbol2copy_301", 10, "open10", 7, 0, "", "Paint tin", "🥫", "🎨", "Prise lid"},
+    {"jkjk_304", 12, "open12", 8, 0, "", "Latch: frees the matchsticks", "🔒", "🔓", "Lift latch"},
+};
+
+} // namespace
+
+void defineProps(plat::Library& lib) {
+    // ---- openers
+    for (const OpenerRow& r : kOpeners) {
+        OpenerSpec s = OpenerSpec::movefun(r.n, r.frames);
+        s.flag = r.flag;
+        s.caption = r.button;
+        if (r.item) s.opening.rewards = {reward(r.item, r.taken, 120, 80)};
+        s.look = {.w = 320, .h = 220, .caption = r.caption, .emoji = r.closed, .openEmoji = r.open};
+        defineOpener(lib, r.className, s);
+    }
+    defineDoorway(lib, "WorkshopDoorway", "Workshop");
+    OpenerSpec door = OpenerSpec::movefun(3, 10);
+    door.flag = "open1";
+    door.caption = "Open";
+    door.look = {.w = 200, .h = 260, .caption = "Door to the workshop", .emoji = "🚪", .openEmoji = "🚪"};
+    door.children = {{"WorkshopDoorway", "main2", 10, 10, 25, 30}};
+    defineOpener(lib, "gbfhh_42", door);
+
+    // ---- reactions with a reward
+    ReactClipSpec tool{.flag = "tool_hitted"};
+    tool.opening = {.frames = 23, .rewards = {reward(2, "bolt_taken1", 300, 110, "takeFun12")}};
+    tool.children = {area(lib, "Symbol4_15", "thit", "the tool", 1, 1)};
+    tool.look.draw = drawTarget("Tool board", [](const GameMc&, const FamilyClip& c) -> Shown {
+        if (c.atEnd()) return {"🪛", "Unscrewed: a bolt fell out"};
+        if (c.currentFrame() > 1) return {"🔧", "Turning..."};
+        return {"🪛", "A plate held by a bolt. A tool would undo it."};
+    });
+    defineReactClip(lib, "Symbol4_15", tool);
+
+    ReactClipSpec car{.flag = "lifter_hitted"};
+    car.opening = {.frames = 15, .rewards = {reward(18, "brokenkey_taken2")}};
+    car.children = {area(lib, "Symbol31_9", "lhit", "a lifting tool", 1, 1)};
+    car.look.draw = drawTarget("Old car", [](const GameMc&, const FamilyClip& c) -> Shown {
+        if (c.atEnd()) return {"🚙", "Jacked up: something lay under it"};
+        if (c.currentFrame() > 1) return {"🛠️", "Lifting..."};
+        return {"🚗", "Something glints under the car. Lift it."};
+    });
+    defineReactClip(lib, "Symbol31_9", car);
+
+    ReactClipSpec box{.flag = "fullkey_hitted"};
+    box.opening = {.frames = 14, .rewards = {reward(26, "button_taken3")}};
+    box.children = {area(lib, "Symbol39_276", "fhit", "a whole key", 1, 1)};
+    box.look.draw = drawTarget("Iron box", [](const GameMc&, const FamilyClip& c) -> Shown {
+        if (c.atEnd()) return {"📦", "Open: a blue button inside"};
+        if (c.currentFrame() > 1) return {"🔏", "The key turns..."};
+        return {"🧰", "Locked tight. Its keyhole wants a whole key."};
+    });
+    defineReactClip(lib, "Symbol39_276", box);
+
+    // ---- the glue cabinet: gum, cap, inner door, then the mirror again and again
+    StagedClipSpec pmc;
+    pmc.stages = {{.frame = 1, .label = "a1", .flag = "gum_hitted", .trigger = Trigger::Drop},
+                  {.frame = 7,
+                   .label = "a2",
+                   .flag = "open2",
+                   .trigger = Trigger::Click,
+                   .part = "cap",
+                   .handler = "movefun2",
+                   .caption = "Twist cap"},
+                  {.frame = 48,
+                   .label = "a3",
+                   .flag = "open3",
+                   .trigger = Trigger::Click,
+                   .part = "gmc",
+                   .handler = "movefun3",
+                   .caption = "Open door"},
+                  {.frame = 54, .label = "a4", .trigger = Trigger::Drop}};
+    pmc.opening = {.frames = 87};
+    pmc.opening.onLast = [](GameMc& g, Clip& c) {
+        g.setFlag("mirror_hitted");
+        c.gotoAndStop("a4");
+    };
+    pmc.onFrame = [](GameMc& g, Clip&, int frame) {
+        if (frame == 86) g.visibletrue(4);
+    };
+    pmc.children = {area(lib, "Symbol5_250", "ghit", "glue", 1, 6), area(lib, "Symbol5_250", "mhit", "a mirror", 54, 87),
+                    {"MirrorCode", "code", 54, 87, 280, 220}};
+    pmc.look.draw = drawTarget("Sealed cabinet", [](const GameMc& g, const FamilyClip& c) -> Shown {
+        int f = c.currentFrame();
+        if (f == 1) return {"🚪", "Its seam is cracked. Glue would seal it."};
+        if (f < 7) return {"🧴", "Gluing..."};
+        if (f == 7) return {"🔩", "Sealed. A cap sits on top."};
+        if (f < 48) return {"🔩", "..."};
+        if (f == 48) return {"🚪", "An inner door."};
+        if (f < 54) return {"🚪", "..."};
+        if (f == 54)
+            return {"💡", g.flag("mirror_hitted") ? "The beam wrote a code on the wall"
+                                                  : "A lamp shines at a blank wall. Turn the beam."};
+        return {"🪞", "The mirror throws the beam..."};
+    });
+    defineStagedClip(lib, "Symbol5_250", pmc);
+
+    // ---- the key box: the broken key, then the plier
+    StagedClipSpec kmc;
+    kmc.stages = {{.frame = 1, .flag = "brokenkey_hitted", .trigger = Trigger::Drop},
+                  {.frame = 6, .label = "a2", .flag = "cuttingplier_hitted", .trigger = Trigger::Drop}};
+    kmc.opening = {.frames = 40, .rewards = {reward(11, "accesscard_taken")}};
+    kmc.children = {area(lib, "Symbol32_188", "khit", "a broken key", 1, 5),
+                    area(lib, "Symbol32_188", "chit", "a plier", 6, 40)};
+    kmc.look.draw = drawTarget("Wired box", [](const GameMc&, const FamilyClip& c) -> Shown {
+        int f = c.currentFrame();
+        if (c.atEnd()) return {"💳", "Open: an access card"};
+        if (f == 1) return {"🔒", "A lock with a broken key's outline."};
+        if (f == 6) return {"➰", "Unlocked, but wired shut. Cut the wire."};
+        return {"✂️", "..."};
+    });
+    defineStagedClip(lib, "Symbol32_188", kmc);
+    labelLast(lib, "Symbol32_188", 40, "a3");
+
+    // ---- the key holder in the broken key's close-up: the other half, then the glue
+    StagedClipSpec key;
+    key.stages = {{.frame = 1, .flag = "brokenkey_hitted2", .trigger = Trigger::Drop},
+                  {.frame = 7, .label = "a2", .flag = "metalglue_hitted", .trigger = Trigger::Drop}};
+    key.opening = {.frames = 25, .rewards = {reward(25, "fullkey_taken")}};
+    key.children = {area(lib, "Symbol1copy4_331", "khit", "the other half", 1, 6),
+                    area(lib, "Symbol1copy4_331", "ghit", "metal glue", 7, 25)};
+    key.look.draw = drawTarget("Broken key", [](const GameMc&, const FamilyClip& c) -> Shown {
+        int f = c.currentFrame();
+        if (c.atEnd()) return {"🔏", "Mended: a whole key"};
+        if (f == 1) return {"🔐", "Half a key. Where is its other half?"};
+        if (f == 7) return {"🔑", "Both halves fit. They need gluing."};
+        return {"🧪", "..."};
+    });
+    defineStagedClip(lib, "Symbol1copy4_331", key);
+
+    // ---- the phone in its close-up: wake it, then the access card shows the code
+    StagedClipSpec phone;
+    phone.stages = {{.frame = 1,
+                     .flag = "open8",
+                     .trigger = Trigger::Click,
+                     .handler = "movefun8",
+                     .caption = "Wake up"},
+                    {.frame = 14, .label = "a2", .flag = "accesscard_hitted", .trigger = Trigger::Drop}};
+    phone.opening = {.frames = 67};
+    phone.children = {area(lib, "strjykcopy_297", "ahit", "an access card", 14, 14),
+                      {"PhoneCode", "code", 67, 67, 260, 70}};
+    phone.look.draw = drawTarget("Mobile phone", [](const GameMc&, const FamilyClip& c) -> Shown {
+        int f = c.currentFrame();
+        if (c.atEnd()) return {"📱", "Access granted. The screen reads a code."};
+        if (f == 1) return {"📴", "The screen is dark."};
+        if (f == 14) return {"📲", "Locked: \"insert access card\""};
+        return {"📱", "..."};
+    });
+    defineStagedClip(lib, "strjykcopy_297", phone);
+    labelLast(lib, "strjykcopy_297", 67, "a3");
+
+    // ---- the drawer and its handle place
+    ReactClipSpec handle{.flag = "handle_hitted"};
+    handle.opening = {.frames = 11};
+    handle.opening.onLast = [](GameMc&, Clip& c) {
+        if (Clip* d = c.parent()) d->gotoAndStop(2);
+    };
+    handle.look.draw = [](const Clip& c, plat::Painter& p) {
+        p.rect({0, 0, 90, 60}, Color::rgb(0x1E140A), look::kGold, 2, 8).hit = false;
+        if (c.currentFrame() > 1) p.picture({20, 6, 48, 48}, "🪝").hit = false;
+    };
+    defineReactClip(lib, "dfdfdf_147", handle);
+    StagedClipSpec drawer;
+    drawer.stages = {{.frame = 1, .flag = "handle_hitted"},
+                     {.frame = 2, .flag = "open11", .trigger = Trigger::Click, .handler = "movefun11", .caption = "Pull"}};
+    drawer.opening = {.frames = 11, .rewards = {reward(17, "lifter_taken")}};
+    drawer.children = {{"dfdfdf_147", "b1", 1, 11, 60, 200}, area(lib, "Symbol29_144", "bhit", "a handle", 1, 1)};
+    drawer.look.draw = drawTarget("Drawer", [](const GameMc&, const FamilyClip& c) -> Shown {
+        int f = c.currentFrame();
+        if (c.atEnd()) return {"🗃️", "Open: a lifting tool"};
+        if (f == 1) return {"🗄️", "A drawer with no handle."};
+        if (f == 2) return {"🗄️", "The handle is on. Pull it."};
+        return {"🗄️", "..."};
+    });
+    defineStagedClip(lib, "Symbol29_144", drawer);
+
+    // ---- the exit: four button places, then the door rolls up
+    const char* const places[] = {"dfef_214", "fgrtg_215", "tthytyh_216", "vcfv_217"};
+    ExitClipSpec exit;
+    exit.finalFlag = "allbuttons_hitted";
+    exit.trigger = Trigger::Code;
+    exit.frames = 46;
+    exit.delayMs = 500;
+    exit.holdLock = true;
+    exit.look = {.w = kW, .h = kH, .caption = "Garage door: four buttons open it", .emoji = "🚪", .openEmoji = "🌅"};
+    for (int k = 0; k < 4; ++k) {
+        ReactClipSpec place{.flag = "button_hitted" + std::to_string(k + 1)};
+        place.opening = {.frames = 11};
+        place.look.draw = [](const Clip& c, plat::Painter& p) {
+            p.circle(35, 35, 35, Color::rgb(0x1E140A), look::kGold, 3).hit = false;
+            int f = c.currentFrame();
+            if (f == 1) return;
+            double s = 20 + 30 * std::min(1.0, f / 10.0);
+            p.picture({35 - s / 2, 35 - s / 2, s, s}, "🔘").hit = false;
+        };
+        defineReactClip(lib, places[k], place);
+        exit.children.push_back({places[k], "b" + std::to_string(k + 1), 1, 46, 30 + k * 84.0, 60});
+    }
+    exit.children.push_back(area(lib, "aerwher_211", "bhit", "the buttons", 1, 1));
+    exit.children.back().x = 30;
+    exit.children.back().y = 140;
+    defineExitClip(lib, "aerwher_211", exit);
+
+    // ---- the poster with the link
+    defineLinkButton(lib, "BNH_6", {.address = "https://example.com/developer", .caption = "More games", .emoji = "🕹️"});
+}
+
+} // namespace level11
