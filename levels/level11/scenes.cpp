@@ -147,6 +147,8 @@ void addScenes(LevelConfig& c, plat::Library&) {
                             false);
     main1.props.push_back({"gbfhh_42", "doorMc", 850, 80});
     main1.props.push_back({"BNH_6", "linkMc", 60, 470});
+    // The door holds a doorway into the workshop, there once it is open.
+    main1.ways = {{.prop = "doorMc", .child = "main2", .flags = {"open1"}, .frame = 10}};
     hideTaken(main1, {{"pt19", "needle_taken1"}, {"pt23", "matchbox_taken"}});
 
     SceneEntry main2 = room("main2", "Workshop",
