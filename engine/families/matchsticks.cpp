@@ -212,8 +212,8 @@ void defineMatchsticks(plat::Library& lib, const std::string& className, Matchst
         s.children.push_back({className + ".slot" + (def.slots[i].upright ? "V" : "H"),
                               "stick" + std::to_string(i + 1), f, f, def.slots[i].x, def.slots[i].y});
     for (int i = 0; i < def.loose; ++i)
-        s.children.push_back({looseClass, "match" + std::to_string(i + 1), f, f, def.tray.x,
-                              def.tray.y + i * (thick + 22)});
+        s.children.push_back(
+            {looseClass, "match" + std::to_string(i + 1), f, f, def.tray.x, def.tray.y + i * (thick + 22)});
     s.children.push_back({hintClass, "cmc", f, f, def.hintAt.x, def.hintAt.y});
     s.children.push_back({resetClass, "resetBut", f, f, def.resetAt.x, def.resetAt.y});
     s.arm = [shared](GameMc& g, Clip& c, size_t i) {
@@ -231,7 +231,8 @@ void defineMatchsticks(plat::Library& lib, const std::string& className, Matchst
                 double e = std::min(lk.w, lk.h) * 0.4;
                 p.picture({(lk.w - e) / 2, (lk.h - e) / 2, e, e}, lk.emoji).hit = false;
                 if (frame > 1)
-                    p.rect({10, lk.h - 16, (lk.w - 20) * (frame - 1) / (d.boardFrame - 1), 8}, Color::rgb(0xF5C451))
+                    p.rect({10, lk.h - 16, (lk.w - 20) * (frame - 1) / (d.boardFrame - 1), 8},
+                           Color::rgb(0xF5C451))
                         .hit = false;
             } else if (frame > d.boardFrame) {
                 // The solved figure.

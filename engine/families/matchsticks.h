@@ -30,19 +30,19 @@ struct MatchsticksSpec {
     std::string coverHandler = "movefun"; // on the cover part `mc`
     std::string gate;                     // sticks can be taken only while it is set
     std::string solvedFlag;
-    std::vector<StickPlace> slots;        // slots `stick1`..
-    std::vector<int> start;               // slots that hold a stick when the board is laid out
-    std::vector<int> goal;                // slots that must all hold a stick
-    int loose = 3;                        // loose sticks `match1`..
-    std::vector<int> usedItems;           // leave the strip on the solve
-    int boardFrame = 13;                  // "a2"; the cover opens on the frames before it
-    int lastFrame = 31;                   // "a3"; the solved run plays up to it
+    std::vector<StickPlace> slots; // slots `stick1`..
+    std::vector<int> start;        // slots that hold a stick when the board is laid out
+    std::vector<int> goal;         // slots that must all hold a stick
+    int loose = 3;                 // loose sticks `match1`..
+    std::vector<int> usedItems;    // leave the strip on the solve
+    int boardFrame = 13;           // "a2"; the cover opens on the frames before it
+    int lastFrame = 31;            // "a3"; the solved run plays up to it
     double solveDelayMs = 400;
-    double length = 60, thickness = 10;   // a stick
+    double length = 60, thickness = 10; // a stick
     std::vector<Reward> rewards;
-    plat::Point tray = {0, 0};            // where the loose sticks wait (below each other)
-    plat::Point resetAt = {0, 0};         // the reset button `resetBut`
-    plat::Point hintAt = {0, 0};          // the sign `cmc`, shown while sticks may be taken
+    plat::Point tray = {0, 0};    // where the loose sticks wait (below each other)
+    plat::Point resetAt = {0, 0}; // the reset button `resetBut`
+    plat::Point hintAt = {0, 0};  // the sign `cmc`, shown while sticks may be taken
     Look look;
 };
 

@@ -60,7 +60,8 @@ void defineNutTighten(plat::Library& lib, const std::string& className, NutTight
             double turn = f >= last ? 1 : double(f - a2) / (last - a2);
             Color nut = f >= last ? Color::rgb(0x9CD67A) : Color::rgb(0xC9A66B);
             p.circle(size / 2, size / 2, size / 3 - turn * 6, Color::rgb(0, 0), nut, 6).hit = false;
-            p.text({0, size - 4, size, 20}, f >= last ? "tight" : "loose", 14, Color::rgb(0xF2EEE4)).hit = false;
+            p.text({0, size - 4, size, 20}, f >= last ? "tight" : "loose", 14, Color::rgb(0xF2EEE4)).hit =
+                false;
         };
         defineStagedClip(lib, place.className, std::move(s));
         // The nut's button stands under the place, not over its neighbours.
@@ -75,8 +76,9 @@ void defineNutTighten(plat::Library& lib, const std::string& className, NutTight
     h.children = def.children;
     double gap = 16;
     for (size_t k = 0; k < def.places.size(); ++k)
-        h.children.push_back({def.places[k].className, def.partPrefix + std::to_string(k + 1), 1, h.opening.frames,
-                              gap + static_cast<double>(k) * (size + gap), h.look.h - size - 40});
+        h.children.push_back({def.places[k].className, def.partPrefix + std::to_string(k + 1), 1,
+                              h.opening.frames, gap + static_cast<double>(k) * (size + gap),
+                              h.look.h - size - 40});
     double minW = gap + static_cast<double>(def.places.size()) * (size + gap);
     if (h.look.w < minW) h.look.w = minW;
     defineStagedClip(lib, className, std::move(h));

@@ -27,7 +27,7 @@ struct NutTightenSpec {
     std::string groupFlag; // all nuts tight
     std::string nutPart = "nut";
     std::string nutHandler = "nuttightfun";
-    int boltFrames = 8;  // the bolt goes in on frames 2..boltFrames; "a2" is the next one
+    int boltFrames = 8;   // the bolt goes in on frames 2..boltFrames; "a2" is the next one
     int placeFrames = 27; // the tightening plays up to it
     Opening opening;      // the holder's opening and its rewards
     Look look;

@@ -220,8 +220,7 @@ void definePressSequence(plat::Library& lib, const std::string& className, Press
         if (i != panelStage) return;
         c.setVar("str", "");
         c.setVar("count", 1);
-        if (shared->gateAtArming && !gateHoldsFor(*shared, g))
-            return; // inert this visit
+        if (shared->gateAtArming && !gateHoldsFor(*shared, g)) return; // inert this visit
         auto panel = std::make_shared<Panel>(Panel{shared, familyClip(&c), panelStage, {}});
         plat::EventType ev = panel->event();
         for (const std::string& n : shared->buttons)

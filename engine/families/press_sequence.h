@@ -21,8 +21,8 @@ struct PressSequenceSpec {
     std::vector<std::string> answer;   // button names in the order to press
     std::string gate;
     std::vector<std::string> gates; // further gate flags: the gate holds while all of them are set
-    bool gateAtArming = false;   // the buttons listen only if the gate held when the panel was shown
-    bool gateEveryPress = false; // a press while the gate is false does nothing
+    bool gateAtArming = false;      // the buttons listen only if the gate held when the panel was shown
+    bool gateEveryPress = false;    // a press while the gate is false does nothing
     std::string handler = "orderclickfun";
     bool onPress = false;  // pointer-down instead of click
     double flashMs = 200;  // how long a press lights its button (0: no light)

@@ -108,9 +108,10 @@ struct Board : std::enable_shared_from_this<Board> {
         if (r.size() >= 3 && k == r.size() - 1) exchange(row);
         Clip& mover = cell(r.front());
         plat::Point to = homes[static_cast<size_t>(r[k] - 1)];
-        st->tween(mover, {.x = to.x, .y = to.y, .ms = def->stepMs, .onComplete = [keep = shared_from_this(), row] {
-                              keep->stepDone(row);
-                          }});
+        st->tween(mover,
+                  {.x = to.x, .y = to.y, .ms = def->stepMs, .onComplete = [keep = shared_from_this(), row] {
+                       keep->stepDone(row);
+                   }});
     }
 
     void stepDone(size_t row) {
@@ -205,8 +206,9 @@ void defineRouteSlide(plat::Library& lib, const std::string& className, RouteSli
     s.look = def.look;
     int n = def.rows * def.columns;
     for (int i = 0; i < n; ++i)
-        s.children.push_back({cellClass, def.cellPrefix + std::to_string(i + 1), def.boardFrame, def.boardFrame,
-                              pad + (i % def.columns) * pitch, top + (i / def.columns) * pitch});
+        s.children.push_back({cellClass, def.cellPrefix + std::to_string(i + 1), def.boardFrame,
+                              def.boardFrame, pad + (i % def.columns) * pitch,
+                              top + (i / def.columns) * pitch});
     s.arm = [shared](GameMc&, Clip& c, size_t i) {
         if (i == 1) build(shared, *familyClip(&c));
     };
@@ -218,14 +220,18 @@ void defineRouteSlide(plat::Library& lib, const std::string& className, RouteSli
         look::panel(p, lk.w, lk.h, done);
         auto centre = [&](int cellNo) {
             int i = cellNo - 1;
-            return plat::Point{pad + (i % d.columns) * pitch + d.cell / 2, top + (i / d.columns) * pitch + d.cell / 2};
+            return plat::Point{pad + (i % d.columns) * pitch + d.cell / 2,
+                               top + (i / d.columns) * pitch + d.cell / 2};
         };
         int f = c.currentFrame();
         if (f < d.boardFrame) {
-            p.rect({20, 50, lk.w - 40, lk.h - 90}, Color::rgb(0x6B4F2A), Color::rgb(0xC9A66B), 3, 10).hit = false;
+            p.rect({20, 50, lk.w - 40, lk.h - 90}, Color::rgb(0x6B4F2A), Color::rgb(0xC9A66B), 3, 10).hit =
+                false;
             double e = std::min(lk.w, lk.h) * 0.35;
             p.picture({(lk.w - e) / 2, (lk.h - e) / 2, e, e}, lk.emoji).hit = false;
-            if (f > 1) p.rect({10, lk.h - 16, (lk.w - 20) * (f - 1) / (d.boardFrame - 1), 8}, Color::rgb(0xF5C451)).hit = false;
+            if (f > 1)
+                p.rect({10, lk.h - 16, (lk.w - 20) * (f - 1) / (d.boardFrame - 1), 8}, Color::rgb(0xF5C451))
+                    .hit = false;
         } else {
             // The track: down every column and along the bottom row.
             Color rail = Color::rgb(0xC9A66B, 160);
@@ -235,18 +241,19 @@ void defineRouteSlide(plat::Library& lib, const std::string& className, RouteSli
             // The goal cells are marked with a flag above their column.
             for (int g : d.goal) {
                 plat::Point q = centre(g);
-                p.rect({q.x - d.cell / 2 - 5, q.y - d.cell / 2 - 5, d.cell + 10, d.cell + 10}, Color::rgb(0, 0),
-                       Color::rgb(0x9CD67A), 3, 12)
+                p.rect({q.x - d.cell / 2 - 5, q.y - d.cell / 2 - 5, d.cell + 10, d.cell + 10},
+                       Color::rgb(0, 0), Color::rgb(0x9CD67A), 3, 12)
                     .hit = false;
             }
-            p.text({0, 10, lk.w, 36}, done ? "Parked!" : "Park a car in every green bay", 18, Color::rgb(0xF2EEE4),
-                   plat::Align::Center, true)
+            p.text({0, 10, lk.w, 36}, done ? "Parked!" : "Park a car in every green bay", 18,
+                   Color::rgb(0xF2EEE4), plat::Align::Center, true)
                 .hit = false;
             if (f > d.boardFrame)
                 for (int g : d.goal) {
                     plat::Point q = centre(g);
-                    p.picture({q.x - d.cell / 2 + 8, q.y - d.cell / 2 + 8, d.cell - 16, d.cell - 16}, d.carEmoji).hit =
-                        false;
+                    p.picture({q.x - d.cell / 2 + 8, q.y - d.cell / 2 + 8, d.cell - 16, d.cell - 16},
+                              d.carEmoji)
+                        .hit = false;
                 }
         }
         look::caption(p, lk.w, lk.h, lk.caption);

@@ -45,7 +45,7 @@ struct SlotSetSpec {
     std::string groupFlag;
     SetCompletion completion = SetCompletion::PlayLater;
     double delayMs = 300;
-    int stopFrame = 2; // StopLater
+    int stopFrame = 2;              // StopLater
     std::vector<std::string> gates; // flags that must hold for an item to be taken
     Overlap overlap = Overlap::Box;
     std::string partPrefix = "s";         // the place parts, shown when filled

@@ -27,13 +27,27 @@ std::vector<StickPlace> stickPlaces() {
         for (Bar b : order[fig]) {
             double m = (S - L) / 2;
             switch (b) {
-            case Top: out.push_back({ox + m, oy - T / 2, false}); break;
-            case Middle: out.push_back({ox + m, oy + S - T / 2, false}); break;
-            case Bottom: out.push_back({ox + m, oy + 2 * S - T / 2, false}); break;
-            case UpperLeft: out.push_back({ox - T / 2, oy + m, true}); break;
-            case LowerLeft: out.push_back({ox - T / 2, oy + S + m, true}); break;
-            case UpperRight: out.push_back({ox + S - T / 2, oy + m, true}); break;
-            case LowerRight: out.push_back({ox + S - T / 2, oy + S + m, true}); break;
+            case Top:
+                out.push_back({ox + m, oy - T / 2, false});
+                break;
+            case Middle:
+                out.push_back({ox + m, oy + S - T / 2, false});
+                break;
+            case Bottom:
+                out.push_back({ox + m, oy + 2 * S - T / 2, false});
+                break;
+            case UpperLeft:
+                out.push_back({ox - T / 2, oy + m, true});
+                break;
+            case LowerLeft:
+                out.push_back({ox - T / 2, oy + S + m, true});
+                break;
+            case UpperRight:
+                out.push_back({ox + S - T / 2, oy + m, true});
+                break;
+            case LowerRight:
+                out.push_back({ox + S - T / 2, oy + S + m, true});
+                break;
             }
         }
     }
@@ -47,16 +61,32 @@ void defineBoards(plat::Library& lib) {
     cars.coverHandler = "movefun14";
     cars.solvedFlag = "puzzlesolved9";
     cars.start = {1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2};
-    cars.destinations = {{2, 3}, {1, 3}, {2, 1},  {5, 6},   {4, 6},   {4, 5},
+    cars.destinations = {{2, 3}, {1, 3}, {2, 1}, {5, 6},   {4, 6},   {4, 5},
                          {8, 9}, {7, 9}, {7, 8}, {11, 12}, {10, 12}, {10, 11}};
-    cars.routes = {{1, 4, 7, 10, 11, 8, 5, 2}, {1, 4, 7, 10, 11, 12, 9, 6, 3}, {2, 5, 8, 11, 10, 7, 4, 1},
-                   {2, 5, 8, 11, 12, 9, 6, 3}, {3, 6, 9, 12, 11, 10, 7, 4, 1}, {3, 6, 9, 12, 11, 8, 5, 2},
-                   {4, 7, 10, 11, 8, 5},       {4, 7, 10, 11, 12, 9, 6},       {5, 8, 11, 10, 7, 4},
-                   {5, 8, 11, 12, 9, 6},       {6, 9, 12, 11, 10, 7, 4},       {6, 9, 12, 11, 8, 5},
-                   {7, 10, 11, 8},             {7, 10, 11, 12, 9},             {8, 11, 10, 7},
-                   {8, 11, 12, 9},             {9, 12, 11, 10, 7},             {9, 12, 11, 8},
-                   {10, 11},                   {10, 11, 12},                   {11, 10},
-                   {11, 12},                   {12, 11, 10},                   {12, 11}};
+    cars.routes = {{1, 4, 7, 10, 11, 8, 5, 2},
+                   {1, 4, 7, 10, 11, 12, 9, 6, 3},
+                   {2, 5, 8, 11, 10, 7, 4, 1},
+                   {2, 5, 8, 11, 12, 9, 6, 3},
+                   {3, 6, 9, 12, 11, 10, 7, 4, 1},
+                   {3, 6, 9, 12, 11, 8, 5, 2},
+                   {4, 7, 10, 11, 8, 5},
+                   {4, 7, 10, 11, 12, 9, 6},
+                   {5, 8, 11, 10, 7, 4},
+                   {5, 8, 11, 12, 9, 6},
+                   {6, 9, 12, 11, 10, 7, 4},
+                   {6, 9, 12, 11, 8, 5},
+                   {7, 10, 11, 8},
+                   {7, 10, 11, 12, 9},
+                   {8, 11, 10, 7},
+                   {8, 11, 12, 9},
+                   {9, 12, 11, 10, 7},
+                   {9, 12, 11, 8},
+                   {10, 11},
+                   {10, 11, 12},
+                   {11, 10},
+                   {11, 12},
+                   {12, 11, 10},
+                   {12, 11}};
     cars.goal = {3, 6, 9, 12};
     cars.rewards = {{.pickUp = {.item = 27, .flag = "button_taken4", .size = 90}, .x = 120, .y = 200}};
     cars.look = {.w = 360, .h = 480, .caption = "Car park: one car in each green bay", .emoji = "🅿️"};
@@ -76,7 +106,8 @@ void defineBoards(plat::Library& lib) {
     sticks.tray = {520, 80};
     sticks.resetAt = {510, 250};
     sticks.hintAt = {40, 270};
-    sticks.look = {.w = 640, .h = 320, .caption = "Matchsticks: make the figure on the scroll", .emoji = "🧯"};
+    sticks.look = {
+        .w = 640, .h = 320, .caption = "Matchsticks: make the figure on the scroll", .emoji = "🧯"};
     defineMatchsticks(lib, "Symbol4_305", sticks);
 
     // ---- the nut holder
@@ -86,12 +117,17 @@ void defineBoards(plat::Library& lib) {
                    {"Symbol20copy_203", "bolt_hitted3", "nut_click3"},
                    {"ferge_204", "bolt_hitted4", "nut_click4"}};
     nuts.groupFlag = "allnut_click";
-    nuts.opening = {.frames = 8,
-                    .rewards = {{.pickUp = {.item = 8, .flag = "brokenkey_taken1", .size = 90}, .x = 120, .y = 40},
-                                {.pickUp = {.item = 9, .flag = "button_taken1", .size = 90}, .x = 320, .y = 40}}};
-    nuts.look = {.w = 560, .h = 320, .caption = "Bolt holder: four bolts, then tighten each nut", .emoji = "🔩",
+    nuts.opening = {
+        .frames = 8,
+        .rewards = {{.pickUp = {.item = 8, .flag = "brokenkey_taken1", .size = 90}, .x = 120, .y = 40},
+                    {.pickUp = {.item = 9, .flag = "button_taken1", .size = 90}, .x = 320, .y = 40}}};
+    nuts.look = {.w = 560,
+                 .h = 320,
+                 .caption = "Bolt holder: four bolts, then tighten each nut",
+                 .emoji = "🔩",
                  .openEmoji = "📭"};
-    defineDropArea(lib, "Symbol17_194.bhit", {.area = {0, 0, 240, 90}, .caption = "the bolts", .ink = look::kInk});
+    defineDropArea(lib, "Symbol17_194.bhit",
+                   {.area = {0, 0, 240, 90}, .caption = "the bolts", .ink = look::kInk});
     nuts.children = {{"Symbol17_194.bhit", "bhit", 1, 1, 300, 20}};
     defineNutTighten(lib, "Symbol17_194", nuts);
 }

@@ -12,7 +12,8 @@ using namespace engine;
 namespace {
 
 // A drop of `item` onto the part `hit` of `target`, taken while `flag` is not set.
-DropRuleSpec onto(const char* scene, const char* item, const char* target, const char* hit, const char* flag) {
+DropRuleSpec onto(const char* scene, const char* item, const char* target, const char* hit,
+                  const char* flag) {
     DropRuleSpec s;
     s.scene = scene;
     s.items = {item};
@@ -23,8 +24,8 @@ DropRuleSpec onto(const char* scene, const char* item, const char* target, const
 }
 
 // A drop that passes the stage the target stands on (the stage's flag is the rule's).
-DropRuleSpec stage(const char* scene, const char* item, const char* target, const char* hit, const char* label,
-                   const char* flag) {
+DropRuleSpec stage(const char* scene, const char* item, const char* target, const char* hit,
+                   const char* label, const char* flag) {
     DropRuleSpec s = onto(scene, item, target, hit, flag);
     if (label[0]) {
         s.stageLabel = label;
@@ -94,7 +95,8 @@ void addDrops(LevelConfig& c) {
     addSlotSetRule(c, bolts);
 
     // 16 to 19: any button in the next free place; the fourth opens the way out 300 ms later.
-    SlotSetSpec buttons = places("zoom30", "lockMc", "bhit", "button_hitted", {"i9", "i13", "i26", "i27"}, "b");
+    SlotSetSpec buttons =
+        places("zoom30", "lockMc", "bhit", "button_hitted", {"i9", "i13", "i26", "i27"}, "b");
     buttons.groupFlag = "allbuttons_hitted";
     buttons.completion = SetCompletion::PlayLater;
     buttons.delayMs = 300;

@@ -36,16 +36,61 @@ struct LockRow {
 };
 
 const LockRow kLocks[] = {
-    {"Symbol27_244", {3, 2, 1}, {"clue1", "clue2", "clue3"}, "puzzlesolved3", {}, 7, "bolt_taken4", 10, true,
-     "Three-room lock: a number on a wall of each room", "🖼️"},
-    {"Symbol33_258", {6, 4, 2, 5, 7}, {"accesscard_hitted"}, "puzzlesolved4", {12}, 13, "button_taken2", 9, false,
-     "Phone lock: the code on the phone", "📱"},
-    {"Symbol35_205", {3, 1, 2}, {"clue_seen5"}, "puzzlesolved5", {14}, 15, "scroll_taken1", 9, false,
-     "Card chest: read the cards", "🃏"},
-    {"Symbol36_260", {4, 3, 5}, {"clue_seen5"}, "puzzlesolved6", {15}, 16, "handle_taken", 9, false,
-     "Scroll chest: read the scroll", "📜"},
-    {"Symbol7_175", {5, 7, 3, 1, 2}, {"mirror_hitted"}, "puzzlesolved1", {4}, 5, "bolt_taken2", 10, false,
-     "Mirror lock: the code the beam writes", "🪞"},
+    {"Symbol27_244",
+     {3, 2, 1},
+     {"clue1", "clue2", "clue3"},
+     "puzzlesolved3",
+     {},
+     7,
+     "bolt_taken4",
+     10,
+     true,
+     "Three-room lock: a number on a wall of each room",
+     "🖼️"},
+    {"Symbol33_258",
+     {6, 4, 2, 5, 7},
+     {"accesscard_hitted"},
+     "puzzlesolved4",
+     {12},
+     13,
+     "button_taken2",
+     9,
+     false,
+     "Phone lock: the code on the phone",
+     "📱"},
+    {"Symbol35_205",
+     {3, 1, 2},
+     {"clue_seen5"},
+     "puzzlesolved5",
+     {14},
+     15,
+     "scroll_taken1",
+     9,
+     false,
+     "Card chest: read the cards",
+     "🃏"},
+    {"Symbol36_260",
+     {4, 3, 5},
+     {"clue_seen5"},
+     "puzzlesolved6",
+     {15},
+     16,
+     "handle_taken",
+     9,
+     false,
+     "Scroll chest: read the scroll",
+     "📜"},
+    {"Symbol7_175",
+     {5, 7, 3, 1, 2},
+     {"mirror_hitted"},
+     "puzzlesolved1",
+     {4},
+     5,
+     "bolt_taken2",
+     10,
+     false,
+     "Mirror lock: the code the beam writes",
+     "🪞"},
 };
 
 } // namespace
@@ -80,7 +125,8 @@ void defineLocks(plat::Library& lib) {
         };
         defineReactClip(lib, needles[k], place);
     }
-    defineDropArea(lib, "Symbol6_267.nhit", {.area = {0, 0, 150, 110}, .caption = "the needles", .ink = look::kInk});
+    defineDropArea(lib, "Symbol6_267.nhit",
+                   {.area = {0, 0, 150, 110}, .caption = "the needles", .ink = look::kInk});
 
     CycleDialSpec clock;
     clock.solvedFlag = "puzzlesolved7";
@@ -93,9 +139,14 @@ void defineLocks(plat::Library& lib) {
     clock.before = {StageSpec{.frame = 1, .flag = "bothneedles_hitted", .caption = "Its hands are missing"}};
     clock.dialFrame = 2;
     clock.opening.frames = 11;
-    clock.opening.rewards = {{.pickUp = {.item = 21, .flag = "brokenkey_taken3", .size = 90}, .x = 60, .y = 70},
-                             {.pickUp = {.item = 22, .flag = "scroll_taken2", .size = 90}, .x = 250, .y = 70}};
-    clock.look = {.w = 420, .h = 240, .caption = "Wall clock: hour hand, minute hand", .emoji = "🕰️", .openEmoji = "🕰️"};
+    clock.opening.rewards = {
+        {.pickUp = {.item = 21, .flag = "brokenkey_taken3", .size = 90}, .x = 60, .y = 70},
+        {.pickUp = {.item = 22, .flag = "scroll_taken2", .size = 90}, .x = 250, .y = 70}};
+    clock.look = {.w = 420,
+                  .h = 240,
+                  .caption = "Wall clock: hour hand, minute hand",
+                  .emoji = "🕰️",
+                  .openEmoji = "🕰️"};
     clock.dialSize = 66;
     clock.children = {{"gfghg_269", "n1", 1, 11, 250, 130},
                       {"ewrdt_270", "n2", 1, 11, 310, 130},
@@ -113,7 +164,10 @@ void defineLocks(plat::Library& lib) {
     press.delayMs = 200;
     press.opening.frames = 10;
     press.opening.rewards = {{.pickUp = {.item = 6, .flag = "bolt_taken3", .size = 90}, .x = 120, .y = 60}};
-    press.look = {.w = 340, .h = 200, .caption = "Button panel: the cabinets tell the order", .emoji = "🎛️",
+    press.look = {.w = 340,
+                  .h = 200,
+                  .caption = "Button panel: the cabinets tell the order",
+                  .emoji = "🎛️",
                   .openEmoji = "🔓"};
     press.buttonSize = 66;
     definePressSequence(lib, "Symbol19_178", press);

@@ -50,12 +50,14 @@ void defineFigure(plat::Library& lib, const std::string& className) {
     cls.draw = [](const Clip&, plat::Painter& p) {
         p.rect({0, 0, 560, 320}, Color::rgb(0xF4EBD6), Color::rgb(0x6B4F2A), 3, 10).hit = false;
         p.picture({10, 10, 44, 44}, "🧯").hit = false;
-        p.text({60, 12, 480, 40}, "Lay the sticks like this", 20, Color::rgb(0x2A1A0A), plat::Align::Left, true)
+        p.text({60, 12, 480, 40}, "Lay the sticks like this", 20, Color::rgb(0x2A1A0A), plat::Align::Left,
+               true)
             .hit = false;
         std::vector<StickPlace> all = stickPlaces();
         for (size_t i = 0; i < all.size(); ++i) {
             const StickPlace& s = all[i];
-            bool on = std::find(kStickGoal.begin(), kStickGoal.end(), static_cast<int>(i) + 1) != kStickGoal.end();
+            bool on =
+                std::find(kStickGoal.begin(), kStickGoal.end(), static_cast<int>(i) + 1) != kStickGoal.end();
             double w = s.upright ? 10 : 60, h = s.upright ? 60 : 10;
             p.rect({s.x + 20, s.y + 40, w, h}, on ? Color::rgb(0xB5651D) : Color::rgb(0x000000, 25), {}, 0, 5)
                 .hit = false;
@@ -90,10 +92,10 @@ void defineNotes(plat::Library& lib) {
     defineNote(lib, "PhoneCode", "📱", "Phone lock code", "6 4 2 5 7");
     defineFigure(lib, "FigureNote");
 
-    const ScenePick picks[] = {{1, "tool_taken", "🔧"},          {3, "gum_taken", "🧴"},
-                               {4, "mirror_taken", "🪞"},        {10, "cuttingplier_taken", "✂️"},
-                               {12, "mobile_taken", "📱"},       {19, "needle_taken1", "🪡"},
-                               {20, "needle_taken2", "🥢"},      {23, "matchbox_taken", "🧯"}};
+    const ScenePick picks[] = {{1, "tool_taken", "🔧"},        {3, "gum_taken", "🧴"},
+                               {4, "mirror_taken", "🪞"},   {10, "cuttingplier_taken", "✂️"},
+                               {12, "mobile_taken", "📱"},     {19, "needle_taken1", "🪡"},
+                               {20, "needle_taken2", "🥢"}, {23, "matchbox_taken", "🧯"}};
     for (const ScenePick& s : picks) {
         definePickUp(lib, "pick" + std::to_string(s.item), {.item = s.item, .flag = s.flag, .size = 110});
         defineView(lib, s.item, s.emoji);

@@ -68,10 +68,10 @@ Reward reward(int item, const char* flag, double x = 300, double y = 110, const 
 
 struct OpenerRow {
     const char* className;
-    int n;           // movefun + n
+    int n; // movefun + n
     const char* flag;
-    int frames;      // its last frame; input comes back on the one before
-    int item;        // its reward, 0: none
+    int frames; // its last frame; input comes back on the one before
+    int item;   // its reward, 0: none
     const char* taken;
     const char* caption;
     const char* closed;
@@ -167,7 +167,8 @@ void defineProps(plat::Library& lib) {
     pmc.onFrame = [](GameMc& g, Clip&, int frame) {
         if (frame == 86) g.visibletrue(4);
     };
-    pmc.children = {area(lib, "Symbol5_250", "ghit", "glue", 1, 6), area(lib, "Symbol5_250", "mhit", "a mirror", 54, 87),
+    pmc.children = {area(lib, "Symbol5_250", "ghit", "glue", 1, 6),
+                    area(lib, "Symbol5_250", "mhit", "a mirror", 54, 87),
                     {"MirrorCode", "code", 54, 87, 280, 220}};
     pmc.look.draw = drawTarget("Sealed cabinet", [](const GameMc& g, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
@@ -179,7 +180,7 @@ void defineProps(plat::Library& lib) {
         if (f < 54) return {"🚪", "..."};
         if (f == 54)
             return {"💡", g.flag("mirror_hitted") ? "The beam wrote a code on the wall"
-                                                  : "A lamp shines at a blank wall. Turn the beam."};
+                                                 : "A lamp shines at a blank wall. Turn the beam."};
         return {"🪞", "The mirror throws the beam..."};
     });
     defineStagedClip(lib, "Symbol5_250", pmc);
@@ -219,12 +220,9 @@ void defineProps(plat::Library& lib) {
 
     // ---- the phone in its close-up: wake it, then the access card shows the code
     StagedClipSpec phone;
-    phone.stages = {{.frame = 1,
-                     .flag = "open8",
-                     .trigger = Trigger::Click,
-                     .handler = "movefun8",
-                     .caption = "Wake up"},
-                    {.frame = 14, .label = "a2", .flag = "accesscard_hitted", .trigger = Trigger::Drop}};
+    phone.stages = {
+        {.frame = 1, .flag = "open8", .trigger = Trigger::Click, .handler = "movefun8", .caption = "Wake up"},
+        {.frame = 14, .label = "a2", .flag = "accesscard_hitted", .trigger = Trigger::Drop}};
     phone.opening = {.frames = 67};
     phone.children = {area(lib, "strjykcopy_297", "ahit", "an access card", 14, 14),
                       {"PhoneCode", "code", 67, 67, 260, 70}};
@@ -250,10 +248,12 @@ void defineProps(plat::Library& lib) {
     };
     defineReactClip(lib, "dfdfdf_147", handle);
     StagedClipSpec drawer;
-    drawer.stages = {{.frame = 1, .flag = "handle_hitted"},
-                     {.frame = 2, .flag = "open11", .trigger = Trigger::Click, .handler = "movefun11", .caption = "Pull"}};
+    drawer.stages = {
+        {.frame = 1, .flag = "handle_hitted"},
+        {.frame = 2, .flag = "open11", .trigger = Trigger::Click, .handler = "movefun11", .caption = "Pull"}};
     drawer.opening = {.frames = 11, .rewards = {reward(17, "lifter_taken")}};
-    drawer.children = {{"dfdfdf_147", "b1", 1, 11, 60, 200}, area(lib, "Symbol29_144", "bhit", "a handle", 1, 1)};
+    drawer.children = {{"dfdfdf_147", "b1", 1, 11, 60, 200},
+                       area(lib, "Symbol29_144", "bhit", "a handle", 1, 1)};
     drawer.look.draw = drawTarget("Drawer", [](const GameMc&, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
         if (c.atEnd()) return {"🗃️", "Open: a lifting tool"};
@@ -271,7 +271,8 @@ void defineProps(plat::Library& lib) {
     exit.frames = 46;
     exit.delayMs = 500;
     exit.holdLock = true;
-    exit.look = {.w = kW, .h = kH, .caption = "Garage door: four buttons open it", .emoji = "🚪", .openEmoji = "🌅"};
+    exit.look = {
+        .w = kW, .h = kH, .caption = "Garage door: four buttons open it", .emoji = "🚪", .openEmoji = "🌅"};
     for (int k = 0; k < 4; ++k) {
         ReactClipSpec place{.flag = "button_hitted" + std::to_string(k + 1)};
         place.opening = {.frames = 11};
@@ -291,7 +292,9 @@ void defineProps(plat::Library& lib) {
     defineExitClip(lib, "aerwher_211", exit);
 
     // ---- the poster with the link
-    defineLinkButton(lib, "BNH_6", {.address = "https://example.com/developer", .caption = "More games", .emoji = "🕹️"});
+    defineLinkButton(
+        lib, "BNH_6",
+        {.address = "https://example.com/developer", .caption = "More games", .emoji = "🕹️"});
 }
 
 } // namespace level11

@@ -84,7 +84,8 @@ SceneEntry room(const char* label, const char* caption, std::vector<Spot> spots,
                               .caption = s.caption});
         if (s.view) {
             std::string n = std::to_string(s.view);
-            e.props.push_back({.className = "view" + n, .name = "pt" + n, .x = x + 86, .y = y + 50, .unwired = true});
+            e.props.push_back(
+                {.className = "view" + n, .name = "pt" + n, .x = x + 86, .y = y + 50, .unwired = true});
         }
     }
     return e;
@@ -116,12 +117,14 @@ Prop centred(const char* cls, const char* name, double w, double h) {
 }
 
 // A pick-up lying beside the furniture it was found on.
-SceneEntry pickUpScene(const char* label, const char* caption, const char* room, int item, const char* emoji) {
+SceneEntry pickUpScene(const char* label, const char* caption, const char* room, int item,
+                       const char* emoji) {
     std::string cls = "pick" + std::to_string(item);
     return closeUp(label, caption, room, {{cls, cls, 640, 320}}, {{emoji, 280, 250, 150, ""}});
 }
 
-SceneEntry clueScene(const char* label, const char* caption, const char* room, const char* note, const char* flag) {
+SceneEntry clueScene(const char* label, const char* caption, const char* room, const char* note,
+                     const char* flag) {
     SceneEntry e = closeUp(label, caption, room, {centred(note, "note", 300, 190)});
     addClueToScene(e, flag);
     return e;
@@ -168,7 +171,9 @@ void addScenes(LevelConfig& c, plat::Library&) {
                              {"zoom23", "🧳", "Two chests", 3, 2}});
     arrow(main2, "main1", "Hall", 40);
     arrow(main2, "main3", "Garage", 880);
-    hideTaken(main2, {{"pt4", "mirror_taken"}, {"pt3", "gum_taken"}, {"pt12", "mobile_taken"}, {"pt1", "tool_taken"}});
+    hideTaken(
+        main2,
+        {{"pt4", "mirror_taken"}, {"pt3", "gum_taken"}, {"pt12", "mobile_taken"}, {"pt1", "tool_taken"}});
 
     SceneEntry main3 = room("main3", "Garage",
                             {{"zoom21", "🚗", "Old car", 0, 0},
@@ -218,7 +223,9 @@ void addScenes(LevelConfig& c, plat::Library&) {
         closeUp("zoom5", "Mirror lock", "main1", {centred("Symbol7_175", "lockE", 420, 220)}),
         pickUpScene("zoom6", "Basket", "main1", 19, "🧺"),
         closeUp("zoom28", "Workbench", "main3",
-                {{"jkjk_304", "latchMc", 60, 100}, {"Symbol4_305", "stickMc", 400, 100}, {"pick20", "pick20", 150, 420}}),
+                {{"jkjk_304", "latchMc", 60, 100},
+                 {"Symbol4_305", "stickMc", 400, 100},
+                 {"pick20", "pick20", 150, 420}}),
         clueScene("zoom7", "Stopped clock", "main1", "ClockNote", "clue_seen7"),
         closeUp("zoom30", "Garage door", "main3", {centred("aerwher_211", "lockMc", 480, 300)}),
         pickUpScene("zoom8", "Stool", "main1", 23, "🪑"),
