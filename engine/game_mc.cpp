@@ -20,6 +20,8 @@ namespace {
 constexpr double kFlightMs = 500;
 constexpr double kPopMs = 200;
 constexpr double kScrollMs = 500;
+// A strip bringing a slot into view for an item on its way there settles first.
+constexpr double kShowSlotMs = 300;
 constexpr double kStartDelayMs = 5;
 constexpr double kMusicDelayMs = 200;
 constexpr double kClockMs = 1000;
@@ -430,6 +432,7 @@ void GameMc::clickFunction(int Num, const std::string& namestring, std::function
         data().enabletrue();
         return;
     }
+    showSlot(target);
     ClipPtr flyer = library().create("tweenMc", "tweenMc");
     plat::Point from = config().flyInFrom ? *config().flyInFrom : stageToLocal(st->pointer());
     flyer->x = from.x;
@@ -491,6 +494,12 @@ void GameMc::visibletrue(int val) {
         s->visible = true;
         placed[static_cast<size_t>(n)] = true;
         rearrange();
+        // The item shown again comes into view where it now stands.
+        for (int k = 1; k <= kSlots; ++k)
+            if (placed[static_cast<size_t>(k)] && slotItem(k) == val && slotShown(k)) {
+                showSlot(k);
+                break;
+            }
         return;
     }
 }
@@ -703,10 +712,22 @@ void GameMc::soundreset() {
 }
 
 void GameMc::update(double fraction) {
+    glide(fraction, kScrollMs);
+}
+
+void GameMc::glide(double fraction, double ms) {
     nums = -std::round((StripLayout::contentHeight() - StripLayout::window) * fraction);
     Clip* container = mcContainer();
     plat::Stage* st = stage();
-    if (container && st) st->tween(*container, {.y = nums, .ms = kScrollMs, .ease = plat::Ease::ExpoOut});
+    if (container && st) st->tween(*container, {.y = nums, .ms = ms, .ease = plat::Ease::ExpoOut});
+}
+
+void GameMc::showSlot(int n) {
+    Clip* s = slot(n);
+    if (!s || StripLayout::inView(s->y, nums)) return;
+    double f = StripLayout::fractionShowing(s->y);
+    if (auto* bar = dynamic_cast<plat::ScrollBar*>(child("scrollBar").get())) bar->setFraction(f);
+    glide(f, kShowSlotMs);
 }
 
 void GameMc::removel() {

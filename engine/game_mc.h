@@ -46,6 +46,18 @@ struct StripLayout {
     // Top of slot n's tile in the container, and how far the strip scrolls at most.
     static double tileTop(int n) { return ((n - 1) / columns) * pitch + (pitch - tile) / 2; }
     static double maxScroll() { return contentHeight() - window; }
+    // A slot centred at slotY in the container, scrolled to containerY, stands
+    // wholly in the window.
+    static bool inView(double slotY, double containerY) {
+        double top = slotY - tile / 2 + containerY;
+        return top >= -0.5 && top + tile <= window + 0.5;
+    }
+    // The scroll fraction that brings the row of a slot centred at slotY to the
+    // middle of the window (as near as the strip's ends allow).
+    static double fractionShowing(double slotY) {
+        double f = (slotY - window / 2) / maxScroll();
+        return f < 0 ? 0 : f > 1 ? 1 : f;
+    }
 };
 
 class GameMc : public plat::Clip {
@@ -107,6 +119,8 @@ class GameMc : public plat::Clip {
     void pauseGame();
     void soundreset();
     void update(double fraction);
+    // Glides the strip (and its scroll bar) so that slot n is in the window.
+    void showSlot(int n);
     void closeFun();
 
     // Title, instructions and end page buttons
@@ -142,6 +156,7 @@ class GameMc : public plat::Clip {
     void titleFrame();
     void gamePage();
     void endPage();
+    void glide(double fraction, double ms);
     void sceneFrame(const SceneEntry& entry);
     void land(int Num, const std::string& namestring, int target, plat::WeakClip flyer,
               const std::function<void(GameMc&)>& onLanded);

@@ -78,13 +78,11 @@ std::optional<plat::Point> LevelRoot::scrollPointFor(int item) {
     Clip* container = g ? g->mcContainer() : nullptr;
     auto* bar = g ? dynamic_cast<plat::ScrollBar*>(g->child("scrollBar").get()) : nullptr;
     if (!s || !container || !bar || !bar->visibleOnStage()) return std::nullopt;
-    double half = StripLayout::tile / 2;
-    double top = s->y - half + container->y;
-    if (top >= -0.5 && top + StripLayout::tile <= StripLayout::window + 0.5) return std::nullopt;
+    if (StripLayout::inView(s->y, container->y)) return std::nullopt;
     // A press on the track centres the thumb there; aim for the slot's row in
     // the middle of the window, so even a press that lands on the thumb itself
     // (and so moves nothing) means the row is in view already.
-    double f = std::clamp((s->y - StripLayout::window / 2) / StripLayout::maxScroll(), 0.0, 1.0);
+    double f = StripLayout::fractionShowing(s->y);
     double along = f * std::max(0.0, bar->length - bar->thumbLength) + bar->thumbLength / 2;
     return bar->horizontal ? bar->localToStage({along, bar->thickness / 2})
                            : bar->localToStage({bar->thickness / 2, along});

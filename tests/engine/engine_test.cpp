@@ -3,6 +3,8 @@
 
 #include "tests/engine/harness.h"
 
+#include "platform/scrollbar.h"
+
 #include <gtest/gtest.h>
 
 using enginetest::Game;
@@ -107,6 +109,40 @@ TEST(Strip, SlotsOutOfTheWindowAreReachedThroughTheScrollBar) {
     plat::Point first = game.g().slot(1)->localToStage({0, 0});
     EXPECT_NE(game.stage->hitTest(first), game.g().slot(1));
     EXPECT_TRUE(game.root->scrollPointFor(1).has_value());
+}
+
+// With the window full, an item picked up flies to a slot below it: the strip
+// glides (and its scroll bar follows) so that the slot is in view before the
+// item lands. An item a drop rule shows again out of view comes into view too.
+TEST(Strip, GlidesToTheSlotAnItemIsOnItsWayTo) {
+    Game game(enginetest::crowdedFixture());
+    game.newGame();
+    engine::GameMc& g = game.g();
+    plat::Clip* container = g.mcContainer();
+    auto inWindow = [&](int n) { return engine::StripLayout::inView(g.slot(n)->y, container->y); };
+    ASSERT_TRUE(inWindow(1));
+    ASSERT_FALSE(inWindow(25));
+    ASSERT_TRUE(game.tap("pt2"));
+    game.wait(400); // the flight takes 500 ms
+    EXPECT_FALSE(g.placed[25]) << "still on its way";
+    EXPECT_TRUE(inWindow(25));
+    game.wait(400);
+    EXPECT_EQ(g.slotItem(25), 2);
+    plat::Point at = g.slot(25)->localToStage({0, 0});
+    EXPECT_EQ(game.stage->hitTest(at), g.slot(25)) << "pressable where it landed";
+    auto* bar = dynamic_cast<plat::ScrollBar*>(g.child("scrollBar").get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(bar->fraction(), 0.0) << "the bar shows where the strip stands";
+    // A tool in use (filled, hidden) in row 12, the strip back at the top: shown again, it comes into view.
+    g.slot(24)->visible = false;
+    bar->setFraction(0);
+    g.update(0);
+    game.wait(600);
+    ASSERT_FALSE(inWindow(24));
+    g.visibletrue(g.slotItem(24));
+    game.wait(400);
+    EXPECT_TRUE(inWindow(24));
+    EXPECT_TRUE(g.slotShown(24));
 }
 
 TEST(Strip, RecordsAreWrittenAlsoWhenTheStripWasFull) {
