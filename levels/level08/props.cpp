@@ -1,0 +1,192 @@
+// Level 8's props besides the dial locks and the boards: the eleven targets a
+// drop plays, the chair that lends a knife back, the two-stage cage, the six
+// openers and the main diary's lock that ends the level.
+//
+// | clip             | instance (scene)     | hit  | takes          | flag               | unlock | last |
+// gives |
+// |------------------|----------------------|------|----------------|--------------------|--------|------|------------|
+// | Symbol1copy8_9   | cageMc (main1)       | khit | 11 at "a2"     | open1, key_hitted1 | 3, 79  | 80   | 12
+// Lighter | | rej_231          | chairMc (zoom1)      | khit | 6-9, given back| knife_hitted       | 34     |
+// 35   | 5 Gem      | | tjdm_188         | vmc (main4)          | lhit | 12             | lighter_hitted | 56
+// | 57   | 13 Metal Plate | | door3_211        | wmc (main5)          | chit | 14             | cutter_hitted
+// | 111    | 112  | 15 Clue Paper | | raaerj_38        | hmc (main1)          | chit | 16             |
+// cheese_hitted      | 40     | 41   | 17 Rat     | | rwahrae_241      | smc (zoom1)          | rhit | 17 |
+// rat_hitted         | 21     | 22   | 18 Statue Head | | rhst_176         | smc (main3)          | shit | 18
+// | statue_hitted      | 33     | 34   | 19 Key     | | tsjcopy2_245     | kmc (zoom1)          | khit | 19
+// | key_hitted2        | 29     | 30   | 20 Shovel  | | drtyku_194       | baseMc (main4)       | shit | 20
+// | shovel_hitted      | 23     | 24   | 21 Metal Ball | | resj_224         | mmc (main5)          | mhit |
+// 21             | mball_hitted       | 53     | 54   | -          | | ht_156           | bmc (main3) | bhit
+// | 10             | bulb_hitted        | 28     | 29   | - (lights the code 2 1 4 3) | | rgfg_304         |
+// anchorMc (iner2)     | rhit | 23             | rope_hitted        | 17     | 18   | 24 Tied Anchor | |
+// Symbol26_285     | lightMc (zoom3)      | rhit | 24             | readyanchor_hitted | 44     | 45   | 26
+// Diary   | | Symbol29copy_307 | bookMc (iner5)       | khit | 22             | key_hitted3        | none   |
+// 66   | ends the level 500 ms later | Openers (part mc, handler movefun + N, flag open + N): 2 thtj_145 gem
+// 2; 3 rae_36 knife 6; 4 sdfkcopy_280 knife 9; 5 jstserhre_282 knife 8; 6 ykdy_147 star 30; 7 ghghnghhj_154
+// star 29.
+
+#include "levels/level08/level.h"
+
+namespace level08 {
+
+using namespace engine;
+using plat::Clip;
+using plat::Color;
+
+namespace {
+
+constexpr double kW = 230, kH = 230;
+// The drop area along the foot of a prop.
+constexpr double kAreaX = 14, kAreaY = kH - 66, kAreaW = kW - 28, kAreaH = 54;
+// Where a prop's reward lies: its top right corner.
+constexpr double kRewardX = kW - 84, kRewardY = 10;
+
+Reward reward(int item, const char* flag) {
+    return {.pickUp = {.item = item, .flag = flag}, .x = kRewardX, .y = kRewardY};
+}
+
+plat::Placement area(const std::string& cls, const char* name, int frames, int from = 1) {
+    return {cls, name, from, frames, kAreaX, kAreaY};
+}
+
+struct Target {
+    const char* className;
+    const char* flag;
+    int frames;
+    int item; // 0: gives nothing
+    const char* taken;
+    const char* hit;
+    const char* caption;
+    const char* closed;
+    const char* open;
+    const char* areaCaption;
+};
+
+const Target kTargets[] = {
+    {"tjdm_188", "lighter_hitted", 57, 13, "mplate_taken", "lhit", "Candle stand", "🕯️", "🏮", "wick"},
+    {"door3_211", "cutter_hitted", 112, 15, "dplate_taken", "chit", "Chained door", "⛓️", "🚪", "chain"},
+    {"raaerj_38", "cheese_hitted", 41, 17, "rat_taken", "chit", "Rat hole", "🕳️", "🐾", "bait dish"},
+    {"rwahrae_241", "rat_hitted", 22, 18, "head_taken", "rhit", "Sleeping cat", "🐈", "😺", "food bowl"},
+    {"rhst_176", "statue_hitted", 34, 19, "key_taken2", "shit", "Headless statue", "🧍", "🗿", "neck"},
+    {"tsjcopy2_245", "key_hitted2", 30, 20, "shovel_taken", "khit", "Tool box", "🧰", "📂", "keyhole"},
+    {"drtyku_194", "shovel_hitted", 24, 21, "metalball_taken", "shit", "Heap of earth", "⛰️", "🕳️",
+     "dig here"},
+    {"resj_224", "mball_hitted", 54, 0, "", "mhit", "Ball track", "🎳", "🎱", "empty cup"},
+    {"ht_156", "bulb_hitted", 29, 0, "", "bhit", "Lamp socket", "🔌", "💡", "socket"},
+    {"rgfg_304", "rope_hitted", 18, 24, "readyanchor_taken", "rhit", "Anchor", "⚓", "🪝", "ring"},
+    {"Symbol26_285", "readyanchor_hitted", 45, 26, "book_taken", "rhit", "Hanging lamp", "🪔", "🕯️",
+     "hook"},
+};
+
+struct OpenerRow {
+    const char* className;
+    int n;
+    int frames;
+    int item;
+    const char* taken;
+    const char* caption;
+    const char* closed;
+    const char* open;
+    const char* button;
+};
+
+const OpenerRow kOpeners[] = {
+    {"thtj_145", 2, 11, 2, "gem_taken2", "Jewel box", "🎁", "📭", "Lift lid"},
+    {"rae_36", 3, 9, 6, "knife_taken1", "Kitchen drawer", "🗄️", "📂", "Pull"},
+    {"sdfkcopy_280", 4, 9, 9, "knife_taken4", "Weapon rack", "🛡️", "🪵", "Unhook"},
+    {"jstserhre_282", 5, 6, 8, "knife_taken3", "Shaving case", "💼", "📂", "Unclasp"},
+    {"ykdy_147", 6, 7, 30, "star_taken4", "Shutters", "🪟", "🌃", "Open"},
+    {"ghghnghhj_154", 7, 10, 29, "star_taken3", "Night chest", "🧳", "📂", "Unlatch"},
+};
+
+Look propLook(const char* caption, const char* closed, const char* open) {
+    return {.w = kW, .h = kH, .caption = caption, .emoji = closed, .openEmoji = open};
+}
+
+void defineTargets(plat::Library& lib) {
+    plat::ClipClass& code = lib.define("BulbCode");
+    code.init = [](Clip& k) { k.mouseEnabled = false; };
+    code.draw = [](const Clip&, plat::Painter& p) {
+        look::note(p, kW - 28, 110, "💡", "Lamp code", "2 1 4 3");
+    };
+    for (const Target& t : kTargets) {
+        std::string areaClass = std::string(t.className) + ".area";
+        look::defineArea(lib, areaClass, kAreaW, kAreaH, t.areaCaption);
+        ReactClipSpec s{.flag = t.flag};
+        s.opening.frames = t.frames;
+        if (t.item) s.opening.rewards = {reward(t.item, t.taken)};
+        s.look = propLook(t.caption, t.closed, t.open);
+        s.children = {area(areaClass, t.hit, 1)};
+        // The lit lamp shows the code of the lock it powers.
+        if (std::string(t.className) == "ht_156") s.children.push_back({"BulbCode", "code", 29, 29, 14, 60});
+        defineReactClip(lib, t.className, std::move(s));
+    }
+}
+
+// The cage: a click lifts its lid (open1), then key 11 turns its inner lock.
+void defineCage(plat::Library& lib) {
+    look::defineArea(lib, "cageKeyhole", kAreaW, kAreaH, "inner lock");
+    StagedClipSpec s;
+    s.stages = {StageSpec{.frame = 1,
+                          .flag = "open1",
+                          .trigger = Trigger::Click,
+                          .handler = "movefun1",
+                          .caption = "Lift the lid",
+                          .emoji = "🧺"},
+                StageSpec{.frame = 4,
+                          .label = "a2",
+                          .flag = "key_hitted1",
+                          .trigger = Trigger::Drop,
+                          .caption = "an inner lock",
+                          .emoji = "🔒"}};
+    s.opening = {.frames = 80, .rewards = {reward(12, "lighter_taken")}};
+    s.look = propLook("Cage", "🧺", "🔓");
+    s.children = {area("cageKeyhole", "khit", 80, 4)};
+    defineStagedClip(lib, "Symbol1copy8_9", std::move(s));
+}
+
+// The chair takes any one knife and gives it back when its run ends (frame 34),
+// with gem 5 on its last frame.
+void defineChair(plat::Library& lib) {
+    look::defineArea(lib, "chairSlot", kAreaW, kAreaH, "knife slot");
+    StagedClipSpec s;
+    s.stages = {StageSpec{.frame = 1, .flag = "knife_hitted", .trigger = Trigger::Drop}};
+    s.opening = {.frames = 35, .unlockFrame = 34, .rewards = {reward(5, "gem_taken5")}};
+    s.look = propLook("Carved chair", "🪑", "🪑");
+    s.children = {area("chairSlot", "khit", 35)};
+    s.onFrame = [](GameMc& g, Clip&, int frame) {
+        if (frame == 34) giveToolBack(g, g.data().counter(kChairKnife));
+    };
+    defineStagedClip(lib, "rej_231", std::move(s));
+}
+
+void defineOpeners(plat::Library& lib) {
+    for (const OpenerRow& r : kOpeners) {
+        OpenerSpec s = OpenerSpec::movefun(r.n, r.frames);
+        s.caption = r.button;
+        s.opening.rewards = {reward(r.item, r.taken)};
+        s.look = propLook(r.caption, r.closed, r.open);
+        defineOpener(lib, r.className, std::move(s));
+    }
+}
+
+// The main diary's lock: key 22 plays it, input stays locked, and 500 ms after
+// its last frame the level ends.
+void defineExit(plat::Library& lib) {
+    look::defineArea(lib, "diaryKeyhole", kAreaW, kAreaH, "keyhole");
+    ExitClipSpec s{.finalFlag = "key_hitted3", .trigger = Trigger::Drop, .frames = 66, .delayMs = 500};
+    s.look = propLook("The diary's lock", "📕", "🌅");
+    s.children = {area("diaryKeyhole", "khit", 66)};
+    defineExitClip(lib, "Symbol29copy_307", std::move(s));
+}
+
+} // namespace
+
+void defineProps(plat::Library& lib) {
+    defineTargets(lib);
+    defineCage(lib);
+    defineChair(lib);
+    defineOpeners(lib);
+    defineExit(lib);
+}
+
+} // namespace level08
