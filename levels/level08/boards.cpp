@@ -125,12 +125,22 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
                    .caption = "Knife board: first try a knife on the chair",
                    .emoji = "🎯",
                    .openEmoji = "🎯"};
-    area("knifeBoardArea", 4);
+    // Until a knife has lain on the chair the board's slots say where to try one first.
+    defineDropArea(lib, "knifeBoardArea", {.area = {0, 0, 4 * (kSocket + 12), kSocket + 20}});
+    plat::ClipClass& hint = lib.define("KnifeHint");
+    hint.init = [](Clip& k) { k.mouseEnabled = false; };
+    hint.draw = [](const Clip& k, plat::Painter& p) {
+        const GameMc* g = gameOf(const_cast<Clip&>(k));
+        if (!g || g->flag("knife_hitted")) return;
+        p.rect({0, 0, 300, 30}, Color::rgb(0x000000, 150), {}, 0, 12).hit = false;
+        p.text({0, 0, 300, 30}, "Locked: try a knife on the chair", 16, look::kInk).hit = false;
+    };
     plat::ClipClass& code = lib.define("KnifeCode");
     code.init = [](Clip& k) { k.mouseEnabled = false; };
     code.draw = [](const Clip&, plat::Painter& p) { look::note(p, 300, 110, "🔪", "Knife code", "2 4 3 5"); };
     knives.children = {{"knifeBoardArea", "khit", 1, 4, 6, kH - kSocket - 40},
-                       {"KnifeCode", "code", 4, 4, 50, 20}};
+                       {"KnifeCode", "code", 4, 4, 50, 20},
+                       {"KnifeHint", "hint", 1, 1, 50, 140}};
     addSlotSet(c, lib, "restj_250", knives);
 
     // The star board: any star in the lowest free socket.

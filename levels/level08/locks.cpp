@@ -75,8 +75,8 @@ void defineLocks(plat::Library& lib) {
         s.delayMs = 400;
         s.opening.frames = r.frames;
         double w = s.dials == 6 ? 560 : 420;
-        s.opening.rewards = {{.pickUp = {.item = r.reward, .flag = r.taken}, .x = w / 2 - 36, .y = 120}};
-        s.look = {.w = w, .h = 260, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"};
+        s.opening.rewards = {{.pickUp = {.item = r.reward, .flag = r.taken}, .x = w / 2 - 36, .y = 60}};
+        s.look = {.w = w, .h = 170, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"};
         s.dialSize = 76;
         defineCycleDial(lib, r.className, std::move(s));
     }

@@ -59,22 +59,31 @@ struct Target {
     const char* closed;
     const char* open;
     const char* areaCaption;
+    const char* done;
 };
 
 const Target kTargets[] = {
-    {"tjdm_188", "lighter_hitted", 57, 13, "mplate_taken", "lhit", "Candle stand", "🕯️", "🏮", "wick"},
-    {"door3_211", "cutter_hitted", 112, 15, "dplate_taken", "chit", "Chained door", "⛓️", "🚪", "chain"},
-    {"raaerj_38", "cheese_hitted", 41, 17, "rat_taken", "chit", "Rat hole", "🕳️", "🐾", "bait dish"},
-    {"rwahrae_241", "rat_hitted", 22, 18, "head_taken", "rhit", "Sleeping cat", "🐈", "😺", "food bowl"},
-    {"rhst_176", "statue_hitted", 34, 19, "key_taken2", "shit", "Headless statue", "🧍", "🗿", "neck"},
-    {"tsjcopy2_245", "key_hitted2", 30, 20, "shovel_taken", "khit", "Tool box", "🧰", "📂", "keyhole"},
+    {"tjdm_188", "lighter_hitted", 57, 13, "mplate_taken", "lhit", "Candle stand", "🕯️", "🏮", "wick",
+     "The candle burns"},
+    {"door3_211", "cutter_hitted", 112, 15, "dplate_taken", "chit", "Chained door", "⛓️", "🚪", "chain",
+     "The door is open"},
+    {"raaerj_38", "cheese_hitted", 41, 17, "rat_taken", "chit", "Rat hole", "🕳️", "🐾", "bait dish",
+     "The rat came out"},
+    {"rwahrae_241", "rat_hitted", 22, 18, "head_taken", "rhit", "Sleeping cat", "🐈", "😺", "food bowl",
+     "The cat left something"},
+    {"rhst_176", "statue_hitted", 34, 19, "key_taken2", "shit", "Headless statue", "🧍", "🗿", "neck",
+     "The statue is whole"},
+    {"tsjcopy2_245", "key_hitted2", 30, 20, "shovel_taken", "khit", "Tool box", "🧰", "📂", "keyhole",
+     "Tool box: open"},
     {"drtyku_194", "shovel_hitted", 24, 21, "metalball_taken", "shit", "Heap of earth", "⛰️", "🕳️",
-     "dig here"},
-    {"resj_224", "mball_hitted", 54, 0, "", "mhit", "Ball track", "🎳", "🎱", "empty cup"},
-    {"ht_156", "bulb_hitted", 29, 0, "", "bhit", "Lamp socket", "🔌", "💡", "socket"},
-    {"rgfg_304", "rope_hitted", 18, 24, "readyanchor_taken", "rhit", "Anchor", "⚓", "🪝", "ring"},
+     "dig here", "Dug up"},
+    {"resj_224", "mball_hitted", 54, 0, "", "mhit", "Ball track", "🎳", "🎱", "empty cup",
+     "The ball rolled home"},
+    {"ht_156", "bulb_hitted", 29, 0, "", "bhit", "Lamp socket", "🔌", "💡", "socket", "The lamp is lit"},
+    {"rgfg_304", "rope_hitted", 18, 24, "readyanchor_taken", "rhit", "Anchor", "⚓", "🪝", "ring",
+     "The rope is tied"},
     {"Symbol26_285", "readyanchor_hitted", 45, 26, "book_taken", "rhit", "Hanging lamp", "🪔", "🕯️",
-     "hook"},
+     "hook", "The lamp came down"},
 };
 
 struct OpenerRow {
@@ -98,8 +107,32 @@ const OpenerRow kOpeners[] = {
     {"ghghnghhj_154", 7, 10, 29, "star_taken3", "Night chest", "🧳", "📂", "Unlatch"},
 };
 
-Look propLook(const char* caption, const char* closed, const char* open) {
-    return {.w = kW, .h = kH, .caption = caption, .emoji = closed, .openEmoji = open};
+// A prop's look: its panel and pictogram, and a caption that follows its state
+// (what the stop it waits at asks for, "..." while it moves, `done` at its end).
+Look propLook(std::string caption, std::string closed, std::string open, std::string done = {}) {
+    if (done.empty()) done = caption + ": open";
+    Look lk{.w = kW, .h = kH, .caption = caption, .emoji = closed, .openEmoji = open};
+    lk.draw = [caption, closed, open, done](const Clip& c, plat::Painter& p) {
+        const FamilyClip* fc = familyClip(const_cast<Clip*>(&c));
+        if (!fc) return;
+        bool end = fc->atEnd();
+        engine::look::panel(p, kW, kH, end);
+        std::string emoji = end ? open : closed;
+        std::string text = end ? done : caption;
+        int i = fc->stageIndex();
+        if (!end && i >= 0) {
+            const StageSpec& st = fc->def().stages[static_cast<size_t>(i)];
+            if (!st.emoji.empty()) emoji = st.emoji;
+            if (!st.caption.empty()) text += ": " + st.caption;
+        } else if (!end) {
+            text += " ...";
+            double f = double(c.currentFrame()) / fc->def().opening.frames;
+            p.rect({10, kH - 10, (kW - 20) * f, 6}, look::kGold).hit = false;
+        }
+        p.picture({kW / 2 - 55, 28, 110, 110}, emoji).hit = false;
+        engine::look::caption(p, kW, kH, text);
+    };
+    return lk;
 }
 
 void defineTargets(plat::Library& lib) {
@@ -114,7 +147,7 @@ void defineTargets(plat::Library& lib) {
         ReactClipSpec s{.flag = t.flag};
         s.opening.frames = t.frames;
         if (t.item) s.opening.rewards = {reward(t.item, t.taken)};
-        s.look = propLook(t.caption, t.closed, t.open);
+        s.look = propLook(t.caption, t.closed, t.open, t.done);
         s.children = {area(areaClass, t.hit, 1)};
         // The lit lamp shows the code of the lock it powers.
         if (std::string(t.className) == "ht_156") s.children.push_back({"BulbCode", "code", 29, 29, 14, 60});
@@ -139,7 +172,7 @@ void defineCage(plat::Library& lib) {
                           .caption = "an inner lock",
                           .emoji = "🔒"}};
     s.opening = {.frames = 80, .rewards = {reward(12, "lighter_taken")}};
-    s.look = propLook("Cage", "🧺", "🔓");
+    s.look = propLook("Cage", "🧺", "🔓", "The cage is open");
     s.children = {area("cageKeyhole", "khit", 80, 4)};
     defineStagedClip(lib, "Symbol1copy8_9", std::move(s));
 }
@@ -151,7 +184,7 @@ void defineChair(plat::Library& lib) {
     StagedClipSpec s;
     s.stages = {StageSpec{.frame = 1, .flag = "knife_hitted", .trigger = Trigger::Drop}};
     s.opening = {.frames = 35, .unlockFrame = 34, .rewards = {reward(5, "gem_taken5")}};
-    s.look = propLook("Carved chair", "🪑", "🪑");
+    s.look = propLook("Carved chair", "🪑", "🪑", "The chair gave back the knife");
     s.children = {area("chairSlot", "khit", 35)};
     s.onFrame = [](GameMc& g, Clip&, int frame) {
         if (frame == 34) giveToolBack(g, g.data().counter(kChairKnife));
@@ -174,7 +207,7 @@ void defineOpeners(plat::Library& lib) {
 void defineExit(plat::Library& lib) {
     look::defineArea(lib, "diaryKeyhole", kAreaW, kAreaH, "keyhole");
     ExitClipSpec s{.finalFlag = "key_hitted3", .trigger = Trigger::Drop, .frames = 66, .delayMs = 500};
-    s.look = propLook("The diary's lock", "📕", "🌅");
+    s.look = propLook("The diary's lock", "📕", "🌅", "The way out opens");
     s.children = {area("diaryKeyhole", "khit", 66)};
     defineExitClip(lib, "Symbol29copy_307", std::move(s));
 }

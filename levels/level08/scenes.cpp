@@ -97,8 +97,8 @@ void door(SceneEntry& e, const char* room, const char* caption, double x, double
 // A room's own down arrow, back to the room it was entered from.
 void downArrow(SceneEntry& e, const char* caption) {
     e.hotspots.push_back({.name = "downbtn",
-                          .x = 462,
-                          .y = 630,
+                          .x = 40,
+                          .y = 600,
                           .w = 150,
                           .h = 56,
                           .look = HotspotLook::Arrow,
@@ -142,7 +142,7 @@ void addScenes(LevelConfig& c) {
            {"zoom1", "🛋️", "Armchair corner"},
            {"zoom5", "🗄️", "Kitchen drawer"},
            {"zoom6", "🪑", "Side table"},
-           {"zoom7", "🪬", "Gem board"},
+           {"zoom7", "💍", "Gem board"},
            {"zoom8", "☂️", "Umbrella stand"}},
           4, 40, 380);
     door(main1, "main5", "Star room", 880, 90);
@@ -187,7 +187,7 @@ void addScenes(LevelConfig& c) {
 
     SceneEntry main5{.label = "main5", .kind = SceneKind::Room, .caption = "Star room", .backFrame = "main1"};
     main5.props = {{"rehae_216", "smc", 30, 84}, {"door3_211", "wmc", 460, 84}, {"resj_224", "mmc", 720, 84}};
-    spots(main5, {{"zoom24", "🧳", "Night chest"}, {"zoom25", "🪟", "Shutters"}}, 2, 40, 470);
+    spots(main5, {{"zoom24", "🧳", "Night chest"}, {"zoom25", "🪟", "Shutters"}}, 2, 420, 470);
     downArrow(main5, "Back to the hall");
 
     SceneEntry main4{.label = "main4", .kind = SceneKind::Room, .caption = "Shed", .backFrame = "main3"};
@@ -229,16 +229,16 @@ void addScenes(LevelConfig& c) {
         closeUp("zoom28", "Behind the lamp", "zoom3", {centred("rsrtj_228", "shelfMc", 420, 240)}),
         closeUp("zoom25", "Shutters", "main5", {centred("ykdy_147", "opMc6", 230, 230)}),
         emptyCloseUp("zoom29", "Top shelf", "zoom2", "📦", "Only old books"),
-        closeUp("zoom11", "Knife lock", "main2", {centred("tsjyjyd_283", "lockMc4", 420, 260)}),
-        closeUp("zoom15", "Paper lock", "main3", {centred("esjrt_149", "lockMc2", 420, 260)}),
-        closeUp("zoom16", "Diary lock", "main3", {centred("resjcopy_214", "lockMc5", 560, 260)}),
+        closeUp("zoom11", "Knife lock", "main2", {centred("tsjyjyd_283", "lockMc4", 420, 170)}),
+        closeUp("zoom15", "Paper lock", "main3", {centred("esjrt_149", "lockMc2", 420, 170)}),
+        closeUp("zoom16", "Diary lock", "main3", {centred("resjcopy_214", "lockMc5", 560, 170)}),
         emptyCloseUp("zoom17", "Workbench", "main3", "🪚", "Sawdust, nothing more"),
         zoom1,
         closeUp("zoom5", "Kitchen drawer", "main1", {centred("rae_36", "opMc3", 230, 230)}),
-        closeUp("zoom12", "Painting lock", "main2", {centred("rjdrtr_266", "lockMc6", 420, 260)}),
+        closeUp("zoom12", "Painting lock", "main2", {centred("rjdrtr_266", "lockMc6", 420, 170)}),
         emptyCloseUp("zoom18", "Barrel", "main3", "🛢️", "Empty"),
-        closeUp("zoom19", "Lamp lock", "main3", {centred("tsj_234", "lockMc3", 420, 260)}),
-        closeUp("zoom13", "Plate lock", "main2", {centred("golao_161", "lockMc1", 420, 260)}),
+        closeUp("zoom19", "Lamp lock", "main3", {centred("tsj_234", "lockMc3", 420, 170)}),
+        closeUp("zoom13", "Plate lock", "main2", {centred("golao_161", "lockMc1", 420, 170)}),
         closeUp("zoom6", "Side table", "main1", {centred("thtj_145", "opMc2", 230, 230)}),
         emptyCloseUp("zoom20", "Saw horse", "main3", "🐴", "Just a saw horse"),
         emptyCloseUp("zoom21", "Coal box", "main3", "⚱️", "Cold ashes"),
@@ -261,7 +261,7 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner2",
                       .item = 25,
                       .caption = "Anchor",
-                      .props = {centred("rgfg_304", "anchorMc", 230, 230)},
+                      .props = {{"rgfg_304", "anchorMc", 770, 200}},
                       .rehide = {{"i25", {"readyanchor_taken"}, {25}}}});
     addInerWindow(c, {.label = "iner3",
                       .item = 26,
@@ -278,7 +278,7 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner5",
                       .item = 31,
                       .caption = "Main Diary",
-                      .props = {centred("Symbol29copy_307", "bookMc", 230, 230)}});
+                      .props = {{"Symbol29copy_307", "bookMc", 770, 200}}});
 }
 
 } // namespace level08
