@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -186,6 +187,8 @@ struct LevelConfig {
     std::string moduleName = "level";
     std::string storeName = "abcd";
     std::vector<std::string> instructions;
+    // Text fields of the level root, set when it is built (a game title, page addresses).
+    std::vector<std::pair<std::string, std::string>> rootFields;
 
     // Items by number from 1; strInventoryObject is built from them ([0] = "").
     std::vector<Item> items;

@@ -25,6 +25,8 @@ std::shared_ptr<LevelRoot> LevelRoot::create(const LevelMaker& make) {
 }
 
 LevelRoot::LevelRoot(std::shared_ptr<LevelContext> level) : level_(std::move(level)) {
+    for (const auto& [field, value] : level_->config.rootFields)
+        setVar(field, plat::Value(value));
     on(plat::EventType::Added, "onAdded", [this](plat::Event& e) {
         if (e.target == this) onAdded();
     });

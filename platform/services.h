@@ -24,8 +24,10 @@ class Services {
     ModuleLoader& loader;
     std::function<void()> quit = [] {};
 
-    // Uniform r with 0 <= r < 1; seeded, so headless runs repeat exactly.
-    double random() { return dist_(rng_); }
+    // Uniform r with 0 <= r < 1; seeded, so headless runs repeat exactly. Tests may
+    // hand in their own source.
+    double random() { return randomSource ? randomSource() : dist_(rng_); }
+    std::function<double()> randomSource;
     void seed(uint32_t s) { rng_.seed(s); }
 
   private:

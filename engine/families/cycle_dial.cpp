@@ -145,7 +145,7 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
 
     StagedClipSpec s;
     s.stages = def.before;
-    s.stages.push_back(StageSpec{.frame = def.dialFrame, .flag = def.solvedFlag});
+    s.stages.push_back(StageSpec{.frame = def.dialFrame, .label = def.dialLabel, .flag = def.solvedFlag});
     s.opening = def.opening;
     if (s.opening.frames <= def.dialFrame) s.opening.frames = def.dialFrame + 1;
     s.look = def.look;
@@ -178,8 +178,9 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
             {okClass, def.okButton, def.dialFrame, def.dialFrame, (s.look.w - 90) / 2, s.look.h - 50});
     }
     size_t dialStage = s.stages.size() - 1;
-    s.arm = [shared, dialStage](GameMc&, Clip& c, size_t i) {
+    s.arm = [shared, dialStage](GameMc& g, Clip& c, size_t i) {
         if (i != dialStage) return;
+        if (shared->unlockAtDials) g.data().enabletrue();
         auto lock = std::make_shared<Lock>(Lock{shared, familyClip(&c), dialStage});
         for (int k = 1; k <= shared->dials; ++k) {
             Clip* b = lock->clicked(k);

@@ -36,6 +36,8 @@ struct CycleDialSpec {
     std::string stepperPrefix;     // the clicked parts are buttons; these parts (n1.., B1..) show the symbols
     bool chained = false;          // one dial shown at a time; each right dial shows the next
     int dialFrame = 1;             // the stop where the dials stand
+    std::string dialLabel;         // its label ("a2", "a3"), if it has one
+    bool unlockAtDials = false;    // the dial stop gives the level's input back (a cut-short run before it)
     std::vector<StageSpec> before; // stops before the dials
     Opening opening;
     Look look = {.emoji = "🔒", .openEmoji = "🔓"};

@@ -16,4 +16,6 @@ set(ESCAPE_FAMILY_SOURCES
   families/route_slide.cpp
   families/matchsticks.cpp
   families/nut_tighten.cpp
+  families/ring_rotate.cpp
+  families/share_button.cpp
 )

@@ -14,6 +14,8 @@
 #include "engine/families/press_sequence.h"
 #include "engine/families/react_clip.h"
 #include "engine/families/reusable_tool.h"
+#include "engine/families/ring_rotate.h"
 #include "engine/families/route_slide.h"
+#include "engine/families/share_button.h"
 #include "engine/families/slot_set.h"
 #include "engine/families/staged_clip.h"

@@ -2,6 +2,8 @@
 
 #include "engine/game_mc.h"
 
+#include <memory>
+
 namespace engine {
 
 bool holdsItem(const GameMc& g, int item) {
@@ -34,6 +36,40 @@ DropRuleSpec toolUse(const ReusableToolSpec& tool, std::string scene, std::strin
     s.setFlags = {useFlag};
     s.effect = DropEffect::Keep;
     return s;
+}
+
+void defineToolTarget(plat::Library& lib, const std::string& className, ToolTargetSpec def) {
+    auto shared = std::make_shared<const ToolTargetSpec>(def);
+    StagedClipSpec s;
+    s.stages = {StageSpec{.frame = 1, .trigger = Trigger::Drop},
+                StageSpec{.frame = def.waitFrame, .label = def.waitLabel}};
+    s.opening = {.frames = def.frames, .clueFlag = def.clueFlag, .rewind = true};
+    s.look = def.look;
+    s.children = def.children;
+    s.arm = [shared](GameMc& g, plat::Clip& c, size_t i) {
+        if (i == 0) {
+            if (g.flag(shared->placedFlag)) c.gotoAndStop(shared->waitFrame);
+            return;
+        }
+        plat::ClipPtr part = c.child(shared->part);
+        if (!part) return;
+        part->buttonMode = true;
+        plat::Clip* self = &c;
+        plat::Clip* p = part.get();
+        part->on(plat::EventType::Click, shared->handler, [self, p, shared](plat::Event&) {
+            GameMc* game = gameOf(*self);
+            if (!game || self->currentFrame() != shared->waitFrame) return;
+            game->setFlag(shared->placedFlag, false);
+            game->playsound("click");
+            p->off(plat::EventType::Click, shared->handler);
+            p->buttonMode = false;
+            self->gotoAndPlay(shared->waitFrame + 1);
+        });
+    };
+    s.onFrame = [shared](GameMc& g, plat::Clip&, int frame) {
+        if (frame == shared->returnFrame) giveToolBack(g, shared->tool);
+    };
+    defineStagedClip(lib, className, std::move(s));
 }
 
 } // namespace engine

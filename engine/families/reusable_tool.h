@@ -6,6 +6,7 @@
 // still in the strip, so it never shows a free slot that kept an old picture.
 
 #include "engine/families/drop_rule.h"
+#include "engine/families/staged_clip.h"
 
 #include <string>
 #include <vector>
@@ -29,5 +30,28 @@ bool holdsItem(const GameMc& g, int item);
 // The drop rule of one use: keeps the tool, sets the use flag, plays the target.
 DropRuleSpec toolUse(const ReusableToolSpec& tool, std::string scene, std::string target,
                      std::string useFlag);
+
+// A target that borrows the tool again and again. Frame 1 takes the tool (its drop
+// rule sets `placedFlag` and plays it from frame 2); the run puts it in place and
+// stops at `waitFrame`, where a click on `part` clears `placedFlag`, plays "click"
+// and plays on; the tool comes back on `returnFrame` (only while the strip still
+// holds it), the lock goes on the frame before the last, and the last frame sets
+// `clueFlag` and rewinds to frame 1, ready for the tool again. A showing with
+// `placedFlag` set stands at `waitFrame`, the click armed, with no lock.
+struct ToolTargetSpec {
+    int tool = 1;
+    std::string placedFlag;
+    std::string clueFlag;
+    int waitFrame = 6;
+    std::string waitLabel = "a2";
+    std::string part = "maxMc";
+    std::string handler = "maxFun";
+    int returnFrame = 0;
+    int frames = 20;
+    Look look;
+    std::vector<plat::Placement> children;
+};
+
+void defineToolTarget(plat::Library& lib, const std::string& className, ToolTargetSpec def);
 
 } // namespace engine

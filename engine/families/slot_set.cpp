@@ -79,7 +79,9 @@ bool spent(const GameMc& g, const SlotSetSpec& s) {
 // The group test; a later one acts only on a holder still waiting on frame 1.
 void check(GameMc& g, Clip& holder, const SlotSetSpec& s) {
     if (s.completion == SetCompletion::None || !g.checkvariables(s.count, s.flagPrefix)) return;
-    if (s.checkDelayMs > 0 && (holder.currentFrame() != 1 || spent(g, s))) return;
+    bool waiting =
+        s.holderLabel.empty() ? holder.currentFrame() == 1 : holder.currentLabel() == s.holderLabel;
+    if (s.checkDelayMs > 0 && (!waiting || spent(g, s))) return;
     complete(g, holder, s);
 }
 
@@ -97,7 +99,7 @@ void take(GameMc& g, const Drop& d, const std::shared_ptr<const SlotSetSpec>& sh
     if (!holder) return;
     if (s.checkDelayMs > 0 && s.checkOnEveryRelease) checkLater(*holder, shared);
     if (!d.slot.visible || d.slot.var("strName").asText() != d.item) return;
-    if (holder->currentFrame() != 1) return;
+    if (s.holderLabel.empty() ? holder->currentFrame() != 1 : holder->currentLabel() != s.holderLabel) return;
     if (spent(g, s)) return;
     int k = 0;
     for (int at : placesFor(g, s, d.item)) {

@@ -68,6 +68,9 @@ struct SlotSetSpec {
     // and a showing that finds every place filled with no group flag completes.
     double checkDelayMs = 0;
     bool checkOnEveryRelease = false; // with checkDelayMs: after every release on the scene
+    // The holder takes items while it stands at this label (a stage of a staged
+    // clip, "a2"); empty: on frame 1.
+    std::string holderLabel;
 };
 
 // Defines the holder class and adds its drop rule to the level.

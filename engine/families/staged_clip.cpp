@@ -304,6 +304,7 @@ void defineStagedClip(plat::Library& lib, const std::string& className, StagedCl
     auto shared = std::make_shared<const StagedClipSpec>(def);
     plat::ClipClass& cls = lib.define(className, def.opening.frames);
     cls.labels.clear();
+    if (!def.opening.label.empty()) cls.labels[def.opening.frames] = def.opening.label;
     cls.children = def.children;
     for (size_t i = 0; i < def.stages.size(); ++i) {
         const StageSpec& st = def.stages[i];

@@ -46,6 +46,7 @@ enum class Ending {
 // The run after the last stop, and what the last frame does.
 struct Opening {
     int frames = 12;      // the clip's last frame
+    std::string label;    // the last frame's label, if it has one ("a3")
     int lockFrame = -1;   // -1: the first frame of the run; 0: the opening takes no lock
     int unlockFrame = -1; // -1: the frame before the last; 0: only the last frame gives it back
     std::vector<Reward> rewards;

@@ -1,0 +1,96 @@
+#pragma once
+// Level 10, the puzzle-box room: what its files share.
+
+#include "engine/level.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace level10 {
+
+// Fills the level's tables and defines its clip classes (level.cpp).
+void makeLevel(engine::LevelConfig& c, plat::Library& lib);
+
+// The level's tables and options (state.cpp).
+void addState(engine::LevelConfig& c);
+// The scene table (scenes.cpp).
+void addScenes(engine::LevelConfig& c);
+// The single drop rules and the camera rules, in release order (drops.cpp); the
+// collect-all sets add theirs where their holders are defined.
+void addDrops(engine::LevelConfig& c);
+
+// Clip classes, one file a group.
+void defineLook(plat::Library& lib);                          // look.cpp: the clue notes
+void defineSceneNotes(plat::Library& lib);                    // scenes.cpp: the notes the clue scenes show
+void defineShell(engine::LevelConfig& c, plat::Library& lib); // shell.cpp: the cup board smc
+void defineGrid(engine::LevelConfig& c, plat::Library& lib);  // grid.cpp: the board puzMc2 and its twin
+void defineRings(engine::LevelConfig& c, plat::Library& lib); // rings.cpp: ring rows, rotating groups
+void defineLocks(engine::LevelConfig& c, plat::Library& lib); // locks.cpp: the five dial locks
+void defineProps(plat::Library& lib); // props.cpp: probes, openers, key hole, roller, door, exit, pick-ups
+void defineShare(plat::Library& lib); // share.cpp: the three share buttons and the store link
+
+// The cup board's shuffle draw: from the draw list `arr`, three cup numbers in
+// the order drawn, each index ceil(r * (length - 1)) for a fresh r from `random`.
+template <class Random> std::vector<int> drawOrder(std::vector<int> arr, Random&& random);
+
+// The grid walk's board: 15 by 9 cells, the blades' rows by look.
+constexpr int kColumns = 15, kRows = 9;
+// The row blade `blade` (its column) covers on look `frame`.
+int bladeRow(int blade, int frame);
+// The blade's look after one step from `frame`.
+int bladeNext(int frame);
+
+// The rotating groups' edges (index 1 to 60): the corner each starts from on
+// the 5 by 5 grid and whether it stands upright (rings.cpp).
+struct EdgePlace {
+    int gx = 0, gy = 0;
+    bool upright = false;
+};
+std::vector<EdgePlace> edgePlaces();
+
+// The answers of the dial locks (frames of the dials, shown 1 to 10).
+namespace answer {
+inline const std::vector<int> kFive = {8, 10, 7, 5, 4};
+inline const std::vector<int> kCamera = {7, 4, 8, 6};
+inline const std::vector<int> kDrawer = {2, 1, 1, 2};
+inline const std::vector<int> kTen = {3, 1, 9, 1, 4, 1, 6, 1, 7, 1};
+inline const std::vector<int> kTwo = {3, 1};
+} // namespace answer
+
+// Drawing helpers shared by the level's clips.
+namespace look {
+using plat::Color;
+inline const Color kInk = Color::rgb(0xF2EEE4);
+inline const Color kDark = Color::rgb(0x1B1420);
+inline const Color kPaper = Color::rgb(0xF4EBD6);
+inline const Color kGold = Color::rgb(0xF5C451);
+
+// A framed card with a title, a pictogram and a line of text.
+void card(plat::Painter& p, double w, double h, const std::string& emoji, const std::string& title,
+          const std::string& text, bool done);
+// A note clip of w by h: a paper card with a title, an emblem and big text.
+void defineNote(plat::Library& lib, const std::string& className, std::string emblem, std::string title,
+                std::string text, double w = 420, double h = 260);
+// A drop area of w by h that takes no pointer input, drawn as a dashed outline
+// with the faded picture of the awaited item while `parentAt` (label, or "" for
+// frame 1) holds on the clip it stands in.
+void defineHit(plat::Library& lib, const std::string& className, double w, double h, std::string emoji,
+               std::string parentAt = {});
+} // namespace look
+
+template <class Random> std::vector<int> drawOrder(std::vector<int> arr, Random&& random) {
+    std::vector<int> out;
+    for (int k = 0; k < 3 && !arr.empty(); ++k) {
+        int tlen = static_cast<int>(arr.size()) - 1;
+        double r = random();
+        int i = static_cast<int>(std::ceil(r * tlen));
+        if (i < 0) i = 0;
+        if (i > tlen) i = tlen;
+        out.push_back(arr[static_cast<size_t>(i)]);
+        arr.erase(arr.begin() + i);
+    }
+    return out;
+}
+
+} // namespace level10

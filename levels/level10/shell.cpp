@@ -1,0 +1,232 @@
+// The cup board smc on "zoom6": three cup places, then a slot for the paper,
+// then the shell game. The shuffle shows the ball under the gold cup c1 for
+// 500 ms and moves the cups about in two quick moves; picks are open from the
+// press of the shuffle button until a wrong pick's 400 ms have passed. The
+// right pick solves it at once and the board offers the Clue Paper.
+
+#include "levels/level10/level.h"
+
+#include "platform/services.h"
+#include "platform/stage.h"
+
+#include <memory>
+
+namespace level10 {
+
+using namespace engine;
+using plat::Clip;
+using plat::ClipPtr;
+using plat::Color;
+
+namespace {
+
+constexpr double kW = 520, kH = 320;
+constexpr int kPaperStop = 2, kGameStop = 7, kLast = 8;
+
+// What one showing of the game knows; nothing of it is stored.
+struct Shell {
+    plat::WeakClip board;
+    bool shuffle = false;      // picks are open
+    std::vector<int> arr;      // the draw list
+    std::vector<int> ranarray; // the order of the last draw
+
+    ClipPtr clip() const { return board.lock(); }
+    ClipPtr cup(int k) const {
+        ClipPtr b = clip();
+        return b ? b->child("c" + std::to_string(k)) : nullptr;
+    }
+};
+
+double drawRandom(Clip& c) {
+    plat::Stage* st = c.stage();
+    return st && st->hasServices() ? st->services().random() : 0.5;
+}
+
+void tweenTo(Clip& c, plat::Point p, std::function<void()> done = {}) {
+    plat::Stage* st = c.stage();
+    if (!st) return;
+    st->tween(c, {.x = p.x, .y = p.y, .ms = 300, .onComplete = std::move(done)});
+}
+
+void armShuffle(const std::shared_ptr<Shell>& s);
+
+// The end of a shuffle: the next one draws from 3, 2, 1.
+void shuffleagain2(const std::shared_ptr<Shell>& s) {
+    s->ranarray.clear();
+    s->arr = {3, 2, 1};
+    armShuffle(s);
+}
+
+// The second move: x and y exchange their spots, z stays.
+void shuffleagain1(const std::shared_ptr<Shell>& s, ClipPtr x, ClipPtr y, ClipPtr z) {
+    plat::Point px{x->x, x->y}, py{y->x, y->y}, pz{z->x, z->y};
+    tweenTo(*x, py);
+    tweenTo(*y, px);
+    tweenTo(*z, pz, [s] { shuffleagain2(s); });
+}
+
+void shufflefun(const std::shared_ptr<Shell>& s) {
+    ClipPtr board = s->clip();
+    GameMc* g = board ? gameOf(*board) : nullptr;
+    if (!g) return;
+    g->playsound("click");
+    if (ClipPtr c1 = s->cup(1)) c1->gotoAndStop(2);
+    s->shuffle = true;
+    if (ClipPtr b = board->child("shuffleBut")) b->off(plat::EventType::Click, "shufflefun");
+    Clip* at = board.get();
+    s->ranarray = drawOrder(s->arr, [at] { return drawRandom(*at); });
+    ClipPtr x = s->cup(s->ranarray[0]), y = s->cup(s->ranarray[1]), z = s->cup(s->ranarray[2]);
+    if (!x || !y || !z) return;
+    board->after(500, [s, x, y, z] {
+        if (ClipPtr c1 = s->cup(1)) c1->gotoAndStop(1);
+        // The first move: x and z exchange their spots, y stays.
+        plat::Point px{x->x, x->y}, py{y->x, y->y}, pz{z->x, z->y};
+        tweenTo(*x, pz);
+        tweenTo(*y, py);
+        tweenTo(*z, px, [s, x, y, z] { shuffleagain1(s, x, y, z); });
+    });
+}
+
+void armShuffle(const std::shared_ptr<Shell>& s) {
+    ClipPtr board = s->clip();
+    if (!board) return;
+    if (ClipPtr b = board->child("shuffleBut")) {
+        b->buttonMode = true;
+        b->on(plat::EventType::Click, "shufflefun", [s](plat::Event&) { shufflefun(s); });
+    }
+}
+
+void cupopenfun(const std::shared_ptr<Shell>& s, int k) {
+    ClipPtr board = s->clip();
+    GameMc* g = board ? gameOf(*board) : nullptr;
+    if (!g || !s->shuffle) return;
+    g->playsound("click");
+    if (ClipPtr c = s->cup(k)) c->gotoAndStop(2);
+    if (k == 1) {
+        g->setFlag("puzzlesolved1");
+        for (int n = 1; n <= 3; ++n)
+            if (ClipPtr c = s->cup(n)) {
+                c->buttonMode = false;
+                c->off(plat::EventType::Click, "cupopenfun");
+            }
+        if (ClipPtr b = board->child("shuffleBut")) b->off(plat::EventType::Click, "shufflefun");
+        board->gotoAndStop("a4");
+        return;
+    }
+    board->after(400, [s] {
+        s->shuffle = false;
+        for (int n = 1; n <= 3; ++n)
+            if (ClipPtr c = s->cup(n)) c->gotoAndStop(1);
+    });
+}
+
+// The game's set-up on "a3".
+void setUp(Clip& board) {
+    auto s = std::make_shared<Shell>();
+    s->board = board.weak_from_this();
+    s->arr = {1, 2, 3};
+    for (int k = 1; k <= 3; ++k)
+        if (ClipPtr c = s->cup(k)) {
+            c->gotoAndStop(1);
+            c->buttonMode = true;
+            c->on(plat::EventType::Click, "cupopenfun", [s, k](plat::Event&) { cupopenfun(s, k); });
+        }
+    armShuffle(s);
+}
+
+// A cup place: an empty ring until its cup is set down in it.
+void defineCupPlace(plat::Library& lib, const std::string& className, std::string flag, std::string emoji) {
+    ReactClipSpec r{.flag = flag};
+    r.opening = {.frames = 19};
+    r.look.draw = [emoji](const Clip& c, plat::Painter& p) {
+        p.circle(50, 50, 46, Color::rgb(0x1E140A), look::kGold, 3).hit = false;
+        int f = c.currentFrame();
+        if (f == 1) return;
+        double grow = std::min(1.0, f / 19.0), sz = 30 + 50 * grow;
+        p.picture({50 - sz / 2, 50 - sz / 2, sz, sz}, emoji).hit = false;
+    };
+    defineReactClip(lib, className, r);
+}
+
+// A cup of the game: down (frame 1) or lifted (frame 2); under c1 lies the ball.
+void defineGameCup(plat::Library& lib) {
+    plat::ClipClass& cls = lib.define("ShellCup", 2);
+    cls.scripts[1] = [](Clip& c) { c.stop(); };
+    cls.scripts[2] = [](Clip& c) { c.stop(); };
+    cls.draw = [](const Clip& c, plat::Painter& p) {
+        bool lifted = c.currentFrame() == 2;
+        p.rect({0, 100, 110, 16}, Color::rgb(0x000000, 90), {}, 0, 8).hit = false;
+        if (lifted && c.name == "c1")
+            p.circle(55, 92, 18, Color::rgb(0xE53935), Color::rgb(0xFFFFFF), 2).hit = false;
+        double top = lifted ? -40 : 10;
+        Color body = c.name == "c1" ? Color::rgb(0xD4A017) : Color::rgb(0x8A5A9E);
+        p.rect({15, top, 80, 90}, body, Color::rgb(0xF2EEE4), 3, 18);
+    };
+}
+
+void defineShuffleButton(plat::Library& lib) {
+    plat::ClipClass& cls = lib.define("ShuffleButton");
+    cls.draw = [](const Clip&, plat::Painter& p) {
+        p.rect({0, 0, 160, 46}, look::kGold, Color::rgb(0x6B4F2A), 3, 12);
+        p.text({0, 0, 160, 46}, "Shuffle", 20, Color::rgb(0x2A1A0A), plat::Align::Center, true).hit = false;
+    };
+}
+
+std::string boardText(const GameMc& g, const FamilyClip& c) {
+    int f = c.currentFrame();
+    if (f == 1) return "Three empty rings: set a cup in each";
+    if (f == kPaperStop) return "A slit in the middle takes a paper";
+    if (f < kGameStop) return "The paper slides in...";
+    if (f == kGameStop) return "Shuffle, follow the gold cup, and lift it";
+    return g.flag("shufflepaper_taken") ? "Solved" : "Solved: the board gives up a paper";
+}
+
+} // namespace
+
+void defineShell(LevelConfig&, plat::Library& lib) {
+    defineCupPlace(lib, "CK_393", "cup_hitted1", "☕");
+    defineCupPlace(lib, "rtrtyryr_395", "cup_hitted2", "🍵");
+    defineCupPlace(lib, "dfeerterte_396", "cup_hitted3", "🥤");
+    defineGameCup(lib);
+    defineShuffleButton(lib);
+    look::defineHit(lib, "ShellCupHit", 420, 120, "☕");
+    look::defineHit(lib, "ShellPaperHit", 200, 120, "📄", "a2");
+    plat::ClipClass& mv = lib.define("ShellPaperPicture");
+    mv.draw = [](const Clip&, plat::Painter& p) { p.picture({0, 0, 120, 120}, "🗞️").hit = false; };
+
+    StagedClipSpec s;
+    s.stages = {{.frame = 1, .flag = "allcups_hitted", .trigger = Trigger::Drop},
+                {.frame = kPaperStop, .label = "a2", .flag = "neatpaper_hitted", .trigger = Trigger::Drop},
+                {.frame = kGameStop, .label = "a3", .flag = "puzzlesolved1"}};
+    s.opening = {.frames = kLast,
+                 .label = "a4",
+                 .rewards = {{.pickUp = {.item = 7, .flag = "shufflepaper_taken"}, .x = 300, .y = 120}}};
+    s.opening.onLast = [](GameMc& g, Clip& c) {
+        if (!g.flag("shufflepaper_taken")) return;
+        if (ClipPtr pt = c.child("pt7")) pt->visible = false;
+        if (ClipPtr m = c.child("mv")) m->visible = false;
+    };
+    s.children = {{"ShellCupHit", "chit", 1, 1, 50, 60},
+                  {"CK_393", "c1", 1, 1, 60, 70},
+                  {"rtrtyryr_395", "c2", 1, 1, 210, 70},
+                  {"dfeerterte_396", "c3", 1, 1, 360, 70},
+                  {"ShellPaperHit", "nhit", kPaperStop, kPaperStop, 160, 80},
+                  {"ShellCup", "c1", kGameStop, kGameStop, 60, 90},
+                  {"ShellCup", "c2", kGameStop, kGameStop, 205, 90},
+                  {"ShellCup", "c3", kGameStop, kGameStop, 350, 90},
+                  {"ShuffleButton", "shuffleBut", kGameStop, kGameStop, 180, 240},
+                  {"ShellPaperPicture", "mv", kLast, kLast, 120, 110}};
+    s.arm = [](GameMc& g, Clip& c, size_t i) {
+        if (i == 1) g.data().enabletrue();
+        if (i == 2) setUp(c);
+    };
+    s.look.draw = [](const Clip& c, plat::Painter& p) {
+        const auto& fc = static_cast<const FamilyClip&>(c);
+        const GameMc* g = gameOf(const_cast<Clip&>(c));
+        if (!g) return;
+        look::card(p, kW, kH, "", "Cup board", boardText(*g, fc), fc.atEnd());
+    };
+    defineStagedClip(lib, "AHET_390", s);
+}
+
+} // namespace level10
