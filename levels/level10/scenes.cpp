@@ -230,8 +230,10 @@ void addScenes(LevelConfig& c) {
 
     SceneEntry zoom2 = pickUpScene("zoom2", "Umbrella stand", "main1", "LeverPick", 9, "☂️");
     zoom2.props.push_back({"Symbol31_95", "glass", 560, 290});
-    SceneEntry zoom25 = closeUp("zoom25", "Games shelf", "main3",
-                                {{"HintNote4", "note", 40, 120}, {"RHSTR_83", "twinMc", 480, 90}});
+    SceneEntry zoom25 =
+        closeUp("zoom25", "Games shelf", "main3",
+                {{"HintNote4", "note", 40, 120},
+                 {.className = "RHSTR_83", .name = "twinMc", .x = 480, .y = 90, .unwired = true}});
     addClueToScene(zoom25, "hint4");
 
     c.scenes = {
