@@ -51,6 +51,11 @@ std::string LevelConfig::emojiOf(int item) const {
     return items[static_cast<size_t>(item - 1)].emoji;
 }
 
+std::string LevelConfig::takenFlagOf(int item) const {
+    if (item < 1 || item > itemCount()) return {};
+    return items[static_cast<size_t>(item - 1)].taken;
+}
+
 std::string LevelConfig::nameOf(int item) const {
     if (item < 1 || item > itemCount()) return {};
     return items[static_cast<size_t>(item - 1)].name;

@@ -3,6 +3,8 @@
 // the scene table) and its option values. A level builds one LevelConfig; the
 // engine reads it and never changes it.
 
+#include "engine/drop_spec.h"
+
 #include "platform/clip.h"
 #include "platform/geometry.h"
 
@@ -133,14 +135,6 @@ struct SceneEntry {
     std::function<void(GameMc&)> script;
 };
 
-// What a drop rule is told about the release of a dragged slot.
-struct Drop {
-    plat::Clip& slot;
-    std::string item; // the slot's strName, "i" + item number
-    int slotNumber;
-};
-using DropRule = std::function<void(GameMc&, const Drop&)>;
-
 // How a declared drop is tested and what it does when it is accepted.
 struct DropSpec {
     std::string scene;     // the scene label it applies on
@@ -180,6 +174,7 @@ struct ZoomGuard {
 struct Item {
     std::string name;  // shown beneath the tile and as the hover name
     std::string emoji; // its pictogram
+    std::string taken; // its taken flag: what its pick-ups set unless they name another
 };
 
 struct LevelConfig {
@@ -204,7 +199,7 @@ struct LevelConfig {
     // The scene table: frame N of the scene clip is entry N-1. It holds the pages
     // "start", "inst", "game" (in that order, first) and "end" (last).
     std::vector<SceneEntry> scenes;
-    std::vector<DropRule> drops;
+    std::vector<DropRow> drops; // in release order
 
     // Options
     TitleFlow titleFlow = TitleFlow::RestoreOnTitle;
@@ -222,6 +217,7 @@ struct LevelConfig {
     int frameOf(const std::string& label) const; // 0 when absent
     std::string emojiOf(int item) const;
     std::string nameOf(int item) const;
+    std::string takenFlagOf(int item) const; // "" when the item names none
     int itemCount() const { return static_cast<int>(items.size()); }
 };
 

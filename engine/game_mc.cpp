@@ -1,5 +1,7 @@
 #include "engine/game_mc.h"
 
+#include "engine/families/drop_rule.h"
+
 #include "platform/log.h"
 #include "platform/scrollbar.h"
 #include "platform/services.h"
@@ -580,9 +582,9 @@ void GameMc::upFun() {
     s->stopDrag();
     int n = slotNumberOf(*s);
     Drop drop{*s, s->var("strName").asText(), n};
-    for (const DropRule& rule : config().drops) {
+    for (const DropRow& row : config().drops) {
         if (s->dead() || dead()) return;
-        rule(*this, drop);
+        tryDropRow(*this, drop, row);
     }
     if (n >= 1 && n <= kSlots) {
         s->x = posXarray[static_cast<size_t>(n)];

@@ -116,6 +116,7 @@ struct Lock {
 } // namespace
 
 void defineCycleDial(plat::Library& lib, const std::string& className, CycleDialSpec def) {
+    if (def.dials == 0) def.dials = static_cast<int>(def.answer.size());
     if (def.symbols.empty() && def.positions > 10) def.positions = 10;
     if (!def.symbols.empty()) def.positions = static_cast<int>(def.symbols.size());
     if (!def.before.empty() && def.dialFrame <= def.before.back().frame)

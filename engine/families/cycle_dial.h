@@ -18,7 +18,7 @@ namespace engine {
 
 struct CycleDialSpec {
     std::string solvedFlag;
-    int dials = 3;
+    int dials = 0;                    // 0: one dial for each entry of the answer
     std::string dialPrefix = "N";     // the clicked parts N1..; "s", "L"
     int positions = 10;               // frames of a dial
     std::vector<std::string> symbols; // frame f shows symbols[f - 1]; empty: digits 0, 1, 2...

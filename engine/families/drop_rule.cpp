@@ -79,15 +79,21 @@ bool tryDrop(GameMc& g, const Drop& d, const DropRuleSpec& s) {
     return true;
 }
 
-DropRule dropRule(DropRuleSpec def) {
-    return [def = std::move(def)](GameMc& g, const Drop& d) { tryDrop(g, d, def); };
+void tryDropRow(GameMc& g, const Drop& d, const DropRow& row) {
+    if (row.custom) {
+        row.custom(g, d);
+        return;
+    }
+    for (const DropRuleSpec& s : row.rules)
+        if (tryDrop(g, d, s)) return;
 }
 
-DropRule firstOf(std::vector<DropRuleSpec> specs) {
-    return [specs = std::move(specs)](GameMc& g, const Drop& d) {
-        for (const DropRuleSpec& s : specs)
-            if (tryDrop(g, d, s)) return;
-    };
+DropRow dropRule(DropRuleSpec def) {
+    return DropRow(std::move(def));
+}
+
+DropRow firstOf(std::vector<DropRuleSpec> specs) {
+    return DropRow(std::move(specs));
 }
 
 void defineDropArea(plat::Library& lib, const std::string& className, DropAreaLook look) {

@@ -17,8 +17,8 @@ void defineExitClip(plat::Library& lib, const std::string& className, ExitClipSp
                    .lock = def.lock};
     s.stages.push_back(last);
     s.opening.frames = std::max(def.frames, at + 1);
-    s.opening.lockFrame = def.lock ? -1 : 0;
-    s.opening.unlockFrame = 0; // the lock stays on until the level ends
+    s.opening.lock = def.lock;
+    s.opening.holdLock = true; // the lock stays on until the level ends
     s.opening.ending = def.immediate ? Ending::ExitNow : Ending::Exit;
     s.opening.exitDelayMs = def.delayMs;
     s.opening.replayOnEntry = def.replayOnEntry;

@@ -13,9 +13,11 @@ std::string handlerName(const PickUpSpec& s) {
 }
 } // namespace
 
-void armPickUp(plat::Clip& part, const PickUpSpec& def) {
+void armPickUp(plat::Clip& part, const PickUpSpec& spec) {
     GameMc* g = gameOf(part);
     if (!g) return;
+    PickUpSpec def = spec;
+    if (def.flag.empty()) def.flag = g->config().takenFlagOf(def.item);
     if (g->flag(def.flag)) {
         part.visible = false;
         return;

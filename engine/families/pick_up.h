@@ -22,7 +22,7 @@ enum class FlagAtClick {
 
 struct PickUpSpec {
     int item = 1;
-    std::string flag;    // the taken flag
+    std::string flag;    // the taken flag; empty: the item's own (Item::taken)
     std::string gate;    // empty: always on offer
     bool sound = true;   // "itemcollect" before the flight
     std::string part;    // instance name of the part; empty: "pt" + item

@@ -138,7 +138,7 @@ void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& clas
     bool grouped = def.completion != SetCompletion::None && def.completion != SetCompletion::StoreOnly;
     s.stages = {StageSpec{.flag = grouped ? def.groupFlag : std::string()}};
     s.opening = def.opening;
-    if (def.completion == SetCompletion::FinishLater) s.opening.lockFrame = 0;
+    if (def.completion == SetCompletion::FinishLater) s.opening.lock = false;
     s.look = def.look;
     double size = def.placeSize, gap = 12;
     if (s.look.w < def.count * (size + gap) + gap) s.look.w = def.count * (size + gap) + gap;

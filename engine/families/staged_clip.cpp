@@ -228,8 +228,8 @@ void FamilyClip::runFrame(int frame) {
         unlockAt = next->frame - 1;
     } else {
         const Opening& o = s.opening;
-        lockAt = o.lockFrame == -1 ? (runLocks && from ? from->frame + 1 : 0) : o.lockFrame;
-        unlockAt = o.unlockFrame == -1 ? o.frames - 1 : o.unlockFrame;
+        lockAt = !o.lock ? 0 : o.lockFrame.value_or(runLocks && from ? from->frame + 1 : 0);
+        unlockAt = !o.lock || o.holdLock ? 0 : o.unlockFrame.value_or(o.frames - 1);
     }
     if (lockAt > 0 && frame == lockAt) takeLock();
     if (unlockAt > 0 && frame == unlockAt) giveLock();
@@ -243,7 +243,7 @@ void FamilyClip::arriveAtEnd() {
     bool exits = o.ending != Ending::Stop;
     if (!exits && !(o.keepLock && !o.goScene.empty())) giveLock();
     // Until the level ends nothing else may happen, also when a showing came straight here.
-    if (o.ending == Ending::Exit && !holdsLock_ && o.lockFrame != 0) takeLock();
+    if (o.ending == Ending::Exit && !holdsLock_ && o.lock) takeLock();
     armRewards(*this, o.rewards);
     for (const auto& [item, flag] : o.gives)
         if (!g->flag(flag)) g->clickFunction(item, flag);
@@ -291,6 +291,25 @@ bool passStage(Clip& c, bool sound) {
 }
 
 // ---------------------------------------------------------------- the class
+
+DropRuleSpec stageDrop(const StageSpec& stage, std::string scene, std::string target) {
+    DropRuleSpec s;
+    s.scene = std::move(scene);
+    if (stage.accepts > 0) s.items = {"i" + std::to_string(stage.accepts)};
+    s.guardFlag = stage.flag;
+    s.setFlags = {stage.flag};
+    s.target = std::move(target);
+    s.hitPart = stage.hitPart;
+    if (stage.frame == 1) {
+        s.targetFrame = 1;
+        s.action = TargetAction::PlayFrom2;
+    } else {
+        s.targetFrame = stage.label.empty() ? stage.frame : 0;
+        s.stageLabel = stage.label;
+        s.action = TargetAction::PlayOn;
+    }
+    return s;
+}
 
 void defineStagedClip(plat::Library& lib, const std::string& className, StagedClipSpec def) {
     if (def.stages.empty()) def.stages.push_back({});

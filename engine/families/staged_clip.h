@@ -17,12 +17,14 @@
 //   scene clip on, rewinds, or ends the level.
 // - Delays a family starts belong to its clip (Clip::after), so they die with it.
 
+#include "engine/drop_spec.h"
 #include "engine/families/pick_up.h"
 
 #include "platform/clip.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +37,9 @@ class GameMc;
 struct Reward {
     PickUpSpec pickUp;
     double x = 0, y = 0;
+
+    // The item's pick-up at (x, y), with the item's own taken flag.
+    static Reward of(int item, double x, double y) { return {.pickUp = {.item = item}, .x = x, .y = y}; }
 };
 
 enum class Ending {
@@ -45,10 +50,12 @@ enum class Ending {
 
 // The run after the last stop, and what the last frame does.
 struct Opening {
-    int frames = 12;      // the clip's last frame
-    std::string label;    // the last frame's label, if it has one ("a3")
-    int lockFrame = -1;   // -1: the first frame of the run; 0: the opening takes no lock
-    int unlockFrame = -1; // -1: the frame before the last; 0: only the last frame gives it back
+    int frames = 12;                // the clip's last frame
+    std::string label;              // the last frame's label, if it has one ("a3")
+    bool lock = true;               // false: the opening neither takes nor gives back the input lock
+    std::optional<int> lockFrame;   // the frame that takes it; empty: the first frame of the run
+    std::optional<int> unlockFrame; // the frame that gives it back; empty: the one before the last
+    bool holdLock = false;          // only the last frame gives it back (or the level's end keeps it)
     std::vector<Reward> rewards;
     std::vector<std::pair<int, std::string>> gives; // given on the last frame with no click: item, taken flag
     std::string clueFlag;                           // set and stored on every showing of the last frame
@@ -81,6 +88,10 @@ struct StageSpec {
     std::vector<Reward> offers; // pick-ups standing on the stop frame
     std::string caption;        // what the stop tells the player
     std::string emoji;          // what the stop shows
+    // A drop stage: the item it accepts and the part of the clip the item must
+    // overlap ("": the clip); stageDrop makes its drop rule from them.
+    int accepts = 0;
+    std::string hitPart;
 };
 
 // How a family clip draws itself when the level gives no draw function.
@@ -146,6 +157,11 @@ class FamilyClip : public plat::Clip {
     bool holdsLock_ = false;
     plat::WeakClip game_;
 };
+
+// The drop rule of a drop stage (StageSpec::accepts) of the clip at `target` on
+// `scene`: the stage flag guards it and is set, and the clip plays on (a stop
+// at frame 1 plays from frame 2).
+DropRuleSpec stageDrop(const StageSpec& stage, std::string scene, std::string target);
 
 // Defines `className` with its stops, parts, rewards and drawing.
 void defineStagedClip(plat::Library& lib, const std::string& className, StagedClipSpec def);

@@ -21,7 +21,7 @@ void defineBoardSlot(plat::Library& lib, const std::string& cls, const std::stri
                      int last, bool yieldsToBoard, plat::DrawFn draw) {
     StagedClipSpec s;
     s.stages = {StageSpec{.flag = flag}};
-    s.opening = {.frames = last, .lockFrame = 0, .unlockFrame = 0};
+    s.opening = {.frames = last, .lock = false};
     s.look = {.w = 80, .h = 80, .draw = std::move(draw)};
     s.onFrame = [unlock, yieldsToBoard](GameMc&, Clip& c, int frame) {
         FamilyClip* fc = familyClip(&c);
@@ -184,7 +184,7 @@ void definePaper(plat::Library& lib) {
     const double at[][2] = {{10, 10}, {290, 10}, {10, 310}, {290, 310}};
     StagedClipSpec s;
     s.stages = {StageSpec{.flag = "allpiece_hitted"}};
-    s.opening = {.frames = 2, .lockFrame = 0, .unlockFrame = 0};
+    s.opening = {.frames = 2, .lock = false};
     // The whole sheet: any lock left by a scrap's run that never finished goes.
     s.opening.onLast = [](GameMc& g, Clip&) { g.data().enabletrue(); };
     s.children = {{"yhyju_1456.phit", "phit", 1, 1, 0, 0}};
@@ -293,7 +293,7 @@ void defineChessBoard(plat::Library& lib) {
     StagedClipSpec s;
     s.stages = {StageSpec{.flag = "allcoin_hitted"}};
     // The finishing run keeps input off until the exit door has opened.
-    s.opening = {.frames = 95, .lockFrame = 2, .unlockFrame = 0, .goScene = "main1", .keepLock = true};
+    s.opening = {.frames = 95, .lockFrame = 2, .holdLock = true, .goScene = "main1", .keepLock = true};
     for (int k = 0; k < 8; ++k) {
         const Square& sq = kRank[k];
         double cx = 70 + 80 * k, cy = 240;

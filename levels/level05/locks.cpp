@@ -47,7 +47,7 @@ void defineLock(plat::Library& lib, const Lock& l) {
     s.delayMs = 400;
     s.dialSize = size;
     s.opening.frames = l.frames;
-    if (!l.lock) s.opening.lockFrame = 0;
+    if (!l.lock) s.opening.lock = false;
     if (l.rewardItem) {
         PickUpSpec reward{.item = l.rewardItem, .flag = l.rewardFlag};
         if (l.usedItem) {

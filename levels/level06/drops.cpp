@@ -2,21 +2,20 @@
 // none locks input. The panel rules (12-22) free the item, fill one socket,
 // and then test their group.
 //
-// | #     | scene  | item         | guard            | target (state)  | hit          | then |
-// |-------|--------|--------------|------------------|-----------------|--------------|-------------------------|
-// | 1     | zoom7  | 5 Key        | key_hitted1      | drawMc1 (1)     | khit         | drawMc1 plays from 2
-// | | 2-4   | zoom18-20 | 15 Brush (kept) | brush_hitted1-3 | wall1-3 (1) | bhit         | the wall plays
-// from 2   | | 5     | main3  | 14 Rope      | rope_hitted      | wheelMc (1)     | rhit         | wheelMc
-// plays from 2    | | 6     | main3  | 13 Weight    | weight_hitted    | wheelMc ("a2")  | whit         |
-// wheelMc plays on        | | 7     | zoom8  | 25 Gem       | gem_hitted       | drawMc2 (1)     | ghit |
-// drawMc2 plays from 2    | | 8     | iner5  | 21 Wood      | wood_hitted      | wmc (1)         | whit | wmc
-// plays from 2        | | 9     | zoom29 | 23 Key       | key_hitted2      | doorMc (1)      | khit         |
-// doorMc plays from 2     | | 10    | zoom28 | 20 Tool      | tool_hitted      | fmc (1)         | thit | fmc
-// plays from 2        | | 11    | zoom28 | 24 Hammer    | hammer_hitted    | fmc ("a2")      | hhit         |
-// fmc plays on            | | 12-14 | zoom25 | 17, 18, 19   | cbutton_hitted1-3| cmc (1)         | chit |
-// c1-c3; all three: cmc   | | 15-18 | zoom13 | 7, 9, 10, 11 | item_hitted1-4   | imc (1)         | ihit1-4 |
-// i1-i4; all four: imc    | | 19-22 | zoom5  | 4, 3, 2, 1   | button_hitted1-4 | -               | fhit
-// (scene) | f1-f4; all four: clue   |
+// | #     | scene     | item            | guard             | target (state) | hit          | then                      |
+// |-------|-----------|-----------------|-------------------|----------------|--------------|---------------------------|
+// | 1     | zoom7     | 5 Key           | key_hitted1       | drawMc1 (1)    | khit         | drawMc1 plays from 2      |
+// | 2-4   | zoom18-20 | 15 Brush (kept) | brush_hitted1-3   | wall1-3 (1)    | bhit         | the wall plays from 2     |
+// | 5     | main3     | 14 Rope         | rope_hitted       | wheelMc (1)    | rhit         | wheelMc plays from 2      |
+// | 6     | main3     | 13 Weight       | weight_hitted     | wheelMc ("a2") | whit         | wheelMc plays on          |
+// | 7     | zoom8     | 25 Gem          | gem_hitted        | drawMc2 (1)    | ghit         | drawMc2 plays from 2      |
+// | 8     | iner5     | 21 Wood         | wood_hitted       | wmc (1)        | whit         | wmc plays from 2          |
+// | 9     | zoom29    | 23 Key          | key_hitted2       | doorMc (1)     | khit         | doorMc plays from 2       |
+// | 10    | zoom28    | 20 Tool         | tool_hitted       | fmc (1)        | thit         | fmc plays from 2          |
+// | 11    | zoom28    | 24 Hammer       | hammer_hitted     | fmc ("a2")     | hhit         | fmc plays on              |
+// | 12-14 | zoom25    | 17, 18, 19      | cbutton_hitted1-3 | cmc (1)        | chit         | c1-c3; all three: cmc     |
+// | 15-18 | zoom13    | 7, 9, 10, 11    | item_hitted1-4    | imc (1)        | ihit1-4      | i1-i4; all four: imc      |
+// | 19-22 | zoom5     | 4, 3, 2, 1      | button_hitted1-4  | -              | fhit (scene) | f1-f4; all four: clue     |
 
 #include "levels/level06/level.h"
 

@@ -24,7 +24,7 @@ void defineTargets(plat::Library& lib);  // targets.cpp: drawers, hammer, crate,
 void definePanels(plat::Library& lib);   // panels.cpp: the object board, the sky panel, the colour panel
 void defineGuitar(plat::Library& lib);   // guitar.cpp: the four strings
 void definePairs(plat::Library& lib);    // pairs.cpp: the Gem Chart's pairs game and the Gem
-void defineSceneArt(plat::Library& lib); // scenes.cpp: the poster, the paper, the painted walls
+void defineSceneArt(plat::Library& lib); // look.cpp: the poster, the paper, the painted walls
 
 // The Gem Chart close-up's own frame script: the Gem and the pairs game (pairs.cpp).
 void setUpPairs(engine::GameMc& g);
@@ -32,33 +32,15 @@ void setUpPairs(engine::GameMc& g);
 // after the third wall it is used up and the clue view opens (targets.cpp).
 void brushcheck(engine::GameMc& g);
 
-// Pick-up parts that stand on a scene frame, with a look-only copy in the room
-// whose doorway leads to them (openers.cpp).
-struct ScenePickUp {
-    int item;
-    const char* flag;
-    const char* holderClass; // the close-up's pick-up, part "pt" + item
-    const char* copyClass;   // the room's picture of it, same part name, no input
-};
-extern const ScenePickUp kScenePickUps[7];
+// Pick-ups that stand on a close-up, with a look-only copy in the room whose
+// doorway leads to them (openers.cpp).
+extern const engine::kit::ScenePickUp kScenePickUps[7];
+const engine::kit::ScenePickUp& scenePickUp(int item);
 
-// Drawing helpers shared by the level's clips.
-namespace look {
-using plat::Color;
-inline const Color kInk = Color::rgb(0xF2EEE4);
-inline const Color kDark = Color::rgb(0x2A1A0A);
-inline const Color kWood = Color::rgb(0x6B4423);
-inline const Color kWoodEdge = Color::rgb(0xC9A66B);
-inline const Color kPaper = Color::rgb(0xF4EBD6);
-inline const Color kMetal = Color::rgb(0x5A6A7A);
-inline const Color kMetalEdge = Color::rgb(0xC0CCD8);
-// A round dial face with a symbol, like the dial locks show.
-void dialFace(plat::Painter& p, double cx, double cy, double r, const std::string& symbol,
-              Color rim = Color::rgb(0x6B4F2A));
-// Caption text beneath a clip of width w and height h.
-void caption(plat::Painter& p, double w, double h, const std::string& text);
-// A progress bar for a clip that is animating between frames a and b.
-void progress(plat::Painter& p, double x, double y, double w, int frame, int from, int to);
-} // namespace look
+// The dial lock of that class, as its clues show its answer (locks.cpp).
+const engine::CycleDialSpec& dialLock(const std::string& className);
+
+// The level draws with the engine's drawing kit.
+namespace look = engine::art;
 
 } // namespace level06

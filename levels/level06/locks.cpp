@@ -33,79 +33,27 @@ struct DialLock {
     const char* solved;
     int usedItem; // 0: none
     int reward;
-    const char* rewardFlag;
     int frames; // the last frame (the unlock is the frame before)
     const char* closedEmoji;
 };
 
 const DialLock kLocks[] = {
-    {"rjdrtr_235",
-     "Four-dial box",
-     9,
-     {3, 2, 1, 4},
-     "clue_seen1",
-     "puzzlesolved1",
-     0,
-     5,
-     "key_taken1",
-     11,
-     "🧰"},
-    {"rahrt_193",
-     "Six-dial safe",
-     9,
-     {2, 3, 1, 5, 3, 4},
-     "open3",
-     "puzzlesolved2",
-     8,
-     9,
-     "sun_taken",
-     11,
-     "🔐"},
-    {"arhaerh_45",
-     "Five-dial box",
-     9,
-     {4, 3, 2, 5, 1},
-     "",
-     "puzzlesolved3",
-     0,
-     10,
-     "cloud_taken",
-     12,
-     "🧰"},
-    {"aewhaerh_353",
-     "Three-dial lock",
-     12,
-     {6, 10, 8},
-     "clue_seen5",
-     "puzzlesolved5",
-     0,
-     16,
-     "guitar_taken",
-     12,
-     "🔐"},
-    {"tsjryddrjycopy_261",
-     "Four-dial safe",
-     9,
-     {2, 4, 1, 3},
-     "clue_seen6",
-     "puzzlesolved6",
-     16,
-     17,
-     "cbutton_taken1",
-     12,
-     "🔐"},
+    {"rjdrtr_235", "Four-dial box", 9, {3, 2, 1, 4}, "clue_seen1", "puzzlesolved1", 0, 5, 11, "🧰"},
+    {"rahrt_193", "Six-dial safe", 9, {2, 3, 1, 5, 3, 4}, "open3", "puzzlesolved2", 8, 9, 11, "🔐"},
+    {"arhaerh_45", "Five-dial box", 9, {4, 3, 2, 5, 1}, "", "puzzlesolved3", 0, 10, 12, "🧰"},
+    {"aewhaerh_353", "Three-dial lock", 12, {6, 10, 8}, "clue_seen5", "puzzlesolved5", 0, 16, 12, "🔐"},
+    {"tsjryddrjycopy_261", "Four-dial safe", 9, {2, 4, 1, 3}, "clue_seen6", "puzzlesolved6", 16, 17, 12, "🔐"},
 };
 
 // The rims of the three-dial lock's dials: the colours of the walls whose numbers they take.
 const Color kWallRims[] = {Color::rgb(0xE53935), Color::rgb(0xFDD835), Color::rgb(0x1E88E5)};
 
-void defineDialLock(plat::Library& lib, const DialLock& d) {
+// The lock's dials, answer, gates and reward; the look is added where it is defined.
+CycleDialSpec lockSpec(const DialLock& d) {
     int dials = static_cast<int>(d.answer.size());
     double w = dials * (kDial + kGap) + kGap, h = 170;
-    bool rimmed = std::string(d.cls) == "aewhaerh_353";
     CycleDialSpec s;
     s.solvedFlag = d.solved;
-    s.dials = dials;
     s.symbols = countingSymbols(d.positions);
     s.answer = d.answer;
     if (*d.gate) s.gates = {d.gate};
@@ -114,10 +62,18 @@ void defineDialLock(plat::Library& lib, const DialLock& d) {
     s.delayMs = 400;
     s.dialSize = kDial;
     s.opening.frames = d.frames;
-    s.opening.rewards = {{.pickUp = {.item = d.reward, .flag = d.rewardFlag}, .x = w / 2, .y = h / 2 + 4}};
+    s.opening.rewards = {Reward::of(d.reward, w / 2, h / 2 + 4)};
     s.look.w = w;
     s.look.h = h;
     s.look.caption = d.caption;
+    return s;
+}
+
+void defineDialLock(plat::Library& lib, const DialLock& d) {
+    CycleDialSpec s = dialLock(d.cls);
+    int dials = static_cast<int>(s.answer.size());
+    double w = s.look.w, h = s.look.h;
+    bool rimmed = std::string(d.cls) == "aewhaerh_353";
     std::string closed = d.closedEmoji, caption = d.caption;
     int frames = d.frames;
     s.look.draw = [w, h, closed, caption, frames, rimmed, dials](const Clip& c, plat::Painter& p) {
@@ -164,7 +120,7 @@ void defineButtonPanel(plat::Library& lib) {
     double w = 4 * (80 + 12) + 12, h = 190;
     s.look.w = w;
     s.look.h = h;
-    s.opening.rewards = {{.pickUp = {.item = 13, .flag = "weight_taken"}, .x = w / 2, .y = h / 2}};
+    s.opening.rewards = {Reward::of(13, w / 2, h / 2)};
     s.look.draw = [w, h](const Clip& c, plat::Painter& p) {
         int f = c.currentFrame();
         p.rect({0, 0, w, h}, look::kMetal, look::kMetalEdge, 4, 12);
@@ -216,6 +172,18 @@ void defineBulb(plat::Library& lib) {
 }
 
 } // namespace
+
+const CycleDialSpec& dialLock(const std::string& className) {
+    static const std::vector<std::pair<std::string, CycleDialSpec>> specs = [] {
+        std::vector<std::pair<std::string, CycleDialSpec>> out;
+        for (const DialLock& d : kLocks)
+            out.emplace_back(d.cls, lockSpec(d));
+        return out;
+    }();
+    for (const auto& [cls, spec] : specs)
+        if (cls == className) return spec;
+    return specs.front().second;
+}
 
 void defineLocks(plat::Library& lib) {
     for (const DialLock& d : kLocks)

@@ -10,36 +10,21 @@ using namespace engine;
 using plat::Clip;
 using plat::Color;
 
-const ScenePickUp kScenePickUps[7] = {
-    {1, "button_taken1", "pickObject1", "copyObject1"},
-    {3, "button_taken3", "pickObject3", "copyObject3"},
-    {8, "book_taken", "pickBook", "copyBook"},
-    {14, "rope_taken", "pickRope", "copyRope"},
-    {18, "cbutton_taken2", "pickRedButton", "copyRedButton"},
-    {21, "wood_taken", "pickWood", "copyWood"},
-    {22, "hpiece_taken", "pickHammerPart", "copyHammerPart"},
+const kit::ScenePickUp kScenePickUps[7] = {
+    {1, "pickObject1", "copyObject1"},
+    {3, "pickObject3", "copyObject3"},
+    {8, "pickBook", "copyBook"},
+    {14, "pickRope", "copyRope"},
+    {18, "pickRedButton", "copyRedButton"},
+    {21, "pickWood", "copyWood"},
+    {22, "pickHammerPart", "copyHammerPart"},
 };
 
-namespace look {
-
-void dialFace(plat::Painter& p, double cx, double cy, double r, const std::string& symbol, Color rim) {
-    p.circle(cx, cy, r, kPaper, rim, 4).hit = false;
-    p.text({cx - r, cy - r, 2 * r, 2 * r}, symbol, r, kDark, plat::Align::Center, true).hit = false;
+const kit::ScenePickUp& scenePickUp(int item) {
+    for (const kit::ScenePickUp& pu : kScenePickUps)
+        if (pu.item == item) return pu;
+    return kScenePickUps[0];
 }
-
-void caption(plat::Painter& p, double w, double h, const std::string& text) {
-    if (text.empty()) return;
-    p.rect({-10, h + 6, w + 20, 26}, Color::rgb(0x000000, 120), {}, 0, 13).hit = false;
-    p.text({-10, h + 6, w + 20, 26}, text, 17, kInk).hit = false;
-}
-
-void progress(plat::Painter& p, double x, double y, double w, int frame, int from, int to) {
-    double t = to > from ? std::clamp(double(frame - from) / (to - from), 0.0, 1.0) : 1;
-    p.rect({x, y, w, 10}, Color::rgb(0x000000, 120), {}, 0, 5).hit = false;
-    p.rect({x, y, w * t, 10}, Color::rgb(0xF5C451), {}, 0, 5).hit = false;
-}
-
-} // namespace look
 
 namespace {
 
@@ -69,7 +54,7 @@ plat::DrawFn openerDraw(OpenerLook lk, int frames) {
 void defineCabinet(plat::Library& lib) {
     OpenerSpec s = OpenerSpec::movefun(1, 11);
     s.caption = "Turn the knob";
-    s.opening.rewards = {{.pickUp = {.item = 2, .flag = "button_taken2"}, .x = 130, .y = 120}};
+    s.opening.rewards = {Reward::of(2, 130, 120)};
     s.look.draw = openerDraw({260, 230, "🗄️", "🗄️", "Small cabinet"}, 11);
     defineOpener(lib, "ewhaer_191", std::move(s));
 }
@@ -77,7 +62,7 @@ void defineCabinet(plat::Library& lib) {
 void defineCupboard(plat::Library& lib) {
     OpenerSpec s = OpenerSpec::movefun(4, 11);
     s.caption = "Pull the handle";
-    s.opening.rewards = {{.pickUp = {.item = 19, .flag = "cbutton_taken3"}, .x = 130, .y = 120}};
+    s.opening.rewards = {Reward::of(19, 130, 120)};
     s.look.draw = openerDraw({260, 230, "🚪", "🚪", "Cupboard"}, 11);
     defineOpener(lib, "trjrsy_208", std::move(s));
 }
@@ -100,35 +85,20 @@ void defineBook(plat::Library& lib) {
         p.rect({w / 2, 0, w / 2, h}, look::kPaper, Color::rgb(0x8A6A3A), 3, 8);
         p.line({w / 2, 6}, {w / 2, h - 6}, Color::rgb(0x8A6A3A), 3).hit = false;
         p.text({0, 14, w, 30}, "The six dials of the safe:", 20, look::kDark).hit = false;
-        const char* code[] = {"2", "3", "1", "5", "3", "4"};
-        for (int k = 0; k < 6; ++k) {
-            double cx = (k < 3 ? 50 : w / 2 + 50) + (k % 3) * 85 + 10;
-            look::dialFace(p, cx, h / 2 + 10, 36, code[k]);
+        const CycleDialSpec& safe = dialLock("rahrt_193");
+        for (size_t k = 0; k < safe.answer.size(); ++k) {
+            double cx = (k < 3 ? 50 : w / 2 + 50) + static_cast<double>(k % 3) * 85 + 10;
+            look::dialFace(p, cx, h / 2 + 10, 36, dialSymbol(safe, safe.answer[k]));
         }
         look::caption(p, w, h, "The Book: open");
     };
     defineOpener(lib, "thirdOpener", std::move(s));
 }
 
-// A look-only picture of a pick-up in the room: no input, never armed.
-void defineCopy(plat::Library& lib, const ScenePickUp& pu) {
-    std::string part = std::string(pu.copyClass) + ".part";
-    plat::ClipClass& pc = lib.define(part);
-    int item = pu.item;
-    pc.init = [](Clip& k) { k.mouseEnabled = false; };
-    pc.draw = [item](const Clip& c, plat::Painter& p) {
-        const GameMc* g = gameOf(const_cast<Clip&>(c));
-        if (g) p.picture({-22, -22, 44, 44}, g->config().emojiOf(item)).hit = false;
-    };
-    plat::ClipClass& holder = lib.define(pu.copyClass);
-    holder.init = [](Clip& k) { k.mouseEnabled = false, k.mouseChildren = false; };
-    holder.children = {{part, "pt" + std::to_string(item), 1, 1, 0, 0}};
-}
-
 // A pick-up clip of one frame that draws the furniture holding its part.
-void definePickUpClip(plat::Library& lib, const std::string& cls, int item, const std::string& flag,
-                      std::string furniture, std::string caption) {
-    definePickUp(lib, cls, {.item = item, .flag = flag});
+void definePickUpClip(plat::Library& lib, const std::string& cls, int item, std::string furniture,
+                      std::string caption) {
+    definePickUp(lib, cls, {.item = item});
     plat::ClipClass& holder = lib.define(cls);
     holder.children[0].x = 150;
     holder.children[0].y = 70;
@@ -144,12 +114,10 @@ void defineOpeners(plat::Library& lib) {
     defineCabinet(lib);
     defineCupboard(lib);
     defineBook(lib);
-    for (const ScenePickUp& pu : kScenePickUps) {
-        definePickUp(lib, pu.holderClass, {.item = pu.item, .flag = pu.flag});
-        defineCopy(lib, pu);
-    }
-    definePickUpClip(lib, "Symbol26_41", 4, "button_taken4", "🧳", "Chest");
-    definePickUpClip(lib, "rhed_203", 11, "tree_taken", "🪴", "Plant pot");
+    for (const kit::ScenePickUp& pu : kScenePickUps)
+        kit::defineScenePickUp(lib, pu);
+    definePickUpClip(lib, "Symbol26_41", 4, "🧳", "Chest");
+    definePickUpClip(lib, "rhed_203", 11, "🪴", "Plant pot");
 }
 
 } // namespace level06

@@ -79,7 +79,7 @@ void defineSky(plat::Library& lib) {
     StagedClipSpec s;
     s.stages = {StageSpec{.frame = 1, .flag = "allitem_hitted"}};
     s.opening.frames = 12;
-    s.opening.rewards = {{.pickUp = {.item = 12, .flag = "clue_taken2"}, .x = 450, .y = 290}};
+    s.opening.rewards = {Reward::of(12, 450, 290)};
     const double w = 540, h = 370;
     s.children = {
         {"skyButterfly", "butterfly", 1, 12, 170, 40},
@@ -138,7 +138,7 @@ void defineColourPanel(plat::Library& lib) {
     s.stages = {StageSpec{.frame = 1, .flag = "allcbutton_hitted"},
                 StageSpec{.frame = 2, .flag = "puzzlesolved7"}};
     s.opening.frames = 14;
-    s.opening.rewards = {{.pickUp = {.item = 20, .flag = "tool_taken"}, .x = 240, .y = 190}};
+    s.opening.rewards = {Reward::of(20, 240, 190)};
     const double w = 480, h = 330;
     s.children = {{"colourSockets", "chit", 1, 1, 20, 80},
                   {"bv_228", "c1", 1, 1, 50, 110},

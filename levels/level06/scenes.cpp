@@ -49,194 +49,88 @@ namespace level06 {
 
 using namespace engine;
 using plat::Clip;
-using plat::Color;
 
 namespace {
 
-struct Doorway {
-    const char* name;
-    const char* caption;
-    const char* emoji;
-};
+using kit::Side;
 
-// Doorways stand in rows of five: the furniture's picture and an arrow into it.
-void placeDoorways(SceneEntry& e, const std::vector<Doorway>& list) {
-    for (size_t k = 0; k < list.size(); ++k) {
-        double x = 50 + 205.0 * (k % 5), y = 80 + 220.0 * (k / 5);
-        e.furniture.push_back({list[k].emoji, x + 25, y, 90, ""});
-        e.hotspots.push_back({.name = list[k].name,
-                              .x = x,
-                              .y = y + 105,
-                              .w = 140,
-                              .h = 56,
-                              .look = HotspotLook::Arrow,
-                              .caption = list[k].caption});
-    }
+// The room's copy of a pick-up stands beside the doorway it is found behind.
+void copyAt(SceneEntry& room, const std::string& doorway, int item) {
+    kit::addRoomCopy(room, scenePickUp(item), doorway);
 }
 
-Hotspot arrow(std::string name, bool left, std::string caption) {
-    return {.name = std::move(name),
-            .x = left ? 40.0 : 890.0,
-            .y = 580,
-            .w = 160,
-            .h = 70,
-            .look = HotspotLook::Arrow,
-            .caption = std::move(caption)};
-}
-
-// Where the room's copy of a pick-up stands: beside the doorway it is found behind.
-Prop copyAt(const SceneEntry& e, const std::string& doorway, int item) {
-    for (const ScenePickUp& pu : kScenePickUps)
-        if (pu.item == item)
-            for (const Hotspot& h : e.hotspots)
-                if (h.name == doorway) return {pu.copyClass, "", h.x + 128, h.y - 78, true};
-    return {};
-}
-
-std::string holderOf(int item) {
-    for (const ScenePickUp& pu : kScenePickUps)
-        if (pu.item == item) return pu.holderClass;
-    return {};
-}
-
-// The room hides its copies of pick-ups already taken.
-std::function<void(GameMc&)> hideTaken(std::vector<std::pair<int, std::string>> copies) {
-    return [copies](GameMc& g) {
-        for (const auto& [item, flag] : copies)
-            if (plat::ClipPtr c = g.find("pt" + std::to_string(item))) c->visible = !g.flag(flag);
-    };
+void pickUp(SceneEntry& closeUp, int item, double x, double y) {
+    kit::addPickUp(closeUp, scenePickUp(item), x, y);
 }
 
 SceneEntry closeUp(std::string label, std::string caption, std::string back) {
-    return {.label = std::move(label),
-            .kind = SceneKind::CloseUp,
-            .caption = std::move(caption),
-            .backFrame = std::move(back)};
-}
-
-// Pictures that show a clue and take no input.
-void defineClueArt(plat::Library& lib) {
-    plat::ClipClass& poster = lib.define("posterClue");
-    poster.init = [](Clip& k) { k.mouseEnabled = false; };
-    poster.draw = [](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, 560, 300}, look::kPaper, Color::rgb(0x8A6A3A), 5, 8);
-        p.text({0, 20, 560, 36}, "FIVE DIALS", 30, look::kDark, plat::Align::Center, true);
-        const char* code[] = {"4", "3", "2", "5", "1"};
-        for (int k = 0; k < 5; ++k)
-            look::dialFace(p, 80 + k * 100, 170, 40, code[k]);
-    };
-    plat::ClipClass& paper = lib.define("paperClue");
-    paper.init = [](Clip& k) { k.mouseEnabled = false; };
-    paper.draw = [](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, 640, 260}, look::kPaper, Color::rgb(0x8A6A3A), 4, 8);
-        p.text({0, 16, 640, 36}, "Press the buttons in this order:", 26, look::kDark);
-        const char* symbols[] = {"⭐", "❤️", "🔷", "🍀"};
-        for (int k = 0; k < 4; ++k) {
-            double x = 40 + k * 150;
-            p.text({x, 95, 34, 70}, std::to_string(k + 1), 36, look::kDark, plat::Align::Center, true);
-            p.picture({x + 36, 95, 70, 70}, symbols[k]);
-            if (k < 3)
-                p.text({x + 110, 100, 30, 60}, ">", 36, Color::rgb(0x8A6A3A), plat::Align::Center, true);
-        }
-    };
-    plat::ClipClass& walls = lib.define("wallsClue");
-    walls.init = [](Clip& k) { k.mouseEnabled = false; };
-    walls.draw = [](const Clip&, plat::Painter& p) {
-        const Color colours[] = {Color::rgb(0xE53935), Color::rgb(0xFDD835), Color::rgb(0x1E88E5)};
-        const char* numbers[] = {"6", "10", "8"};
-        p.text({0, 0, 780, 36}, "The painted walls show their numbers", 26, look::kInk);
-        for (int k = 0; k < 3; ++k) {
-            double x = k * 270;
-            p.rect({x, 50, 240, 320}, colours[k], Color::rgb(0x424242), 4, 6);
-            p.circle(x + 120, 210, 70, Color::rgb(0xFFFFFF, 220), Color::rgb(0x212121), 4);
-            p.text({x + 50, 160, 140, 100}, numbers[k], 70, look::kDark, plat::Align::Center, true);
-        }
-    };
+    return kit::closeUp(std::move(label), std::move(caption), std::move(back));
 }
 
 } // namespace
 
 void addScenes(LevelConfig& c) {
-    SceneEntry start{.label = "start", .kind = SceneKind::Page};
-    SceneEntry inst{.label = "inst", .kind = SceneKind::Page};
-    SceneEntry game{.label = "game", .kind = SceneKind::Page};
-    SceneEntry end{.label = "end", .kind = SceneKind::Page};
+    SceneEntry main1 = kit::room("main1", "Room 1");
+    main1.writesSaved = false;
+    kit::addDoorways(main1, {{"zoom1", "Cabinet", "🗄️"},
+                             {"zoom2", "Shelf", "📚"},
+                             {"zoom5", "Board table", "🪑"},
+                             {"zoom12", "Poster", "🖼️"},
+                             {"zoom19", "Left wall", "🧱"},
+                             {"zoom25", "Colour panel", "🎛️"},
+                             {"zoom28", "Crate", "📦"}});
+    main1.hotspots.push_back(kit::arrow("main2", Side::Right, "To room 2"));
+    main1.hotspots.push_back(kit::arrow("main4", Side::Left, "To room 4"));
+    copyAt(main1, "zoom2", 1);
+    copyAt(main1, "zoom25", 18);
+    copyAt(main1, "zoom28", 21);
 
-    SceneEntry main1{.label = "main1", .kind = SceneKind::Room, .caption = "Room 1", .writesSaved = false};
-    placeDoorways(main1, {{"zoom1", "Cabinet", "🗄️"},
-                          {"zoom2", "Shelf", "📚"},
-                          {"zoom5", "Board table", "🪑"},
-                          {"zoom12", "Poster", "🖼️"},
-                          {"zoom19", "Left wall", "🧱"},
-                          {"zoom25", "Colour panel", "🎛️"},
-                          {"zoom28", "Crate", "📦"}});
-    main1.hotspots.push_back(arrow("main2", false, "To room 2"));
-    main1.hotspots.push_back(arrow("main4", true, "To room 4"));
-    main1.props = {copyAt(main1, "zoom2", 1), copyAt(main1, "zoom25", 18), copyAt(main1, "zoom28", 21)};
-    main1.script = hideTaken({{1, "button_taken1"}, {18, "cbutton_taken2"}, {21, "wood_taken"}});
-
-    SceneEntry main2{.label = "main2", .kind = SceneKind::Room, .caption = "Room 2"};
-    placeDoorways(main2, {{"zoom3", "Chest", "🧳"},
-                          {"zoom6", "Plant pot", "🪴"},
-                          {"zoom11", "Four-dial safe", "🔐"},
-                          {"zoom13", "Sky panel", "🌄"},
-                          {"zoom16", "Corner", "🕸️"},
-                          {"zoom20", "Back wall", "🧱"},
-                          {"zoom26", "Window", "🪟"},
-                          {"zoom27", "Rug", "🧶"},
-                          {"zoom29", "Locked door", "🚪"}});
-    main2.hotspots.push_back(arrow("main1", true, "To room 1"));
-    main2.hotspots.push_back(arrow("main3", false, "To room 3"));
-    main2.props = {copyAt(main2, "zoom16", 14), copyAt(main2, "zoom29", 22)};
-    main2.script = hideTaken({{14, "rope_taken"}, {22, "hpiece_taken"}});
+    SceneEntry main2 = kit::room("main2", "Room 2");
+    kit::addDoorways(main2, {{"zoom3", "Chest", "🧳"},
+                             {"zoom6", "Plant pot", "🪴"},
+                             {"zoom11", "Four-dial safe", "🔐"},
+                             {"zoom13", "Sky panel", "🌄"},
+                             {"zoom16", "Corner", "🕸️"},
+                             {"zoom20", "Back wall", "🧱"},
+                             {"zoom26", "Window", "🪟"},
+                             {"zoom27", "Rug", "🧶"},
+                             {"zoom29", "Locked door", "🚪"}});
+    main2.hotspots.push_back(kit::arrow("main1", Side::Left, "To room 1"));
+    main2.hotspots.push_back(kit::arrow("main3", Side::Right, "To room 3"));
+    copyAt(main2, "zoom16", 14);
+    copyAt(main2, "zoom29", 22);
 
     // Room 3 records nothing and runs no script of its own.
-    SceneEntry main3{.label = "main3",
-                     .kind = SceneKind::Room,
-                     .caption = "Room 3",
-                     .records = false,
-                     .writesSaved = false};
-    const struct {
-        Doorway d;
-        double x, y;
-    } room3[] = {{{"zoom7", "Key drawer", "🗄️"}, 470, 70},
-                 {{"zoom9", "Four-dial box", "🧰"}, 650, 70},
-                 {{"zoom15", "Lamp", "🪔"}, 470, 275},
-                 {{"zoom21", "Three-dial lock", "🔐"}, 650, 275},
-                 {{"zoom24", "Button panel", "🎛️"}, 470, 480}};
-    for (const auto& r : room3) {
-        main3.furniture.push_back({r.d.emoji, r.x + 25, r.y, 80, ""});
-        main3.hotspots.push_back({.name = r.d.name,
-                                  .x = r.x,
-                                  .y = r.y + 90,
-                                  .w = 140,
-                                  .h = 56,
-                                  .look = HotspotLook::Arrow,
-                                  .caption = r.d.caption});
-    }
-    main3.hotspots.push_back(arrow("main2", true, "To room 2"));
-    main3.hotspots.push_back(arrow("main4", false, "To room 4"));
+    SceneEntry main3 = kit::room("main3", "Room 3");
+    main3.records = false;
+    main3.writesSaved = false;
+    // Two columns on the right of the wheel.
+    kit::addDoorways(main3,
+                     {{"zoom7", "Key drawer", "🗄️"},
+                      {"zoom9", "Four-dial box", "🧰"},
+                      {"zoom15", "Lamp", "🪔"},
+                      {"zoom21", "Three-dial lock", "🔐"},
+                      {"zoom24", "Button panel", "🎛️"}},
+                     {.x = 470, .y = 70, .dx = 180, .dy = 205, .perRow = 2, .emojiSize = 80, .arrowDy = 90});
+    main3.hotspots.push_back(kit::arrow("main2", Side::Left, "To room 2"));
+    main3.hotspots.push_back(kit::arrow("main4", Side::Right, "To room 4"));
     main3.props = {{"sydtkdytkdtt_271", "wheelMc", 60, 110}, {"Symbol23copy_268", "", 860, 110}};
 
-    SceneEntry main4{.label = "main4", .kind = SceneKind::Room, .caption = "Room 4", .backFrame = "main1"};
-    placeDoorways(main4, {{"zoom4", "Bench", "🛋️"},
-                          {"zoom8", "Gem drawer", "🗃️"},
-                          {"zoom10", "Bookshelf", "📚"},
-                          {"zoom14", "Six-dial safe", "🔐"},
-                          {"zoom18", "Side wall", "🧱"},
-                          {"zoom22", "Cupboard", "🚪"},
-                          {"zoom23", "Five-dial box", "🧰"}});
-    main4.hotspots.push_back(arrow("main3", true, "To room 3"));
-    Hotspot down = arrow("downbtn", false, "To room 1");
-    down.x = 465;
+    SceneEntry main4 = kit::room("main4", "Room 4");
+    main4.backFrame = "main1";
+    kit::addDoorways(main4, {{"zoom4", "Bench", "🛋️"},
+                             {"zoom8", "Gem drawer", "🗃️"},
+                             {"zoom10", "Bookshelf", "📚"},
+                             {"zoom14", "Six-dial safe", "🔐"},
+                             {"zoom18", "Side wall", "🧱"},
+                             {"zoom22", "Cupboard", "🚪"},
+                             {"zoom23", "Five-dial box", "🧰"}});
+    main4.hotspots.push_back(kit::arrow("main3", Side::Left, "To room 3"));
+    Hotspot down = kit::arrow("downbtn", Side::Middle, "To room 1");
     down.leadsTo = "main1"; // the room's back arrow: backFrame is "main1"
     main4.hotspots.push_back(down);
-    main4.props = {copyAt(main4, "zoom4", 3), copyAt(main4, "zoom10", 8)};
-    main4.script = hideTaken({{3, "button_taken3"}, {8, "book_taken"}});
-
-    auto pickUp = [](SceneEntry& e, int item, double x, double y) {
-        e.props.push_back({holderOf(item), "", x, y});
-    };
+    copyAt(main4, "zoom4", 3);
+    copyAt(main4, "zoom10", 8);
 
     SceneEntry zoom1 = closeUp("zoom1", "The small cabinet", "main1");
     zoom1.props = {{"ewhaer_191", "ewhaer_191", 410, 220}};
@@ -314,10 +208,12 @@ void addScenes(LevelConfig& c) {
     SceneEntry zoom31 = closeUp("zoom31", "An empty corner", "main3");
     SceneEntry zoom32 = closeUp("zoom32", "An empty corner", "main3");
 
-    c.scenes = {start,  inst,   game,   main1,  main2,  main3,  main4,  zoom1,  zoom2,  zoom3,
-                zoom4,  zoom5,  zoom6,  zoom7,  zoom8,  zoom9,  zoom10, zoom11, zoom12, zoom13,
-                zoom14, zoom15, zoom16, zoom18, zoom19, zoom20, zoom21, zoom22, zoom23, zoom24,
-                zoom25, zoom26, zoom27, zoom28, zoom29, zoom30, zoom31, zoom32, end};
+    c.scenes = kit::startPages();
+    c.scenes.insert(c.scenes.end(),
+                    {main1,  main2,  main3,  main4,  zoom1,  zoom2,  zoom3,  zoom4,  zoom5,
+                     zoom6,  zoom7,  zoom8,  zoom9,  zoom10, zoom11, zoom12, zoom13, zoom14,
+                     zoom15, zoom16, zoom18, zoom19, zoom20, zoom21, zoom22, zoom23, zoom24,
+                     zoom25, zoom26, zoom27, zoom28, zoom29, zoom30, zoom31, zoom32, kit::page("end")});
 
     // Item close-ups; the level's own re-hide rows are in its state.
     addInerWindow(
@@ -355,10 +251,6 @@ void addScenes(LevelConfig& c) {
             {"pairTile", "g" + std::to_string(k), 110 + ((k - 1) % 4) * 150.0, 160 + ((k - 1) / 4) * 150.0});
     chart.props.push_back({"chartGem", "pt25", 880, 320});
     addInerWindow(c, std::move(chart));
-}
-
-void defineSceneArt(plat::Library& lib) {
-    defineClueArt(lib);
 }
 
 } // namespace level06

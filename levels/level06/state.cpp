@@ -35,7 +35,6 @@ const char* const kFlags[] = {
 
 void addState(LevelConfig& c) {
     c.title = "The Painted Walls";
-    c.moduleName = "level-6";
     c.storeName = "abcd";
     c.instructions = {"Tap doorways to look closer.", "Drag an item from the strip onto what it fits.",
                       "Tap a book, paper, guitar, chart or hammer part in the strip to look at it."};
@@ -52,43 +51,39 @@ void addState(LevelConfig& c) {
     // The family's room names; only main1..main4 exist as scenes here.
     c.roomNames = {"main", "main1", "main2", "main3", "main4", "main5", "main6"};
 
-    // Items 1-25 (the colours of the three Buttons are the colour panel's clue),
+    // Items 1-25 with their taken flags (the colours of the three Buttons are the colour panel's clue),
     // then ten names no pick-up gives.
     c.items = {
-        {"Object", "🧸"},
-        {"Object", "🏺"},
-        {"Object", "🎁"},
-        {"Object", "👑"},
-        {"Key", "🔑"},
-        {"Gem Chart", "🗺️"},
-        {"Moon", "🌙"},
-        {"Book", "📕"},
-        {"Sun", "☀️"},
-        {"Clouds", "☁️"},
-        {"Tree", "🌳"},
-        {"Clue Paper", "📜"},
-        {"Weight", "🪨"},
-        {"Anchor with Rope", "⚓"},
-        {"Paint And Brush", "🖌️"},
-        {"Guitar", "🎸"},
-        {"Button", "🟢"},
-        {"Button", "🔴"},
-        {"Button", "🔵"},
-        {"Tool", "🪛"},
-        {"Wood", "🪵"},
-        {"Hammer Part", "🔩"},
-        {"Key", "🗝️"},
-        {"Hammer", "🔨"},
-        {"Gem", "💎"},
+        {"Object", "🧸", "button_taken1"},
+        {"Object", "🏺", "button_taken2"},
+        {"Object", "🎁", "button_taken3"},
+        {"Object", "👑", "button_taken4"},
+        {"Key", "🔑", "key_taken1"},
+        {"Gem Chart", "🗺️", "clue_taken1"},
+        {"Moon", "🌙", "moon_taken"},
+        {"Book", "📕", "book_taken"},
+        {"Sun", "☀️", "sun_taken"},
+        {"Clouds", "☁️", "cloud_taken"},
+        {"Tree", "🌳", "tree_taken"},
+        {"Clue Paper", "📜", "clue_taken2"},
+        {"Weight", "🪨", "weight_taken"},
+        {"Anchor with Rope", "⚓", "rope_taken"},
+        {"Paint And Brush", "🖌️", "brush_taken"},
+        {"Guitar", "🎸", "guitar_taken"},
+        {"Button", "🟢", "cbutton_taken1"},
+        {"Button", "🔴", "cbutton_taken2"},
+        {"Button", "🔵", "cbutton_taken3"},
+        {"Tool", "🪛", "tool_taken"},
+        {"Wood", "🪵", "wood_taken"},
+        {"Hammer Part", "🔩", "hpiece_taken"},
+        {"Key", "🗝️", "key_taken2"},
+        {"Hammer", "🔨", "hammer_taken"},
+        {"Gem", "💎", "gem_taken"},
     };
     for (int k = 26; k <= 35; ++k)
         c.items.push_back({"", ""});
 
-    for (const char* f : kFlags) {
-        c.flags.push_back({f});
-        c.resetList.push_back(f);
-        c.restoreList.push_back(f);
-    }
+    kit::addFlags(c, {std::begin(kFlags), std::end(kFlags)});
 
     // Used-up items that must stay out of the strip when a game is continued.
     c.startHide = {

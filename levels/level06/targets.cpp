@@ -69,7 +69,7 @@ void defineDrawers(plat::Library& lib) {
     {
         ReactClipSpec s{.flag = "key_hitted1"};
         s.opening.frames = 23;
-        s.opening.rewards = {{.pickUp = {.item = 6, .flag = "clue_taken1"}, .x = 160, .y = 120}};
+        s.opening.rewards = {Reward::of(6, 160, 120)};
         s.look.draw = stagedDraw({320, 220}, {{1, "🗄️"}}, "🗺️", "Key drawer");
         s.children = {{"keyhole", "khit", 1, 1, 115, 130}};
         defineReactClip(lib, "jrst_295", std::move(s));
@@ -86,7 +86,7 @@ void defineDrawers(plat::Library& lib) {
                               .caption = "Lift the lid",
                               .emoji = "💎"}};
         s.opening.frames = 21;
-        s.opening.rewards = {{.pickUp = {.item = 7, .flag = "moon_taken"}, .x = 160, .y = 120}};
+        s.opening.rewards = {Reward::of(7, 160, 120)};
         s.look.draw = stagedDraw({320, 220}, {{1, "🗃️"}, {10, "💎"}}, "🌙", "Gem drawer");
         s.children = {{"gemSocket", "ghit", 1, 1, 110, 130}};
         defineStagedClip(lib, "rhaerj_242", std::move(s));
@@ -97,7 +97,7 @@ void defineHammer(plat::Library& lib) {
     defineArea(lib, "shaftHole", 110, 90, "shaft hole");
     ReactClipSpec s{.flag = "wood_hitted"};
     s.opening.frames = 21;
-    s.opening.rewards = {{.pickUp = {.item = 24, .flag = "hammer_taken"}, .x = 170, .y = 130}};
+    s.opening.rewards = {Reward::of(24, 170, 130)};
     s.look.draw = stagedDraw({340, 260}, {{1, "🔩"}}, "🔨", "Hammer head");
     s.children = {{"shaftHole", "whit", 1, 1, 115, 150}};
     defineReactClip(lib, "ew_438", std::move(s));
@@ -110,7 +110,7 @@ void defineCrate(plat::Library& lib) {
     s.stages = {StageSpec{.frame = 1, .flag = "tool_hitted", .trigger = Trigger::Drop},
                 StageSpec{.frame = 7, .label = "a2", .flag = "hammer_hitted", .trigger = Trigger::Drop}};
     s.opening.frames = 74;
-    s.opening.rewards = {{.pickUp = {.item = 23, .flag = "key_taken2"}, .x = 170, .y = 130}};
+    s.opening.rewards = {Reward::of(23, 170, 130)};
     s.look.draw = stagedDraw({340, 260}, {{1, "📦"}, {7, "🪵"}}, "🗝️", "Crate");
     s.children = {{"screws", "thit", 1, 1, 95, 160}, {"nailedBoard", "hhit", 7, 7, 95, 160}};
     defineStagedClip(lib, "zstrjuy_379", std::move(s));
@@ -123,7 +123,7 @@ void defineWheel(plat::Library& lib) {
     s.stages = {StageSpec{.frame = 1, .flag = "rope_hitted", .trigger = Trigger::Drop},
                 StageSpec{.frame = 18, .label = "a2", .flag = "weight_hitted", .trigger = Trigger::Drop}};
     s.opening.frames = 41;
-    s.opening.rewards = {{.pickUp = {.item = 15, .flag = "brush_taken"}, .x = 190, .y = 240}};
+    s.opening.rewards = {Reward::of(15, 190, 240)};
     s.children = {{"hub", "rhit", 1, 1, 130, 130}, {"hook", "whit", 18, 18, 135, 230}};
     s.look.draw = [](const Clip& c, plat::Painter& p) {
         const double w = 380, h = 340;
@@ -203,7 +203,7 @@ void defineDoor(plat::Library& lib) {
     defineArea(lib, "bigKeyhole", 100, 100, "keyhole");
     ReactClipSpec s{.flag = "key_hitted2"};
     s.opening.frames = 20;
-    s.opening.unlockFrame = 0; // the input stays locked into room 3, where the exit takes it over
+    s.opening.holdLock = true; // the input stays locked into room 3, where the exit takes it over
     s.opening.goScene = "main3";
     s.opening.keepLock = true;
     s.children = {{"bigKeyhole", "khit", 1, 1, 130, 200}};
@@ -224,7 +224,7 @@ void defineExit(plat::Library& lib) {
     // Frame 1 waits for the door's Key; a showing with it goes on to 19 and walks out from "aa".
     s.stages = {StageSpec{.frame = 1, .flag = "key_hitted2"}, StageSpec{.frame = 19, .flag = "key_hitted2"}};
     s.opening.frames = 77;
-    s.opening.unlockFrame = 0; // locked until the end page
+    s.opening.holdLock = true; // locked until the end page
     s.opening.ending = Ending::Exit;
     s.opening.exitDelayMs = 500;
     s.opening.animOverFlag = "anim_over1";

@@ -134,7 +134,7 @@ void defineLocks(plat::Library& lib) {
         s.opening.frames = r.frames;
         s.opening.rewards = r.rewards;
         // The chest opens with no input lock: the player may leave while it runs.
-        if (!r.locks) s.opening.lockFrame = s.opening.unlockFrame = 0;
+        if (!r.locks) s.opening.lock = false;
         s.look = {.w = 400, .h = 260, .caption = r.caption, .emoji = r.emblem, .openEmoji = r.open};
         s.dialSize = 76;
         if (r.lamp) s.children = {{r.lamp, "lamp", 1, 1, 280, 196}};

@@ -266,7 +266,7 @@ void defineBoard(plat::Library& lib) {
     };
     // The closing run keeps the input locked to the end; 500 ms after its last
     // frame the level ends. A showing with the lid already on ends it the same way.
-    s.opening = {.frames = 166, .unlockFrame = 0, .ending = Ending::Exit, .exitDelayMs = 500};
+    s.opening = {.frames = 166, .holdLock = true, .ending = Ending::Exit, .exitDelayMs = 500};
     s.children = {part("BoardHit", "vhit", 166, 200, 110)};
     s.look.draw = drawRecipe(
         "Burger board",

@@ -1,0 +1,71 @@
+#include "engine/art.h"
+
+#include <algorithm>
+
+namespace engine::art {
+
+plat::Shape& Decor::decor(plat::Shape& s) {
+    s.hit = false;
+    return s;
+}
+
+plat::Shape& Decor::rect(plat::Rect r, Color fill, Color stroke, double strokeWidth, double radius) {
+    return decor(p_.rect(r, fill, stroke, strokeWidth, radius));
+}
+
+plat::Shape& Decor::ellipse(plat::Rect r, Color fill, Color stroke, double strokeWidth) {
+    return decor(p_.ellipse(r, fill, stroke, strokeWidth));
+}
+
+plat::Shape& Decor::circle(double cx, double cy, double radius, Color fill, Color stroke,
+                           double strokeWidth) {
+    return decor(p_.circle(cx, cy, radius, fill, stroke, strokeWidth));
+}
+
+plat::Shape& Decor::polygon(std::vector<plat::Point> pts, Color fill, Color stroke, double strokeWidth) {
+    return decor(p_.polygon(std::move(pts), fill, stroke, strokeWidth));
+}
+
+plat::Shape& Decor::line(plat::Point a, plat::Point b, Color color, double width) {
+    return decor(p_.line(a, b, color, width));
+}
+
+plat::Shape& Decor::text(plat::Rect box, std::string s, double size, Color color, plat::Align align,
+                         bool bold) {
+    return decor(p_.text(box, std::move(s), size, color, align, bold));
+}
+
+plat::Shape& Decor::picture(plat::Rect box, std::string emoji) {
+    return decor(p_.picture(box, std::move(emoji)));
+}
+
+void caption(plat::Painter& p, double w, double h, const std::string& text) {
+    if (text.empty()) return;
+    Decor d(p);
+    d.rect({-10, h + 6, w + 20, 26}, kShade, {}, 0, 13);
+    d.text({-10, h + 6, w + 20, 26}, text, 17, kInk);
+}
+
+void dialFace(plat::Painter& p, double cx, double cy, double r, const std::string& symbol, Color rim) {
+    Decor d(p);
+    d.circle(cx, cy, r, kPaper, rim, 4);
+    d.text({cx - r, cy - r, 2 * r, 2 * r}, symbol, r, kDark, plat::Align::Center, true);
+}
+
+void progress(plat::Painter& p, double x, double y, double w, int frame, int from, int to) {
+    double t = to > from ? std::clamp(double(frame - from) / (to - from), 0.0, 1.0) : 1;
+    Decor d(p);
+    d.rect({x, y, w, 10}, kShade, {}, 0, 5);
+    d.rect({x, y, w * t, 10}, kGold, {}, 0, 5);
+}
+
+void answerDials(plat::Painter& p, const CycleDialSpec& lock, double cx, double cy, double r, double step) {
+    for (size_t k = 0; k < lock.answer.size(); ++k)
+        dialFace(p, cx + step * static_cast<double>(k), cy, r, dialSymbol(lock, lock.answer[k]));
+}
+
+void answerText(plat::Painter& p, const CycleDialSpec& lock, plat::Rect box, double size, Color color) {
+    Decor(p).text(box, dialAnswerText(lock), size, color, plat::Align::Center, true);
+}
+
+} // namespace engine::art

@@ -1,0 +1,125 @@
+#include "engine/kit.h"
+
+#include "engine/game_mc.h"
+#include "engine/level.h"
+
+namespace engine {
+
+std::string readLevelTitle(const LevelMaker& make) {
+    LevelConfig c;
+    plat::Library lib;
+    make(c, lib);
+    return c.title;
+}
+
+std::string levelModuleName(int number) {
+    return "level-" + std::to_string(number);
+}
+
+namespace kit {
+
+SceneEntry page(std::string label) {
+    return {.label = std::move(label), .kind = SceneKind::Page};
+}
+
+std::vector<SceneEntry> startPages() {
+    return {page("start"), page("inst"), page("game")};
+}
+
+SceneEntry room(std::string label, std::string caption) {
+    return {.label = std::move(label), .kind = SceneKind::Room, .caption = std::move(caption)};
+}
+
+SceneEntry closeUp(std::string label, std::string caption, std::string back) {
+    return {.label = std::move(label),
+            .kind = SceneKind::CloseUp,
+            .caption = std::move(caption),
+            .backFrame = std::move(back)};
+}
+
+void addDoorways(SceneEntry& room, const std::vector<Doorway>& doorways, const DoorwayGrid& grid) {
+    int perRow = grid.perRow > 0 ? grid.perRow : 1;
+    for (size_t k = 0; k < doorways.size(); ++k) {
+        double x = grid.x + grid.dx * static_cast<double>(k % static_cast<size_t>(perRow));
+        double y = grid.y + grid.dy * static_cast<double>(k / static_cast<size_t>(perRow));
+        room.furniture.push_back({doorways[k].emoji, x + grid.emojiDx, y, grid.emojiSize, ""});
+        room.hotspots.push_back({.name = doorways[k].name,
+                                 .x = x,
+                                 .y = y + grid.arrowDy,
+                                 .w = grid.w,
+                                 .h = grid.h,
+                                 .look = HotspotLook::Arrow,
+                                 .caption = doorways[k].caption});
+    }
+}
+
+Hotspot arrow(std::string name, Side side, std::string caption) {
+    double x = side == Side::Left ? 40.0 : side == Side::Right ? 890.0 : 465.0;
+    return {.name = std::move(name),
+            .x = x,
+            .y = 580,
+            .w = 160,
+            .h = 70,
+            .look = HotspotLook::Arrow,
+            .caption = std::move(caption)};
+}
+
+const Hotspot* hotspot(const SceneEntry& scene, const std::string& name) {
+    for (const Hotspot& h : scene.hotspots)
+        if (h.name == name) return &h;
+    return nullptr;
+}
+
+namespace {
+
+std::string partName(int item) {
+    return "pt" + std::to_string(item);
+}
+
+} // namespace
+
+void defineScenePickUp(plat::Library& lib, const ScenePickUp& pu) {
+    definePickUp(lib, pu.holderClass, {.item = pu.item, .flag = pu.flag});
+
+    const int item = pu.item;
+    const std::string flag = pu.flag;
+    plat::ClipClass& part = lib.define(pu.copyClass + ".part");
+    part.init = [](plat::Clip& k) { k.mouseEnabled = false; };
+    part.draw = [item](const plat::Clip& c, plat::Painter& p) {
+        const GameMc* g = gameOf(const_cast<plat::Clip&>(c));
+        if (g) p.picture({-22, -22, 44, 44}, g->config().emojiOf(item)).hit = false;
+    };
+    plat::ClipClass& copy = lib.define(pu.copyClass);
+    copy.init = [](plat::Clip& k) { k.mouseEnabled = false, k.mouseChildren = false; };
+    copy.children = {{pu.copyClass + ".part", partName(item), 1, 1, 0, 0}};
+    // Every showing of the room hides the copy of a pick-up already taken.
+    copy.scripts[1] = [item, flag](plat::Clip& c) {
+        c.stop();
+        GameMc* g = gameOf(c);
+        plat::ClipPtr pt = c.child(partName(item));
+        if (!g || !pt) return;
+        pt->visible = !g->flag(flag.empty() ? g->config().takenFlagOf(item) : flag);
+    };
+}
+
+void addPickUp(SceneEntry& closeUp, const ScenePickUp& pu, double x, double y) {
+    closeUp.props.push_back({pu.holderClass, "", x, y});
+}
+
+void addRoomCopy(SceneEntry& room, const ScenePickUp& pu, const std::string& doorway) {
+    const Hotspot* h = hotspot(room, doorway);
+    double x = h ? h->x + 128 : 0, y = h ? h->y - 78 : 0;
+    room.props.push_back({.className = pu.copyClass, .x = x, .y = y, .unwired = true});
+}
+
+void addFlags(LevelConfig& c, const std::vector<std::string>& flags) {
+    for (const std::string& f : flags) {
+        c.flags.push_back({f});
+        c.resetList.push_back(f);
+        c.restoreList.push_back(f);
+    }
+}
+
+} // namespace kit
+
+} // namespace engine

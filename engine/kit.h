@@ -1,0 +1,88 @@
+#pragma once
+// The level kit: what every level's tables are written with, so that a level
+// gives data and the same helpers are not written again in every folder.
+//
+// - Scenes: the pages, rooms and close-ups of the scene table, doorways laid
+//   out in a grid (a furniture pictogram with an arrow into its close-up), the
+//   arrows along a room's foot to its neighbours.
+// - Pick-ups found in a close-up with a look-only copy in the room whose
+//   doorway leads there; the copy hides once the pick-up's flag is set.
+// - The state tables: the flag table (every flag reset and restored, in order)
+//   and the item table (name, picture, taken flag) that pick-ups take their
+//   flag from.
+
+#include "engine/config.h"
+#include "engine/families/pick_up.h"
+
+#include "platform/clip.h"
+
+#include <string>
+#include <vector>
+
+namespace engine::kit {
+
+// ---------------------------------------------------------------- scenes
+
+// One of the pages "start", "inst", "game" and "end".
+SceneEntry page(std::string label);
+// The three pages a scene table starts with, in order.
+std::vector<SceneEntry> startPages();
+SceneEntry room(std::string label, std::string caption);
+// A close-up whose down arrow leads back to `back`.
+SceneEntry closeUp(std::string label, std::string caption, std::string back);
+
+// A doorway into a close-up: the furniture's pictogram and an arrow under it.
+struct Doorway {
+    std::string name; // the close-up it leads to ("zoom" + N)
+    std::string caption;
+    std::string emoji;
+};
+
+// Where doorways stand: rows of `perRow` from (x, y), `dx` and `dy` apart. The
+// pictogram stands at (emojiDx, 0) of its place, the arrow `arrowDy` beneath.
+struct DoorwayGrid {
+    double x = 50, y = 80, dx = 205, dy = 220;
+    int perRow = 5;
+    double emojiDx = 25, emojiSize = 90;
+    double arrowDy = 105, w = 140, h = 56;
+};
+
+// Adds the doorways to a room, in grid order.
+void addDoorways(SceneEntry& room, const std::vector<Doorway>& doorways, const DoorwayGrid& grid = {});
+
+enum class Side { Left, Right, Middle };
+
+// An arrow along the room's foot to another room (or, named "downbtn" with
+// `leadsTo`, the room's way back).
+Hotspot arrow(std::string name, Side side, std::string caption);
+
+// The hotspot of that name on the scene, or nullptr.
+const Hotspot* hotspot(const SceneEntry& scene, const std::string& name);
+
+// ---------------------------------------------------------------- pick-ups
+
+// A pick-up that stands on a close-up, with its look-only copy in the room.
+struct ScenePickUp {
+    int item = 1;
+    std::string holderClass; // the close-up's pick-up, part "pt" + item
+    std::string copyClass;   // the room's picture of it: the same part name, no input
+    std::string flag;        // its taken flag; empty: the item's own
+};
+
+// Defines both classes: the pick-up (see definePickUp) and its copy, which
+// takes no press and hides its part while the taken flag is set.
+void defineScenePickUp(plat::Library& lib, const ScenePickUp& pickUp);
+// The pick-up on its close-up at (x, y).
+void addPickUp(SceneEntry& closeUp, const ScenePickUp& pickUp, double x, double y);
+// The copy in the room, beside the doorway `doorway` it is found behind (the
+// doorway must be on the room already).
+void addRoomCopy(SceneEntry& room, const ScenePickUp& pickUp, const std::string& doorway);
+
+// ---------------------------------------------------------------- state
+
+// Declares the flags, false at the start, in the order given, each also in
+// the reset list and the restore list (a continued game reads them back in
+// this order). A level that keeps some out edits the lists after.
+void addFlags(LevelConfig& c, const std::vector<std::string>& flags);
+
+} // namespace engine::kit
