@@ -139,6 +139,16 @@ TEST(EveryLevel, GotoReachesEverySceneFromEveryRoomWithTheDoorsOpen) {
     }
 }
 
+// Each module saves under its own name, "level-N" for the module level-N, so no
+// two levels share their saves.
+TEST(EveryLevel, SavesUnderTheNameOfItsOwnNumber) {
+    for (int n : builtLevels()) {
+        LoadedLevel lv(n);
+        ASSERT_TRUE(lv.root) << "level " << n << " did not load";
+        EXPECT_EQ(lv.root->config().moduleName, "level-" + std::to_string(n));
+    }
+}
+
 // A pick-up part is wired in exactly one scene, so seek leads where it is taken;
 // room copies of it are looks only.
 TEST(EveryLevel, EveryPickUpPartHasOneWiredHome) {

@@ -179,4 +179,25 @@ TEST_F(LoaderTest, BareFileNameIsOpenedFromCurrentFolder) {
     EXPECT_STREQ(module->entry().title, "Test room");
 }
 
+// Real level modules, one after another: each reports its own title (not the
+// title of the first module loaded) and is gone from the process once unloaded.
+TEST_F(LoaderTest, LevelModulesInTurnReportTheirOwnTitlesAndAreUnmapped) {
+    const struct {
+        int level;
+        const char* title;
+    } levels[] = {
+        {4, "The Chess Room"}, {5, "The Lever Room"}, {6, "The Painted Walls"}, {7, "Kitchen Escape"}};
+    plat::ModuleLoader loader(LOADER_TEST_LEVELS_DIR);
+    for (const auto& l : levels) {
+        const std::string path = loader.pathFor(l.level);
+        if (!loader.installed(l.level)) GTEST_SKIP() << "level " << l.level << " is not built";
+        {
+            auto module = loader.load(l.level);
+            ASSERT_NE(module, nullptr) << loader.error();
+            EXPECT_STREQ(module->entry().title, l.title) << path;
+        }
+        EXPECT_FALSE(stillLoaded(path)) << "level " << l.level << " stays mapped after its unload";
+    }
+}
+
 } // namespace

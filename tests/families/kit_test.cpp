@@ -1,0 +1,213 @@
+// The level kit on the family test level: pick-ups with their room copies,
+// drop stages, the opening's lock forms, dials counted from the answer, and
+// clues drawn from their lock.
+
+#include "tests/families/family_level.h"
+
+#include "engine/art.h"
+#include "engine/kit.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using familytest::declare;
+using familytest::Play;
+
+namespace {
+
+// Main1 gets a doorway into zoom1, which holds the key's pick-up; the room
+// shows a copy of it beside the doorway.
+void keyBehindADoorway(LevelConfig& c, plat::Library& lib, const kit::ScenePickUp& key) {
+    declare(c, {"key_elsewhere"});
+    c.items[0].taken = "key_taken";
+    kit::defineScenePickUp(lib, key);
+    SceneEntry& main1 = c.scenes[static_cast<size_t>(c.frameOf("main1") - 1)];
+    kit::addDoorways(main1, {{"zoom1", "Shelf", "📚"}});
+    kit::addRoomCopy(main1, key, "zoom1");
+    SceneEntry zoom1 = kit::closeUp("zoom1", "The shelf", "main1");
+    kit::addPickUp(zoom1, key, 500, 300);
+    c.scenes.insert(c.scenes.end() - 1, std::move(zoom1));
+}
+
+} // namespace
+
+// The copy in the room is only a picture: it takes no press, and once the
+// pick-up is taken (by the flag the pick-up row names, else the item's own) the
+// room no longer shows it.
+TEST(KitPickUp, TheRoomCopyShowsUntilThePickUpIsTakenAndTakesNoPress) {
+    const struct {
+        const char* rowFlag;
+        const char* setFlag;
+    } cases[] = {{"", "key_taken"}, {"key_elsewhere", "key_elsewhere"}};
+    for (const auto& k : cases) {
+        kit::ScenePickUp key{
+            .item = 1, .holderClass = "KeyHolder", .copyClass = "KeyCopy", .flag = k.rowFlag};
+        Play p([&](LevelConfig& c, plat::Library& lib) { keyBehindADoorway(c, lib, key); });
+        p.go("main1");
+        ASSERT_TRUE(p.at("pt1")) << k.rowFlag;
+        EXPECT_TRUE(p.at("pt1")->visible);
+        EXPECT_FALSE(p.tap("pt1")) << "the copy took a press";
+        EXPECT_TRUE(p.tap("zoom1"));
+        p.wait(100);
+        ASSERT_EQ(p.label(), "zoom1");
+        EXPECT_TRUE(p.tap("pt1"));
+        p.wait(1500);
+        EXPECT_TRUE(p.flag(k.setFlag)) << k.rowFlag;
+        EXPECT_TRUE(p.stored(k.setFlag)) << k.rowFlag;
+        EXPECT_EQ(p.g().slotItem(1), 1);
+        p.go("main1");
+        ASSERT_TRUE(p.at("pt1"));
+        EXPECT_FALSE(p.at("pt1")->visible) << "the room still shows a taken pick-up";
+    }
+}
+
+// A reward written as Reward::of sets the item's own taken flag.
+TEST(KitPickUp, ARewardTakesTheItemsOwnFlag) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        c.items[2].taken = "coin_taken";
+        defineOpener(lib, "Box",
+                     {.flag = "box_open", .opening = {.frames = 3, .rewards = {Reward::of(3, 20, 20)}}});
+        declare(c, {"box_open"});
+        familytest::addCloseUp(c, "zoom1", {{"Box", "box", 300, 200}});
+    });
+    p.go("zoom1");
+    EXPECT_TRUE(p.tap("box.mc"));
+    p.wait(500);
+    EXPECT_TRUE(p.tap("box.pt3"));
+    p.wait(1500);
+    EXPECT_TRUE(p.stored("coin_taken"));
+    EXPECT_EQ(p.g().slotItem(1), 3);
+}
+
+// Each drop stage takes only its own item, and only while the clip stands at
+// its stop: the weight before the rope changes nothing.
+TEST(KitStages, EachDropStageTakesItsOwnItemAtItsOwnStop) {
+    StagedClipSpec wheel;
+    wheel.stages = {StageSpec{.frame = 1, .flag = "rope_hit", .trigger = Trigger::Drop, .accepts = 1},
+                    StageSpec{.frame = 5,
+                              .label = "a2",
+                              .flag = "weight_hit",
+                              .trigger = Trigger::Drop,
+                              .accepts = 2,
+                              .hitPart = "whit"}};
+    wheel.opening.frames = 9;
+    wheel.children = {{"Spot", "whit", 1, 9, 10, 10}};
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"rope_hit", "weight_hit"});
+        lib.define("Spot").draw = [](const plat::Clip&, plat::Painter& pt) {
+            pt.rect({0, 0, 60, 60}, plat::Color::rgb(0xFFFFFF));
+        };
+        defineStagedClip(lib, "Wheel", wheel);
+        familytest::addCloseUp(c, "zoom1", {{"Wheel", "wheel", 300, 200}});
+        for (const StageSpec& st : wheel.stages)
+            c.drops.push_back(stageDrop(st, "zoom1", "wheel"));
+    });
+    p.put(1, 1);
+    p.put(2, 2);
+    p.go("zoom1");
+    p.dragItemOnto(2, "wheel.whit");
+    p.wait(500);
+    EXPECT_FALSE(p.flag("weight_hit"));
+    EXPECT_EQ(p.family("wheel")->currentFrame(), 1);
+    EXPECT_TRUE(p.root->slotHolding(2)) << "the weight left the strip";
+
+    p.dragSlotOnto(1, "wheel");
+    p.wait(500);
+    EXPECT_TRUE(p.stored("rope_hit"));
+    EXPECT_EQ(p.family("wheel")->currentFrameLabel(), "a2");
+
+    p.dragItemOnto(2, "wheel.whit");
+    p.wait(500);
+    EXPECT_TRUE(p.stored("weight_hit"));
+    EXPECT_TRUE(p.family("wheel")->atEnd());
+}
+
+// The opening's lock: by default on through the run and back before the last
+// frame; `lock = false` never touches it; `holdLock` keeps it to the last frame.
+TEST(KitOpening, TheOpeningsLockForms) {
+    const struct {
+        const char* name;
+        bool lock, hold;
+        bool lockedMidRun, lockedBeforeLast, lockedAtEnd;
+    } cases[] = {
+        {"default", true, false, true, false, false},
+        {"no lock", false, false, false, false, false},
+        {"held", true, true, true, true, false},
+    };
+    for (const auto& k : cases) {
+        Play p([&](LevelConfig& c, plat::Library& lib) {
+            declare(c, {"door_hit"});
+            ReactClipSpec s{.flag = "door_hit",
+                            .opening = {.frames = 10, .lock = k.lock, .holdLock = k.hold}};
+            defineReactClip(lib, "Door", s);
+            familytest::addCloseUp(c, "zoom1", {{"Door", "door", 300, 200}});
+        });
+        p.go("zoom1");
+        playReaction(*p.at("door"));
+        plat::ClipPtr door = p.at("door");
+        auto waitForFrame = [&](int f) {
+            for (int n = 0; n < 200 && door->currentFrame() != f; ++n)
+                p.wait(5);
+            ASSERT_EQ(door->currentFrame(), f) << k.name;
+        };
+        waitForFrame(4);
+        EXPECT_EQ(p.data().locked(), k.lockedMidRun) << k.name;
+        waitForFrame(9);
+        EXPECT_EQ(p.data().locked(), k.lockedBeforeLast) << k.name;
+        waitForFrame(10);
+        EXPECT_TRUE(p.family("door")->atEnd()) << k.name;
+        EXPECT_EQ(p.data().locked(), k.lockedAtEnd) << k.name;
+    }
+}
+
+// A lock given only its answer has one dial for each figure of it, and the
+// last dial counts towards the solve.
+TEST(KitDials, ALockHasADialForEachFigureOfItsAnswer) {
+    CycleDialSpec s{.solvedFlag = "lock_open", .positions = 5, .answer = {2, 1, 1, 3}};
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"lock_open"});
+        s.opening.frames = 4;
+        defineCycleDial(lib, "Lock", s);
+        familytest::addCloseUp(c, "zoom1", {{"Lock", "lock", 200, 200}});
+    });
+    p.go("zoom1");
+    ASSERT_TRUE(p.at("lock.N4"));
+    EXPECT_FALSE(p.at("lock.N5"));
+    p.tap("lock.N1");
+    EXPECT_FALSE(p.flag("lock_open"));
+    p.tap("lock.N4");
+    EXPECT_FALSE(p.flag("lock_open")) << "solved without its fourth dial";
+    p.tap("lock.N4");
+    EXPECT_TRUE(p.flag("lock_open"));
+}
+
+// A clue drawn from its lock shows the lock's answer in the lock's own
+// symbols, and none of it takes a press.
+TEST(KitArt, AClueShowsItsLocksAnswerAndTakesNoPress) {
+    const struct {
+        std::vector<std::string> symbols;
+        std::vector<int> answer;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{}, {4, 1, 10}, {"3", "0", "9"}},
+        {countingSymbols(12), {6, 10, 8}, {"6", "10", "8"}},
+        {{"⭐", "❤️", "🔷"}, {3, 1}, {"🔷", "⭐"}},
+    };
+    for (const auto& k : cases) {
+        CycleDialSpec lock{.symbols = k.symbols, .answer = k.answer};
+        std::vector<plat::Shape> shapes;
+        plat::Painter p(shapes);
+        art::answerDials(p, lock, 50, 50, 30, 80);
+        std::vector<std::string> texts;
+        for (const plat::Shape& s : shapes) {
+            EXPECT_FALSE(s.hit) << "a clue shape takes a press";
+            if (s.kind == plat::ShapeKind::Text) texts.push_back(s.text);
+        }
+        EXPECT_EQ(texts, k.shown);
+        shapes.clear();
+        art::answerText(p, lock, {0, 0, 300, 40}, 20);
+        ASSERT_EQ(shapes.size(), 1u);
+        EXPECT_EQ(shapes[0].text, dialAnswerText(lock));
+        EXPECT_FALSE(shapes[0].hit);
+    }
+}
