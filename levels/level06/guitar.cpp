@@ -33,21 +33,21 @@ void defineGuitar(plat::Library& lib) {
         const double w = 560, h = 330;
         int f = c.currentFrame();
         p.rect({0, 0, w, h}, Color::rgb(0x4E342E), look::kWoodEdge, 4, 14);
-        p.picture({20, 60, 200, 200}, "🎸").hit = false;
+        look::Decor(p).picture({20, 60, 200, 200}, "🎸");
         const char* notes[] = {"2", "4", "1", "3"};
         const int ends[] = {52, 102, 153, 201};
         for (int k = 0; k < 4; ++k) {
             double y = 70 + k * 55;
             bool playing = f > (k == 0 ? 1 : ends[k - 1]) && f < ends[k];
             double wobble = playing ? 4 * std::sin(f * 1.3) : 0;
-            p.line({240, y}, {400, y + wobble}, Color::rgb(0xE0E0E0), 3).hit = false;
-            p.line({400, y + wobble}, {440, y}, Color::rgb(0xE0E0E0), 3).hit = false;
+            look::Decor(p).line({240, y}, {400, y + wobble}, Color::rgb(0xE0E0E0), 3);
+            look::Decor(p).line({400, y + wobble}, {440, y}, Color::rgb(0xE0E0E0), 3);
             if (f >= ends[k]) {
                 bool glow = f == 201;
-                p.circle(490, y, 24, glow ? Color::rgb(0xFFE066) : look::kPaper, Color::rgb(0x8A6A3A), 3)
-                    .hit = false;
-                p.text({466, y - 24, 48, 48}, notes[k], 28, look::kDark, plat::Align::Center, true).hit =
-                    false;
+                look::Decor(p).circle(490, y, 24, glow ? Color::rgb(0xFFE066) : look::kPaper,
+                                      Color::rgb(0x8A6A3A), 3);
+                look::Decor(p).text({466, y - 24, 48, 48}, notes[k], 28, look::kDark, plat::Align::Center,
+                                    true);
             }
         }
         look::caption(p, w, h,

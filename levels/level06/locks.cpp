@@ -81,19 +81,18 @@ void defineDialLock(plat::Library& lib, const DialLock& d) {
         bool done = f == frames;
         p.rect({0, 0, w, h}, done ? Color::rgb(0x2B2118) : look::kWood, look::kWoodEdge, 4, 12);
         if (f == 1) {
-            p.picture({8, 6, 32, 32}, closed).hit = false;
+            look::Decor(p).picture({8, 6, 32, 32}, closed);
             if (rimmed)
                 for (int k = 0; k < dials && k < 3; ++k)
-                    p.circle(kGap + k * (kDial + kGap) + kDial / 2, 44 + kDial / 2, kDial / 2 + 6,
-                             kWallRims[k])
-                        .hit = false;
+                    look::Decor(p).circle(kGap + k * (kDial + kGap) + kDial / 2, 44 + kDial / 2,
+                                          kDial / 2 + 6, kWallRims[k]);
         } else if (!done) {
             // The door swings open: it narrows as the run goes on.
             double t = double(f - 1) / (frames - 1);
-            p.rect({6, 6, (w - 12) * (1 - t), h - 12}, Color::rgb(0x8D6E4A), look::kWoodEdge, 2, 8).hit =
-                false;
+            look::Decor(p).rect({6, 6, (w - 12) * (1 - t), h - 12}, Color::rgb(0x8D6E4A), look::kWoodEdge, 2,
+                                8);
         } else {
-            p.rect({10, 10, w - 20, h - 20}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2, 8).hit = false;
+            look::Decor(p).rect({10, 10, w - 20, h - 20}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2, 8);
         }
         look::caption(p, w, h, done ? caption + ": open" : caption);
     };
@@ -127,15 +126,15 @@ void defineButtonPanel(plat::Library& lib) {
         if (f == 1) {
             int count = std::max(0, c.var("count").asInt() - 1);
             for (int k = 0; k < 4; ++k)
-                p.circle(w / 2 - 36 + k * 24, 150, 7, k < count ? Color::rgb(0xFFE066) : Color::rgb(0x2A3440),
-                         Color::rgb(0xC0CCD8), 1.5)
-                    .hit = false;
+                look::Decor(p).circle(w / 2 - 36 + k * 24, 150, 7,
+                                      k < count ? Color::rgb(0xFFE066) : Color::rgb(0x2A3440),
+                                      Color::rgb(0xC0CCD8), 1.5);
         } else if (f < 12) {
             double t = double(f - 1) / 11;
-            p.rect({8, 8 + (h - 16) * t, w - 16, (h - 16) * (1 - t)}, Color::rgb(0x7A8A9A), {}, 0, 8).hit =
-                false;
+            look::Decor(p).rect({8, 8 + (h - 16) * t, w - 16, (h - 16) * (1 - t)}, Color::rgb(0x7A8A9A), {},
+                                0, 8);
         } else {
-            p.rect({12, 12, w - 24, h - 24}, Color::rgb(0x141A20), Color::rgb(0x7A8A9A), 2, 8).hit = false;
+            look::Decor(p).rect({12, 12, w - 24, h - 24}, Color::rgb(0x141A20), Color::rgb(0x7A8A9A), 2, 8);
         }
         look::caption(p, w, h, f == 12 ? "Button panel: open" : "Button panel");
     };
@@ -149,7 +148,7 @@ void defineButtonPanel(plat::Library& lib) {
         p.rect({0, 0, 80, 80}, lit ? Color::rgb(0xFFE066) : Color::rgb(0x34404C),
                lit ? Color::rgb(0xFFFFFF) : Color::rgb(0xC0CCD8), 3, 12);
         auto it = symbol.find(c.name);
-        if (it != symbol.end()) p.picture({14, 14, 52, 52}, it->second).hit = false;
+        if (it != symbol.end()) look::Decor(p).picture({14, 14, 52, 52}, it->second);
     };
 }
 
@@ -166,7 +165,7 @@ void defineBulb(plat::Library& lib) {
     };
     bulb.draw = [](const Clip&, plat::Painter& p) {
         p.circle(45, 45, 48, Color::rgb(0xFFF59D, 90), Color::rgb(0xFFE066), 2);
-        p.picture({10, 10, 70, 70}, "💡").hit = false;
+        look::Decor(p).picture({10, 10, 70, 70}, "💡");
         look::caption(p, 90, 90, "A lit bulb");
     };
 }

@@ -40,11 +40,11 @@ plat::DrawFn openerDraw(OpenerLook lk, int frames) {
         p.rect({0, 0, lk.w, lk.h}, look::kWood, look::kWoodEdge, 4, 12);
         double s = std::min(lk.w, lk.h) * 0.55;
         if (f == frames) {
-            p.rect({12, 12, lk.w - 24, lk.h - 24}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2, 8).hit =
-                false;
-            p.picture({lk.w - 52, 10, 40, 40}, lk.open).hit = false;
+            look::Decor(p).rect({12, 12, lk.w - 24, lk.h - 24}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2,
+                                8);
+            look::Decor(p).picture({lk.w - 52, 10, 40, 40}, lk.open);
         } else {
-            p.picture({(lk.w - s) / 2, (lk.h - s) / 2 + 10, s, s}, lk.closed).hit = false;
+            look::Decor(p).picture({(lk.w - s) / 2, (lk.h - s) / 2 + 10, s, s}, lk.closed);
             if (f > 1) look::progress(p, 16, lk.h - 22, lk.w - 32, f, 1, frames);
         }
         look::caption(p, lk.w, lk.h, f == frames ? lk.caption + ": open" : lk.caption);
@@ -76,15 +76,15 @@ void defineBook(plat::Library& lib) {
         int f = c.currentFrame();
         if (f < 11) {
             p.rect({w / 2 - 150, 0, 300, h}, Color::rgb(0xB71C1C), Color::rgb(0x4A0A0A), 4, 10);
-            p.picture({w / 2 - 90, 70, 180, 180}, "📕").hit = false;
+            look::Decor(p).picture({w / 2 - 90, 70, 180, 180}, "📕");
             if (f > 1) look::progress(p, w / 2 - 130, h - 24, 260, f, 1, 11);
             look::caption(p, w, h, "The Book");
             return;
         }
         p.rect({0, 0, w / 2, h}, look::kPaper, Color::rgb(0x8A6A3A), 3, 8);
         p.rect({w / 2, 0, w / 2, h}, look::kPaper, Color::rgb(0x8A6A3A), 3, 8);
-        p.line({w / 2, 6}, {w / 2, h - 6}, Color::rgb(0x8A6A3A), 3).hit = false;
-        p.text({0, 14, w, 30}, "The six dials of the safe:", 20, look::kDark).hit = false;
+        look::Decor(p).line({w / 2, 6}, {w / 2, h - 6}, Color::rgb(0x8A6A3A), 3);
+        look::Decor(p).text({0, 14, w, 30}, "The six dials of the safe:", 20, look::kDark);
         const CycleDialSpec& safe = dialLock("rahrt_193");
         for (size_t k = 0; k < safe.answer.size(); ++k) {
             double cx = (k < 3 ? 50 : w / 2 + 50) + static_cast<double>(k % 3) * 85 + 10;
@@ -103,7 +103,7 @@ void definePickUpClip(plat::Library& lib, const std::string& cls, int item, std:
     holder.children[0].x = 150;
     holder.children[0].y = 70;
     holder.draw = [furniture, caption](const Clip&, plat::Painter& p) {
-        p.picture({40, 90, 220, 220}, furniture).hit = false;
+        look::Decor(p).picture({40, 90, 220, 220}, furniture);
         look::caption(p, 300, 310, caption);
     };
 }

@@ -75,7 +75,7 @@ void definePairs(plat::Library& lib) {
     tile.draw = [](const Clip& c, plat::Painter& p) {
         p.rect({0, 0, 110, 130}, look::kPaper, Color::rgb(0x8A6A3A), 3, 12);
         int f = std::clamp(c.currentFrame(), 1, 4);
-        p.picture({15, 25, 80, 80}, kPictures[f - 1]).hit = false;
+        look::Decor(p).picture({15, 25, 80, 80}, kPictures[f - 1]);
     };
     // The Gem: caged until the pairs are all found.
     plat::ClipClass& gem = lib.define("chartGem");
@@ -83,20 +83,20 @@ void definePairs(plat::Library& lib) {
         const GameMc* g = gameOf(const_cast<Clip&>(c));
         bool free = g && g->flag("puzzlesolved8");
         p.circle(0, 0, 70, Color::rgb(0xFFFFFF, free ? 40 : 20), Color::rgb(0xC9A66B), 3);
-        p.picture({-45, -45, 90, 90}, "💎").hit = false;
+        look::Decor(p).picture({-45, -45, 90, 90}, "💎");
         if (!free) {
             for (int k = -2; k <= 2; ++k)
-                p.line({k * 22.0, -60}, {k * 22.0, 60}, Color::rgb(0xB0BEC5), 4).hit = false;
-            p.picture({30, 30, 40, 40}, "🔒").hit = false;
+                look::Decor(p).line({k * 22.0, -60}, {k * 22.0, 60}, Color::rgb(0xB0BEC5), 4);
+            look::Decor(p).picture({30, 30, 40, 40}, "🔒");
         }
-        p.text({-110, 78, 220, 24}, free ? "Take the Gem" : "Find all four pairs", 18, look::kInk).hit =
-            false;
+        look::Decor(p).text({-110, 78, 220, 24}, free ? "Take the Gem" : "Find all four pairs", 18,
+                            look::kInk);
     };
     plat::ClipClass& chart = lib.define("chartBack");
     chart.init = [](Clip& k) { k.mouseEnabled = false; };
     chart.draw = [](const Clip&, plat::Painter& p) {
         p.rect({0, 0, 680, 360}, Color::rgb(0xD7C9A7), Color::rgb(0x8A6A3A), 4, 10);
-        p.text({0, 4, 680, 30}, "The Gem Chart: find the equal pairs", 20, look::kDark).hit = false;
+        look::Decor(p).text({0, 4, 680, 30}, "The Gem Chart: find the equal pairs", 20, look::kDark);
     };
 }
 

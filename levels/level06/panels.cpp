@@ -23,16 +23,15 @@ void defineSocket(plat::Library& lib, const std::string& cls, const std::string&
         double plate = digit.empty() ? 0 : 44;
         p.rect({0, 0, size, size + plate}, Color::rgb(0x000000, 70), Color::rgb(0xC9A66B, 150), 2, 10);
         // Empty: a faint outline of what belongs here. Filling: it grows into place.
-        p.picture({size * 0.15, size * 0.15, size * 0.7, size * 0.7}, emoji).hit = false;
+        look::Decor(p).picture({size * 0.15, size * 0.15, size * 0.7, size * 0.7}, emoji);
         if (t < 1)
-            p.rect({2, 2, size - 4, size - 4}, Color::rgb(0x1E140A, static_cast<uint8_t>(200 * (1 - t))), {},
-                   0, 8)
-                .hit = false;
+            look::Decor(p).rect({2, 2, size - 4, size - 4},
+                                Color::rgb(0x1E140A, static_cast<uint8_t>(200 * (1 - t))), {}, 0, 8);
         if (!digit.empty()) {
-            p.rect({6, size, size - 12, plate - 4}, look::kPaper, Color::rgb(0x8A6A3A), 2, 6).hit = false;
+            look::Decor(p).rect({6, size, size - 12, plate - 4}, look::kPaper, Color::rgb(0x8A6A3A), 2, 6);
             if (f == frames)
-                p.text({6, size, size - 12, plate - 4}, digit, 34, look::kDark, plat::Align::Center, true)
-                    .hit = false;
+                look::Decor(p).text({6, size, size - 12, plate - 4}, digit, 34, look::kDark,
+                                    plat::Align::Center, true);
         }
     };
     defineReactClip(lib, cls, std::move(s));
@@ -45,11 +44,10 @@ void defineBoard(plat::Library& lib) {
     board.draw = [](const Clip&, plat::Painter& p) {
         const double w = 620, h = 300;
         p.rect({0, 0, w, h}, Color::rgb(0x4A3520), Color::rgb(0xC9A66B), 4, 12);
-        p.picture({130, 206, 40, 40}, "🧰").hit = false;
-        p.text({178, 206, 420, 40}, "Full, it shows the four-dial box code", 17, look::kInk,
-               plat::Align::Left)
-            .hit = false;
-        p.text({0, h - 30, w, 26}, "Drop the four objects on the board", 17, look::kInk).hit = false;
+        look::Decor(p).picture({130, 206, 40, 40}, "🧰");
+        look::Decor(p).text({178, 206, 420, 40}, "Full, it shows the four-dial box code", 17, look::kInk,
+                            plat::Align::Left);
+        look::Decor(p).text({0, h - 30, w, 26}, "Drop the four objects on the board", 17, look::kInk);
     };
     defineSocket(lib, "boardSocket1", "button_hitted1", 31, "👑", "3", 120);
     defineSocket(lib, "tjdjykcopy4_186", "button_hitted2", 26, "🎁", "2", 120);
@@ -97,11 +95,11 @@ void defineSky(plat::Library& lib) {
     s.look.draw = [w, h](const Clip& c, plat::Painter& p) {
         int f = c.currentFrame();
         p.rect({0, 0, w, h}, Color::rgb(0x64B5F6), look::kWoodEdge, 5, 12);
-        p.rect({4, h - 90, w - 8, 86}, Color::rgb(0x66BB6A), {}, 0, 10).hit = false;
+        look::Decor(p).rect({4, h - 90, w - 8, 86}, Color::rgb(0x66BB6A), {}, 0, 10);
         if (f > 1) {
             // The sky swings aside: a niche opens behind it, bottom right.
             double t = std::min(1.0, double(f - 1) / 10);
-            p.rect({380, 230, 140 * t, 120}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2, 8).hit = false;
+            look::Decor(p).rect({380, 230, 140 * t, 120}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2, 8);
         }
         look::caption(p, w, h,
                       f == 12 ? "Sky panel: a niche opened" : "Sky panel: put each thing in its place");
@@ -152,13 +150,13 @@ void defineColourPanel(plat::Library& lib) {
             // The three Buttons now sit in the rim: the colours the tiles must show, left to right.
             const char* rim[] = {"🟢", "🔴", "🔵"};
             for (int k = 0; k < 3; ++k) {
-                p.circle(130 + k * 140, 60, 38, Color::rgb(0x2A3440), look::kMetalEdge, 3).hit = false;
-                p.picture({100.0 + k * 140, 30, 60, 60}, rim[k]).hit = false;
+                look::Decor(p).circle(130 + k * 140, 60, 38, Color::rgb(0x2A3440), look::kMetalEdge, 3);
+                look::Decor(p).picture({100.0 + k * 140, 30, 60, 60}, rim[k]);
             }
         }
         if (f > 2 && f < 14) look::progress(p, 20, h - 22, w - 40, f, 2, 14);
         if (f == 14)
-            p.rect({90, 110, 300, 170}, Color::rgb(0x141A20), Color::rgb(0x7A8A9A), 2, 10).hit = false;
+            look::Decor(p).rect({90, 110, 300, 170}, Color::rgb(0x141A20), Color::rgb(0x7A8A9A), 2, 10);
         look::caption(p, w, h,
                       f == 1    ? "Colour panel: three Button sockets"
                       : f == 14 ? "Colour panel: open"

@@ -51,12 +51,12 @@ plat::DrawFn stagedDraw(Box b, std::vector<std::pair<int, std::string>> stops, s
                 break;
             }
         if (done) {
-            p.rect({12, 12, b.w - 24, b.h - 24}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2, 8).hit =
-                false;
-            p.picture({b.w - 56, 14, 42, 42}, openEmoji).hit = false;
+            look::Decor(p).rect({12, 12, b.w - 24, b.h - 24}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2,
+                                8);
+            look::Decor(p).picture({b.w - 56, 14, 42, 42}, openEmoji);
         } else {
             double s = std::min(b.w, b.h) * 0.45;
-            p.picture({(b.w - s) / 2, 16, s, s}, emoji).hit = false;
+            look::Decor(p).picture({(b.w - s) / 2, 16, s, s}, emoji);
             if (fc && fc->stageIndex() < 0) look::progress(p, 16, b.h - 22, b.w - 32, f, from, to);
         }
         look::caption(p, b.w, b.h, done ? caption + ": open" : caption);
@@ -131,19 +131,19 @@ void defineWheel(plat::Library& lib) {
         p.rect({0, 0, w, h}, Color::rgb(0x3E2A18), look::kWoodEdge, 4, 12);
         // The wheel turns while it runs.
         double turn = f * 0.15;
-        p.circle(190, 150, 110, Color::rgb(0x8D6E4A), Color::rgb(0x4A3520), 8).hit = false;
+        look::Decor(p).circle(190, 150, 110, Color::rgb(0x8D6E4A), Color::rgb(0x4A3520), 8);
         for (int k = 0; k < 6; ++k) {
             double a = turn + k * M_PI / 3;
-            p.line({190, 150}, {190 + 100 * std::cos(a), 150 + 100 * std::sin(a)}, Color::rgb(0x4A3520), 6)
-                .hit = false;
+            look::Decor(p).line({190, 150}, {190 + 100 * std::cos(a), 150 + 100 * std::sin(a)},
+                                Color::rgb(0x4A3520), 6);
         }
         if (f >= 2) {
             // The rope hangs from the wheel, and the hook at its end.
-            p.line({300, 150}, {300, 250}, Color::rgb(0xC8A165), 5).hit = false;
-            p.picture({280, 240, 40, 40}, f >= 19 ? "🪨" : "⚓").hit = false;
+            look::Decor(p).line({300, 150}, {300, 250}, Color::rgb(0xC8A165), 5);
+            look::Decor(p).picture({280, 240, 40, 40}, f >= 19 ? "🪨" : "⚓");
         }
         if (f == 41) {
-            p.rect({130, 200, 120, 90}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2, 8).hit = false;
+            look::Decor(p).rect({130, 200, 120, 90}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2, 8);
         } else if (f != 1 && f != 18) {
             look::progress(p, 20, h - 22, w - 40, f, f < 18 ? 1 : 18, f < 18 ? 18 : 41);
         }
@@ -187,12 +187,12 @@ void defineWalls(plat::Library& lib) {
                     double x0 = std::max(0.0, col * 120.0 + (row % 2) * 60 - 60);
                     double x1 = std::min(w, col * 120.0 + (row % 2) * 60 + 58);
                     if (x1 - x0 > 4)
-                        p.rect({x0, row * 70.0, x1 - x0, 68}, {}, Color::rgb(0x7E7E7E), 1).hit = false;
+                        look::Decor(p).rect({x0, row * 70.0, x1 - x0, 68}, {}, Color::rgb(0x7E7E7E), 1);
                 }
             // The brush paints the wall band by band from the top.
             double t = f == 1 ? 0 : std::clamp(double(f - 1) / 146, 0.0, 1.0);
-            if (t > 0) p.rect({0, 0, w, h * t}, paint, {}, 0, 6).hit = false;
-            if (f > 1 && f < 148) p.picture({w / 2 - 30, h * t - 30, 60, 60}, "🖌️").hit = false;
+            if (t > 0) look::Decor(p).rect({0, 0, w, h * t}, paint, {}, 0, 6);
+            if (f > 1 && f < 148) look::Decor(p).picture({w / 2 - 30, h * t - 30, 60, 60}, "🖌️");
             look::caption(p, w, h, f == 148 ? caption + ": painted" : caption + ": bare plaster");
         };
         defineStagedClip(lib, wl.cls, std::move(s));
@@ -212,8 +212,8 @@ void defineDoor(plat::Library& lib) {
         int f = c.currentFrame();
         p.rect({0, 0, w, h}, Color::rgb(0x140F0A), look::kWoodEdge, 4, 8);
         double t = f == 1 ? 0 : double(f - 1) / 19;
-        p.rect({0, 0, w * (1 - t), h}, Color::rgb(0x5D4037), Color::rgb(0x3E2723), 4, 8).hit = false;
-        if (f == 1) p.picture({130, 60, 100, 100}, "🚪").hit = false;
+        look::Decor(p).rect({0, 0, w * (1 - t), h}, Color::rgb(0x5D4037), Color::rgb(0x3E2723), 4, 8);
+        if (f == 1) look::Decor(p).picture({130, 60, 100, 100}, "🚪");
         look::caption(p, w, h, "The locked door");
     };
     defineReactClip(lib, "Symbol23copy2_406", std::move(s));
@@ -237,12 +237,12 @@ void defineExit(plat::Library& lib) {
         int f = c.currentFrame();
         double t = f < 20 ? 0 : double(f - 20) / 57;
         p.rect({0, 0, w, h}, Color::rgb(0xFFF8E1), look::kWoodEdge, 4, 8);
-        p.rect({0, 0, w * (1 - t), h}, Color::rgb(0x2E7D32), Color::rgb(0x1B5E20), 4, 8).hit = false;
-        p.rect({30, 14, 130, 34}, Color::rgb(0xC62828), Color::rgb(0xFFFFFF), 2, 6).hit = false;
-        p.text({30, 14, 130, 34}, "EXIT", 22, Color::rgb(0xFFFFFF), plat::Align::Center, true).hit = false;
-        if (t > 0) p.picture({w / 2 - 40, h / 2 - 40, 80, 80}, "☀️").hit = false;
+        look::Decor(p).rect({0, 0, w * (1 - t), h}, Color::rgb(0x2E7D32), Color::rgb(0x1B5E20), 4, 8);
+        look::Decor(p).rect({30, 14, 130, 34}, Color::rgb(0xC62828), Color::rgb(0xFFFFFF), 2, 6);
+        look::Decor(p).text({30, 14, 130, 34}, "EXIT", 22, Color::rgb(0xFFFFFF), plat::Align::Center, true);
+        if (t > 0) look::Decor(p).picture({w / 2 - 40, h / 2 - 40, 80, 80}, "☀️");
         if (f >= 20)
-            p.rect({0, 0, w, h}, Color::rgb(0xFFFFFF, static_cast<uint8_t>(200 * t)), {}, 0, 8).hit = false;
+            look::Decor(p).rect({0, 0, w, h}, Color::rgb(0xFFFFFF, static_cast<uint8_t>(200 * t)), {}, 0, 8);
         look::caption(p, w, h, "The way out");
     };
     defineStagedClip(lib, "Symbol23copy_268", std::move(s));
