@@ -106,10 +106,16 @@ struct Lock {
         if (!def->itemsBeforeFlag) items();
         if (def->lockAtSolve) clip->takeLock();
         FamilyClip* c = clip;
+        auto open = [c, atOnce = def->finishAtOnce] {
+            if (atOnce)
+                c->gotoAndStop(c->totalFrames());
+            else
+                c->runOn();
+        };
         if (def->delayMs > 0)
-            clip->after(def->delayMs, [c] { c->runOn(); });
+            clip->after(def->delayMs, open);
         else
-            clip->runOn();
+            open();
     }
 };
 

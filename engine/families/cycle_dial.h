@@ -32,6 +32,7 @@ struct CycleDialSpec {
     bool itemsBeforeFlag = true;
     double delayMs = 400;
     bool lockAtSolve = false;      // input goes off at the solve, before the delay
+    bool finishAtOnce = false;     // after the delay the lock goes to its last frame, with no run
     std::string okButton;          // dial clicks only move; this part tests (silently)
     std::string stepperPrefix;     // the clicked parts are buttons; these parts (n1.., B1..) show the symbols
     bool chained = false;          // one dial shown at a time; each right dial shows the next

@@ -38,6 +38,7 @@ void defineOpener(plat::Library& lib, const std::string& className, OpenerSpec d
     s.opening = std::move(def.opening);
     s.look = std::move(def.look);
     s.children = std::move(def.children);
+    s.onFrame = std::move(def.onFrame);
     defineStagedClip(lib, className, std::move(s));
 }
 

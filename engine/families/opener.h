@@ -22,6 +22,9 @@ struct OpenerSpec {
     std::vector<StageSpec> moreStages; // further click stages after frame 1, in order
     std::vector<plat::Placement> children;
     std::string caption = "Open"; // on the click part
+    // Called on every frame of the clip after the family's part of it (a frame of the
+    // opening that switches something else on).
+    std::function<void(GameMc&, plat::Clip&, int)> onFrame;
 
     // The click form with `mc`, "movefun" + n, "open" + n and "click".
     static OpenerSpec movefun(int n, int frames = 12);

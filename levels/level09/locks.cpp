@@ -1,0 +1,117 @@
+// The eleven dial locks and the four-lever lock. Every dial and lever shows the
+// digits 1 to 9 and stops on 9; each lock wears the emblem of the clue that
+// answers it.
+//
+//   class              dials  answer      gates            uses  reward       emblem (clue)
+//   szjhsrt_65         3      4 3 5       clue1, open2     1     9            owl (painting, zoom3)
+//   szjhsrtcopy_362    3      4 3 5       clue1, open2     1     2            owl (painting, zoom3)
+//   Symbol5copy_190    4      2 6 7 4     clue3            -     3            star (chalkboard, zoom7)
+//   Symbol1copy19_363  3      1 1 2       Clue9_Saw        9     door 3       moon (paper 9)
+//   Symbol5copy4_237   4      5 2 5 2     open8            10    11           clover (book 10)
+//   Symbol5copy5_244   4      3 9 7 3     open5            -     13           television
+//   Symbol65_267       4      2 4 6 8     open11           16    17           sunflower (paper 16)
+//   Symbol49_315       3      2 4 6       Clue10_Saw       20    21           fish (paper 20)
+//   errderf_275        4 lev. 2 5 6 4     coin_taken2      -     door 6       gear (lever chart)
+//   Symbol16copy2_331  4      2 5 4 7     open7            -     22           cactus (wardrobe)
+//   Symbol27_340       5      3 4 5 6 7   open12           25    26           apple (paper 25)
+//   Symbol45_261       4      2 3 9 3     Clue11_Saw       14    15           triangle (paper 14)
+
+#include "levels/level09/level.h"
+
+namespace level09 {
+
+using namespace engine;
+
+namespace {
+
+struct LockRow {
+    const char* className;
+    const char* solved;
+    int dials;
+    std::vector<int> answer;
+    std::vector<std::string> gates;
+    std::vector<int> used;
+    int frames; // the last frame; input is off from frame 2 to the one before it
+    int reward; // 0: none
+    const char* taken;
+    const char* caption;
+    const char* emblem;
+    const char* open;
+};
+
+const LockRow kLocks[] = {
+    {"szjhsrt_65", "puzzlesolved1", 3, {4, 3, 5}, {"clue1", "open2"}, {1}, 10, 9, "button_taken1",
+     "Left owl safe", "🦉", "📂"},
+    {"szjhsrtcopy_362", "puzzlesolved1", 3, {4, 3, 5}, {"clue1", "open2"}, {1}, 10, 2, "coin_taken2",
+     "Right owl safe", "🦉", "📂"},
+    {"Symbol5copy_190", "puzzlesolved2", 4, {2, 6, 7, 4}, {"clue3"}, {}, 9, 3, "coin_taken3", "Star box", "⭐",
+     "📦"},
+    {"Symbol1copy19_363", "puzzlesolved3", 3, {1, 1, 2}, {"Clue9_Saw"}, {9}, 5, 0, "", "Door lock", "🌙",
+     "🔓"},
+    {"Symbol5copy4_237", "puzzlesolved4", 4, {5, 2, 5, 2}, {"open8"}, {10}, 10, 11, "button_taken3",
+     "Clover safe", "🍀", "📂"},
+    {"Symbol5copy5_244", "puzzlesolved5", 4, {3, 9, 7, 3}, {"open5"}, {}, 10, 13, "key_taken1",
+     "Television cabinet", "📺", "📂"},
+    {"Symbol65_267", "puzzlesolved6", 4, {2, 4, 6, 8}, {"open11"}, {16}, 11, 17, "password_taken",
+     "Sunflower box", "🌻", "📦"},
+    {"Symbol49_315", "puzzlesolved7", 3, {2, 4, 6}, {"Clue10_Saw"}, {20}, 11, 21, "cutter_taken",
+     "Fish chest", "🐟", "📦"},
+    {"Symbol16copy2_331", "puzzlesolved9", 4, {2, 5, 4, 7}, {"open7"}, {}, 11, 22, "cutter_taken1",
+     "Cactus chest", "🌵", "📦"},
+    {"Symbol27_340", "puzzlesolved10", 5, {3, 4, 5, 6, 7}, {"open12"}, {25}, 12, 26, "cutter_taken5",
+     "Apple safe", "🍎", "📂"},
+    {"Symbol45_261", "puzzlesolved11", 4, {2, 3, 9, 3}, {"Clue11_Saw"}, {14}, 18, 15, "cup_taken",
+     "Triangle box", "🔺", "📦"},
+};
+
+CycleDialSpec dials(int count, std::vector<int> answer) {
+    CycleDialSpec s;
+    s.dials = count;
+    s.symbols = countingSymbols(9);
+    s.answer = std::move(answer);
+    s.wrap = false;
+    s.delayMs = 400;
+    s.dialSize = 74;
+    return s;
+}
+
+} // namespace
+
+void defineLocks(plat::Library& lib) {
+    for (const LockRow& r : kLocks) {
+        CycleDialSpec s = dials(r.dials, r.answer);
+        s.solvedFlag = r.solved;
+        s.gates = r.gates;
+        s.usedItems = r.used;
+        s.itemsBeforeFlag = true;
+        s.opening.frames = r.frames;
+        if (r.reward)
+            s.opening.rewards = {{.pickUp = {.item = r.reward, .flag = r.taken, .size = 90}, .x = 150, .y = 60}};
+        s.look = {.w = 400, .h = 220, .caption = r.caption, .emoji = r.emblem, .openEmoji = r.open};
+        defineCycleDial(lib, r.className, s);
+    }
+
+    // The lever box: four levers, no opening run, no input lock and nothing inside;
+    // 400 ms after the solve it stands on its solved look (frame 3), and the next
+    // showing of its room opens door 6.
+    CycleDialSpec levers = dials(4, {2, 5, 6, 4});
+    levers.solvedFlag = "puzzlesolved8";
+    levers.dialPrefix = "L";
+    levers.gates = {"coin_taken2"};
+    levers.opening.frames = 3;
+    levers.opening.lockFrame = 0;
+    levers.opening.unlockFrame = 0;
+    levers.finishAtOnce = true;
+    levers.look = {.w = 400, .h = 220, .caption = "Lever box", .emoji = "⚙️", .openEmoji = "✅"};
+    levers.dialDraw = [](const plat::Clip& c, plat::Painter& p) {
+        // A lever in a slot, its digit on the knob.
+        p.rect({30, 0, 14, 74}, plat::Color::rgb(0x1E140A), plat::Color::rgb(0xC9A66B), 2, 6);
+        double y = 60 - (c.currentFrame() - 1) * 6.5;
+        p.circle(37, y, 22, plat::Color::rgb(0xB03A2E), plat::Color::rgb(0xF2EEE4), 3);
+        p.text({15, y - 22, 44, 44}, std::to_string(c.currentFrame()), 24, look::kInk, plat::Align::Center, true)
+            .hit = false;
+    };
+    defineCycleDial(lib, "errderf_275", levers);
+}
+
+} // namespace level09

@@ -1,0 +1,120 @@
+// The ten openers (one click each), the television that the cabinet's opener
+// switches on, and the two portal link buttons.
+//
+//   flag     class               last  reward          what it opens
+//   open1    Symbol17_78         21    1 Clue paper    desk drawer (main1)
+//   open2    ZXZXAXX_366         20    -               the owl safes' power (main1)
+//   open3    fvfcdfcd_211        22    -               the lamp by the chalkboard (main2)
+//   open4    Symbol2copy2_222    10    8 Wheel         tool box (main3)
+//   open5    Symbol36copy_233    7     -               the television switch; frame 5 turns it on (main4)
+//   open6    Symbol48_313        11    19 Jug          cupboard (main6)
+//   open7    Symbol3copy5_326    35    -               wardrobe with the cactus chest's code (main7)
+//   open8    Symbol29_257        5     -               the clover safe's power (main4)
+//   open11   Symbol2copy10_103   15    -               the sunflower box's cover (main5)
+//   open12   Symbol2copy6_370    15    -               the apple safe's cover (main8)
+
+#include "levels/level09/level.h"
+
+namespace level09 {
+
+using namespace engine;
+using plat::Clip;
+using plat::Color;
+
+namespace {
+
+struct OpenerRow {
+    int n;
+    const char* className;
+    int frames;
+    int reward; // 0: none
+    const char* taken;
+    const char* caption;
+    const char* closed;
+    const char* open;
+    const char* button;
+    const char* code; // shown once open (a clue), or nullptr
+};
+
+const OpenerRow kOpeners[] = {
+    {1, "Symbol17_78", 21, 1, "coin_taken1", "Desk drawer", "🗄️", "📂", "Pull", nullptr},
+    {2, "ZXZXAXX_366", 21, 0, "", "Owl safes: power", "🔴", "🟢", "Switch on", nullptr},
+    {3, "fvfcdfcd_211", 22, 0, "", "Lamp", "🕯️", "💡", "Light", nullptr},
+    {4, "Symbol2copy2_222", 10, 8, "zip_taken", "Tool box", "🧰", "📂", "Unlatch", nullptr},
+    {5, "Symbol36copy_233", 7, 0, "", "Television switch", "🔌", "⚡", "Switch on", nullptr},
+    {6, "Symbol48_313", 11, 19, "coffin_taken", "Cupboard", "🚪", "🗄️", "Open", nullptr},
+    {7, "Symbol3copy5_326", 35, 0, "", "Wardrobe", "🚪", "👗", "Open", "2 5 4 7"},
+    {8, "Symbol29_257", 5, 0, "", "Clover safe: power", "🔴", "🟢", "Switch on", nullptr},
+    {11, "Symbol2copy10_103", 15, 0, "", "Sunflower box: cover", "🔒", "🔓", "Lift", nullptr},
+    {12, "Symbol2copy6_370", 15, 0, "", "Apple safe: cover", "🔒", "🔓", "Lift", nullptr},
+};
+
+constexpr double kW = 380, kH = 260;
+
+// The opener's panel: its picture, and once open the code it hides (the cactus
+// chest's, with that chest's emblem).
+plat::DrawFn drawOpener(const OpenerRow& r) {
+    std::string closed = r.closed, open = r.open, caption = r.caption;
+    std::string code = r.code ? r.code : "";
+    return [=](const Clip& c, plat::Painter& p) {
+        const auto* fc = dynamic_cast<const FamilyClip*>(&c);
+        bool done = fc && fc->atEnd();
+        engine::look::panel(p, kW, kH, done);
+        if (done && !code.empty()) {
+            look::note(p, kW - 40, 150, "🌵", "Cactus chest", code);
+        } else {
+            p.picture({kW / 2 - 60, 40, 120, 120}, done ? open : closed).hit = false;
+        }
+        if (fc && !done && c.currentFrame() > 1) {
+            double f = double(c.currentFrame()) / fc->def().opening.frames;
+            p.rect({10, kH - 16, (kW - 20) * f, 8}, look::kGold).hit = false;
+        }
+        engine::look::caption(p, kW, kH, done ? caption + ": open" : caption);
+    };
+}
+
+} // namespace
+
+void defineOpeners(plat::Library& lib) {
+    for (const OpenerRow& r : kOpeners) {
+        OpenerSpec s = OpenerSpec::movefun(r.n, r.frames);
+        s.caption = r.button;
+        if (r.reward) s.opening.rewards = {{.pickUp = {.item = r.reward, .flag = r.taken, .size = 90}, .x = 250, .y = 60}};
+        s.look = {.w = kW, .h = kH, .caption = r.caption, .emoji = r.closed, .openEmoji = r.open};
+        s.look.draw = drawOpener(r);
+        if (r.n == 5)
+            // Half-way through its run the switch turns the television on.
+            s.onFrame = [](GameMc& g, Clip&, int frame) {
+                if (frame != 5) return;
+                if (plat::ClipPtr tv = g.find("Tv")) tv->gotoAndStop(2);
+            };
+        defineOpener(lib, r.className, s);
+    }
+
+    // The television: off on frame 1, on (showing the cabinet's code) on frame 2.
+    plat::ClipClass& tv = lib.define("Symbol7copy8_235", 2);
+    tv.init = [](Clip& k) { k.mouseEnabled = false; };
+    tv.scripts[1] = [](Clip& k) {
+        k.stop();
+        if (GameMc* g = gameOf(k); g && g->flag("open5")) k.gotoAndStop(2);
+    };
+    tv.scripts[2] = [](Clip& k) { k.stop(); };
+    tv.draw = [](const Clip& k, plat::Painter& p) {
+        p.rect({0, 0, 400, 250}, Color::rgb(0x222222), Color::rgb(0x888888), 8, 14);
+        if (k.currentFrame() == 1) {
+            p.rect({20, 20, 360, 190}, Color::rgb(0x0A0A0A), {}, 0, 8).hit = false;
+            p.text({20, 90, 360, 40}, "Off", 22, Color::rgb(0x505050)).hit = false;
+        } else {
+            p.rect({20, 20, 360, 190}, Color::rgb(0x2A5D8A), {}, 0, 8).hit = false;
+            p.picture({32, 30, 44, 44}, "📺").hit = false;
+            p.text({84, 32, 280, 40}, "Television cabinet", 20, look::kInk, plat::Align::Left, true).hit = false;
+            p.text({20, 90, 360, 100}, "3 9 7 3", 64, look::kInk, plat::Align::Center, true).hit = false;
+        }
+        p.text({0, 220, 400, 28}, "Television", 18, look::kInk).hit = false;
+    };
+
+    defineLinkButton(lib, "CDCD_7", {.address = kPortalPage1, .caption = "More games"});
+    defineLinkButton(lib, "ffedfr_2", {.address = kPortalPage2, .caption = "More rooms"});
+}
+
+} // namespace level09
