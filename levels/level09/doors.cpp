@@ -39,10 +39,12 @@ struct DoorRow {
 const DoorRow kDoors[] = {
     {"Symbol5_46", "syringe_hitted", 32, 2, nullptr, "main2", "Room 2", "Locked: a key hole"},
     {"Symbol5copy_189", "cutter_hitted", 56, 5, nullptr, "main3", "Room 3", "Boarded up"},
-    {"Symbol5copy2_216", "cutter_taken8", 30, 0, "puzzlesolved3", "main4", "Room 4", "Locked by the moon lock"},
+    {"Symbol5copy2_216", "cutter_taken8", 30, 0, "puzzlesolved3", "main4", "Room 4",
+     "Locked by the moon lock"},
     {"Symbol5copy3_226", "syringe_hitted15", 31, 27, nullptr, "main5", "Room 5", "Opens by remote"},
     {"Symbol5copy6_259", "item_hitted1", 23, 17, nullptr, "main6", "Room 6", "Locked: a key hole"},
-    {"Symbol5copy4_274", "allcoins_hitted", 18, 0, "puzzlesolved8", "main7", "Room 7", "Held by the lever box"},
+    {"Symbol5copy4_274", "allcoins_hitted", 18, 0, "puzzlesolved8", "main7", "Room 7",
+     "Held by the lever box"},
     {"Symbol5copy7_328", "item_hitted2", 28, 29, nullptr, "main8", "Room 8", "No knob"},
 };
 
@@ -62,11 +64,13 @@ plat::DrawFn drawDoor(std::string closedText) {
     return [closedText](const Clip& c, plat::Painter& p) {
         const auto& fc = static_cast<const FamilyClip&>(c);
         bool open = fc.atEnd();
-        p.rect({0, 0, kW, kH}, open ? Color::rgb(0x140F0A) : Color::rgb(0x6B4423), Color::rgb(0xC9A66B), 5, 8);
+        p.rect({0, 0, kW, kH}, open ? Color::rgb(0x140F0A) : Color::rgb(0x6B4423), Color::rgb(0xC9A66B), 5,
+               8);
         if (!open) {
-            p.rect({16, 16, kW - 32, kH / 2 - 24}, Color::rgb(0x000000, 0), Color::rgb(0x3A2412), 3, 4).hit = false;
-            p.rect({16, kH / 2, kW - 32, kH / 2 - 16}, Color::rgb(0x000000, 0), Color::rgb(0x3A2412), 3, 4).hit =
+            p.rect({16, 16, kW - 32, kH / 2 - 24}, Color::rgb(0x000000, 0), Color::rgb(0x3A2412), 3, 4).hit =
                 false;
+            p.rect({16, kH / 2, kW - 32, kH / 2 - 16}, Color::rgb(0x000000, 0), Color::rgb(0x3A2412), 3, 4)
+                .hit = false;
             p.text({0, kH + 4, kW, 22}, closedText, 15, look::kInk).hit = false;
         }
         if (fc.stageIndex() < 0 && !open) {
@@ -89,21 +93,22 @@ void defineDoors(plat::Library& lib) {
         s.children = {{doorway, r.next, r.frames, r.frames, 20, 35}};
         if (r.item) {
             std::string hit = std::string(r.className) + ".hit";
-            look::defineHit(lib, hit, 150, 150, "", "Drop here");
+            look::defineHit(lib, hit, 150, 150, r.item, "Drop here");
             s.children.push_back({hit, "mc", 1, 1, 25, 70});
         }
         defineReactClip(lib, r.className, s);
     }
 
     // The exit: input stays off from its frame 2; 500 ms after frame 84 the level ends.
-    look::defineHit(lib, "Symbol5copy8_343.hit", 150, 150, "", "Drop here");
+    look::defineHit(lib, "Symbol5copy8_343.hit", 150, 150, 26, "Drop here");
     plat::ClipClass& unused = lib.define("Symbol5copy8_343.main6");
     unused.init = [](Clip& k) { k.visible = false, k.mouseEnabled = false; };
     ExitClipSpec exit{.finalFlag = "item_hitted3", .trigger = Trigger::Drop, .frames = 84, .delayMs = 500};
     exit.look.draw = [](const Clip& c, plat::Painter& p) {
         const auto& fc = static_cast<const FamilyClip&>(c);
         bool open = fc.atEnd();
-        p.rect({0, 0, kW, kH}, open ? Color::rgb(0xBFE6FF) : Color::rgb(0x5A6A7A), Color::rgb(0xC0CCD8), 5, 8);
+        p.rect({0, 0, kW, kH}, open ? Color::rgb(0xBFE6FF) : Color::rgb(0x5A6A7A), Color::rgb(0xC0CCD8), 5,
+               8);
         p.picture({kW / 2 - 50, 40, 100, 100}, open ? "🌅" : "⛓️").hit = false;
         p.text({0, kH + 4, kW, 22}, open ? "Outside!" : "Way out: chained shut", 15, look::kInk).hit = false;
         if (c.currentFrame() > 1 && !open) {
@@ -111,7 +116,8 @@ void defineDoors(plat::Library& lib) {
             p.rect({10, kH - 12, (kW - 20) * f, 6}, look::kGold).hit = false;
         }
     };
-    exit.children = {{"Symbol5copy8_343.hit", "mc", 1, 1, 25, 130}, {"Symbol5copy8_343.main6", "main6", 1, 84, 0, 0}};
+    exit.children = {{"Symbol5copy8_343.hit", "mc", 1, 1, 25, 130},
+                     {"Symbol5copy8_343.main6", "main6", 1, 84, 0, 0}};
     defineExitClip(lib, "Symbol5copy8_343", exit);
 }
 

@@ -40,22 +40,22 @@ DropRuleSpec stage(const char* scene, int item, const char* target, int frame, c
 
 void addDrops(LevelConfig& c) {
     const DropRuleSpec first[] = {
-        react("main1", 2, "phit1", "syringe_hitted"),                          // 1 door 1
-        react("main5", 17, "phit9", "item_hitted1"),                           // 2 door 5
-        react("main7", 29, "phit11", "item_hitted2"),                          // 3 door 7
-        react("main8", 26, "phit92", "item_hitted3"),                          // 4 the exit
-        react("zoom46", 23, "phit13", "hitFin5"),                              // 5
-        react("zoom47", 24, "phit14", "hitFin6"),                              // 6
-        react("iner7", 19, "phit16", "hitFin7"),                               // 7 the glass
-        react("zoom45", 30, "phit12", "hitFin4"),                              // 8
-        react("main7", 22, "phit93", "hitFin3"),                               // 9
-        react("main4", 27, "phit16", "syringe_hitted15"),                      // 10 door 4
-        react("zoom9", 3, "phit2", "lighter_hitted"),                          // 11
-        react("zoom10", 4, "phit3", "cloth_hitted"),                           // 12
-        react("main2", 5, "phit4", "cutter_hitted"),                           // 13 door 2
-        react("zoom12", 6, "phit5", "zip_hitted"),                             // 14
-        stage("zoom14", 7, "phit6", 1, "key_hitted1"),                         // 15
-        stage("zoom14", 8, "phit6", 89, "key_hitted2", {"key_hitted1"}),       // 16
+        react("main1", 2, "phit1", "syringe_hitted"),                    // 1 door 1
+        react("main5", 17, "phit9", "item_hitted1"),                     // 2 door 5
+        react("main7", 29, "phit11", "item_hitted2"),                    // 3 door 7
+        react("main8", 26, "phit92", "item_hitted3"),                    // 4 the exit
+        react("zoom46", 23, "phit13", "hitFin5"),                        // 5
+        react("zoom47", 24, "phit14", "hitFin6"),                        // 6
+        react("iner7", 19, "phit16", "hitFin7"),                         // 7 the glass
+        react("zoom45", 30, "phit12", "hitFin4"),                        // 8
+        react("main7", 22, "phit93", "hitFin3"),                         // 9
+        react("main4", 27, "phit16", "syringe_hitted15"),                // 10 door 4
+        react("zoom9", 3, "phit2", "lighter_hitted"),                    // 11
+        react("zoom10", 4, "phit3", "cloth_hitted"),                     // 12
+        react("main2", 5, "phit4", "cutter_hitted"),                     // 13 door 2
+        react("zoom12", 6, "phit5", "zip_hitted"),                       // 14
+        stage("zoom14", 7, "phit6", 1, "key_hitted1"),                   // 15
+        stage("zoom14", 8, "phit6", 89, "key_hitted2", {"key_hitted1"}), // 16
     };
     for (const DropRuleSpec& r : first)
         c.drops.push_back(dropRule(r));
@@ -80,9 +80,9 @@ void addDrops(LevelConfig& c) {
     addSlotSetRule(c, batteries);
 
     const DropRuleSpec last[] = {
-        react("zoom30", 15, "phit8", "key_hitted3"),                           // 19
-        stage("zoom38", 21, "phit10", 1, "coin_hitted1"),                      // 20
-        stage("zoom38", 28, "phit10", 80, "coin_hitted2", {"coin_hitted1"}),   // 21
+        react("zoom30", 15, "phit8", "key_hitted3"),                         // 19
+        stage("zoom38", 21, "phit10", 1, "coin_hitted1"),                    // 20
+        stage("zoom38", 28, "phit10", 80, "coin_hitted2", {"coin_hitted1"}), // 21
     };
     for (const DropRuleSpec& r : last)
         c.drops.push_back(dropRule(r));

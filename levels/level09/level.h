@@ -38,9 +38,13 @@ inline const Color kGold = Color::rgb(0xF5C451);
 // A paper card with a title, the emblem of the lock it answers and a line of big symbols.
 void note(plat::Painter& p, double w, double h, const std::string& emblem, const std::string& title,
           const std::string& code);
-// A drop area named `mc` (or `chit`) of w by h with the faded picture of the item it waits for.
-void defineHit(plat::Library& lib, const std::string& className, double w, double h, std::string emoji,
+// A drop area of w by h with the faded picture of the item it waits for (0: none).
+// It takes no pointer input, so clicks fall through to what is under it.
+void defineHit(plat::Library& lib, const std::string& className, double w, double h, int item,
                std::string caption);
+// The lamp of a lock whose gate is an opener: red until the opener's flag is set.
+void defineLamp(plat::Library& lib, const std::string& className, std::string flag, std::string on,
+                std::string off);
 } // namespace look
 
 } // namespace level09

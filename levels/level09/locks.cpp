@@ -37,31 +37,153 @@ struct LockRow {
     const char* caption;
     const char* emblem;
     const char* open;
+    const char* lamp; // the lamp of an opener gate, or nullptr
 };
 
 const LockRow kLocks[] = {
-    {"szjhsrt_65", "puzzlesolved1", 3, {4, 3, 5}, {"clue1", "open2"}, {1}, 10, 9, "button_taken1",
-     "Left owl safe", "🦉", "📂"},
-    {"szjhsrtcopy_362", "puzzlesolved1", 3, {4, 3, 5}, {"clue1", "open2"}, {1}, 10, 2, "coin_taken2",
-     "Right owl safe", "🦉", "📂"},
-    {"Symbol5copy_190", "puzzlesolved2", 4, {2, 6, 7, 4}, {"clue3"}, {}, 9, 3, "coin_taken3", "Star box", "⭐",
-     "📦"},
-    {"Symbol1copy19_363", "puzzlesolved3", 3, {1, 1, 2}, {"Clue9_Saw"}, {9}, 5, 0, "", "Door lock", "🌙",
-     "🔓"},
-    {"Symbol5copy4_237", "puzzlesolved4", 4, {5, 2, 5, 2}, {"open8"}, {10}, 10, 11, "button_taken3",
-     "Clover safe", "🍀", "📂"},
-    {"Symbol5copy5_244", "puzzlesolved5", 4, {3, 9, 7, 3}, {"open5"}, {}, 10, 13, "key_taken1",
-     "Television cabinet", "📺", "📂"},
-    {"Symbol65_267", "puzzlesolved6", 4, {2, 4, 6, 8}, {"open11"}, {16}, 11, 17, "password_taken",
-     "Sunflower box", "🌻", "📦"},
-    {"Symbol49_315", "puzzlesolved7", 3, {2, 4, 6}, {"Clue10_Saw"}, {20}, 11, 21, "cutter_taken",
-     "Fish chest", "🐟", "📦"},
-    {"Symbol16copy2_331", "puzzlesolved9", 4, {2, 5, 4, 7}, {"open7"}, {}, 11, 22, "cutter_taken1",
-     "Cactus chest", "🌵", "📦"},
-    {"Symbol27_340", "puzzlesolved10", 5, {3, 4, 5, 6, 7}, {"open12"}, {25}, 12, 26, "cutter_taken5",
-     "Apple safe", "🍎", "📂"},
-    {"Symbol45_261", "puzzlesolved11", 4, {2, 3, 9, 3}, {"Clue11_Saw"}, {14}, 18, 15, "cup_taken",
-     "Triangle box", "🔺", "📦"},
+    {"szjhsrt_65",
+     "puzzlesolved1",
+     3,
+     {4, 3, 5},
+     {"clue1", "open2"},
+     {1},
+     10,
+     9,
+     "button_taken1",
+     "Left owl safe",
+     "🦉",
+     "📂",
+     "OwlLamp"},
+    {"szjhsrtcopy_362",
+     "puzzlesolved1",
+     3,
+     {4, 3, 5},
+     {"clue1", "open2"},
+     {1},
+     10,
+     2,
+     "coin_taken2",
+     "Right owl safe",
+     "🦉",
+     "📂",
+     "OwlLamp"},
+    {"Symbol5copy_190",
+     "puzzlesolved2",
+     4,
+     {2, 6, 7, 4},
+     {"clue3"},
+     {},
+     9,
+     3,
+     "coin_taken3",
+     "Star box",
+     "⭐",
+     "📦",
+     nullptr},
+    {"Symbol1copy19_363",
+     "puzzlesolved3",
+     3,
+     {1, 1, 2},
+     {"Clue9_Saw"},
+     {9},
+     5,
+     0,
+     "",
+     "Door lock",
+     "🌙",
+     "🔓",
+     nullptr},
+    {"Symbol5copy4_237",
+     "puzzlesolved4",
+     4,
+     {5, 2, 5, 2},
+     {"open8"},
+     {10},
+     10,
+     11,
+     "button_taken3",
+     "Clover safe",
+     "🍀",
+     "📂",
+     "CloverLamp"},
+    {"Symbol5copy5_244",
+     "puzzlesolved5",
+     4,
+     {3, 9, 7, 3},
+     {"open5"},
+     {},
+     10,
+     13,
+     "key_taken1",
+     "Television cabinet",
+     "📺",
+     "📂",
+     "TvLamp"},
+    {"Symbol65_267",
+     "puzzlesolved6",
+     4,
+     {2, 4, 6, 8},
+     {"open11"},
+     {16},
+     11,
+     17,
+     "password_taken",
+     "Sunflower box",
+     "🌻",
+     "📦",
+     "SunflowerLamp"},
+    {"Symbol49_315",
+     "puzzlesolved7",
+     3,
+     {2, 4, 6},
+     {"Clue10_Saw"},
+     {20},
+     11,
+     21,
+     "cutter_taken",
+     "Fish chest",
+     "🐟",
+     "📦",
+     nullptr},
+    {"Symbol16copy2_331",
+     "puzzlesolved9",
+     4,
+     {2, 5, 4, 7},
+     {"open7"},
+     {},
+     11,
+     22,
+     "cutter_taken1",
+     "Cactus chest",
+     "🌵",
+     "📦",
+     "CactusLamp"},
+    {"Symbol27_340",
+     "puzzlesolved10",
+     5,
+     {3, 4, 5, 6, 7},
+     {"open12"},
+     {25},
+     12,
+     26,
+     "cutter_taken5",
+     "Apple safe",
+     "🍎",
+     "📂",
+     "AppleLamp"},
+    {"Symbol45_261",
+     "puzzlesolved11",
+     4,
+     {2, 3, 9, 3},
+     {"Clue11_Saw"},
+     {14},
+     18,
+     15,
+     "cup_taken",
+     "Triangle box",
+     "🔺",
+     "📦",
+     nullptr},
 };
 
 CycleDialSpec dials(int count, std::vector<int> answer) {
@@ -78,6 +200,12 @@ CycleDialSpec dials(int count, std::vector<int> answer) {
 } // namespace
 
 void defineLocks(plat::Library& lib) {
+    look::defineLamp(lib, "OwlLamp", "open2", "Power on", "No power");
+    look::defineLamp(lib, "CloverLamp", "open8", "Power on", "No power");
+    look::defineLamp(lib, "TvLamp", "open5", "Power on", "No power");
+    look::defineLamp(lib, "SunflowerLamp", "open11", "Cover off", "Under its cover");
+    look::defineLamp(lib, "CactusLamp", "open7", "Ready", "The wardrobe is shut");
+    look::defineLamp(lib, "AppleLamp", "open12", "Cover off", "Under its cover");
     for (const LockRow& r : kLocks) {
         CycleDialSpec s = dials(r.dials, r.answer);
         s.solvedFlag = r.solved;
@@ -86,8 +214,10 @@ void defineLocks(plat::Library& lib) {
         s.itemsBeforeFlag = true;
         s.opening.frames = r.frames;
         if (r.reward)
-            s.opening.rewards = {{.pickUp = {.item = r.reward, .flag = r.taken, .size = 90}, .x = 150, .y = 60}};
+            s.opening.rewards = {
+                {.pickUp = {.item = r.reward, .flag = r.taken, .size = 90}, .x = 150, .y = 60}};
         s.look = {.w = 400, .h = 220, .caption = r.caption, .emoji = r.emblem, .openEmoji = r.open};
+        if (r.lamp) s.children = {{r.lamp, "lamp", 1, 1, 220, 168}};
         defineCycleDial(lib, r.className, s);
     }
 
@@ -108,7 +238,8 @@ void defineLocks(plat::Library& lib) {
         p.rect({30, 0, 14, 74}, plat::Color::rgb(0x1E140A), plat::Color::rgb(0xC9A66B), 2, 6);
         double y = 60 - (c.currentFrame() - 1) * 6.5;
         p.circle(37, y, 22, plat::Color::rgb(0xB03A2E), plat::Color::rgb(0xF2EEE4), 3);
-        p.text({15, y - 22, 44, 44}, std::to_string(c.currentFrame()), 24, look::kInk, plat::Align::Center, true)
+        p.text({15, y - 22, 44, 44}, std::to_string(c.currentFrame()), 24, look::kInk, plat::Align::Center,
+               true)
             .hit = false;
     };
     defineCycleDial(lib, "errderf_275", levers);

@@ -20,11 +20,13 @@ void note(plat::Painter& p, double w, double h, const std::string& emblem, const
     p.text({0, 64, w, h - 76}, code, 54, kDark, plat::Align::Center, true).hit = false;
 }
 
-void defineHit(plat::Library& lib, const std::string& className, double w, double h, std::string emoji,
+void defineHit(plat::Library& lib, const std::string& className, double w, double h, int item,
                std::string caption) {
     plat::ClipClass& cls = lib.define(className);
     cls.init = [](Clip& k) { k.mouseEnabled = false; };
-    cls.draw = [w, h, emoji, caption](const Clip&, plat::Painter& p) {
+    cls.draw = [w, h, item, caption](const Clip& c, plat::Painter& p) {
+        const GameMc* g = gameOf(const_cast<Clip&>(c));
+        std::string emoji = g && item ? g->config().emojiOf(item) : "";
         // The area itself is what the overlap test measures.
         p.rect({0, 0, w, h}, Color::rgb(0xFFFFFF, 14), {}, 0, 10);
         Color dash = Color::rgb(0xF5C451, 200);
@@ -42,6 +44,19 @@ void defineHit(plat::Library& lib, const std::string& className, double w, doubl
             p.rect({(w - s) / 2, (h - 24 - s) / 2, s, s}, Color::rgb(0x1E140A, 140), {}, 0, 8).hit = false;
         }
         if (!caption.empty()) p.text({0, h - 26, w, 24}, caption, 15, kInk).hit = false;
+    };
+}
+
+void defineLamp(plat::Library& lib, const std::string& className, std::string flag, std::string on,
+                std::string off) {
+    plat::ClipClass& cls = lib.define(className);
+    cls.init = [](Clip& k) { k.mouseEnabled = false; };
+    cls.draw = [flag, on, off](const Clip& c, plat::Painter& p) {
+        const GameMc* g = gameOf(const_cast<Clip&>(c));
+        bool lit = g && g->flag(flag);
+        p.rect({0, 0, 170, 40}, Color::rgb(0x000000, 120), Color::rgb(0xC9A66B), 2, 10).hit = false;
+        p.circle(20, 20, 12, lit ? Color::rgb(0x4CD964) : Color::rgb(0xE53935), kInk, 2).hit = false;
+        p.text({38, 0, 128, 40}, lit ? on : off, 15, kInk, plat::Align::Left).hit = false;
     };
 }
 
@@ -96,9 +111,11 @@ void defineNotes(plat::Library& lib) {
     board.draw = [](const Clip& k, plat::Painter& p) {
         const GameMc* g = gameOf(const_cast<Clip&>(k));
         bool lit = g && g->flag("open3");
-        p.rect({0, 0, 460, 240}, lit ? Color::rgb(0x1F3B2A) : Color::rgb(0x101010), Color::rgb(0x8A6A3A), 6, 6);
+        p.rect({0, 0, 460, 240}, lit ? Color::rgb(0x1F3B2A) : Color::rgb(0x101010), Color::rgb(0x8A6A3A), 6,
+               6);
         if (!lit) {
-            p.text({0, 90, 460, 60}, "Too dark to read. Light the lamp.", 22, Color::rgb(0x707070)).hit = false;
+            p.text({0, 90, 460, 60}, "Too dark to read. Light the lamp.", 22, Color::rgb(0x707070)).hit =
+                false;
             return;
         }
         p.picture({14, 12, 44, 44}, "⭐").hit = false;

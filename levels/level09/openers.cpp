@@ -79,7 +79,9 @@ void defineOpeners(plat::Library& lib) {
     for (const OpenerRow& r : kOpeners) {
         OpenerSpec s = OpenerSpec::movefun(r.n, r.frames);
         s.caption = r.button;
-        if (r.reward) s.opening.rewards = {{.pickUp = {.item = r.reward, .flag = r.taken, .size = 90}, .x = 250, .y = 60}};
+        if (r.reward)
+            s.opening.rewards = {
+                {.pickUp = {.item = r.reward, .flag = r.taken, .size = 90}, .x = 250, .y = 60}};
         s.look = {.w = kW, .h = kH, .caption = r.caption, .emoji = r.closed, .openEmoji = r.open};
         s.look.draw = drawOpener(r);
         if (r.n == 5)
@@ -107,7 +109,8 @@ void defineOpeners(plat::Library& lib) {
         } else {
             p.rect({20, 20, 360, 190}, Color::rgb(0x2A5D8A), {}, 0, 8).hit = false;
             p.picture({32, 30, 44, 44}, "📺").hit = false;
-            p.text({84, 32, 280, 40}, "Television cabinet", 20, look::kInk, plat::Align::Left, true).hit = false;
+            p.text({84, 32, 280, 40}, "Television cabinet", 20, look::kInk, plat::Align::Left, true).hit =
+                false;
             p.text({20, 90, 360, 100}, "3 9 7 3", 64, look::kInk, plat::Align::Center, true).hit = false;
         }
         p.text({0, 220, 400, 28}, "Television", 18, look::kInk).hit = false;

@@ -88,14 +88,19 @@ namespace {
 void spot(SceneEntry& e, const char* name, const char* emoji, const char* caption, int col, int row) {
     double x = 60 + col * 190, y = 90 + row * 250;
     e.furniture.push_back({emoji, x + 10, y, 96, ""});
-    e.hotspots.push_back(
-        {.name = name, .x = x - 8, .y = y + 104, .w = 140, .h = 44, .look = HotspotLook::Arrow, .caption = caption});
+    e.hotspots.push_back({.name = name,
+                          .x = x - 8,
+                          .y = y + 104,
+                          .w = 140,
+                          .h = 44,
+                          .look = HotspotLook::Arrow,
+                          .caption = caption});
 }
 
 // The way back to the room before.
 void back(SceneEntry& e, const char* room, const char* caption) {
     e.hotspots.push_back(
-        {.name = room, .x = 40, .y = 620, .w = 180, .h = 56, .look = HotspotLook::Arrow, .caption = caption});
+        {.name = room, .x = 40, .y = 596, .w = 180, .h = 56, .look = HotspotLook::Arrow, .caption = caption});
 }
 
 SceneEntry room(const char* label, const char* caption, const char* doorClass, const char* door) {
@@ -146,8 +151,8 @@ void addScenes(LevelConfig& c) {
     spot(main1, "zoom1", "🗄️", "Desk", 0, 0);
     spot(main1, "zoom2", "🎛️", "Switch panel", 1, 0);
     spot(main1, "zoom3", "🖼️", "Painting", 2, 0);
-    spot(main1, "zoom4", "🔐", "Left safe", 3, 0);
-    spot(main1, "zoom5", "🔐", "Right safe", 0, 1);
+    spot(main1, "zoom4", "🦉", "Left safe", 3, 0);
+    spot(main1, "zoom5", "🦉", "Right safe", 0, 1);
     spot(main1, "zoom11", "📌", "Notice board", 1, 1);
     spot(main1, "zoom15", "🪟", "Window", 2, 1);
 
@@ -176,7 +181,7 @@ void addScenes(LevelConfig& c) {
     spot(main4, "zoom19", "📚", "Bookshelf", 0, 0);
     spot(main4, "zoom20", "🗄️", "Drawer", 1, 0);
     spot(main4, "zoom21", "📺", "Television", 2, 0);
-    spot(main4, "zoom25", "🔐", "TV cabinet", 3, 0);
+    spot(main4, "zoom25", "🗄️", "TV cabinet", 3, 0);
     spot(main4, "zoom26", "🍀", "Clover safe", 0, 1);
     main4.props.push_back({"BookCopy", "pt10", 126, 110, true});
     main4.props.push_back({"BatteryCopy", "pt12", 316, 110, true});
@@ -225,14 +230,25 @@ void addScenes(LevelConfig& c) {
     addClueToScene(zoom7, "clue3", {"open3"});
 
     c.scenes = {
-        start, inst, game, main1, main2, main3, main4, main5, main6, main7, main8,
+        start,
+        inst,
+        game,
+        main1,
+        main2,
+        main3,
+        main4,
+        main5,
+        main6,
+        main7,
+        main8,
         // Room 1
         closeUp("zoom1", "main1", "Desk", {centred("Symbol17_78", "opMc1", 380, 260)}),
         closeUp("zoom2", "main1", "Switch panel", {centred("ZXZXAXX_366", "opMc2", 380, 260)}),
         zoom3,
         closeUp("zoom4", "main1", "Left safe", {centred("szjhsrt_65", "lockMc1", 400, 220)}),
         closeUp("zoom5", "main1", "Right safe", {centred("szjhsrtcopy_362", "lockMc1b", 400, 220)}),
-        closeUp("zoom11", "main1", "Notice board", {{"CDCD_7", "link1", 330, 300}, {"ffedfr_2", "link2", 570, 300}},
+        closeUp("zoom11", "main1", "Notice board",
+                {{"CDCD_7", "link1", 330, 300}, {"ffedfr_2", "link2", 570, 300}},
                 {{"📌", 492, 130, 100, "Games on the web"}}),
         empty("zoom15", "main1", "Window", "🪟"),
         // Room 2
@@ -257,7 +273,8 @@ void addScenes(LevelConfig& c) {
         closeUp("zoom21", "main4", "Television",
                 {{"Symbol7copy8_235", "Tv", 70, 170}, {"Symbol36copy_233", "opMc5", 610, 160}}),
         closeUp("zoom25", "main4", "TV cabinet", {centred("Symbol5copy5_244", "lockMc5", 400, 220)}),
-        closeUp("zoom26", "main4", "Clover safe", pair("Symbol29_257", "opMc8", "Symbol5copy4_237", "lockMc4")),
+        closeUp("zoom26", "main4", "Clover safe",
+                pair("Symbol29_257", "opMc8", "Symbol5copy4_237", "lockMc4")),
         // Room 5
         closeUp("zoom27", "main5", "Sunflower box",
                 pair("Symbol2copy10_103", "opMc11", "Symbol65_267", "lockMc6")),
@@ -277,7 +294,8 @@ void addScenes(LevelConfig& c) {
         closeUp("zoom39", "main7", "Wardrobe", {centred("Symbol3copy5_326", "opMc7", 380, 260)}),
         closeUp("zoom41", "main7", "Cactus chest", {centred("Symbol16copy2_331", "lockMc9", 400, 220)}),
         // Room 8
-        closeUp("zoom42", "main8", "Apple safe", pair("Symbol2copy6_370", "opMc12", "Symbol27_340", "lockMc10")),
+        closeUp("zoom42", "main8", "Apple safe",
+                pair("Symbol2copy6_370", "opMc12", "Symbol27_340", "lockMc10")),
         closeUp("zoom45", "main8", "Glass case", {centred("Symbol30copy2_353", "phit12", 420, 280)}),
         closeUp("zoom46", "main8", "Wall clock", {centred("Symbol59_359", "phit13", 420, 280)}),
         closeUp("zoom47", "main8", "Crank box", {centred("Symbol58_349", "phit14", 420, 280)}),
@@ -302,7 +320,7 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner4",
                       .item = 13,
                       .caption = "Remote",
-                      .props = {{"vbvbvbvb_227", "phit15", 302, 190}},
+                      .props = {{"vbvbvbvb_227", "phit15", 302, 110}},
                       .rehide = {{"i13", {"cutter_taken6"}, {13}}}});
     addInerWindow(c, {.label = "iner5",
                       .item = 14,

@@ -41,58 +41,48 @@ struct ReactRow {
     const char* className;
     const char* flag;
     int frames;
-    int item;      // the item it waits for
-    int reward;    // what its last frame offers
+    int item;   // the item it waits for
+    int reward; // what its last frame offers
     const char* taken;
     const char* title;
-    const char* waiting, *waitText;
-    const char* done, *doneText;
+    const char *waiting, *waitText;
+    const char *done, *doneText;
 };
 
 const ReactRow kReacts[] = {
-    {"Symbol7copy3_208", "lighter_hitted", 22, 3, 4, "syringe_taken", "Coin box", "🎰",
-     "A slot for a coin.", "🎰", "It paid out a key."},
+    {"Symbol7copy3_208", "lighter_hitted", 22, 3, 4, "syringe_taken", "Coin box", "🎰", "A slot for a coin.",
+     "🎰", "It paid out a key."},
     {"Symbol5_185", "cloth_hitted", 20, 4, 5, "lighter_taken", "Tool locker", "🔒", "Locked. A small keyhole.",
      "🧰", "Open: an axe inside."},
     {"ddffd_220", "zip_hitted", 27, 6, 7, "bag_taken", "Behind the pipe", "🕳️",
      "Something is stuck back there. Poke it out.", "🪛", "A screw driver fell out."},
     {"esrjsrtj_271", "key_hitted3", 66, 15, 16, "cloth_taken", "Notepad", "🗒️",
      "Pressed writing. Shade it with a pencil.", "📋", "The writing shows on a sheet."},
-    {"Symbol67_329", "hitFin3", 16, 22, 31, "hitFin2", "Pond", "🌊", "Something shines at the bottom.", "🕸️",
-     "The net caught something."},
+    {"Symbol67_329", "hitFin3", 16, 22, 31, "hitFin2", "Pond", "🌊", "Something shines at the bottom.",
+     "🕸️", "The net caught something."},
     {"Symbol30copy2_353", "hitFin4", 24, 30, 23, "cutter_taken2", "Glass case", "🪟",
      "A thick glass case. Break it.", "💎", "A glass piece is left."},
-    {"Symbol59_359", "hitFin5", 12, 23, 24, "cutter_taken3", "Wall clock", "🕰️",
-     "Its glass is missing.", "🕰️", "The clock opened: a handle."},
-    {"Symbol58_349", "hitFin6", 18, 24, 25, "cutter_taken4", "Crank box", "📦",
-     "A hole for a crank handle.", "📦", "Cranked open: a paper inside."},
-    {"Symbol8copy3_369", "hitFin7", 36, 19, 28, "cutter_taken7", "The glass", "🥃", "An empty glass.", "🥛",
-     "Filled up."},
+    {"Symbol59_359", "hitFin5", 12, 23, 24, "cutter_taken3", "Wall clock", "🕰️", "Its glass is missing.",
+     "🕰️", "The clock opened: a handle."},
+    {"Symbol58_349", "hitFin6", 18, 24, 25, "cutter_taken4", "Crank box", "📦", "A hole for a crank handle.",
+     "📦", "Cranked open: a paper inside."},
+    {"Symbol8copy3_369", "hitFin7", 36, 19, 28, "cutter_taken7", "The glass", "🥃", "An empty glass.",
+     "🥛", "Filled up."},
 };
 
 // A drop area `mc` on the stop frames [from, to] of a target, waiting for `item`.
 plat::Placement hitFor(plat::Library& lib, const std::string& owner, int item, int from, int to) {
     std::string cls = owner + ".hit" + std::to_string(item);
-    look::defineHit(lib, cls, kHitW, kHitH, "", "Drop here");
-    // The awaited item's picture, faded, so the player sees what fits.
-    plat::ClipClass& hit = lib.define(cls);
-    auto base = hit.draw;
-    hit.draw = [base, item](const Clip& c, plat::Painter& p) {
-        base(c, p);
-        const GameMc* g = gameOf(const_cast<Clip&>(c));
-        if (!g) return;
-        double s = 90;
-        p.picture({(kHitW - s) / 2, 30, s, s}, g->config().emojiOf(item)).hit = false;
-        p.rect({(kHitW - s) / 2, 30, s, s}, Color::rgb(0x1E140A, 140), {}, 0, 8).hit = false;
-    };
+    look::defineHit(lib, cls, kHitW, kHitH, item, "Drop here");
     return {cls, "mc", from, to, kHitX, kHitY};
 }
 
 void defineReacts(plat::Library& lib) {
     for (const ReactRow& r : kReacts) {
         ReactClipSpec s{.flag = r.flag};
-        s.opening = {.frames = r.frames,
-                     .rewards = {{.pickUp = {.item = r.reward, .flag = r.taken, .size = 90}, .x = 280, .y = 90}}};
+        s.opening = {
+            .frames = r.frames,
+            .rewards = {{.pickUp = {.item = r.reward, .flag = r.taken, .size = 90}, .x = 280, .y = 90}}};
         Shown wait{r.waiting, r.waitText}, done{r.done, r.doneText};
         s.look.draw = drawTarget(r.title, [wait, done](const FamilyClip& c) -> Shown {
             if (c.atEnd()) return done;
@@ -138,7 +128,7 @@ void defineBatteryPlace(plat::Library& lib, const std::string& cls, const std::s
 void defineRemote(plat::Library& lib) {
     defineBatteryPlace(lib, "DFF_230", "button_hitted1");
     defineBatteryPlace(lib, "DFF_230copy", "button_hitted2");
-    look::defineHit(lib, "RemoteBatteryHit", 200, 150, "", "Batteries here");
+    look::defineHit(lib, "RemoteBatteryHit", 200, 150, 0, "Batteries here");
 
     // Frame 1 closed, 3 open waiting for the batteries ("a2"), 5 batteries in ("a3"),
     // 6 working. Nothing in it takes the input lock.
@@ -165,10 +155,11 @@ void defineRemote(plat::Library& lib) {
                  .lock = false,
                  .caption = "Power on",
                  .emoji = "📟"}};
-    s.opening = {.frames = 6,
-                 .lockFrame = 0,
-                 .unlockFrame = 0,
-                 .rewards = {{.pickUp = {.item = 27, .flag = "cutter_taken6", .size = 110}, .x = 320, .y = 120}}};
+    s.opening = {
+        .frames = 6,
+        .lockFrame = 0,
+        .unlockFrame = 0,
+        .rewards = {{.pickUp = {.item = 27, .flag = "cutter_taken6", .size = 110}, .x = 320, .y = 120}}};
     // The places stand from the open frame to the last, so a filled one plays its
     // run to the end and both show filled once the remote plays on.
     s.children = {{"RemoteBatteryHit", "chit", 3, 6, 230, 90},

@@ -1395,3 +1395,111 @@ TEST(PressSequence, AGateTestedOnEveryPressUndoesThePressWhileItIsFalse) {
     press(p, {"S4"});
     EXPECT_TRUE(p.flag("panel_done"));
 }
+
+// ---------------------------------------------------------------- forms added for the corridor of rooms
+
+TEST(Opener, AFrameHookActsWhenTheOpeningReachesItsFrame) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"open5"});
+        plat::ClipClass& lamp = lib.define("Lamp", 2);
+        lamp.scripts[1] = [](plat::Clip& k) { k.stop(); };
+        lamp.scripts[2] = [](plat::Clip& k) { k.stop(); };
+        OpenerSpec s = OpenerSpec::movefun(5, 8);
+        s.onFrame = [](GameMc& g, plat::Clip&, int frame) {
+            if (frame == 5) g.find("lamp")->gotoAndStop(2);
+        };
+        defineOpener(lib, "Switch", s);
+        addCloseUp(c, "zoom1", {{"Switch", "switch", 300, 200}, {"Lamp", "lamp", 600, 200}});
+    });
+    p.go("zoom1");
+    ASSERT_TRUE(p.tap("switch.mc"));
+    p.wait(42 * 2 + 10); // frame 4
+    EXPECT_EQ(p.family("switch")->currentFrame(), 4);
+    EXPECT_EQ(p.at("lamp")->currentFrame(), 1);
+    p.wait(42);
+    EXPECT_EQ(p.at("lamp")->currentFrame(), 2);
+    p.wait(500);
+    EXPECT_EQ(p.family("switch")->currentFrame(), 8);
+}
+
+TEST(CycleDial, ALockThatFinishesAtOnceStandsOnItsLastFrameAfterTheDelayWithNoRun) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"puzzlesolved8"});
+        CycleDialSpec s;
+        s.solvedFlag = "puzzlesolved8";
+        s.dials = 2;
+        s.dialPrefix = "L";
+        s.answer = {2, 1};
+        s.opening.frames = 3;
+        s.opening.lockFrame = 0;
+        s.opening.unlockFrame = 0;
+        s.finishAtOnce = true;
+        defineCycleDial(lib, "Levers", s);
+        addCloseUp(c, "zoom1", {{"Levers", "levers", 300, 200}});
+    });
+    p.go("zoom1");
+    size_t from = p.trace.size();
+    ASSERT_TRUE(p.tap("levers.L1"));
+    EXPECT_TRUE(p.stored("puzzlesolved8"));
+    p.wait(390);
+    EXPECT_EQ(p.family("levers")->currentFrame(), 1);
+    p.wait(20);
+    EXPECT_EQ(p.family("levers")->currentFrame(), 3);
+    EXPECT_FALSE(p.data().locked());
+    for (const std::string& s : p.tracedSince(from))
+        EXPECT_EQ(s.find("lock"), std::string::npos) << s;
+}
+
+TEST(SlotSet, ASetOnAnotherFamilysHolderTakesItemsAtItsLabelAndPlaysItOnLater) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"open9", "cell1", "cell2", "allcells", "open10"});
+        for (int k = 1; k <= 2; ++k)
+            defineReactClip(lib, "Cell" + std::to_string(k),
+                            {.flag = "cell" + std::to_string(k), .opening = {.frames = 10}});
+        plat::ClipClass& hit = lib.define("CellHit");
+        hit.draw = [](const plat::Clip&, plat::Painter& pt) {
+            pt.rect({0, 0, 120, 80}, plat::Color::rgb(0x888888));
+        };
+        StagedClipSpec s;
+        s.stages = {{.frame = 1, .flag = "open9", .trigger = Trigger::Click, .lock = false},
+                    {.frame = 3, .label = "a2", .flag = "allcells", .lock = false},
+                    {.frame = 5, .label = "a3", .flag = "open10", .trigger = Trigger::Click, .lock = false}};
+        s.opening = {.frames = 6, .lockFrame = 0, .unlockFrame = 0};
+        s.children = {
+            {"CellHit", "chit", 3, 6, 0, 60}, {"Cell1", "b1", 3, 6, 10, 60}, {"Cell2", "b2", 3, 6, 60, 60}};
+        defineStagedClip(lib, "Remote", s);
+        addCloseUp(c, "zoom1", {{"Remote", "remote", 300, 200}});
+        addSlotSetRule(c, {.scene = "zoom1",
+                           .holder = "remote",
+                           .hitPart = "chit",
+                           .flagPrefix = "cell",
+                           .count = 2,
+                           .items = {"i3", "i4"},
+                           .groupFlag = "allcells",
+                           .completion = SetCompletion::PlayOnLater,
+                           .partPrefix = "b",
+                           .placeClasses = {"Cell1", "Cell2"},
+                           .holderLabel = "a2"});
+    });
+    p.put(1, 4);
+    p.put(2, 3);
+    p.go("zoom1");
+    p.dragSlotOnto(1, "remote", {20, 20});
+    EXPECT_FALSE(p.flag("cell1")) << "not while the holder stands shut";
+    ASSERT_TRUE(p.tap("remote.mc"));
+    p.wait(200);
+    ASSERT_EQ(p.at("remote")->currentLabel(), "a2");
+    p.dragSlotOnto(1, "remote.chit", {20, 20});
+    EXPECT_TRUE(p.flag("cell1"));
+    EXPECT_EQ(p.at("remote.b1")->currentFrame(), 2) << "the place plays from frame 2";
+    p.wait(500);
+    p.dragSlotOnto(1, "remote.chit", {20, 20});
+    EXPECT_TRUE(p.flag("cell2"));
+    EXPECT_TRUE(p.stored("allcells"));
+    p.wait(280);
+    EXPECT_EQ(p.at("remote")->currentFrame(), 3);
+    p.wait(600);
+    EXPECT_EQ(p.at("remote")->currentFrame(), 5) << "played on to its next stop";
+    EXPECT_EQ(p.at("remote.b2")->currentFrame(), 10);
+    EXPECT_FALSE(p.data().locked());
+}
