@@ -103,9 +103,13 @@ void back(SceneEntry& e, const char* room, const char* caption) {
         {.name = room, .x = 40, .y = 596, .w = 180, .h = 56, .look = HotspotLook::Arrow, .caption = caption});
 }
 
-SceneEntry room(const char* label, const char* caption, const char* doorClass, const char* door) {
+// A room with its door, whose doorway (named like the room behind it) is there
+// once the door's flag is set and the door stands open on its last frame.
+SceneEntry room(const char* label, const char* caption, const char* doorClass, const char* door,
+                const char* next, const char* flag, int last) {
     SceneEntry e{.label = label, .kind = SceneKind::Room, .caption = caption};
     e.props.push_back({doorClass, door, 830, 110});
+    e.ways = {{.prop = door, .child = next, .flags = {flag}, .frame = last}};
     return e;
 }
 
@@ -146,7 +150,7 @@ void addScenes(LevelConfig& c) {
 
     // The first room writes no save: a game counts as started once the clock ticks,
     // an item is taken or another scene is shown.
-    SceneEntry main1 = room("main1", "Room 1", "Symbol5_46", "phit1");
+    SceneEntry main1 = room("main1", "Room 1", "Symbol5_46", "phit1", "main2", "syringe_hitted", 32);
     main1.writesSaved = false;
     spot(main1, "zoom1", "🗄️", "Desk", 0, 0);
     spot(main1, "zoom2", "🎛️", "Switch panel", 1, 0);
@@ -156,7 +160,7 @@ void addScenes(LevelConfig& c) {
     spot(main1, "zoom11", "📌", "Notice board", 1, 1);
     spot(main1, "zoom15", "🪟", "Window", 2, 1);
 
-    SceneEntry main2 = room("main2", "Room 2", "Symbol5copy_189", "phit4");
+    SceneEntry main2 = room("main2", "Room 2", "Symbol5copy_189", "phit4", "main3", "cutter_hitted", 56);
     spot(main2, "zoom6", "🕯️", "Lamp", 0, 0);
     spot(main2, "zoom7", "⬛", "Chalkboard", 1, 0);
     spot(main2, "zoom8", "⭐", "Star box", 2, 0);
@@ -166,7 +170,7 @@ void addScenes(LevelConfig& c) {
     spot(main2, "zoom22", "📚", "Bookcase", 2, 1);
     back(main2, "main1", "Back to room 1");
 
-    SceneEntry main3 = room("main3", "Room 3", "Symbol5copy2_216", "phit7");
+    SceneEntry main3 = room("main3", "Room 3", "Symbol5copy2_216", "phit7", "main4", "cutter_taken8", 30);
     spot(main3, "zoom12", "🚰", "Pipe", 0, 0);
     spot(main3, "zoom13", "🧰", "Tool box", 1, 0);
     spot(main3, "zoom14", "🚙", "Toy car", 2, 0);
@@ -177,7 +181,7 @@ void addScenes(LevelConfig& c) {
     main3.props.push_back({"StickPick", "stickPick", 640, 400});
     back(main3, "main2", "Back to room 2");
 
-    SceneEntry main4 = room("main4", "Room 4", "Symbol5copy3_226", "phit16");
+    SceneEntry main4 = room("main4", "Room 4", "Symbol5copy3_226", "phit16", "main5", "syringe_hitted15", 31);
     spot(main4, "zoom19", "📚", "Bookshelf", 0, 0);
     spot(main4, "zoom20", "🗄️", "Drawer", 1, 0);
     spot(main4, "zoom21", "📺", "Television", 2, 0);
@@ -187,7 +191,7 @@ void addScenes(LevelConfig& c) {
     main4.props.push_back({"BatteryCopy", "pt12", 316, 110, true});
     back(main4, "main3", "Back to room 3");
 
-    SceneEntry main5 = room("main5", "Room 5", "Symbol5copy6_259", "phit9");
+    SceneEntry main5 = room("main5", "Room 5", "Symbol5copy6_259", "phit9", "main6", "item_hitted1", 23);
     spot(main5, "zoom27", "🌻", "Sunflower box", 0, 0);
     spot(main5, "zoom28", "🪑", "Chair", 1, 0);
     spot(main5, "zoom29", "🔺", "Triangle box", 2, 0);
@@ -196,7 +200,7 @@ void addScenes(LevelConfig& c) {
     main5.props.push_back({"PaperCopy14", "pt14", 316, 110, true});
     back(main5, "main4", "Back to room 4");
 
-    SceneEntry main6 = room("main6", "Room 6", "Symbol5copy4_274", "phit91");
+    SceneEntry main6 = room("main6", "Room 6", "Symbol5copy4_274", "phit91", "main7", "allcoins_hitted", 18);
     spot(main6, "zoom32", "🍽️", "Sideboard", 0, 0);
     spot(main6, "zoom33", "🛏️", "Bed", 1, 0);
     spot(main6, "zoom34", "🚪", "Cupboard", 2, 0);
@@ -207,7 +211,7 @@ void addScenes(LevelConfig& c) {
     main6.props.push_back({"PaperCopy20", "pt20", 316, 110, true});
     back(main6, "main5", "Back to room 5");
 
-    SceneEntry main7 = room("main7", "Room 7", "Symbol5copy7_328", "phit11");
+    SceneEntry main7 = room("main7", "Room 7", "Symbol5copy7_328", "phit11", "main8", "item_hitted2", 28);
     spot(main7, "zoom38", "🐿️", "Feeder", 0, 0);
     spot(main7, "zoom39", "👗", "Wardrobe", 1, 0);
     spot(main7, "zoom41", "🌵", "Cactus chest", 2, 0);

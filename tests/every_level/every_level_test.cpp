@@ -150,13 +150,19 @@ TEST(EveryLevel, SavesUnderTheNameOfItsOwnNumber) {
 }
 
 // A pick-up part is wired in exactly one scene, so seek leads where it is taken;
-// room copies of it are looks only.
+// room copies of it are looks only. Level 9 offers its paper 9 twice under one
+// taken flag (in a safe and in the toy car): seek goes to the nearer.
 TEST(EveryLevel, EveryPickUpPartHasOneWiredHome) {
+    const std::set<std::pair<int, std::string>> offeredTwice = {{9, "pt9"}};
     for (int n : builtLevels()) {
         LoadedLevel lv(n);
         ASSERT_TRUE(lv.root) << "level " << n << " did not load";
         for (const std::string& part : lv.root->partNames()) {
             std::vector<std::string> homes = lv.root->homesOf(part);
+            if (offeredTwice.count({n, part})) {
+                EXPECT_EQ(homes.size(), 2u) << "level " << n << ": " << part;
+                continue;
+            }
             std::string where;
             for (const std::string& h : homes)
                 where += " " + h;
