@@ -1450,7 +1450,7 @@ TEST(CycleDial, ALockThatFinishesAtOnceStandsOnItsLastFrameAfterTheDelayWithNoRu
         EXPECT_EQ(s.find("lock"), std::string::npos) << s;
 }
 
-TEST(SlotSet, ASetOnAnotherFamilysHolderTakesItemsAtItsLabelAndPlaysItOnLater) {
+TEST(SlotSet, ASetOnAnotherFamilysHolderTakesItemsAtItsLabelAndMovesItOnLater) {
     Play p([&](LevelConfig& c, plat::Library& lib) {
         declare(c, {"open9", "cell1", "cell2", "allcells", "open10"});
         for (int k = 1; k <= 2; ++k)
@@ -1476,7 +1476,8 @@ TEST(SlotSet, ASetOnAnotherFamilysHolderTakesItemsAtItsLabelAndPlaysItOnLater) {
                            .count = 2,
                            .items = {"i3", "i4"},
                            .groupFlag = "allcells",
-                           .completion = SetCompletion::PlayOnLater,
+                           .completion = SetCompletion::StopLater,
+                           .stopFrame = 5,
                            .partPrefix = "b",
                            .placeClasses = {"Cell1", "Cell2"},
                            .holderLabel = "a2"});
@@ -1499,7 +1500,7 @@ TEST(SlotSet, ASetOnAnotherFamilysHolderTakesItemsAtItsLabelAndPlaysItOnLater) {
     p.wait(280);
     EXPECT_EQ(p.at("remote")->currentFrame(), 3);
     p.wait(600);
-    EXPECT_EQ(p.at("remote")->currentFrame(), 5) << "played on to its next stop";
+    EXPECT_EQ(p.at("remote")->currentFrame(), 5) << "on its next stop";
     EXPECT_EQ(p.at("remote.b2")->currentFrame(), 10);
     EXPECT_FALSE(p.data().locked());
 }
