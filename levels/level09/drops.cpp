@@ -2,6 +2,31 @@
 // scene, the dragged item, the target and the frame it must stand on, and tests
 // the target's drop area `mc`; the remote's battery pair tests `chit`. A drop
 // anywhere else changes nothing and the slot goes home.
+//
+// clang-format off
+// | #     | scene  | item           | guard (and needs)               | target (state)  | hit  | then                        |
+// |-------|--------|----------------|---------------------------------|-----------------|------|-----------------------------|
+// | 1     | main1  | 2 Key          | syringe_hitted                  | phit1 (1)       | mc   | door 1 opens                |
+// | 2     | main5  | 17 Key         | item_hitted1                    | phit9 (1)       | mc   | door 5 opens                |
+// | 3     | main7  | 29 Knob        | item_hitted2                    | phit11 (1)      | mc   | door 7 opens                |
+// | 4     | main8  | 26 Cutter      | item_hitted3                    | phit92 (1)      | mc   | the exit opens, the end     |
+// | 5     | zoom46 | 23 Glass piece | hitFin5                         | phit13 (1)      | mc   | offers 24                   |
+// | 6     | zoom47 | 24 Handle      | hitFin6                         | phit14 (1)      | mc   | offers 25                   |
+// | 7     | iner7  | 19 Jug         | hitFin7                         | phit16 glass (1)| mc   | offers 28                   |
+// | 8     | zoom45 | 30 Hammer      | hitFin4                         | phit12 (1)      | mc   | offers 23                   |
+// | 9     | main7  | 22 Fish net    | hitFin3                         | phit93 (1)      | mc   | offers 31                   |
+// | 10    | main4  | 27 Remote      | syringe_hitted15                | phit16 door (1) | mc   | door 4 opens                |
+// | 11    | zoom9  | 3 Coin         | lighter_hitted                  | phit2 (1)       | mc   | offers 4                    |
+// | 12    | zoom10 | 4 Key          | cloth_hitted                    | phit3 (1)       | mc   | offers 5                    |
+// | 13    | main2  | 5 Axe          | cutter_hitted                   | phit4 (1)       | mc   | door 2 opens                |
+// | 14    | zoom12 | 6 Stick        | zip_hitted                      | phit5 (1)       | mc   | offers 7                    |
+// | 15    | zoom14 | 7 Screw driver | key_hitted1                     | phit6 (1)       | mc   | runs to its stop 89         |
+// | 16    | zoom14 | 8 Wheel        | key_hitted2 (needs key_hitted1) | phit6 (89)      | mc   | runs to its end, offers 9   |
+// | 17-18 | iner4  | 11, 12 Battery | button_hitted1, button_hitted2  | phit15 ("a2")   | chit | b1 then b2; 300 ms after both, frame 5 |
+// | 19    | zoom30 | 15 Pencil      | key_hitted3                     | phit8 (1)       | mc   | offers 16                   |
+// | 20    | zoom38 | 21 Nuts bottle | coin_hitted1                    | phit10 (1)      | mc   | runs to its stop 80         |
+// | 21    | zoom38 | 28 Glass       | coin_hitted2 (needs coin_hitted1) | phit10 (80)   | mc   | runs to its end             |
+// clang-format on
 
 #include "levels/level09/level.h"
 
@@ -58,7 +83,7 @@ void addDrops(LevelConfig& c) {
         stage("zoom14", 8, "phit6", 89, "key_hitted2", {"key_hitted1"}), // 16
     };
     for (const DropRuleSpec& r : first)
-        c.drops.push_back(dropRule(r));
+        c.drops.push_back(r);
 
     // 17 and 18: the battery pair. Either battery fills `b1` first, the other `b2`;
     // 300 ms after the second the remote stands on its batteries-in stop.
@@ -85,7 +110,7 @@ void addDrops(LevelConfig& c) {
         stage("zoom38", 28, "phit10", 80, "coin_hitted2", {"coin_hitted1"}), // 21
     };
     for (const DropRuleSpec& r : last)
-        c.drops.push_back(dropRule(r));
+        c.drops.push_back(r);
 }
 
 } // namespace level09

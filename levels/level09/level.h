@@ -7,7 +7,7 @@
 
 namespace level09 {
 
-// Fills the level's tables and defines its clip classes (level.cpp).
+// Builds the whole level (level.cpp).
 void makeLevel(engine::LevelConfig& c, plat::Library& lib);
 
 // The level's tables and options (state.cpp).
@@ -18,26 +18,32 @@ void addScenes(engine::LevelConfig& c);
 void addDrops(engine::LevelConfig& c);
 
 // Clip classes, one file a group.
-void defineLocks(plat::Library& lib);   // locks.cpp: the eleven dial locks and the lever lock
-void defineOpeners(plat::Library& lib); // openers.cpp: the ten openers, the television, the portal links
+void defineLocks(plat::Library& lib);   // locks.cpp: the eleven dial locks and the lever box
+void defineOpeners(plat::Library& lib); // openers.cpp: the openers, the television, the links, the pick-ups
 void defineTargets(plat::Library& lib); // targets.cpp: the reaction and two-stage targets, the remote
 void defineDoors(plat::Library& lib);   // doors.cpp: the seven doors and the exit
-void defineNotes(plat::Library& lib);   // notes.cpp: the clues, the pick-ups and the room pictures
+void defineLook(plat::Library& lib);    // look.cpp: the clues on scenes and in item close-ups
+
+// A lock by its class, as its clue shows its answer (locks.cpp).
+const engine::CycleDialSpec& lockSpec(const std::string& className);
+
+// The pick-ups found in close-ups, each with its picture in the room (openers.cpp).
+const engine::kit::ScenePickUp& bookPick();    // 10, the bookshelf of room 4
+const engine::kit::ScenePickUp& batteryPick(); // 12, the drawer of room 4
+const engine::kit::ScenePickUp& paperPick14(); // 14, the chair of room 5
+const engine::kit::ScenePickUp& glassPick();   // 18, the sideboard of room 6
+const engine::kit::ScenePickUp& paperPick20(); // 20, the bed of room 6
 
 // The portal pages the two link buttons open (settings of the level).
 inline const char* const kPortalPage1 = "https://games.example.org/escape";
 inline const char* const kPortalPage2 = "https://games.example.org/rooms";
 
-// Drawing helpers shared by the level's clips (notes.cpp).
+// Drawing: the kit's palette and decoration, and the level's own helpers (look.cpp).
 namespace look {
-using plat::Color;
-inline const Color kInk = Color::rgb(0xF2EEE4);
-inline const Color kDark = Color::rgb(0x2A1A0A);
-inline const Color kPaper = Color::rgb(0xF4EBD6);
-inline const Color kGold = Color::rgb(0xF5C451);
-// A paper card with a title, the emblem of the lock it answers and a line of big symbols.
-void note(plat::Painter& p, double w, double h, const std::string& emblem, const std::string& title,
-          const std::string& code);
+using namespace engine::art;
+// A paper card with the emblem and name (or `title`) of the lock it answers, and
+// that lock's answer.
+void note(plat::Painter& p, double w, double h, const engine::CycleDialSpec& lock, std::string title = {});
 // A drop area of w by h with the faded picture of the item it waits for (0: none).
 // It takes no pointer input, so clicks fall through to what is under it.
 void defineHit(plat::Library& lib, const std::string& className, double w, double h, int item,

@@ -18,9 +18,12 @@
 
 #include "levels/level09/level.h"
 
+#include <map>
+
 namespace level09 {
 
 using namespace engine;
+using plat::Color;
 
 namespace {
 
@@ -33,158 +36,27 @@ struct LockRow {
     std::vector<int> used;
     int frames; // the last frame; input is off from frame 2 to the one before it
     int reward; // 0: none
-    const char* taken;
     const char* caption;
     const char* emblem;
     const char* open;
     const char* lamp; // the lamp of an opener gate, or nullptr
 };
 
+// clang-format off
 const LockRow kLocks[] = {
-    {"szjhsrt_65",
-     "puzzlesolved1",
-     3,
-     {4, 3, 5},
-     {"clue1", "open2"},
-     {1},
-     10,
-     9,
-     "button_taken1",
-     "Left owl safe",
-     "🦉",
-     "📂",
-     "OwlLamp"},
-    {"szjhsrtcopy_362",
-     "puzzlesolved1",
-     3,
-     {4, 3, 5},
-     {"clue1", "open2"},
-     {1},
-     10,
-     2,
-     "coin_taken2",
-     "Right owl safe",
-     "🦉",
-     "📂",
-     "OwlLamp"},
-    {"Symbol5copy_190",
-     "puzzlesolved2",
-     4,
-     {2, 6, 7, 4},
-     {"clue3"},
-     {},
-     9,
-     3,
-     "coin_taken3",
-     "Star box",
-     "⭐",
-     "📦",
-     nullptr},
-    {"Symbol1copy19_363",
-     "puzzlesolved3",
-     3,
-     {1, 1, 2},
-     {"Clue9_Saw"},
-     {9},
-     5,
-     0,
-     "",
-     "Door lock",
-     "🌙",
-     "🔓",
-     nullptr},
-    {"Symbol5copy4_237",
-     "puzzlesolved4",
-     4,
-     {5, 2, 5, 2},
-     {"open8"},
-     {10},
-     10,
-     11,
-     "button_taken3",
-     "Clover safe",
-     "🍀",
-     "📂",
-     "CloverLamp"},
-    {"Symbol5copy5_244",
-     "puzzlesolved5",
-     4,
-     {3, 9, 7, 3},
-     {"open5"},
-     {},
-     10,
-     13,
-     "key_taken1",
-     "Television cabinet",
-     "📺",
-     "📂",
-     "TvLamp"},
-    {"Symbol65_267",
-     "puzzlesolved6",
-     4,
-     {2, 4, 6, 8},
-     {"open11"},
-     {16},
-     11,
-     17,
-     "password_taken",
-     "Sunflower box",
-     "🌻",
-     "📦",
-     "SunflowerLamp"},
-    {"Symbol49_315",
-     "puzzlesolved7",
-     3,
-     {2, 4, 6},
-     {"Clue10_Saw"},
-     {20},
-     11,
-     21,
-     "cutter_taken",
-     "Fish chest",
-     "🐟",
-     "📦",
-     nullptr},
-    {"Symbol16copy2_331",
-     "puzzlesolved9",
-     4,
-     {2, 5, 4, 7},
-     {"open7"},
-     {},
-     11,
-     22,
-     "cutter_taken1",
-     "Cactus chest",
-     "🌵",
-     "📦",
-     "CactusLamp"},
-    {"Symbol27_340",
-     "puzzlesolved10",
-     5,
-     {3, 4, 5, 6, 7},
-     {"open12"},
-     {25},
-     12,
-     26,
-     "cutter_taken5",
-     "Apple safe",
-     "🍎",
-     "📂",
-     "AppleLamp"},
-    {"Symbol45_261",
-     "puzzlesolved11",
-     4,
-     {2, 3, 9, 3},
-     {"Clue11_Saw"},
-     {14},
-     18,
-     15,
-     "cup_taken",
-     "Triangle box",
-     "🔺",
-     "📦",
-     nullptr},
+    {"szjhsrt_65", "puzzlesolved1", 3, {4, 3, 5}, {"clue1", "open2"}, {1}, 10, 9, "Left owl safe", "🦉", "📂", "OwlLamp"},
+    {"szjhsrtcopy_362", "puzzlesolved1", 3, {4, 3, 5}, {"clue1", "open2"}, {1}, 10, 2, "Right owl safe", "🦉", "📂", "OwlLamp"},
+    {"Symbol5copy_190", "puzzlesolved2", 4, {2, 6, 7, 4}, {"clue3"}, {}, 9, 3, "Star box", "⭐", "📦", nullptr},
+    {"Symbol1copy19_363", "puzzlesolved3", 3, {1, 1, 2}, {"Clue9_Saw"}, {9}, 5, 0, "Door lock", "🌙", "🔓", nullptr},
+    {"Symbol5copy4_237", "puzzlesolved4", 4, {5, 2, 5, 2}, {"open8"}, {10}, 10, 11, "Clover safe", "🍀", "📂", "CloverLamp"},
+    {"Symbol5copy5_244", "puzzlesolved5", 4, {3, 9, 7, 3}, {"open5"}, {}, 10, 13, "Television cabinet", "📺", "📂", "TvLamp"},
+    {"Symbol65_267", "puzzlesolved6", 4, {2, 4, 6, 8}, {"open11"}, {16}, 11, 17, "Sunflower box", "🌻", "📦", "SunflowerLamp"},
+    {"Symbol49_315", "puzzlesolved7", 3, {2, 4, 6}, {"Clue10_Saw"}, {20}, 11, 21, "Fish chest", "🐟", "📦", nullptr},
+    {"Symbol16copy2_331", "puzzlesolved9", 4, {2, 5, 4, 7}, {"open7"}, {}, 11, 22, "Cactus chest", "🌵", "📦", "CactusLamp"},
+    {"Symbol27_340", "puzzlesolved10", 5, {3, 4, 5, 6, 7}, {"open12"}, {25}, 12, 26, "Apple safe", "🍎", "📂", "AppleLamp"},
+    {"Symbol45_261", "puzzlesolved11", 4, {2, 3, 9, 3}, {"Clue11_Saw"}, {14}, 18, 15, "Triangle box", "🔺", "📦", nullptr},
 };
+// clang-format on
 
 CycleDialSpec dials(int count, std::vector<int> answer) {
     CycleDialSpec s;
@@ -197,33 +69,23 @@ CycleDialSpec dials(int count, std::vector<int> answer) {
     return s;
 }
 
-} // namespace
+CycleDialSpec fromRow(const LockRow& r) {
+    CycleDialSpec s = dials(r.dials, r.answer);
+    s.solvedFlag = r.solved;
+    s.gates = r.gates;
+    s.usedItems = r.used;
+    s.itemsBeforeFlag = true;
+    s.opening.frames = r.frames;
+    if (r.reward) s.opening.rewards = {Reward::of(r.reward, 150, 60)};
+    s.look = {.w = 400, .h = 220, .caption = r.caption, .emoji = r.emblem, .openEmoji = r.open};
+    if (r.lamp) s.children = {{r.lamp, "lamp", 1, 1, 220, 168}};
+    return s;
+}
 
-void defineLocks(plat::Library& lib) {
-    look::defineLamp(lib, "OwlLamp", "open2", "Power on", "No power");
-    look::defineLamp(lib, "CloverLamp", "open8", "Power on", "No power");
-    look::defineLamp(lib, "TvLamp", "open5", "Power on", "No power");
-    look::defineLamp(lib, "SunflowerLamp", "open11", "Cover off", "Under its cover");
-    look::defineLamp(lib, "CactusLamp", "open7", "Ready", "The wardrobe is shut");
-    look::defineLamp(lib, "AppleLamp", "open12", "Cover off", "Under its cover");
-    for (const LockRow& r : kLocks) {
-        CycleDialSpec s = dials(r.dials, r.answer);
-        s.solvedFlag = r.solved;
-        s.gates = r.gates;
-        s.usedItems = r.used;
-        s.itemsBeforeFlag = true;
-        s.opening.frames = r.frames;
-        if (r.reward)
-            s.opening.rewards = {
-                {.pickUp = {.item = r.reward, .flag = r.taken, .size = 90}, .x = 150, .y = 60}};
-        s.look = {.w = 400, .h = 220, .caption = r.caption, .emoji = r.emblem, .openEmoji = r.open};
-        if (r.lamp) s.children = {{r.lamp, "lamp", 1, 1, 220, 168}};
-        defineCycleDial(lib, r.className, s);
-    }
-
-    // The lever box: four levers, no opening run, no input lock and nothing inside;
-    // 400 ms after the solve it stands on its solved look (frame 3), and the next
-    // showing of its room opens door 6.
+// The lever box: four levers, no opening run, no input lock and nothing inside;
+// 400 ms after the solve it stands on its solved look (frame 3), and the next
+// showing of its room opens door 6.
+CycleDialSpec leverBox() {
     CycleDialSpec levers = dials(4, {2, 5, 6, 4});
     levers.solvedFlag = "puzzlesolved8";
     levers.dialPrefix = "L";
@@ -234,15 +96,43 @@ void defineLocks(plat::Library& lib) {
     levers.finishAtOnce = true;
     levers.look = {.w = 400, .h = 220, .caption = "Lever box", .emoji = "⚙️", .openEmoji = "✅"};
     levers.dialDraw = [](const plat::Clip& c, plat::Painter& p) {
-        // A lever in a slot, its digit on the knob.
-        p.rect({30, 0, 14, 74}, plat::Color::rgb(0x1E140A), plat::Color::rgb(0xC9A66B), 2, 6);
+        // A lever in its slot, its digit on the knob (the knob takes the click).
+        look::Decor d(p);
+        d.rect({30, 0, 14, 74}, Color::rgb(0x1E140A), look::kWoodEdge, 2, 6);
         double y = 60 - (c.currentFrame() - 1) * 6.5;
-        p.circle(37, y, 22, plat::Color::rgb(0xB03A2E), plat::Color::rgb(0xF2EEE4), 3);
-        p.text({15, y - 22, 44, 44}, std::to_string(c.currentFrame()), 24, look::kInk, plat::Align::Center,
-               true)
-            .hit = false;
+        p.circle(37, y, 22, Color::rgb(0xB03A2E), look::kInk, 3);
+        d.text({15, y - 22, 44, 44}, std::to_string(c.currentFrame()), 24, look::kInk, plat::Align::Center,
+               true);
     };
-    defineCycleDial(lib, "errderf_275", levers);
+    return levers;
+}
+
+const std::map<std::string, CycleDialSpec>& allLocks() {
+    static const std::map<std::string, CycleDialSpec> locks = [] {
+        std::map<std::string, CycleDialSpec> m;
+        for (const LockRow& r : kLocks)
+            m.emplace(r.className, fromRow(r));
+        m.emplace("errderf_275", leverBox());
+        return m;
+    }();
+    return locks;
+}
+
+} // namespace
+
+const CycleDialSpec& lockSpec(const std::string& className) {
+    return allLocks().at(className);
+}
+
+void defineLocks(plat::Library& lib) {
+    look::defineLamp(lib, "OwlLamp", "open2", "Power on", "No power");
+    look::defineLamp(lib, "CloverLamp", "open8", "Power on", "No power");
+    look::defineLamp(lib, "TvLamp", "open5", "Power on", "No power");
+    look::defineLamp(lib, "SunflowerLamp", "open11", "Cover off", "Under its cover");
+    look::defineLamp(lib, "CactusLamp", "open7", "Ready", "The wardrobe is shut");
+    look::defineLamp(lib, "AppleLamp", "open12", "Cover off", "Under its cover");
+    for (const auto& [cls, spec] : allLocks())
+        defineCycleDial(lib, cls, spec);
 }
 
 } // namespace level09

@@ -1,5 +1,5 @@
 // The ten openers (one click each), the television that the cabinet's opener
-// switches on, and the two portal link buttons.
+// switches on, the two portal link buttons, and the pick-ups that lie in close-ups.
 //
 //   flag     class               last  reward          what it opens
 //   open1    Symbol17_78         21    1 Clue paper    desk drawer (main1)
@@ -28,48 +28,56 @@ struct OpenerRow {
     const char* className;
     int frames;
     int reward; // 0: none
-    const char* taken;
     const char* caption;
     const char* closed;
     const char* open;
     const char* button;
-    const char* code; // shown once open (a clue), or nullptr
+    const char* clueOf; // the lock whose answer it shows once open, or nullptr
 };
 
 const OpenerRow kOpeners[] = {
-    {1, "Symbol17_78", 21, 1, "coin_taken1", "Desk drawer", "🗄️", "📂", "Pull", nullptr},
-    {2, "ZXZXAXX_366", 21, 0, "", "Owl safes: power", "🔴", "🟢", "Switch on", nullptr},
-    {3, "fvfcdfcd_211", 22, 0, "", "Lamp", "🕯️", "💡", "Light", nullptr},
-    {4, "Symbol2copy2_222", 10, 8, "zip_taken", "Tool box", "🧰", "📂", "Unlatch", nullptr},
-    {5, "Symbol36copy_233", 7, 0, "", "Television switch", "🔌", "⚡", "Switch on", nullptr},
-    {6, "Symbol48_313", 11, 19, "coffin_taken", "Cupboard", "🚪", "🗄️", "Open", nullptr},
-    {7, "Symbol3copy5_326", 35, 0, "", "Wardrobe", "🚪", "👗", "Open", "2 5 4 7"},
-    {8, "Symbol29_257", 5, 0, "", "Clover safe: power", "🔴", "🟢", "Switch on", nullptr},
-    {11, "Symbol2copy10_103", 15, 0, "", "Sunflower box: cover", "🔒", "🔓", "Lift", nullptr},
-    {12, "Symbol2copy6_370", 15, 0, "", "Apple safe: cover", "🔒", "🔓", "Lift", nullptr},
+    {1, "Symbol17_78", 21, 1, "Desk drawer", "🗄️", "📂", "Pull", nullptr},
+    {2, "ZXZXAXX_366", 21, 0, "Owl safes: power", "🔴", "🟢", "Switch on", nullptr},
+    {3, "fvfcdfcd_211", 22, 0, "Lamp", "🕯️", "💡", "Light", nullptr},
+    {4, "Symbol2copy2_222", 10, 8, "Tool box", "🧰", "📂", "Unlatch", nullptr},
+    {5, "Symbol36copy_233", 7, 0, "Television switch", "🔌", "⚡", "Switch on", nullptr},
+    {6, "Symbol48_313", 11, 19, "Cupboard", "🚪", "🗄️", "Open", nullptr},
+    {7, "Symbol3copy5_326", 35, 0, "Wardrobe", "🚪", "👗", "Open", "Symbol16copy2_331"},
+    {8, "Symbol29_257", 5, 0, "Clover safe: power", "🔴", "🟢", "Switch on", nullptr},
+    {11, "Symbol2copy10_103", 15, 0, "Sunflower box: cover", "🔒", "🔓", "Lift", nullptr},
+    {12, "Symbol2copy6_370", 15, 0, "Apple safe: cover", "🔒", "🔓", "Lift", nullptr},
 };
 
 constexpr double kW = 380, kH = 260;
 
 // The opener's panel: its picture, and once open the code it hides (the cactus
-// chest's, with that chest's emblem).
+// chest's answer, with that chest's emblem).
 plat::DrawFn drawOpener(const OpenerRow& r) {
     std::string closed = r.closed, open = r.open, caption = r.caption;
-    std::string code = r.code ? r.code : "";
+    std::string clueOf = r.clueOf ? r.clueOf : "";
     return [=](const Clip& c, plat::Painter& p) {
         const auto* fc = dynamic_cast<const FamilyClip*>(&c);
         bool done = fc && fc->atEnd();
         engine::look::panel(p, kW, kH, done);
-        if (done && !code.empty()) {
-            look::note(p, kW - 40, 150, "🌵", "Cactus chest", code);
-        } else {
-            p.picture({kW / 2 - 60, 40, 120, 120}, done ? open : closed).hit = false;
-        }
-        if (fc && !done && c.currentFrame() > 1) {
-            double f = double(c.currentFrame()) / fc->def().opening.frames;
-            p.rect({10, kH - 16, (kW - 20) * f, 8}, look::kGold).hit = false;
-        }
-        engine::look::caption(p, kW, kH, done ? caption + ": open" : caption);
+        look::Decor d(p);
+        if (done && !clueOf.empty())
+            look::note(p, kW - 40, 150, lockSpec(clueOf));
+        else
+            d.picture({kW / 2 - 60, 40, 120, 120}, done ? open : closed);
+        if (fc && !done && c.currentFrame() > 1)
+            look::progress(p, 10, kH - 16, kW - 20, c.currentFrame(), 1, fc->def().opening.frames);
+        look::caption(p, kW, kH, done ? caption + ": open" : caption);
+    };
+}
+
+// A close-up's furniture holding a pick-up: no press, only the picture and its name.
+void defineFurniture(plat::Library& lib, const std::string& cls, std::string emoji, std::string caption) {
+    plat::ClipClass& f = lib.define(cls);
+    f.init = [](Clip& k) { k.mouseEnabled = false; };
+    f.draw = [emoji, caption](const Clip&, plat::Painter& p) {
+        look::Decor d(p);
+        d.picture({0, 0, 220, 220}, emoji);
+        look::caption(p, 220, 220, caption);
     };
 }
 
@@ -79,9 +87,7 @@ void defineOpeners(plat::Library& lib) {
     for (const OpenerRow& r : kOpeners) {
         OpenerSpec s = OpenerSpec::movefun(r.n, r.frames);
         s.caption = r.button;
-        if (r.reward)
-            s.opening.rewards = {
-                {.pickUp = {.item = r.reward, .flag = r.taken, .size = 90}, .x = 250, .y = 60}};
+        if (r.reward) s.opening.rewards = {Reward::of(r.reward, 250, 60)};
         s.look = {.w = kW, .h = kH, .caption = r.caption, .emoji = r.closed, .openEmoji = r.open};
         s.look.draw = drawOpener(r);
         if (r.n == 5)
@@ -118,6 +124,42 @@ void defineOpeners(plat::Library& lib) {
 
     defineLinkButton(lib, "CDCD_7", {.address = kPortalPage1, .caption = "More games"});
     defineLinkButton(lib, "ffedfr_2", {.address = kPortalPage2, .caption = "More rooms"});
+
+    for (const kit::ScenePickUp* pu :
+         {&bookPick(), &batteryPick(), &paperPick14(), &glassPick(), &paperPick20()})
+        kit::defineScenePickUp(lib, *pu);
+    defineFurniture(lib, "Bookshelf", "📚", "Bookshelf");
+    defineFurniture(lib, "DrawerOpen", "🗄️", "Drawer");
+    defineFurniture(lib, "Chair", "🪑", "Chair");
+    defineFurniture(lib, "Sideboard", "🍽️", "Sideboard");
+    defineFurniture(lib, "Bed", "🛏️", "Bed");
+    // Lying in the rooms themselves.
+    definePickUp(lib, "StickPick", {.item = 6, .size = 80, .caption = "Stick"});
+    definePickUp(lib, "HammerPick", {.item = 30, .size = 80, .caption = "Hammer"});
+    // The second net, seen in its close-up, with the knob caught in it.
+    defineFurniture(lib, "NetCatch", "🕸️", "Caught in the net");
+    definePickUp(lib, "jbhtuykjicopy_131", {.item = 29, .size = 96});
+}
+
+const kit::ScenePickUp& bookPick() {
+    static const kit::ScenePickUp p{.item = 10, .holderClass = "BookPick", .copyClass = "BookCopy"};
+    return p;
+}
+const kit::ScenePickUp& batteryPick() {
+    static const kit::ScenePickUp p{.item = 12, .holderClass = "BatteryPick", .copyClass = "BatteryCopy"};
+    return p;
+}
+const kit::ScenePickUp& paperPick14() {
+    static const kit::ScenePickUp p{.item = 14, .holderClass = "PaperPick14", .copyClass = "PaperCopy14"};
+    return p;
+}
+const kit::ScenePickUp& glassPick() {
+    static const kit::ScenePickUp p{.item = 18, .holderClass = "GlassPick", .copyClass = "GlassCopy"};
+    return p;
+}
+const kit::ScenePickUp& paperPick20() {
+    static const kit::ScenePickUp p{.item = 20, .holderClass = "PaperPick20", .copyClass = "PaperCopy20"};
+    return p;
 }
 
 } // namespace level09

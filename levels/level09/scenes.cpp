@@ -83,39 +83,34 @@ using namespace engine;
 
 namespace {
 
-// A piece of furniture with the arrow into its close-up beneath it, on a grid of
-// four columns and two rows left of the door.
-void spot(SceneEntry& e, const char* name, const char* emoji, const char* caption, int col, int row) {
-    double x = 60 + col * 190, y = 90 + row * 250;
-    e.furniture.push_back({emoji, x + 10, y, 96, ""});
-    e.hotspots.push_back({.name = name,
-                          .x = x - 8,
-                          .y = y + 104,
-                          .w = 140,
-                          .h = 44,
-                          .look = HotspotLook::Arrow,
-                          .caption = caption});
-}
+using kit::Side;
 
-// The way back to the room before.
-void back(SceneEntry& e, const char* room, const char* caption) {
-    e.hotspots.push_back(
-        {.name = room, .x = 40, .y = 596, .w = 180, .h = 56, .look = HotspotLook::Arrow, .caption = caption});
-}
+// Doorways stand in rows of four left of the door.
+const kit::DoorwayGrid kGrid{.x = 52,
+                             .y = 90,
+                             .dx = 190,
+                             .dy = 250,
+                             .perRow = 4,
+                             .emojiDx = 18,
+                             .emojiSize = 96,
+                             .arrowDy = 104,
+                             .w = 140,
+                             .h = 44};
 
 // A room with its door, whose doorway (named like the room behind it) is there
 // once the door's flag is set and the door stands open on its last frame.
-SceneEntry room(const char* label, const char* caption, const char* doorClass, const char* door,
-                const char* next, const char* flag, int last) {
-    SceneEntry e{.label = label, .kind = SceneKind::Room, .caption = caption};
+SceneEntry room(const char* label, const char* caption, std::vector<kit::Doorway> doorways,
+                const char* doorClass, const char* door, const char* next, const char* flag, int last) {
+    SceneEntry e = kit::room(label, caption);
+    kit::addDoorways(e, doorways, kGrid);
     e.props.push_back({doorClass, door, 830, 110});
-    e.ways = {{.prop = door, .child = next, .flags = {flag}, .frame = last}};
+    if (next) e.ways = {{.prop = door, .child = next, .flags = {flag}, .frame = last}};
     return e;
 }
 
 SceneEntry closeUp(const char* label, const char* room, const char* caption, std::vector<Prop> props,
                    std::vector<Furniture> furniture = {}) {
-    SceneEntry e{.label = label, .kind = SceneKind::CloseUp, .caption = caption, .backFrame = room};
+    SceneEntry e = kit::closeUp(label, caption, room);
     e.props = std::move(props);
     e.furniture = std::move(furniture);
     return e;
@@ -131,6 +126,14 @@ SceneEntry empty(const char* label, const char* room, const char* caption, const
     return closeUp(label, room, caption, {}, {{emoji, 442, 200, 200, "Nothing useful here."}});
 }
 
+// A close-up where a pick-up lies on its furniture.
+SceneEntry pickUpScene(const char* label, const char* room, const char* caption, const char* furniture,
+                       const kit::ScenePickUp& pu) {
+    SceneEntry e = closeUp(label, room, caption, {{furniture, "", 300, 200}});
+    kit::addPickUp(e, pu, 640, 300);
+    return e;
+}
+
 // The pair of an opener (left) and the lock it powers or uncovers (right).
 std::vector<Prop> pair(const char* opener, const char* openerName, const char* lock, const char* lockName) {
     return {{opener, openerName, 70, 170}, {lock, lockName, 600, 190}};
@@ -144,168 +147,170 @@ std::function<void(GameMc&)> sets(const char* flag) {
 } // namespace
 
 void addScenes(LevelConfig& c) {
-    SceneEntry start{.label = "start", .kind = SceneKind::Page};
-    SceneEntry inst{.label = "inst", .kind = SceneKind::Page};
-    SceneEntry game{.label = "game", .kind = SceneKind::Page};
-
     // The first room writes no save: a game counts as started once the clock ticks,
     // an item is taken or another scene is shown.
-    SceneEntry main1 = room("main1", "Room 1", "Symbol5_46", "phit1", "main2", "syringe_hitted", 32);
+    SceneEntry main1 = room("main1", "Room 1",
+                            {{"zoom1", "Desk", "🗄️"},
+                             {"zoom2", "Switch panel", "🎛️"},
+                             {"zoom3", "Painting", "🖼️"},
+                             {"zoom4", "Left safe", "🦉"},
+                             {"zoom5", "Right safe", "🦉"},
+                             {"zoom11", "Notice board", "📌"},
+                             {"zoom15", "Window", "🪟"}},
+                            "Symbol5_46", "phit1", "main2", "syringe_hitted", 32);
     main1.writesSaved = false;
-    spot(main1, "zoom1", "🗄️", "Desk", 0, 0);
-    spot(main1, "zoom2", "🎛️", "Switch panel", 1, 0);
-    spot(main1, "zoom3", "🖼️", "Painting", 2, 0);
-    spot(main1, "zoom4", "🦉", "Left safe", 3, 0);
-    spot(main1, "zoom5", "🦉", "Right safe", 0, 1);
-    spot(main1, "zoom11", "📌", "Notice board", 1, 1);
-    spot(main1, "zoom15", "🪟", "Window", 2, 1);
 
-    SceneEntry main2 = room("main2", "Room 2", "Symbol5copy_189", "phit4", "main3", "cutter_hitted", 56);
-    spot(main2, "zoom6", "🕯️", "Lamp", 0, 0);
-    spot(main2, "zoom7", "⬛", "Chalkboard", 1, 0);
-    spot(main2, "zoom8", "⭐", "Star box", 2, 0);
-    spot(main2, "zoom9", "🎰", "Coin box", 3, 0);
-    spot(main2, "zoom10", "🧰", "Tool locker", 0, 1);
-    spot(main2, "zoom17", "🧶", "Rug", 1, 1);
-    spot(main2, "zoom22", "📚", "Bookcase", 2, 1);
-    back(main2, "main1", "Back to room 1");
+    SceneEntry main2 = room("main2", "Room 2",
+                            {{"zoom6", "Lamp", "🕯️"},
+                             {"zoom7", "Chalkboard", "⬛"},
+                             {"zoom8", "Star box", "⭐"},
+                             {"zoom9", "Coin box", "🎰"},
+                             {"zoom10", "Tool locker", "🧰"},
+                             {"zoom17", "Rug", "🧶"},
+                             {"zoom22", "Bookcase", "📚"}},
+                            "Symbol5copy_189", "phit4", "main3", "cutter_hitted", 56);
+    main2.hotspots.push_back(kit::arrow("main1", Side::Left, "Back to room 1"));
 
-    SceneEntry main3 = room("main3", "Room 3", "Symbol5copy2_216", "phit7", "main4", "cutter_taken8", 30);
-    spot(main3, "zoom12", "🚰", "Pipe", 0, 0);
-    spot(main3, "zoom13", "🧰", "Tool box", 1, 0);
-    spot(main3, "zoom14", "🚙", "Toy car", 2, 0);
-    spot(main3, "zoom16", "🌙", "Door lock", 3, 0);
-    spot(main3, "zoom18", "📅", "Calendar", 0, 1);
-    spot(main3, "zoom23", "🗃️", "Shelf", 1, 1);
-    spot(main3, "zoom24", "📦", "Crate", 2, 1);
+    SceneEntry main3 = room("main3", "Room 3",
+                            {{"zoom12", "Pipe", "🚰"},
+                             {"zoom13", "Tool box", "🧰"},
+                             {"zoom14", "Toy car", "🚙"},
+                             {"zoom16", "Door lock", "🌙"},
+                             {"zoom18", "Calendar", "📅"},
+                             {"zoom23", "Shelf", "🗃️"},
+                             {"zoom24", "Crate", "📦"}},
+                            "Symbol5copy2_216", "phit7", "main4", "cutter_taken8", 30);
     main3.props.push_back({"StickPick", "stickPick", 640, 400});
-    back(main3, "main2", "Back to room 2");
+    main3.hotspots.push_back(kit::arrow("main2", Side::Left, "Back to room 2"));
 
-    SceneEntry main4 = room("main4", "Room 4", "Symbol5copy3_226", "phit16", "main5", "syringe_hitted15", 31);
-    spot(main4, "zoom19", "📚", "Bookshelf", 0, 0);
-    spot(main4, "zoom20", "🗄️", "Drawer", 1, 0);
-    spot(main4, "zoom21", "📺", "Television", 2, 0);
-    spot(main4, "zoom25", "🗄️", "TV cabinet", 3, 0);
-    spot(main4, "zoom26", "🍀", "Clover safe", 0, 1);
-    main4.props.push_back({"BookCopy", "pt10", 126, 110, true});
-    main4.props.push_back({"BatteryCopy", "pt12", 316, 110, true});
-    back(main4, "main3", "Back to room 3");
+    SceneEntry main4 = room("main4", "Room 4",
+                            {{"zoom19", "Bookshelf", "📚"},
+                             {"zoom20", "Drawer", "🗄️"},
+                             {"zoom21", "Television", "📺"},
+                             {"zoom25", "TV cabinet", "🗄️"},
+                             {"zoom26", "Clover safe", "🍀"}},
+                            "Symbol5copy3_226", "phit16", "main5", "syringe_hitted15", 31);
+    kit::addRoomCopy(main4, bookPick(), "zoom19");
+    kit::addRoomCopy(main4, batteryPick(), "zoom20");
+    main4.hotspots.push_back(kit::arrow("main3", Side::Left, "Back to room 3"));
 
-    SceneEntry main5 = room("main5", "Room 5", "Symbol5copy6_259", "phit9", "main6", "item_hitted1", 23);
-    spot(main5, "zoom27", "🌻", "Sunflower box", 0, 0);
-    spot(main5, "zoom28", "🪑", "Chair", 1, 0);
-    spot(main5, "zoom29", "🔺", "Triangle box", 2, 0);
-    spot(main5, "zoom30", "🗒️", "Notepad", 3, 0);
-    spot(main5, "zoom31", "🪴", "Plant", 0, 1);
-    main5.props.push_back({"PaperCopy14", "pt14", 316, 110, true});
-    back(main5, "main4", "Back to room 4");
+    SceneEntry main5 = room("main5", "Room 5",
+                            {{"zoom27", "Sunflower box", "🌻"},
+                             {"zoom28", "Chair", "🪑"},
+                             {"zoom29", "Triangle box", "🔺"},
+                             {"zoom30", "Notepad", "🗒️"},
+                             {"zoom31", "Plant", "🪴"}},
+                            "Symbol5copy6_259", "phit9", "main6", "item_hitted1", 23);
+    kit::addRoomCopy(main5, paperPick14(), "zoom28");
+    main5.hotspots.push_back(kit::arrow("main4", Side::Left, "Back to room 4"));
 
-    SceneEntry main6 = room("main6", "Room 6", "Symbol5copy4_274", "phit91", "main7", "allcoins_hitted", 18);
-    spot(main6, "zoom32", "🍽️", "Sideboard", 0, 0);
-    spot(main6, "zoom33", "🛏️", "Bed", 1, 0);
-    spot(main6, "zoom34", "🚪", "Cupboard", 2, 0);
-    spot(main6, "zoom35", "🐟", "Fish chest", 3, 0);
-    spot(main6, "zoom36", "⚙️", "Lever box", 0, 1);
-    spot(main6, "zoom37", "📜", "Lever chart", 1, 1);
-    main6.props.push_back({"GlassCopy", "pt18", 126, 110, true});
-    main6.props.push_back({"PaperCopy20", "pt20", 316, 110, true});
-    back(main6, "main5", "Back to room 5");
+    SceneEntry main6 = room("main6", "Room 6",
+                            {{"zoom32", "Sideboard", "🍽️"},
+                             {"zoom33", "Bed", "🛏️"},
+                             {"zoom34", "Cupboard", "🚪"},
+                             {"zoom35", "Fish chest", "🐟"},
+                             {"zoom36", "Lever box", "⚙️"},
+                             {"zoom37", "Lever chart", "📜"}},
+                            "Symbol5copy4_274", "phit91", "main7", "allcoins_hitted", 18);
+    kit::addRoomCopy(main6, glassPick(), "zoom32");
+    kit::addRoomCopy(main6, paperPick20(), "zoom33");
+    main6.hotspots.push_back(kit::arrow("main5", Side::Left, "Back to room 5"));
 
-    SceneEntry main7 = room("main7", "Room 7", "Symbol5copy7_328", "phit11", "main8", "item_hitted2", 28);
-    spot(main7, "zoom38", "🐿️", "Feeder", 0, 0);
-    spot(main7, "zoom39", "👗", "Wardrobe", 1, 0);
-    spot(main7, "zoom41", "🌵", "Cactus chest", 2, 0);
+    SceneEntry main7 =
+        room("main7", "Room 7",
+             {{"zoom38", "Feeder", "🐿️"}, {"zoom39", "Wardrobe", "👗"}, {"zoom41", "Cactus chest", "🌵"}},
+             "Symbol5copy7_328", "phit11", "main8", "item_hitted2", 28);
     main7.props.push_back({"Symbol67_329", "phit93", 250, 320});
-    back(main7, "main6", "Back to room 6");
+    main7.hotspots.push_back(kit::arrow("main6", Side::Left, "Back to room 6"));
 
-    SceneEntry main8{.label = "main8", .kind = SceneKind::Room, .caption = "Room 8"};
-    main8.props.push_back({"Symbol5copy8_343", "phit92", 830, 110});
-    spot(main8, "zoom42", "🍎", "Apple safe", 0, 0);
-    spot(main8, "zoom45", "🪟", "Glass case", 1, 0);
-    spot(main8, "zoom46", "🕰️", "Wall clock", 2, 0);
-    spot(main8, "zoom47", "📦", "Crank box", 3, 0);
-    spot(main8, "zoom49", "🖼️", "Portrait", 0, 1);
+    SceneEntry main8 = room("main8", "Room 8",
+                            {{"zoom42", "Apple safe", "🍎"},
+                             {"zoom45", "Glass case", "🪟"},
+                             {"zoom46", "Wall clock", "🕰️"},
+                             {"zoom47", "Crank box", "📦"},
+                             {"zoom49", "Portrait", "🖼️"}},
+                            "Symbol5copy8_343", "phit92", nullptr, nullptr, 0);
     main8.props.push_back({"HammerPick", "hammerPick", 450, 400});
-    back(main8, "main7", "Back to room 7");
+    main8.hotspots.push_back(kit::arrow("main7", Side::Left, "Back to room 7"));
 
     SceneEntry zoom3 = closeUp("zoom3", "main1", "Painting", {centred("OwlPainting", "painting", 420, 220)});
     addClueToScene(zoom3, "clue1");
     SceneEntry zoom7 = closeUp("zoom7", "main2", "Chalkboard", {centred("StarBoard", "board", 460, 240)});
     addClueToScene(zoom7, "clue3", {"open3"});
 
-    c.scenes = {
-        start,
-        inst,
-        game,
-        main1,
-        main2,
-        main3,
-        main4,
-        main5,
-        main6,
-        main7,
-        main8,
-        // Room 1
-        closeUp("zoom1", "main1", "Desk", {centred("Symbol17_78", "opMc1", 380, 260)}),
-        closeUp("zoom2", "main1", "Switch panel", {centred("ZXZXAXX_366", "opMc2", 380, 260)}),
-        zoom3,
-        closeUp("zoom4", "main1", "Left safe", {centred("szjhsrt_65", "lockMc1", 400, 220)}),
-        closeUp("zoom5", "main1", "Right safe", {centred("szjhsrtcopy_362", "lockMc1b", 400, 220)}),
-        closeUp("zoom11", "main1", "Notice board",
-                {{"CDCD_7", "link1", 330, 300}, {"ffedfr_2", "link2", 570, 300}},
-                {{"📌", 492, 130, 100, "Games on the web"}}),
-        empty("zoom15", "main1", "Window", "🪟"),
-        // Room 2
-        closeUp("zoom6", "main2", "Lamp", {centred("fvfcdfcd_211", "opMc3", 380, 260)}),
-        zoom7,
-        closeUp("zoom8", "main2", "Star box", {centred("Symbol5copy_190", "lockMc2", 400, 220)}),
-        closeUp("zoom9", "main2", "Coin box", {centred("Symbol7copy3_208", "phit2", 420, 280)}),
-        closeUp("zoom10", "main2", "Tool locker", {centred("Symbol5_185", "phit3", 420, 280)}),
-        empty("zoom17", "main2", "Rug", "🧶"),
-        empty("zoom22", "main2", "Bookcase", "📚"),
-        // Room 3
-        closeUp("zoom12", "main3", "Pipe", {centred("ddffd_220", "phit5", 420, 280)}),
-        closeUp("zoom13", "main3", "Tool box", {centred("Symbol2copy2_222", "opMc4", 380, 260)}),
-        closeUp("zoom14", "main3", "Toy car", {centred("Symbol30_214", "phit6", 420, 280)}),
-        closeUp("zoom16", "main3", "Door lock", {centred("Symbol1copy19_363", "lockMc3", 400, 220)}),
-        empty("zoom18", "main3", "Calendar", "📅"),
-        empty("zoom23", "main3", "Shelf", "🗃️"),
-        empty("zoom24", "main3", "Crate", "📦"),
-        // Room 4
-        closeUp("zoom19", "main4", "Bookshelf", {centred("BookPick", "bookPick", 300, 370)}),
-        closeUp("zoom20", "main4", "Drawer", {centred("BatteryPick", "batteryPick", 300, 370)}),
-        closeUp("zoom21", "main4", "Television",
-                {{"Symbol7copy8_235", "Tv", 70, 170}, {"Symbol36copy_233", "opMc5", 610, 160}}),
-        closeUp("zoom25", "main4", "TV cabinet", {centred("Symbol5copy5_244", "lockMc5", 400, 220)}),
-        closeUp("zoom26", "main4", "Clover safe",
-                pair("Symbol29_257", "opMc8", "Symbol5copy4_237", "lockMc4")),
-        // Room 5
-        closeUp("zoom27", "main5", "Sunflower box",
-                pair("Symbol2copy10_103", "opMc11", "Symbol65_267", "lockMc6")),
-        closeUp("zoom28", "main5", "Chair", {centred("PaperPick14", "paperPick14", 300, 370)}),
-        closeUp("zoom29", "main5", "Triangle box", {centred("Symbol45_261", "lockMc11", 400, 220)}),
-        closeUp("zoom30", "main5", "Notepad", {centred("esrjsrtj_271", "phit8", 420, 280)}),
-        empty("zoom31", "main5", "Plant", "🪴"),
-        // Room 6
-        closeUp("zoom32", "main6", "Sideboard", {centred("GlassPick", "glassPick", 300, 370)}),
-        closeUp("zoom33", "main6", "Bed", {centred("PaperPick20", "paperPick20", 300, 370)}),
-        closeUp("zoom34", "main6", "Cupboard", {centred("Symbol48_313", "opMc6", 380, 260)}),
-        closeUp("zoom35", "main6", "Fish chest", {centred("Symbol49_315", "lockMc7", 400, 220)}),
-        closeUp("zoom36", "main6", "Lever box", {centred("errderf_275", "leverMc", 400, 220)}),
-        closeUp("zoom37", "main6", "Lever chart", {centred("LeverChart", "chart", 420, 220)}),
-        // Room 7
-        closeUp("zoom38", "main7", "Feeder", {centred("Symbol6_290", "phit10", 420, 280)}),
-        closeUp("zoom39", "main7", "Wardrobe", {centred("Symbol3copy5_326", "opMc7", 380, 260)}),
-        closeUp("zoom41", "main7", "Cactus chest", {centred("Symbol16copy2_331", "lockMc9", 400, 220)}),
-        // Room 8
-        closeUp("zoom42", "main8", "Apple safe",
-                pair("Symbol2copy6_370", "opMc12", "Symbol27_340", "lockMc10")),
-        closeUp("zoom45", "main8", "Glass case", {centred("Symbol30copy2_353", "phit12", 420, 280)}),
-        closeUp("zoom46", "main8", "Wall clock", {centred("Symbol59_359", "phit13", 420, 280)}),
-        closeUp("zoom47", "main8", "Crank box", {centred("Symbol58_349", "phit14", 420, 280)}),
-        empty("zoom49", "main8", "Portrait", "🖼️"),
-        SceneEntry{.label = "end", .kind = SceneKind::Page},
-    };
+    c.scenes = kit::startPages();
+    c.scenes.insert(
+        c.scenes.end(),
+        {
+            main1,
+            main2,
+            main3,
+            main4,
+            main5,
+            main6,
+            main7,
+            main8,
+            // Room 1
+            closeUp("zoom1", "main1", "Desk", {centred("Symbol17_78", "opMc1", 380, 260)}),
+            closeUp("zoom2", "main1", "Switch panel", {centred("ZXZXAXX_366", "opMc2", 380, 260)}),
+            zoom3,
+            closeUp("zoom4", "main1", "Left safe", {centred("szjhsrt_65", "lockMc1", 400, 220)}),
+            closeUp("zoom5", "main1", "Right safe", {centred("szjhsrtcopy_362", "lockMc1b", 400, 220)}),
+            closeUp("zoom11", "main1", "Notice board",
+                    {{"CDCD_7", "link1", 330, 300}, {"ffedfr_2", "link2", 570, 300}},
+                    {{"📌", 492, 130, 100, "Games on the web"}}),
+            empty("zoom15", "main1", "Window", "🪟"),
+            // Room 2
+            closeUp("zoom6", "main2", "Lamp", {centred("fvfcdfcd_211", "opMc3", 380, 260)}),
+            zoom7,
+            closeUp("zoom8", "main2", "Star box", {centred("Symbol5copy_190", "lockMc2", 400, 220)}),
+            closeUp("zoom9", "main2", "Coin box", {centred("Symbol7copy3_208", "phit2", 420, 280)}),
+            closeUp("zoom10", "main2", "Tool locker", {centred("Symbol5_185", "phit3", 420, 280)}),
+            empty("zoom17", "main2", "Rug", "🧶"),
+            empty("zoom22", "main2", "Bookcase", "📚"),
+            // Room 3
+            closeUp("zoom12", "main3", "Pipe", {centred("ddffd_220", "phit5", 420, 280)}),
+            closeUp("zoom13", "main3", "Tool box", {centred("Symbol2copy2_222", "opMc4", 380, 260)}),
+            closeUp("zoom14", "main3", "Toy car", {centred("Symbol30_214", "phit6", 420, 280)}),
+            closeUp("zoom16", "main3", "Door lock", {centred("Symbol1copy19_363", "lockMc3", 400, 220)}),
+            empty("zoom18", "main3", "Calendar", "📅"),
+            empty("zoom23", "main3", "Shelf", "🗃️"),
+            empty("zoom24", "main3", "Crate", "📦"),
+            // Room 4
+            pickUpScene("zoom19", "main4", "Bookshelf", "Bookshelf", bookPick()),
+            pickUpScene("zoom20", "main4", "Drawer", "DrawerOpen", batteryPick()),
+            closeUp("zoom21", "main4", "Television",
+                    {{"Symbol7copy8_235", "Tv", 70, 170}, {"Symbol36copy_233", "opMc5", 610, 160}}),
+            closeUp("zoom25", "main4", "TV cabinet", {centred("Symbol5copy5_244", "lockMc5", 400, 220)}),
+            closeUp("zoom26", "main4", "Clover safe",
+                    pair("Symbol29_257", "opMc8", "Symbol5copy4_237", "lockMc4")),
+            // Room 5
+            closeUp("zoom27", "main5", "Sunflower box",
+                    pair("Symbol2copy10_103", "opMc11", "Symbol65_267", "lockMc6")),
+            pickUpScene("zoom28", "main5", "Chair", "Chair", paperPick14()),
+            closeUp("zoom29", "main5", "Triangle box", {centred("Symbol45_261", "lockMc11", 400, 220)}),
+            closeUp("zoom30", "main5", "Notepad", {centred("esrjsrtj_271", "phit8", 420, 280)}),
+            empty("zoom31", "main5", "Plant", "🪴"),
+            // Room 6
+            pickUpScene("zoom32", "main6", "Sideboard", "Sideboard", glassPick()),
+            pickUpScene("zoom33", "main6", "Bed", "Bed", paperPick20()),
+            closeUp("zoom34", "main6", "Cupboard", {centred("Symbol48_313", "opMc6", 380, 260)}),
+            closeUp("zoom35", "main6", "Fish chest", {centred("Symbol49_315", "lockMc7", 400, 220)}),
+            closeUp("zoom36", "main6", "Lever box", {centred("errderf_275", "leverMc", 400, 220)}),
+            closeUp("zoom37", "main6", "Lever chart", {centred("LeverChart", "chart", 420, 220)}),
+            // Room 7
+            closeUp("zoom38", "main7", "Feeder", {centred("Symbol6_290", "phit10", 420, 280)}),
+            closeUp("zoom39", "main7", "Wardrobe", {centred("Symbol3copy5_326", "opMc7", 380, 260)}),
+            closeUp("zoom41", "main7", "Cactus chest", {centred("Symbol16copy2_331", "lockMc9", 400, 220)}),
+            // Room 8
+            closeUp("zoom42", "main8", "Apple safe",
+                    pair("Symbol2copy6_370", "opMc12", "Symbol27_340", "lockMc10")),
+            closeUp("zoom45", "main8", "Glass case", {centred("Symbol30copy2_353", "phit12", 420, 280)}),
+            closeUp("zoom46", "main8", "Wall clock", {centred("Symbol59_359", "phit13", 420, 280)}),
+            closeUp("zoom47", "main8", "Crank box", {centred("Symbol58_349", "phit14", 420, 280)}),
+            empty("zoom49", "main8", "Portrait", "🖼️"),
+            kit::page("end"),
+        });
 
     // Item close-ups; the ones whose item gave what the level needs hide it again on closing.
     Prop paper = {"", "note", 282, 200};
@@ -346,7 +351,7 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner10",
                       .item = 31,
                       .caption = "Fish net",
-                      .props = {{"jbhtuykjicopy_131", "netMc", 392, 160}},
+                      .props = {{"NetCatch", "", 300, 160}, {"jbhtuykjicopy_131", "netMc", 640, 260}},
                       .rehide = {{"i31", {"cutter_taken10"}, {31}}}});
 }
 

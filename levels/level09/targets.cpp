@@ -43,31 +43,29 @@ struct ReactRow {
     int frames;
     int item;   // the item it waits for
     int reward; // what its last frame offers
-    const char* taken;
     const char* title;
     const char *waiting, *waitText;
     const char *done, *doneText;
 };
 
 const ReactRow kReacts[] = {
-    {"Symbol7copy3_208", "lighter_hitted", 22, 3, 4, "syringe_taken", "Coin box", "🎰", "A slot for a coin.",
-     "🎰", "It paid out a key."},
-    {"Symbol5_185", "cloth_hitted", 20, 4, 5, "lighter_taken", "Tool locker", "🔒", "Locked. A small keyhole.",
-     "🧰", "Open: an axe inside."},
-    {"ddffd_220", "zip_hitted", 27, 6, 7, "bag_taken", "Behind the pipe", "🕳️",
+    {"Symbol7copy3_208", "lighter_hitted", 22, 3, 4, "Coin box", "🎰", "A slot for a coin.", "🎰",
+     "It paid out a key."},
+    {"Symbol5_185", "cloth_hitted", 20, 4, 5, "Tool locker", "🔒", "Locked. A small keyhole.", "🧰",
+     "Open: an axe inside."},
+    {"ddffd_220", "zip_hitted", 27, 6, 7, "Behind the pipe", "🕳️",
      "Something is stuck back there. Poke it out.", "🪛", "A screw driver fell out."},
-    {"esrjsrtj_271", "key_hitted3", 66, 15, 16, "cloth_taken", "Notepad", "🗒️",
+    {"esrjsrtj_271", "key_hitted3", 66, 15, 16, "Notepad", "🗒️",
      "Pressed writing. Shade it with a pencil.", "📋", "The writing shows on a sheet."},
-    {"Symbol67_329", "hitFin3", 16, 22, 31, "hitFin2", "Pond", "🌊", "Something shines at the bottom.",
-     "🕸️", "The net caught something."},
-    {"Symbol30copy2_353", "hitFin4", 24, 30, 23, "cutter_taken2", "Glass case", "🪟",
-     "A thick glass case. Break it.", "💎", "A glass piece is left."},
-    {"Symbol59_359", "hitFin5", 12, 23, 24, "cutter_taken3", "Wall clock", "🕰️", "Its glass is missing.",
-     "🕰️", "The clock opened: a handle."},
-    {"Symbol58_349", "hitFin6", 18, 24, 25, "cutter_taken4", "Crank box", "📦", "A hole for a crank handle.",
-     "📦", "Cranked open: a paper inside."},
-    {"Symbol8copy3_369", "hitFin7", 36, 19, 28, "cutter_taken7", "The glass", "🥃", "An empty glass.",
-     "🥛", "Filled up."},
+    {"Symbol67_329", "hitFin3", 16, 22, 31, "Pond", "🌊", "Something shines at the bottom.", "🕸️",
+     "The net caught something."},
+    {"Symbol30copy2_353", "hitFin4", 24, 30, 23, "Glass case", "🪟", "A thick glass case. Break it.", "💎",
+     "A glass piece is left."},
+    {"Symbol59_359", "hitFin5", 12, 23, 24, "Wall clock", "🕰️", "Its glass is missing.", "🕰️",
+     "The clock opened: a handle."},
+    {"Symbol58_349", "hitFin6", 18, 24, 25, "Crank box", "📦", "A hole for a crank handle.", "📦",
+     "Cranked open: a paper inside."},
+    {"Symbol8copy3_369", "hitFin7", 36, 19, 28, "The glass", "🥃", "An empty glass.", "🥛", "Filled up."},
 };
 
 // A drop area `mc` on the stop frames [from, to] of a target, waiting for `item`.
@@ -80,9 +78,7 @@ plat::Placement hitFor(plat::Library& lib, const std::string& owner, int item, i
 void defineReacts(plat::Library& lib) {
     for (const ReactRow& r : kReacts) {
         ReactClipSpec s{.flag = r.flag};
-        s.opening = {
-            .frames = r.frames,
-            .rewards = {{.pickUp = {.item = r.reward, .flag = r.taken, .size = 90}, .x = 280, .y = 90}}};
+        s.opening = {.frames = r.frames, .rewards = {Reward::of(r.reward, 280, 90)}};
         Shown wait{r.waiting, r.waitText}, done{r.done, r.doneText};
         s.look.draw = drawTarget(r.title, [wait, done](const FamilyClip& c) -> Shown {
             if (c.atEnd()) return done;
@@ -155,11 +151,7 @@ void defineRemote(plat::Library& lib) {
                  .lock = false,
                  .caption = "Power on",
                  .emoji = "📟"}};
-    s.opening = {
-        .frames = 6,
-        .lockFrame = 0,
-        .unlockFrame = 0,
-        .rewards = {{.pickUp = {.item = 27, .flag = "cutter_taken6", .size = 110}, .x = 320, .y = 120}}};
+    s.opening = {.frames = 6, .lockFrame = 0, .unlockFrame = 0, .rewards = {Reward::of(27, 320, 120)}};
     // The places stand from the open frame to the last, so a filled one plays its
     // run to the end and both show filled once the remote plays on.
     s.children = {{"RemoteBatteryHit", "chit", 3, 6, 230, 90},
@@ -174,9 +166,8 @@ void defineRemote(plat::Library& lib) {
 void defineTargets(plat::Library& lib) {
     defineReacts(lib);
     defineTwoStage(lib, "Symbol30_214", "Toy car", 7, "key_hitted1", 89, 8, "key_hitted2", 127,
-                   {{.pickUp = {.item = 9, .flag = "button_taken1", .size = 90}, .x = 280, .y = 90}},
-                   {"🚙", "Its wheel is screwed off. Loosen the screws."}, {"🚙", "A wheel is missing."},
-                   {"🚗", "It drove out of its box: a paper."});
+                   {Reward::of(9, 280, 90)}, {"🚙", "Its wheel is screwed off. Loosen the screws."},
+                   {"🚙", "A wheel is missing."}, {"🚗", "It drove out of its box: a paper."});
     defineTwoStage(lib, "Symbol6_290", "Squirrel feeder", 21, "coin_hitted1", 80, 28, "coin_hitted2", 118, {},
                    {"🐿️", "An empty feeder."}, {"🐿️", "Full of nuts. Now a drink."},
                    {"🐿️", "The squirrel is happy."});
