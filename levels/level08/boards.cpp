@@ -94,8 +94,8 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
                     .rewards = {{.pickUp = {.item = 10, .flag = "bulb_taken"}, .x = 210, .y = 60}}};
     gems.look = {.w = 480,
                  .h = kH,
-                 .caption = "Gem board: four gems, and the red one last",
-                 .emoji = "🪬",
+                 .caption = "Gem board: the red gem has a socket of its own",
+                 .emoji = "💍",
                  .openEmoji = "🔓"};
     area("gemBoardArea", 5);
     gems.children = {{"gemBoardArea", "ghit", 1, 10, 6, kH - kSocket - 40}};
@@ -120,11 +120,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
                 "🔪", nullptr);
     knives.placeSize = kSocket;
     knives.opening = {.frames = 4};
-    knives.look = {.w = 400,
-                   .h = kH,
-                   .caption = "Knife board: first try a knife on the chair",
-                   .emoji = "🎯",
-                   .openEmoji = "🎯"};
+    knives.look = {.w = 400, .h = kH, .caption = "Knife board", .emoji = "🎯", .openEmoji = "🎯"};
     // Until a knife has lain on the chair the board's slots say where to try one first.
     defineDropArea(lib, "knifeBoardArea", {.area = {0, 0, 4 * (kSocket + 12), kSocket + 20}});
     plat::ClipClass& hint = lib.define("KnifeHint");
