@@ -1,13 +1,13 @@
 // The three boards. Each filled socket plays its own short run; 300 ms after
 // the last one the board opens.
 //
-// | board     | class      | instance (scene) | sockets                  | takes                       | full
-// flag       | gives |
-// |-----------|------------|------------------|--------------------------|-----------------------------|-----------------|-------|
-// | gem board | rherts_200 | gmc (zoom7)      | g1..g5, gem_hitted1..5   | 1-4: lowest free of 1-4; 5: socket
-// 5 only | allgem_hitted | 10 Bulb | | knife board | restj_250 | hmc (zoom9)     | k1..k4, knife_hitted1..4 |
-// 6-9 once knife_hitted, lowest free | allknife_hitted | - (shows 2 4 3 5) | | star board | rehae_216 | smc
-// (main5)      | s1..s4, star_hitted1..4  | 27-30, lowest free          | allstar_hitted  | 31 Main Diary |
+// clang-format off
+// | board       | class      | instance | scene | sockets, flags           | takes                                  | full flag       | gives         |
+// |-------------|------------|----------|-------|--------------------------|----------------------------------------|-----------------|---------------|
+// | gem board   | rherts_200 | gmc      | zoom7 | g1..g5, gem_hitted1..5   | 1-4: lowest free of 1-4; 5: socket 5   | allgem_hitted   | 10 Bulb       |
+// | knife board | restj_250  | hmc      | zoom9 | k1..k4, knife_hitted1..4 | 6-9 once knife_hitted, lowest free     | allknife_hitted | - (its code)  |
+// | star board  | rehae_216  | smc      | main5 | s1..s4, star_hitted1..4  | 27-30, lowest free                     | allstar_hitted  | 31 Main Diary |
+// clang-format on
 
 #include "levels/level08/level.h"
 
@@ -133,7 +133,9 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     };
     plat::ClipClass& code = lib.define("KnifeCode");
     code.init = [](Clip& k) { k.mouseEnabled = false; };
-    code.draw = [](const Clip&, plat::Painter& p) { look::note(p, 300, 110, "🔪", "Knife code", "2 4 3 5"); };
+    code.draw = [text = answerOf("tsjyjyd_283")](const Clip&, plat::Painter& p) {
+        look::note(p, 300, 110, "🔪", "Knife code", text);
+    };
     knives.children = {{"knifeBoardArea", "khit", 1, 4, 6, kH - kSocket - 40},
                        {"KnifeCode", "code", 4, 4, 50, 20},
                        {"KnifeHint", "hint", 1, 1, 50, 140}};

@@ -3,20 +3,24 @@
 // and the state the target must wait in; every one is silent and spent once its
 // flag is set. The three boards add their rules after these.
 //
-// | #  | scene | item        | target (waiting)  | hit  | flag               | differences |
-// |----|-------|-------------|-------------------|------|--------------------|-------------|
-// | 1  | main1 | 11 Key      | cageMc ("a2")     | khit | key_hitted1        | the cage plays on from "a2" |
-// | 2  | zoom1 | 6-9 Knife   | chairMc (1)       | khit | knife_hitted       | kept in the strip, hidden;
-// bnum = the knife | | 3  | main4 | 12 Lighter  | vmc (1)           | lhit | lighter_hitted     | | | 4  |
-// zoom1 | 19 Key      | kmc (1)           | khit | key_hitted2        | | | 5  | main4 | 20 Shovel   | baseMc
-// (1)        | shit | shovel_hitted      | | | 6  | iner2 | 23 Rope     | anchorMc (1)      | rhit |
-// rope_hitted        | inside the anchor's close-up | | 7  | zoom3 | 24 Tied Anchor | lightMc (1)    | rhit |
-// readyanchor_hitted | | | 8  | main5 | 21 Metal Ball | mmc (1)         | mhit | mball_hitted       | | | 9
-// | main3 | 10 Bulb     | bmc (1)           | bhit | bulb_hitted        | | | 10 | zoom1 | 17 Rat      | smc
-// (1)           | rhit | rat_hitted         | | | 11 | main3 | 18 Statue Head | smc (1)        | shit |
-// statue_hitted      | | | 12 | main1 | 16 Cheese   | hmc (1)           | chit | cheese_hitted      | | | 13
-// | main5 | 14 Cutting Plier | wmc (1)      | chit | cutter_hitted      | | | 14 | iner5 | 22 Key      |
-// bookMc (1)        | khit | key_hitted3        | inside the main diary's close-up; ends the level |
+// clang-format off
+// | #  | scene | item             | target (waiting) | hit  | flag               | differences                                     |
+// |----|-------|------------------|------------------|------|--------------------|-------------------------------------------------|
+// | 1  | main1 | 11 Key           | cageMc ("a2")    | khit | key_hitted1        | the cage plays on from "a2"                     |
+// | 2  | zoom1 | 6-9 Knife        | chairMc (1)      | khit | knife_hitted       | kept in the strip, hidden; bnum = the knife     |
+// | 3  | main4 | 12 Lighter       | vmc (1)          | lhit | lighter_hitted     |                                                 |
+// | 4  | zoom1 | 19 Key           | kmc (1)          | khit | key_hitted2        |                                                 |
+// | 5  | main4 | 20 Shovel        | baseMc (1)       | shit | shovel_hitted      |                                                 |
+// | 6  | iner2 | 23 Rope          | anchorMc (1)     | rhit | rope_hitted        | inside the anchor's close-up                    |
+// | 7  | zoom3 | 24 Tied Anchor   | lightMc (1)      | rhit | readyanchor_hitted |                                                 |
+// | 8  | main5 | 21 Metal Ball    | mmc (1)          | mhit | mball_hitted       |                                                 |
+// | 9  | main3 | 10 Bulb          | bmc (1)          | bhit | bulb_hitted        |                                                 |
+// | 10 | zoom1 | 17 Rat           | smc (1)          | rhit | rat_hitted         |                                                 |
+// | 11 | main3 | 18 Statue Head   | smc (1)          | shit | statue_hitted      |                                                 |
+// | 12 | main1 | 16 Cheese        | hmc (1)          | chit | cheese_hitted      |                                                 |
+// | 13 | main5 | 14 Cutting Plier | wmc (1)          | chit | cutter_hitted      |                                                 |
+// | 14 | iner5 | 22 Key           | bookMc (1)       | khit | key_hitted3        | inside the main diary's close-up; ends the level |
+// clang-format on
 
 #include "levels/level08/level.h"
 

@@ -24,6 +24,9 @@ void defineProps(plat::Library& lib); // props.cpp: targets, cage, chair, opener
 void defineBoards(engine::LevelConfig& c, plat::Library& lib); // boards.cpp: gem, knife and star boards
 void defineNotes(plat::Library& lib);                          // notes.cpp: the clues and the scene pick-ups
 
+// The answer of the dial lock of that class in its dials' own numerals: what its clue shows.
+std::string answerOf(const std::string& lockClass);
+
 // The knife last laid on the chair: neither stored nor reset.
 inline constexpr const char* kChairKnife = "bnum";
 

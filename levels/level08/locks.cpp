@@ -1,16 +1,17 @@
 // The six dial locks. Every dial shows the numerals 1 to 10 and stops on 10;
-// each lock wears the emblem of the clue that answers it.
+// each lock wears the emblem of the clue that answers it, and every clue shows
+// its lock's own answer (answerOf).
 //
-// | lock         | scene  | answer      | gate            | uses up | solved        | run (lock/unlock/last)
-// | gives |
-// |--------------|--------|-------------|-----------------|---------|---------------|------------------------|-------|
-// | golao_161    | zoom13 | 7 4 9 6     | clue_seen1      | 13      | puzzlesolved1 | 2 / 10 / 11 | 14
-// Cutting Plier | | esjrt_149    | zoom15 | 4 3 2 1     | clue_seen2      | 15      | puzzlesolved2 | 2 / 8 /
-// 9              | 7 Knife | | tsj_234      | zoom19 | 2 1 4 3     | bulb_hitted     | -       |
-// puzzlesolved3 | 2 / 9 / 10             | 11 Key  | | tsjyjyd_283  | zoom11 | 2 4 3 5     | allknife_hitted
-// | -       | puzzlesolved4 | 2 / 8 / 9              | 16 Cheese | | resjcopy_214 | zoom16 | 3 2 1 3 4 2 |
-// clue_seen5      | 26      | puzzlesolved5 | 2 / 8 / 9              | 27 Star | | rjdrtr_266   | zoom12 | 6
-// 3 7 2     | -               | -       | puzzlesolved6 | 2 / 8 / 9              | 28 Star |
+// clang-format off
+// | lock         | scene  | answer      | gate            | uses up | solved        | run (lock/unlock/last) | gives            |
+// |--------------|--------|-------------|-----------------|---------|---------------|------------------------|------------------|
+// | golao_161    | zoom13 | 7 4 9 6     | clue_seen1      | 13      | puzzlesolved1 | 2 / 10 / 11            | 14 Cutting Plier |
+// | esjrt_149    | zoom15 | 4 3 2 1     | clue_seen2      | 15      | puzzlesolved2 | 2 / 8 / 9              | 7 Knife          |
+// | tsj_234      | zoom19 | 2 1 4 3     | bulb_hitted     | -       | puzzlesolved3 | 2 / 9 / 10             | 11 Key           |
+// | tsjyjyd_283  | zoom11 | 2 4 3 5     | allknife_hitted | -       | puzzlesolved4 | 2 / 8 / 9              | 16 Cheese        |
+// | resjcopy_214 | zoom16 | 3 2 1 3 4 2 | clue_seen5      | 26      | puzzlesolved5 | 2 / 8 / 9              | 27 Star          |
+// | rjdrtr_266   | zoom12 | 6 3 7 2     | -               | -       | puzzlesolved6 | 2 / 8 / 9              | 28 Star          |
+// clang-format on
 
 #include "levels/level08/level.h"
 
@@ -60,26 +61,35 @@ const LockRow kLocks[] = {
     {"rjdrtr_266", {6, 3, 7, 2}, "", "puzzlesolved6", 0, 9, 28, "star_taken2", "Painting lock", "🖼️"},
 };
 
+CycleDialSpec specOf(const LockRow& r) {
+    CycleDialSpec s;
+    s.solvedFlag = r.solved;
+    s.dials = static_cast<int>(r.answer.size());
+    s.positions = 10;
+    s.symbols = countingSymbols(10);
+    s.answer = r.answer;
+    if (r.gate[0]) s.gates = {r.gate};
+    if (r.usedItem) s.usedItems = {r.usedItem};
+    s.delayMs = 400;
+    s.opening.frames = r.frames;
+    double w = s.dials == 6 ? 560 : 420;
+    s.opening.rewards = {{.pickUp = {.item = r.reward, .flag = r.taken}, .x = w / 2 - 36, .y = 60}};
+    s.look = {.w = w, .h = 170, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"};
+    s.dialSize = 76;
+    return s;
+}
+
 } // namespace
 
+std::string answerOf(const std::string& lockClass) {
+    for (const LockRow& r : kLocks)
+        if (lockClass == r.className) return dialAnswerText(specOf(r));
+    return {};
+}
+
 void defineLocks(plat::Library& lib) {
-    for (const LockRow& r : kLocks) {
-        CycleDialSpec s;
-        s.solvedFlag = r.solved;
-        s.dials = static_cast<int>(r.answer.size());
-        s.positions = 10;
-        s.symbols = countingSymbols(10);
-        s.answer = r.answer;
-        if (r.gate[0]) s.gates = {r.gate};
-        if (r.usedItem) s.usedItems = {r.usedItem};
-        s.delayMs = 400;
-        s.opening.frames = r.frames;
-        double w = s.dials == 6 ? 560 : 420;
-        s.opening.rewards = {{.pickUp = {.item = r.reward, .flag = r.taken}, .x = w / 2 - 36, .y = 60}};
-        s.look = {.w = w, .h = 170, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"};
-        s.dialSize = 76;
-        defineCycleDial(lib, r.className, std::move(s));
-    }
+    for (const LockRow& r : kLocks)
+        defineCycleDial(lib, r.className, specOf(r));
 }
 
 } // namespace level08

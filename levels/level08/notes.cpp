@@ -45,10 +45,10 @@ void defineNote(plat::Library& lib, const std::string& className, double w, doub
 } // namespace
 
 void defineNotes(plat::Library& lib) {
-    defineNote(lib, "PlateNote", 480, 280, "🔲", "Scratched on the plate", "7 4 9 6");
-    defineNote(lib, "PaperNote", 480, 280, "📜", "Written on the paper", "4 3 2 1");
-    defineNote(lib, "DiaryNote", 560, 280, "📔", "The diary's last page", "3 2 1 3 4 2");
-    defineNote(lib, "PaintingNote", 480, 280, "🖼️", "Under the painting", "6 3 7 2");
+    defineNote(lib, "PlateNote", 480, 280, "🔲", "Scratched on the plate", answerOf("golao_161"));
+    defineNote(lib, "PaperNote", 480, 280, "📜", "Written on the paper", answerOf("esjrt_149"));
+    defineNote(lib, "DiaryNote", 560, 280, "📔", "The diary's last page", answerOf("resjcopy_214"));
+    defineNote(lib, "PaintingNote", 480, 280, "🖼️", "Under the painting", answerOf("rjdrtr_266"));
 
     // Pick-ups standing on scene frames.
     definePickUp(lib, "Gem1Pick", {.item = 1, .flag = "gem_taken1", .size = 90});

@@ -2,27 +2,33 @@
 // drop plays, the chair that lends a knife back, the two-stage cage, the six
 // openers and the main diary's lock that ends the level.
 //
-// | clip             | instance (scene)     | hit  | takes          | flag               | unlock | last |
-// gives |
-// |------------------|----------------------|------|----------------|--------------------|--------|------|------------|
-// | Symbol1copy8_9   | cageMc (main1)       | khit | 11 at "a2"     | open1, key_hitted1 | 3, 79  | 80   | 12
-// Lighter | | rej_231          | chairMc (zoom1)      | khit | 6-9, given back| knife_hitted       | 34     |
-// 35   | 5 Gem      | | tjdm_188         | vmc (main4)          | lhit | 12             | lighter_hitted | 56
-// | 57   | 13 Metal Plate | | door3_211        | wmc (main5)          | chit | 14             | cutter_hitted
-// | 111    | 112  | 15 Clue Paper | | raaerj_38        | hmc (main1)          | chit | 16             |
-// cheese_hitted      | 40     | 41   | 17 Rat     | | rwahrae_241      | smc (zoom1)          | rhit | 17 |
-// rat_hitted         | 21     | 22   | 18 Statue Head | | rhst_176         | smc (main3)          | shit | 18
-// | statue_hitted      | 33     | 34   | 19 Key     | | tsjcopy2_245     | kmc (zoom1)          | khit | 19
-// | key_hitted2        | 29     | 30   | 20 Shovel  | | drtyku_194       | baseMc (main4)       | shit | 20
-// | shovel_hitted      | 23     | 24   | 21 Metal Ball | | resj_224         | mmc (main5)          | mhit |
-// 21             | mball_hitted       | 53     | 54   | -          | | ht_156           | bmc (main3) | bhit
-// | 10             | bulb_hitted        | 28     | 29   | - (lights the code 2 1 4 3) | | rgfg_304         |
-// anchorMc (iner2)     | rhit | 23             | rope_hitted        | 17     | 18   | 24 Tied Anchor | |
-// Symbol26_285     | lightMc (zoom3)      | rhit | 24             | readyanchor_hitted | 44     | 45   | 26
-// Diary   | | Symbol29copy_307 | bookMc (iner5)       | khit | 22             | key_hitted3        | none   |
-// 66   | ends the level 500 ms later | Openers (part mc, handler movefun + N, flag open + N): 2 thtj_145 gem
-// 2; 3 rae_36 knife 6; 4 sdfkcopy_280 knife 9; 5 jstserhre_282 knife 8; 6 ykdy_147 star 30; 7 ghghnghhj_154
-// star 29.
+// clang-format off
+// | clip             | instance (scene) | hit  | takes           | flag               | unlock | last | gives                          |
+// |------------------|------------------|------|-----------------|--------------------|--------|------|--------------------------------|
+// | Symbol1copy8_9   | cageMc (main1)   | khit | 11 at "a2"      | open1, key_hitted1 | 3, 79  | 80   | 12 Lighter                     |
+// | rej_231          | chairMc (zoom1)  | khit | 6-9, given back | knife_hitted       | 34     | 35   | 5 Gem                          |
+// | tjdm_188         | vmc (main4)      | lhit | 12              | lighter_hitted     | 56     | 57   | 13 Metal Plate                 |
+// | door3_211        | wmc (main5)      | chit | 14              | cutter_hitted      | 111    | 112  | 15 Clue Paper                  |
+// | raaerj_38        | hmc (main1)      | chit | 16              | cheese_hitted      | 40     | 41   | 17 Rat                         |
+// | rwahrae_241      | smc (zoom1)      | rhit | 17              | rat_hitted         | 21     | 22   | 18 Statue Head                 |
+// | rhst_176         | smc (main3)      | shit | 18              | statue_hitted      | 33     | 34   | 19 Key                         |
+// | tsjcopy2_245     | kmc (zoom1)      | khit | 19              | key_hitted2        | 29     | 30   | 20 Shovel                      |
+// | drtyku_194       | baseMc (main4)   | shit | 20              | shovel_hitted      | 23     | 24   | 21 Metal Ball                  |
+// | resj_224         | mmc (main5)      | mhit | 21              | mball_hitted       | 53     | 54   | -                              |
+// | ht_156           | bmc (main3)      | bhit | 10              | bulb_hitted        | 28     | 29   | - (lights the lamp lock's code) |
+// | rgfg_304         | anchorMc (iner2) | rhit | 23              | rope_hitted        | 17     | 18   | 24 Tied Anchor                 |
+// | Symbol26_285     | lightMc (zoom3)  | rhit | 24              | readyanchor_hitted | 44     | 45   | 26 Diary                       |
+// | Symbol29copy_307 | bookMc (iner5)   | khit | 22              | key_hitted3        | none   | 66   | ends the level 500 ms later    |
+//
+// | opener | class         | instance (scene) | flag  | handler  | unlock | last | gives    |
+// |--------|---------------|------------------|-------|----------|--------|------|----------|
+// | 2      | thtj_145      | opMc2 (zoom6)    | open2 | movefun2 | 10     | 11   | 2 Gem    |
+// | 3      | rae_36        | opMc3 (zoom5)    | open3 | movefun3 | 8      | 9    | 6 Knife  |
+// | 4      | sdfkcopy_280  | opMc4 (zoom14)   | open4 | movefun4 | 8      | 9    | 9 Knife  |
+// | 5      | jstserhre_282 | opMc5 (zoom26)   | open5 | movefun5 | 5      | 6    | 8 Knife  |
+// | 6      | ykdy_147      | opMc6 (zoom25)   | open6 | movefun6 | 6      | 7    | 30 Star  |
+// | 7      | ghghnghhj_154 | opMc7 (zoom24)   | open7 | movefun7 | 9      | 10   | 29 Star  |
+// clang-format on
 
 #include "levels/level08/level.h"
 
@@ -138,8 +144,8 @@ Look propLook(std::string caption, std::string closed, std::string open, std::st
 void defineTargets(plat::Library& lib) {
     plat::ClipClass& code = lib.define("BulbCode");
     code.init = [](Clip& k) { k.mouseEnabled = false; };
-    code.draw = [](const Clip&, plat::Painter& p) {
-        look::note(p, kW - 28, 110, "💡", "Lamp code", "2 1 4 3");
+    code.draw = [text = answerOf("tsj_234")](const Clip&, plat::Painter& p) {
+        look::note(p, kW - 28, 110, "💡", "Lamp code", text);
     };
     for (const Target& t : kTargets) {
         std::string areaClass = std::string(t.className) + ".area";
