@@ -344,7 +344,12 @@ Clip& GameMc::inputTarget() {
 
 void GameMc::interaction() {
     if (config().clockOn && !clock_) clock_ = every(kClockMs, [this] { timerfun(); });
-    if (!saved()) setText(child("timeText").get(), "0:0");
+    // A running clock shows two-digit minutes and seconds from the start (a
+    // continued game its stored time); a level without one shows "0:0".
+    if (config().clockOn)
+        setText(child("timeText").get(), clockText(data().timeCount));
+    else if (!saved())
+        setText(child("timeText").get(), "0:0");
     if (ClipPtr b = child("btnMute")) {
         b->buttonMode = true;
         b->on(EventType::Click, "muteFun", [this](plat::Event&) { muteActions(); });

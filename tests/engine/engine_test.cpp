@@ -282,7 +282,7 @@ TEST(Clock, TicksPausesAndShowsTwoDigits) {
     Game game;
     game.newGame();
     engine::GameMc& g = game.g();
-    EXPECT_EQ(text(g.child("timeText").get()), "0:0");
+    EXPECT_EQ(text(g.child("timeText").get()), "00:00") << "before the first second";
     game.wait(1000);
     EXPECT_EQ(game.data().timeCount, 1);
     EXPECT_EQ(text(g.child("timeText").get()), "00:01");
