@@ -183,7 +183,7 @@ void drawPanel(const LevelConfig& cfg, const SceneEntry& e, Painter& p) {
     std::string caption = kind + (e.caption.empty() ? e.label : e.caption);
     p.text({80, 18, 880, 48}, caption, fittingSize(caption, 880, 26), kInk, plat::Align::Left, true).hit =
         false;
-    if (e.kind == SceneKind::ItemCloseUp) {
+    if (e.kind == SceneKind::ItemCloseUp && e.itemPicture) {
         for (const CloseUpRow& row : cfg.closeUps)
             if (row.label == e.label && row.itemKey.size() > 1) {
                 int item = std::atoi(row.itemKey.c_str() + 1);

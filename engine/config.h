@@ -131,6 +131,9 @@ struct SceneEntry {
     std::vector<PropWay> ways;
     std::vector<Prop> props;
     std::vector<Furniture> furniture;
+    // Item close-ups: the engine draws the examined item large in the middle,
+    // with its name; off where the level draws the item itself.
+    bool itemPicture = true;
     // The level's own frame script, run after the engine's part of the frame.
     std::function<void(GameMc&)> script;
 };

@@ -11,6 +11,7 @@ void addInerWindow(LevelConfig& config, InerWindowSpec def) {
     e.writesSaved = false;
     e.props = std::move(def.props);
     e.furniture = std::move(def.furniture);
+    e.itemPicture = def.itemPicture;
     e.script = std::move(def.script);
     auto end = config.scenes.end();
     for (auto it = config.scenes.begin(); it != config.scenes.end(); ++it)

@@ -17,6 +17,7 @@ struct InerWindowSpec {
     Condition condition; // the close-up opens while this holds
     std::vector<Prop> props;
     std::vector<Furniture> furniture;
+    bool itemPicture = true;       // false: the level's props draw the item, not the engine
     std::vector<RehideRow> rehide; // what closing hides again
     std::function<void(GameMc&)> script;
 };

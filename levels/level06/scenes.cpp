@@ -215,18 +215,22 @@ void addScenes(LevelConfig& c) {
                      zoom15, zoom16, zoom18, zoom19, zoom20, zoom21, zoom22, zoom23, zoom24,
                      zoom25, zoom26, zoom27, zoom28, zoom29, zoom30, zoom31, zoom32, kit::page("end")});
 
-    // Item close-ups; the level's own re-hide rows are in its state.
-    addInerWindow(
-        c,
-        {.label = "iner1", .item = 8, .caption = "The Book", .props = {{"thirdOpener", "bookMc", 260, 150}}});
+    // Item close-ups, each drawing its item itself; the level's own re-hide rows are in its state.
+    addInerWindow(c, {.label = "iner1",
+                      .item = 8,
+                      .caption = "The Book",
+                      .props = {{"thirdOpener", "bookMc", 260, 150}},
+                      .itemPicture = false});
     InerWindowSpec paper{.label = "iner2", .item = 12, .caption = "The Clue Paper"};
     paper.props = {{"paperClue", "paper", 220, 200}};
+    paper.itemPicture = false;
     addInerWindow(c, std::move(paper));
     addClueToScene(c.scenes[c.scenes.size() - 2], "clue_seen4");
     addInerWindow(c, {.label = "iner3",
                       .item = 16,
                       .caption = "The Guitar",
-                      .props = {{"srtjsrtk_410", "srtjsrtk_410", 260, 150}}});
+                      .props = {{"srtjsrtk_410", "srtjsrtk_410", 260, 150}},
+                      .itemPicture = false});
 
     // The clue view of the painted walls: reached only by code (the third wall,
     // the bulb), left by its down arrow; it records nothing. Its "iner" label
@@ -241,11 +245,14 @@ void addScenes(LevelConfig& c) {
     addClueToScene(iner4, "clue_seen5");
     c.scenes.insert(c.scenes.end() - 1, std::move(iner4));
 
-    addInerWindow(
-        c,
-        {.label = "iner5", .item = 22, .caption = "The Hammer Part", .props = {{"ew_438", "wmc", 370, 170}}});
+    addInerWindow(c, {.label = "iner5",
+                      .item = 22,
+                      .caption = "The Hammer Part",
+                      .props = {{"ew_438", "wmc", 370, 170}},
+                      .itemPicture = false});
     InerWindowSpec chart{.label = "iner6", .item = 6, .caption = "The Gem Chart", .script = setUpPairs};
     chart.props = {{"chartBack", "", 50, 110}};
+    chart.itemPicture = false;
     for (int k = 1; k <= 8; ++k)
         chart.props.push_back(
             {"pairTile", "g" + std::to_string(k), 110 + ((k - 1) % 4) * 150.0, 160 + ((k - 1) / 4) * 150.0});

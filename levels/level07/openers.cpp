@@ -24,8 +24,8 @@ struct OpenerRow {
 
 const OpenerRow kOpeners[] = {
     {"Symbol26_24", "open1", "movefun1", 8, 9, "ball_taken", "Toy chest", "🧸", "📦", "Lift lid"},
-    {"Symbol2copy12_317", "open4", "movefun1", 8, 0, "", "Fuse box: cabinet power", "🔴", "🟢", "Lever up"},
-    {"Symbol2copy13_324", "open7", "movefun1", 10, 0, "", "Fuse box: chest power", "🔴", "🟢", "Lever up"},
+    {"Symbol2copy12_317", "open4", "movefun1", 8, 0, "", "Cabinet power", "🔴", "🟢", "Lever up"},
+    {"Symbol2copy13_324", "open7", "movefun1", 10, 0, "", "Chest power", "🔴", "🟢", "Lever up"},
     {"Symbol51_306", "open8", "movefun8", 16, 28, "meat_taken", "Freezer", "❄️", "🧊", "Open lid"},
     {"Symbol5copy11_247", "open6", "movefun6", 12, 21, "blade_taken3", "Toolbox", "🧰", "📂", "Undo clasp"},
     {"Symbol80_235", "open5", "movefun1", 10, 15, "pan_taken", "Cupboard", "🚪", "🗄️", "Turn knob"},

@@ -199,30 +199,37 @@ void addScenes(LevelConfig& c) {
         SceneEntry{.label = "end", .kind = SceneKind::Page},
     };
 
-    // Item close-ups. The cutting pad opens as the burger board once the cut bun is taken.
+    // Item close-ups, each drawing its item itself. The cutting pad opens as the burger board once the cut
+    // bun is taken.
     addInerWindow(c, {.label = "iner1",
                       .item = 13,
                       .caption = "Old scroll",
                       .props = {{"ScrollNote1", "note", 332, 200}},
+                      .itemPicture = false,
                       .rehide = {{"i13", {"puzzlesolved3"}, {13}}}});
     addInerWindow(c, {.label = "iner2",
                       .item = 23,
                       .caption = "Folded sheet",
                       .props = {{"ScrollNote2", "note", 332, 200}},
+                      .itemPicture = false,
                       .rehide = {{"i23", {"puzzlesolved5"}, {23}}}});
     addInerWindow(c, {.label = "iner3",
                       .item = 14,
                       .caption = "Stove",
                       .props = {{"Symbol41copy2_202", "stoveMc", 282, 84}},
+                      .itemPicture = false,
                       .rehide = {{"i14", {"readymeat_taken"}, {14}}}});
     addInerWindow(c, {.label = "iner5",
                       .item = 19,
                       .caption = "Burger board",
                       .condition = {"cutburger_taken"},
-                      .props = {{"Symbol1copy18_340", "padMc2", 282, 84}}});
-    addInerWindow(
-        c,
-        {.label = "iner4", .item = 19, .caption = "Cutting pad", .props = {{"cvb_328", "padMc", 282, 84}}});
+                      .props = {{"Symbol1copy18_340", "padMc2", 282, 84}},
+                      .itemPicture = false});
+    addInerWindow(c, {.label = "iner4",
+                      .item = 19,
+                      .caption = "Cutting pad",
+                      .props = {{"cvb_328", "padMc", 282, 84}},
+                      .itemPicture = false});
 }
 
 } // namespace level07

@@ -186,6 +186,29 @@ TEST(Strip, ExaminedSlotMovesWithCompactionAndComesBackOnlyWhileItHoldsTheItem) 
     EXPECT_FALSE(g.slotShown(2)) << "no free slot is shown";
 }
 
+// An item close-up shows the item large in the middle, unless the level draws
+// the item there itself.
+TEST(ItemCloseUp, TheItemIsDrawnLargeUnlessTheLevelDrawsItItself) {
+    for (bool itemPicture : {true, false}) {
+        Game game(withOptions([itemPicture](engine::LevelConfig& c) {
+            for (engine::SceneEntry& e : c.scenes)
+                if (e.label == "iner1") e.itemPicture = itemPicture;
+        }));
+        game.newGame();
+        game.put(1, 3); // the apple opens iner1
+        ASSERT_TRUE(game.tap(*game.g().slot(1)));
+        ASSERT_EQ(game.label(), "iner1");
+        std::vector<plat::Stage::StageShape> shapes;
+        plat::Stage::collectShapes(game.g(), shapes, false);
+        int large = 0;
+        for (const auto& s : shapes)
+            if (s.shape.kind == plat::ShapeKind::Picture && s.shape.text == game.root->config().emojiOf(3) &&
+                s.shape.box.w >= 200)
+                ++large;
+        EXPECT_EQ(large, itemPicture ? 1 : 0) << itemPicture;
+    }
+}
+
 TEST(Strip, ClosingRunsTheRehideRulesOfTheExaminedItem) {
     Game game;
     game.newGame();
