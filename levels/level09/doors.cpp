@@ -100,7 +100,7 @@ void defineDoors(plat::Library& lib) {
     }
 
     // The exit: input stays off from its frame 2; 500 ms after frame 84 the level ends.
-    look::defineHit(lib, "Symbol5copy8_343.hit", 150, 150, 26, "Drop here");
+    look::defineHit(lib, "Symbol5copy8_343.hit", 150, 140, 26, "Drop here");
     plat::ClipClass& unused = lib.define("Symbol5copy8_343.main6");
     unused.init = [](Clip& k) { k.visible = false, k.mouseEnabled = false; };
     ExitClipSpec exit{.finalFlag = "item_hitted3", .trigger = Trigger::Drop, .frames = 84, .delayMs = 500};
@@ -116,7 +116,7 @@ void defineDoors(plat::Library& lib) {
             p.rect({10, kH - 12, (kW - 20) * f, 6}, look::kGold).hit = false;
         }
     };
-    exit.children = {{"Symbol5copy8_343.hit", "mc", 1, 1, 25, 130},
+    exit.children = {{"Symbol5copy8_343.hit", "mc", 1, 1, 25, 145},
                      {"Symbol5copy8_343.main6", "main6", 1, 84, 0, 0}};
     defineExitClip(lib, "Symbol5copy8_343", exit);
 }

@@ -136,9 +136,8 @@ void defineOpeners(plat::Library& lib) {
     // Lying in the rooms themselves.
     definePickUp(lib, "StickPick", {.item = 6, .size = 80, .caption = "Stick"});
     definePickUp(lib, "HammerPick", {.item = 30, .size = 80, .caption = "Hammer"});
-    // The second net, seen in its close-up, with the knob caught in it.
-    defineFurniture(lib, "NetCatch", "🕸️", "Caught in the net");
-    definePickUp(lib, "jbhtuykjicopy_131", {.item = 29, .size = 96});
+    // The knob caught in the second net, seen in the net's close-up.
+    definePickUp(lib, "jbhtuykjicopy_131", {.item = 29, .size = 96, .caption = "Caught in the net"});
 }
 
 const kit::ScenePickUp& bookPick() {

@@ -136,7 +136,7 @@ SceneEntry pickUpScene(const char* label, const char* room, const char* caption,
 
 // The pair of an opener (left) and the lock it powers or uncovers (right).
 std::vector<Prop> pair(const char* opener, const char* openerName, const char* lock, const char* lockName) {
-    return {{opener, openerName, 70, 170}, {lock, lockName, 600, 190}};
+    return {{opener, openerName, 50, 170}, {lock, lockName, 556, 190}};
 }
 
 // A clue flag set by an item close-up on every showing.
@@ -187,7 +187,7 @@ void addScenes(LevelConfig& c) {
                             {{"zoom19", "Bookshelf", "📚"},
                              {"zoom20", "Drawer", "🗄️"},
                              {"zoom21", "Television", "📺"},
-                             {"zoom25", "TV cabinet", "🗄️"},
+                             {"zoom25", "TV cabinet", "🗃️"},
                              {"zoom26", "Clover safe", "🍀"}},
                             "Symbol5copy3_226", "phit16", "main5", "syringe_hitted15", 31);
     kit::addRoomCopy(main4, bookPick(), "zoom19");
@@ -329,7 +329,7 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner4",
                       .item = 13,
                       .caption = "Remote",
-                      .props = {{"vbvbvbvb_227", "phit15", 302, 110}},
+                      .props = {{"vbvbvbvb_227", "phit15", 242, 110}},
                       .rehide = {{"i13", {"cutter_taken6"}, {13}}}});
     addInerWindow(c, {.label = "iner5",
                       .item = 14,
@@ -351,7 +351,7 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner10",
                       .item = 31,
                       .caption = "Fish net",
-                      .props = {{"NetCatch", "", 300, 160}, {"jbhtuykjicopy_131", "netMc", 640, 260}},
+                      .props = {{"jbhtuykjicopy_131", "netMc", 800, 300}},
                       .rehide = {{"i31", {"cutter_taken10"}, {31}}}});
 }
 

@@ -154,10 +154,10 @@ void defineRemote(plat::Library& lib) {
     s.opening = {.frames = 6, .lockFrame = 0, .unlockFrame = 0, .rewards = {Reward::of(27, 320, 120)}};
     // The places stand from the open frame to the last, so a filled one plays its
     // run to the end and both show filled once the remote plays on.
-    s.children = {{"RemoteBatteryHit", "chit", 3, 6, 230, 90},
-                  {"DFF_230", "b1", 3, 6, 250, 100},
-                  {"DFF_230copy", "b2", 3, 6, 340, 100}};
-    s.look = {.w = 480, .h = 300, .caption = "Remote", .emoji = "📟", .openEmoji = "🎮"};
+    s.children = {{"RemoteBatteryHit", "chit", 3, 6, 385, 90},
+                  {"DFF_230", "b1", 3, 6, 405, 100},
+                  {"DFF_230copy", "b2", 3, 6, 495, 100}};
+    s.look = {.w = 600, .h = 300, .caption = "Remote", .emoji = "📟", .openEmoji = "🎮"};
     defineStagedClip(lib, "vbvbvbvb_227", std::move(s));
 }
 
