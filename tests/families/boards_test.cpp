@@ -1,0 +1,463 @@
+// The board families on the small family level: cars on fixed routes,
+// matchsticks laid with the pixel test, nut holders; and the forms added for
+// holders of another family (press panels with several gates, slot set rules on
+// such holders, exits that keep input off through their run).
+
+#include "tests/families/family_level.h"
+
+#include "platform/stage.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using familytest::addCloseUp;
+using familytest::declare;
+using familytest::Play;
+
+namespace {
+
+plat::Point centre(plat::Clip& c) {
+    plat::Rect b = c.stageBounds();
+    return {b.x + b.w / 2, b.y + b.h / 2};
+}
+
+// ---------------------------------------------------------------- routeSlide
+
+// Two rows of two: cars in cells 1 and 4. The top car goes down and up again
+// into cell 2 (two steps); the bottom car moves along its row (one step).
+RouteSlideSpec smallPark() {
+    RouteSlideSpec s;
+    s.coverFlag = "cover";
+    s.coverHandler = "movefun14";
+    s.solvedFlag = "parked";
+    s.rows = 2;
+    s.columns = 2;
+    s.start = {1, 2, 2, 1};
+    s.destinations = {{2}, {1}, {4}, {3}};
+    s.routes = {{1, 3, 2}, {2, 3, 1}, {3, 4}, {4, 3}};
+    s.goal = {2, 4};
+    s.rewards = {{.pickUp = {.item = 5, .flag = "star_taken"}, .x = 20, .y = 20}};
+    return s;
+}
+
+Play parkLevel() {
+    return Play([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"cover", "parked"});
+        defineRouteSlide(lib, "Park", smallPark());
+        addCloseUp(c, "zoom1", {{"Park", "park", 300, 100}});
+    });
+}
+
+int frameOf(Play& p, const std::string& path) {
+    return p.at(path)->currentFrame();
+}
+
+TEST(RouteSlide, ABlockedRouteIsRefusedAtOnceAndAFreeOneExchangesAsItsLastStepBegins) {
+    Play p = parkLevel();
+    p.go("zoom1");
+    ASSERT_TRUE(p.tap("park.mc"));
+    p.wait(1000);
+    EXPECT_TRUE(p.flag("cover"));
+    ASSERT_EQ(p.family("park")->currentLabel(), "a2");
+
+    // A one-step move exchanges when its step ends and tidies 500 ms later.
+    p.tap("park.a4");
+    p.tap("park.a3");
+    EXPECT_FALSE(p.at("park")->mouseChildren) << "the board ignores clicks during a move";
+    EXPECT_FALSE(p.data().locked()) << "the rest of the level stays live";
+    p.wait(150);
+    EXPECT_EQ(frameOf(p, "park.a3"), 2);
+    p.wait(100);
+    EXPECT_EQ(frameOf(p, "park.a3"), 1);
+    EXPECT_EQ(frameOf(p, "park.a4"), 2);
+    EXPECT_TRUE(p.at("park.a4")->glow) << "not tidied yet";
+    p.wait(500);
+    EXPECT_FALSE(p.at("park.a4")->glow);
+    EXPECT_TRUE(p.at("park")->mouseChildren);
+    plat::ClipPtr a4 = p.at("park.a4");
+    EXPECT_EQ(a4->x, a4->var("posx").asNumber()) << "the travelled cell is home again";
+
+    // The top car's route runs through cell 3, which holds a car now.
+    p.sound.clearHistory();
+    p.tap("park.a1");
+    p.tap("park.a2");
+    EXPECT_EQ(p.sounds(), (std::vector<std::string>{"click", "click"}));
+    EXPECT_EQ(frameOf(p, "park.a1"), 1);
+    EXPECT_EQ(frameOf(p, "park.a2"), 2);
+    EXPECT_FALSE(p.at("park.a1")->glow) << "a refused move tidies at once";
+    EXPECT_FALSE(p.at("park.a2")->glow);
+    EXPECT_TRUE(p.at("park")->mouseChildren);
+
+    p.tap("park.a3");
+    p.tap("park.a4");
+    p.wait(1000);
+    // A two-step move: the frames change when its last step begins (200 ms in).
+    p.sound.clearHistory();
+    p.tap("park.a1");
+    p.tap("park.a2");
+    p.wait(150);
+    EXPECT_EQ(frameOf(p, "park.a2"), 2);
+    p.wait(100);
+    EXPECT_EQ(frameOf(p, "park.a2"), 1);
+    EXPECT_FALSE(p.flag("parked")) << "the goal is tested when the board tidies";
+    p.wait(500);
+    EXPECT_TRUE(p.flag("parked"));
+    EXPECT_TRUE(p.stored("parked"));
+    EXPECT_TRUE(p.data().locked()) << "solved: the level locks until the run ends";
+    EXPECT_EQ(p.sounds(), (std::vector<std::string>{"click", "click", "arrowsnd", "arrowsnd"}));
+    p.wait(2000);
+    EXPECT_FALSE(p.data().locked());
+    EXPECT_TRUE(p.family("park")->atEnd());
+    EXPECT_TRUE(p.at("park.pt5")->visible);
+}
+
+TEST(RouteSlide, OnlyACarStartsAMoveAndOnlyOneOfItsDestinationsEndsIt) {
+    Play p = parkLevel();
+    p.data().set("cover", true);
+    p.go("zoom1");
+    p.sound.clearHistory();
+    p.tap("park.a2"); // an empty cell with nothing selected
+    EXPECT_TRUE(p.at("park.a2")->glow) << "every clicked cell glows";
+    EXPECT_TRUE(p.sounds().empty());
+    p.tap("park.a4"); // the source
+    p.tap("park.a1"); // another car: glows, not selected
+    p.tap("park.a2"); // empty, but not a destination of cell 4
+    EXPECT_EQ(p.sounds(), (std::vector<std::string>{"click", "click"}));
+    EXPECT_TRUE(p.at("park")->mouseChildren) << "no move started";
+    p.tap("park.a3"); // the source is still cell 4
+    p.wait(1000);
+    EXPECT_EQ(frameOf(p, "park.a3"), 1);
+    EXPECT_EQ(frameOf(p, "park.a4"), 2);
+    EXPECT_TRUE(p.at("park.a1")->glow) << "a glow the move did not take stays on";
+    EXPECT_TRUE(p.at("park.a2")->glow);
+}
+
+TEST(RouteSlide, AMoveUnderWayDiesWithTheBoardAndTheNextShowingStartsAfresh) {
+    for (bool leave : {true, false}) {
+        Play p = parkLevel();
+        p.data().set("cover", true);
+        p.go("zoom1");
+        // One move short of the goal: the top car already stands in cell 2.
+        p.at("park.a1")->gotoAndStop(2);
+        p.at("park.a2")->gotoAndStop(1);
+        p.at("park.a3")->gotoAndStop(1);
+        p.at("park.a4")->gotoAndStop(2);
+        p.tap("park.a3");
+        p.tap("park.a4");
+        if (leave) p.go("main1");
+        p.wait(2500);
+        EXPECT_EQ(p.flag("parked"), !leave) << leave;
+        EXPECT_FALSE(p.data().locked()) << leave;
+        if (!leave) continue;
+        EXPECT_FALSE(p.stored("parked"));
+        p.go("zoom1");
+        EXPECT_EQ(frameOf(p, "park.a1"), 1) << "the start layout again";
+        EXPECT_EQ(frameOf(p, "park.a2"), 2);
+        EXPECT_EQ(frameOf(p, "park.a4"), 1);
+        EXPECT_TRUE(p.at("park")->mouseChildren);
+    }
+}
+
+// ---------------------------------------------------------------- matchsticks
+
+// Four horizontal slots, the first two close enough for one stick to touch both;
+// sticks on 1 and 2, two loose sticks.
+MatchsticksSpec smallBoard() {
+    MatchsticksSpec s;
+    s.coverFlag = "lid";
+    s.coverHandler = "movefun13";
+    s.gate = "freed";
+    s.solvedFlag = "laid";
+    s.slots = {{20, 40}, {20, 55}, {20, 120}, {20, 160}};
+    s.start = {1, 2};
+    s.goal = {3, 4};
+    s.loose = 2;
+    s.usedItems = {6};
+    s.rewards = {{.pickUp = {.item = 5, .flag = "star_taken"}, .x = 20, .y = 20}};
+    s.tray = {200, 40};
+    s.resetAt = {200, 200};
+    s.hintAt = {20, 220};
+    s.look = {.w = 340, .h = 280};
+    return s;
+}
+
+struct Sticks : Play {
+    Sticks()
+        : Play([](LevelConfig& c, plat::Library& lib) {
+              declare(c, {"lid", "freed", "laid"});
+              defineMatchsticks(lib, "Board", smallBoard());
+              addCloseUp(c, "zoom1", {{"Board", "board", 300, 100}});
+          }) {
+        data().set("lid", true);
+        put(1, 6);
+    }
+    int frame(int slot) { return at("board.stick" + std::to_string(slot))->currentFrame(); }
+    // Presses the loose stick, carries it to `to` and releases there.
+    void carry(int stick, plat::Point to) {
+        plat::ClipPtr s = at("board.match" + std::to_string(stick));
+        plat::Point from = centre(*s);
+        stage->pointerDown(from);
+        stage->pointerMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
+        stage->pointerMove(to);
+        stage->pointerUp(to);
+    }
+    bool listening() { return stage->root().hasListener(plat::EventType::Release, "dropstickfun"); }
+};
+
+TEST(Matchsticks, TakingWaitsForTheGateAndAllSticksMustBeTakenBeforeOneIsDragged) {
+    Sticks p;
+    p.go("zoom1");
+    EXPECT_FALSE(p.at("board.cmc")->visible);
+    p.sound.clearHistory();
+    p.tap("board.stick1");
+    EXPECT_EQ(p.frame(1), 1) << "nothing is taken before the gate";
+    EXPECT_TRUE(p.sounds().empty());
+    p.data().set("freed", true);
+    p.tap("board.stick1");
+    EXPECT_EQ(p.frame(1), 2);
+    EXPECT_EQ(p.at("board.match1")->currentFrame(), 1) << "the first take readies the first loose stick";
+    EXPECT_EQ(p.at("board.match2")->currentFrame(), 2);
+    p.carry(1, centre(*p.at("board.stick3")));
+    EXPECT_EQ(p.frame(3), 2) << "no drag before every stick is taken";
+    p.tap("board.stick3"); // an empty slot: only the sound
+    EXPECT_EQ(p.at("board.match2")->currentFrame(), 2);
+    p.tap("board.stick2");
+    EXPECT_FALSE(p.at("board.cmc")->visible);
+    p.sound.clearHistory();
+    p.tap("board.stick1"); // a third take does nothing, silently
+    EXPECT_TRUE(p.sounds().empty());
+}
+
+TEST(Matchsticks, AStickGoesToTheLowestEmptySlotItTouchesAndTheGoalUsesTheItemUp) {
+    Sticks p;
+    p.data().set("freed", true);
+    p.go("zoom1");
+    p.tap("board.stick1");
+    p.tap("board.stick2");
+    plat::ClipPtr m1 = p.at("board.match1");
+    plat::Point home{m1->x, m1->y};
+    // Between slots 1 and 2 (both empty now): the lower one takes it.
+    plat::Point a = centre(*p.at("board.stick1")), b = centre(*p.at("board.stick2"));
+    p.carry(1, {a.x, (a.y + b.y) / 2});
+    EXPECT_EQ(p.frame(1), 1);
+    EXPECT_EQ(p.frame(2), 2);
+    EXPECT_FALSE(m1->visible);
+    EXPECT_EQ(m1->x, home.x) << "back home, hidden";
+    // Over a filled slot: back to the tray.
+    p.carry(2, centre(*p.at("board.stick1")));
+    EXPECT_TRUE(p.at("board.match2")->visible);
+    EXPECT_EQ(p.frame(1), 1);
+    // Reset lays the board out afresh.
+    p.tap("board.resetBut");
+    EXPECT_EQ(p.frame(1), 1);
+    EXPECT_EQ(p.frame(2), 1);
+    EXPECT_EQ(p.at("board.match1")->currentFrame(), 2);
+    EXPECT_TRUE(p.at("board.match1")->visible);
+    EXPECT_TRUE(p.listening()) << "one release listener for the new board";
+    // The goal: both sticks onto slots 3 and 4.
+    p.tap("board.stick1");
+    p.tap("board.stick2");
+    p.carry(1, centre(*p.at("board.stick4")));
+    EXPECT_FALSE(p.flag("laid"));
+    p.carry(2, centre(*p.at("board.stick3")));
+    EXPECT_TRUE(p.flag("laid"));
+    EXPECT_TRUE(p.stored("laid"));
+    EXPECT_FALSE(p.g().placed[1]) << "the item is used up";
+    EXPECT_FALSE(p.listening()) << "a solved board stops listening";
+    EXPECT_TRUE(p.data().locked());
+    p.wait(2000);
+    EXPECT_FALSE(p.data().locked());
+    EXPECT_TRUE(p.family("board")->atEnd());
+    EXPECT_TRUE(p.at("board.pt5")->visible);
+}
+
+TEST(Matchsticks, TheReleaseListenerGoesWithTheBoardWhenItsSceneIsLeft) {
+    Sticks p;
+    p.go("zoom1");
+    EXPECT_TRUE(p.listening());
+    p.go("main1");
+    p.stage->purgeDead();
+    EXPECT_FALSE(p.listening());
+    p.stage->pointerDown({10, 10});
+    p.stage->pointerUp({10, 10}); // nothing to call
+    p.go("zoom1");
+    EXPECT_TRUE(p.listening());
+}
+
+// ---------------------------------------------------------------- nutTighten
+
+struct Nuts : Play {
+    Nuts()
+        : Play([](LevelConfig& c, plat::Library& lib) {
+              declare(c, {"bolt1", "bolt2", "nut1", "nut2", "allnuts"});
+              NutTightenSpec s;
+              s.places = {{"Place1", "bolt1", "nut1"}, {"Place2", "bolt2", "nut2"}};
+              s.groupFlag = "allnuts";
+              s.opening = {.frames = 8, .rewards = {{.pickUp = {.item = 5, .flag = "star_taken"}}}};
+              s.look = {.w = 300, .h = 260};
+              defineDropArea(lib, "Holder.hit", {.area = {0, 0, 120, 80}});
+              s.children = {{"Holder.hit", "bhit", 1, 1, 150, 10}};
+              defineNutTighten(lib, "Holder", s);
+              addCloseUp(c, "zoom1", {{"Holder", "holder", 300, 100}});
+              SlotSetSpec bolts;
+              bolts.scene = "zoom1";
+              bolts.holder = "holder";
+              bolts.hitPart = "bhit";
+              bolts.flagPrefix = "bolt";
+              bolts.count = 2;
+              bolts.items = {"i3", "i4"};
+              bolts.partPrefix = "b";
+              bolts.completion = SetCompletion::None;
+              addSlotSetRule(c, bolts);
+          }) {
+        put(1, 4);
+        put(2, 3);
+    }
+};
+
+TEST(NutTighten, BoltsFillPlacesInDropOrderAndTheHolderOpensOnlyWithEveryNutTight) {
+    Nuts p;
+    p.go("zoom1");
+    EXPECT_FALSE(p.at("holder.b1.nut")) << "no nut before its bolt";
+    p.dragSlotOnto(1, "holder.bhit");
+    EXPECT_TRUE(p.flag("bolt1")) << "item 4 fills place 1";
+    EXPECT_TRUE(p.data().locked()) << "the bolt goes in with input locked";
+    p.wait(1000);
+    EXPECT_FALSE(p.data().locked());
+    EXPECT_EQ(p.family("holder.b1")->currentLabel(), "a2");
+    // A nut may be tightened before the other bolt is in.
+    p.sound.clearHistory();
+    ASSERT_TRUE(p.tap("holder.b1.nut"));
+    EXPECT_TRUE(p.stored("nut1"));
+    EXPECT_TRUE(p.sounds().empty()) << "tightening is silent";
+    p.wait(1500);
+    EXPECT_TRUE(p.family("holder.b1")->atEnd());
+    EXPECT_FALSE(p.flag("allnuts"));
+    // Shown again, the tight nut asks the holder again, which still waits.
+    p.go("main1");
+    p.go("zoom1");
+    EXPECT_TRUE(p.family("holder.b1")->atEnd());
+    EXPECT_EQ(p.family("holder")->currentFrame(), 1);
+    p.dragSlotOnto(1, "holder.bhit");
+    EXPECT_TRUE(p.flag("bolt2"));
+    p.wait(1000);
+    ASSERT_TRUE(p.tap("holder.b2.nut"));
+    p.wait(600);
+    EXPECT_FALSE(p.flag("allnuts")) << "the holder opens when the last nut's run ends";
+    p.wait(1500);
+    EXPECT_TRUE(p.flag("allnuts"));
+    EXPECT_TRUE(p.family("holder")->atEnd());
+    EXPECT_TRUE(p.at("holder.pt5")->visible);
+}
+
+TEST(NutTighten, ASetWhoseLastRunWasCutShortOpensWhenShownAgain) {
+    Nuts p;
+    p.data().set("bolt1", true);
+    p.data().set("bolt2", true);
+    p.data().set("nut1", true);
+    p.data().set("nut2", true); // left during the last tightening
+    p.go("zoom1");
+    EXPECT_TRUE(p.flag("allnuts"));
+    p.wait(1000);
+    EXPECT_TRUE(p.family("holder")->atEnd());
+    p.go("main1");
+    p.go("zoom1");
+    EXPECT_TRUE(p.family("holder")->atEnd()) << "an open holder stays open";
+}
+
+// ---------------------------------------------------------------- forms for other holders
+
+TEST(PressSequence, EveryGateMustHoldForTheAnswerToSolve) {
+    for (bool all : {false, true}) {
+        Play p([](LevelConfig& c, plat::Library& lib) {
+            declare(c, {"g1", "g2", "pressed"});
+            PressSequenceSpec s;
+            s.solvedFlag = "pressed";
+            s.buttons = PressSequenceSpec::numbered("S", 2);
+            s.answer = PressSequenceSpec::splitNames("S1S2");
+            s.gates = {"g1", "g2"};
+            s.opening.frames = 6;
+            definePressSequence(lib, "Panel", s);
+            addCloseUp(c, "zoom1", {{"Panel", "panel", 300, 100}});
+        });
+        p.data().set("g1", true);
+        if (all) p.data().set("g2", true);
+        p.go("zoom1");
+        p.tap("panel.S1");
+        p.tap("panel.S2");
+        EXPECT_EQ(p.flag("pressed"), all);
+    }
+}
+
+TEST(SlotSet, AStopLaterSetSendsItsHolderToItsFrameAndAPlaceOfTheHolderPlays) {
+    Play p([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"needle1", "needle2", "both", "done"});
+        ReactClipSpec place{.flag = "needle1"};
+        place.opening = {.frames = 5};
+        defineReactClip(lib, "NeedlePlace1", place);
+        place.flag = "needle2";
+        defineReactClip(lib, "NeedlePlace2", place);
+        defineDropArea(lib, "Clock.hit", {.area = {0, 0, 120, 80}});
+        CycleDialSpec clock{.solvedFlag = "done", .dials = 1, .positions = 3, .answer = {2}};
+        clock.before = {StageSpec{.frame = 1, .flag = "both"}};
+        clock.dialFrame = 2;
+        clock.opening.frames = 6;
+        clock.children = {{"NeedlePlace1", "n1", 1, 6, 10, 150},
+                          {"NeedlePlace2", "n2", 1, 6, 80, 150},
+                          {"Clock.hit", "hit", 1, 1, 150, 10}};
+        defineCycleDial(lib, "Clock", clock);
+        addCloseUp(c, "zoom1", {{"Clock", "clock", 300, 100}});
+        SlotSetSpec s;
+        s.scene = "zoom1";
+        s.holder = "clock";
+        s.hitPart = "hit";
+        s.flagPrefix = "needle";
+        s.count = 2;
+        s.choice = PlaceChoice::Fixed;
+        s.fixed = {{"i3"}, {"i4"}};
+        s.partPrefix = "n";
+        s.groupFlag = "both";
+        s.completion = SetCompletion::StopLater;
+        s.stopFrame = 2;
+        addSlotSetRule(c, s);
+    });
+    p.put(1, 4);
+    p.put(2, 3);
+    p.go("zoom1");
+    p.dragSlotOnto(1, "clock.hit");
+    EXPECT_TRUE(p.flag("needle2")) << "item 4 has the second place";
+    EXPECT_GT(p.family("clock.n2")->currentFrame(), 1) << "its place plays";
+    p.wait(1000);
+    EXPECT_FALSE(p.flag("both"));
+    p.dragSlotOnto(1, "clock.hit");
+    EXPECT_TRUE(p.flag("both"));
+    p.wait(250);
+    EXPECT_EQ(p.family("clock")->currentFrame(), 1);
+    p.wait(100);
+    EXPECT_EQ(p.family("clock")->currentFrame(), 2) << "300 ms later, stopped on its frame";
+    EXPECT_TRUE(p.at("clock.N1")) << "its dials are there";
+}
+
+TEST(ExitClip, AHeldExitKeepsInputOffWhenAnotherClipGivesItsLockBackDuringTheRun) {
+    for (bool hold : {false, true}) {
+        Play p([hold](LevelConfig& c, plat::Library& lib) {
+            declare(c, {"final", "placed"});
+            ReactClipSpec place{.flag = "placed"};
+            place.opening = {.frames = 12};
+            defineReactClip(lib, "Place", place);
+            ExitClipSpec exit{.finalFlag = "final", .frames = 30, .holdLock = hold};
+            exit.children = {{"Place", "b1", 1, 30, 10, 10}};
+            defineExitClip(lib, "Exit", exit);
+            addCloseUp(c, "zoom1", {{"Exit", "exit", 300, 100}});
+        });
+        p.go("zoom1");
+        p.at("exit.b1")->gotoAndPlay(2);
+        p.wait(100);
+        p.g().setFlag("final");
+        p.at("exit")->gotoAndPlay(2);
+        p.wait(500); // the place gives its lock back meanwhile
+        EXPECT_EQ(p.data().locked(), hold) << hold;
+    }
+}
+
+} // namespace
