@@ -2,6 +2,7 @@
 
 #include "engine/game_mc.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -74,13 +75,27 @@ void defineNutTighten(plat::Library& lib, const std::string& className, NutTight
     h.opening = def.opening;
     h.look = def.look;
     h.children = def.children;
-    double gap = 16;
+    // Each place's button (120 wide) stands under it, so the places stand that far apart.
+    double gap = std::max(16.0, 140 - size);
+    double placesY = h.look.h - size - 100;
     for (size_t k = 0; k < def.places.size(); ++k)
         h.children.push_back({def.places[k].className, def.partPrefix + std::to_string(k + 1), 1,
-                              h.opening.frames, gap + static_cast<double>(k) * (size + gap),
-                              h.look.h - size - 40});
+                              h.opening.frames, gap + static_cast<double>(k) * (size + gap), placesY});
     double minW = gap + static_cast<double>(def.places.size()) * (size + gap);
     if (h.look.w < minW) h.look.w = minW;
+    if (!h.look.draw)
+        h.look.draw = [](const Clip& c, plat::Painter& p) {
+            const auto* fc = dynamic_cast<const FamilyClip*>(&c);
+            const Look& lk = fc->def().look;
+            bool done = fc->atEnd();
+            look::panel(p, lk.w, lk.h, done);
+            p.picture({12, 10, 56, 56}, done ? lk.openEmoji : lk.emoji).hit = false;
+            if (fc->stageIndex() < 0 && !done) {
+                double f = double(c.currentFrame()) / fc->def().opening.frames;
+                p.rect({10, lk.h - 16, (lk.w - 20) * f, 8}, Color::rgb(0xF5C451)).hit = false;
+            }
+            look::caption(p, lk.w, lk.h, lk.caption);
+        };
     defineStagedClip(lib, className, std::move(h));
 }
 

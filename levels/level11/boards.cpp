@@ -106,8 +106,7 @@ void defineBoards(plat::Library& lib) {
     sticks.tray = {520, 80};
     sticks.resetAt = {510, 250};
     sticks.hintAt = {40, 270};
-    sticks.look = {
-        .w = 640, .h = 320, .caption = "Matchsticks: make the figure on the scroll", .emoji = "🧯"};
+    sticks.look = {.w = 640, .h = 320, .caption = "Matchsticks: make the figure on the scroll", .emoji = "🔥"};
     defineMatchsticks(lib, "Symbol4_305", sticks);
 
     // ---- the nut holder

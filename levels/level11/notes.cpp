@@ -30,17 +30,21 @@ namespace {
 
 // A note: the emblem of the lock it answers, a title and the answer in the lock's numbers.
 void defineNote(plat::Library& lib, const std::string& className, std::string emblem, std::string title,
-                std::string answer, std::string shownWhile = {}) {
+                std::string answer, std::string shownWhile = {}, double w = 300) {
     plat::ClipClass& cls = lib.define(className);
-    cls.draw = [emblem, title, answer, shownWhile](const Clip& c, plat::Painter& p) {
+    double k = w / 300, h = 190 * k;
+    cls.draw = [emblem, title, answer, shownWhile, w, h, k](const Clip& c, plat::Painter& p) {
         if (!shownWhile.empty()) {
             const GameMc* g = gameOf(const_cast<Clip&>(c));
             if (!g || !g->flag(shownWhile)) return;
         }
-        p.rect({0, 0, 300, 190}, Color::rgb(0xF4EBD6), Color::rgb(0x6B4F2A), 3, 10).hit = false;
-        p.picture({10, 10, 48, 48}, emblem).hit = false;
-        p.text({64, 12, 226, 44}, title, 18, Color::rgb(0x2A1A0A), plat::Align::Left, true).hit = false;
-        p.text({0, 70, 300, 100}, answer, 48, Color::rgb(0x2A1A0A), plat::Align::Center, true).hit = false;
+        p.rect({0, 0, w, h}, Color::rgb(0xF4EBD6), Color::rgb(0x6B4F2A), 3, 10).hit = false;
+        p.picture({10 * k, 10 * k, 48 * k, 48 * k}, emblem).hit = false;
+        p.text({64 * k, 12 * k, w - 74 * k, 44 * k}, title, 18 * k, Color::rgb(0x2A1A0A), plat::Align::Left,
+               true)
+            .hit = false;
+        p.text({0, 70 * k, w, 100 * k}, answer, 48 * k, Color::rgb(0x2A1A0A), plat::Align::Center, true).hit =
+            false;
     };
 }
 
@@ -49,7 +53,7 @@ void defineFigure(plat::Library& lib, const std::string& className) {
     plat::ClipClass& cls = lib.define(className);
     cls.draw = [](const Clip&, plat::Painter& p) {
         p.rect({0, 0, 560, 320}, Color::rgb(0xF4EBD6), Color::rgb(0x6B4F2A), 3, 10).hit = false;
-        p.picture({10, 10, 44, 44}, "🧯").hit = false;
+        p.picture({10, 10, 44, 44}, "🔥").hit = false;
         p.text({60, 12, 480, 40}, "Lay the sticks like this", 20, Color::rgb(0x2A1A0A), plat::Align::Left,
                true)
             .hit = false;
@@ -87,15 +91,15 @@ void defineNotes(plat::Library& lib) {
     defineNote(lib, "ClockNote", "🕰️", "The clock stopped at: hour, minute", "10  :  3");
     defineNote(lib, "CardsNote", "🃏", "Card chest", "3  1  2");
     defineNote(lib, "ScrollNote", "📜", "Scroll chest", "4  3  5");
-    defineNote(lib, "MatchNote", "🧯", "Take away three sticks, lay them again", "3 ➜ 3");
-    defineNote(lib, "MirrorCode", "🪞", "Written by the beam", "5 7 3 1 2", "mirror_hitted");
-    defineNote(lib, "PhoneCode", "📱", "Phone lock code", "6 4 2 5 7");
+    defineNote(lib, "MatchNote", "🔥", "Take away three sticks, lay them again", "3 ➜ 3");
+    defineNote(lib, "MirrorCode", "🪞", "Written by the beam", "5 7 3 1 2", "mirror_hitted", 240);
+    defineNote(lib, "PhoneCode", "📱", "Phone lock code", "6 4 2 5 7", {}, 240);
     defineFigure(lib, "FigureNote");
 
     const ScenePick picks[] = {{1, "tool_taken", "🔧"},        {3, "gum_taken", "🧴"},
                                {4, "mirror_taken", "🪞"},   {10, "cuttingplier_taken", "✂️"},
                                {12, "mobile_taken", "📱"},     {19, "needle_taken1", "🪡"},
-                               {20, "needle_taken2", "🥢"}, {23, "matchbox_taken", "🧯"}};
+                               {20, "needle_taken2", "🥢"}, {23, "matchbox_taken", "🔥"}};
     for (const ScenePick& s : picks) {
         definePickUp(lib, "pick" + std::to_string(s.item), {.item = s.item, .flag = s.flag, .size = 110});
         defineView(lib, s.item, s.emoji);

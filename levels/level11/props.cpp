@@ -169,7 +169,7 @@ void defineProps(plat::Library& lib) {
     };
     pmc.children = {area(lib, "Symbol5_250", "ghit", "glue", 1, 6),
                     area(lib, "Symbol5_250", "mhit", "a mirror", 54, 87),
-                    {"MirrorCode", "code", 54, 87, 280, 220}};
+                    {"MirrorCode", "code", 54, 87, 20, 50}};
     pmc.look.draw = drawTarget("Sealed cabinet", [](const GameMc& g, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
         if (f == 1) return {"🚪", "Its seam is cracked. Glue would seal it."};
@@ -225,7 +225,7 @@ void defineProps(plat::Library& lib) {
         {.frame = 14, .label = "a2", .flag = "accesscard_hitted", .trigger = Trigger::Drop}};
     phone.opening = {.frames = 67};
     phone.children = {area(lib, "strjykcopy_297", "ahit", "an access card", 14, 14),
-                      {"PhoneCode", "code", 67, 67, 260, 70}};
+                      {"PhoneCode", "code", 67, 67, 20, 50}};
     phone.look.draw = drawTarget("Mobile phone", [](const GameMc&, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
         if (c.atEnd()) return {"📱", "Access granted. The screen reads a code."};
@@ -271,8 +271,16 @@ void defineProps(plat::Library& lib) {
     exit.frames = 46;
     exit.delayMs = 500;
     exit.holdLock = true;
-    exit.look = {
-        .w = kW, .h = kH, .caption = "Garage door: four buttons open it", .emoji = "🚪", .openEmoji = "🌅"};
+    constexpr double kExitH = 360;
+    exit.look = {.w = kW, .h = kExitH};
+    exit.look.draw = drawTarget(
+        "Garage door: any button fits any socket",
+        [](const GameMc&, const FamilyClip& c) -> Shown {
+            if (c.atEnd()) return {"🌅", "Open: out you go!"};
+            if (c.currentFrame() > 1) return {"🚪", "The door rolls up..."};
+            return {"🚪", ""};
+        },
+        kW, kExitH);
     for (int k = 0; k < 4; ++k) {
         ReactClipSpec place{.flag = "button_hitted" + std::to_string(k + 1)};
         place.opening = {.frames = 11};
@@ -284,11 +292,11 @@ void defineProps(plat::Library& lib) {
             p.picture({35 - s / 2, 35 - s / 2, s, s}, "🔘").hit = false;
         };
         defineReactClip(lib, places[k], place);
-        exit.children.push_back({places[k], "b" + std::to_string(k + 1), 1, 46, 30 + k * 84.0, 60});
+        exit.children.push_back(
+            {places[k], "b" + std::to_string(k + 1), 1, 46, 270 + (k % 2) * 90.0, 44 + (k / 2) * 80.0});
     }
     exit.children.push_back(area(lib, "aerwher_211", "bhit", "the buttons", 1, 1));
-    exit.children.back().x = 30;
-    exit.children.back().y = 140;
+    exit.children.back().y = 205;
     defineExitClip(lib, "aerwher_211", exit);
 
     // ---- the poster with the link

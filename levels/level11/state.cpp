@@ -58,7 +58,7 @@ void addState(LevelConfig& c) {
                {"Tool", "🛠️"},    {"Broken Key", "🗝️"},
                {"Needle", "🪡"},     {"Needle", "🥢"},
                {"Broken Key", "🔐"},    {"Scroll", "📃"},
-               {"Match Box", "🧯"},  {"Metal Glue", "🧪"},
+               {"Match Box", "🔥"},     {"Metal Glue", "🧪"},
                {"Key", "🔏"},           {"Button", "🔵"},
                {"Button", "🟡"}};
 
