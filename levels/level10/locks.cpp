@@ -87,7 +87,7 @@ void defineLocks(LevelConfig&, plat::Library& lib) {
 
     // The lever drawer: four sockets, then four dials.
     defineLeverSocket(lib, "edcopy_373", "lever_hitted1", "🕹️");
-    defineLeverSocket(lib, "edd_372", "lever_hitted2", "🪛");
+    defineLeverSocket(lib, "edd_372", "lever_hitted2", "🪝");
     defineLeverSocket(lib, "dty_370", "lever_hitted3", "🔧");
     defineLeverSocket(lib, "zzz_371", "lever_hitted4", "🔨");
     look::defineHit(lib, "DrawerHit", 330, 90, "🕹️");
@@ -125,13 +125,13 @@ void defineLocks(LevelConfig&, plat::Library& lib) {
     look::defineHit(lib, "SelectorHit", 160, 110, "🎚️", "a2");
     CycleDialSpec hex = lock("puzzlesolved7", answer::kTwo, {"open7"}, 16,
                              {.pickUp = {.item = 20, .flag = "doll_taken2"}, .x = 130, .y = 110},
-                             {.w = 340, .h = 240, .caption = "Hex box", .emoji = "⬡", .openEmoji = "🔓"});
+                             {.w = 340, .h = 240, .caption = "Hex box", .emoji = "🔶", .openEmoji = "🔓"});
     hex.before = {{.frame = 1,
                    .flag = "open8",
                    .trigger = Trigger::Click,
                    .handler = "movefun7",
                    .caption = "Open",
-                   .emoji = "⬡"},
+                   .emoji = "🔶"},
                   {.frame = 8,
                    .label = "a2",
                    .flag = "selector_hitted",

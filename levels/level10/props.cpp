@@ -22,13 +22,13 @@ struct ProbeRow {
     int returnFrame, frames;
     const char* title;
     const char* emoji;
-    int digit; // the number the recording shows
+    int position; // the place among the photo box's four of the number it shows
 };
 
 const ProbeRow kProbes[] = {
-    {"ar4yhe_60", "camera_hitted1", "clue1", 46, 69, "Laptop", "💻", 7},
-    {"arwhrtcopy2_197", "camera_hitted2", "clue2", 48, 78, "Air conditioner", "❄️", 4},
-    {"dfdf_342", "camera_hitted3", "clue3", 57, 87, "Chair", "🪑", 8},
+    {"ar4yhe_60", "camera_hitted1", "clue1", 46, 69, "Laptop", "💻", 0},
+    {"arwhrtcopy2_197", "camera_hitted2", "clue2", 48, 78, "Air conditioner", "❄️", 1},
+    {"dfdf_342", "camera_hitted3", "clue3", 57, 87, "Chair", "🪑", 2},
 };
 
 void defineProbes(plat::Library& lib) {
@@ -46,10 +46,10 @@ void defineProbes(plat::Library& lib) {
         s.waitFrame = 6;
         s.returnFrame = r.returnFrame;
         s.frames = r.frames;
-        s.children = {{"ProbeHit", "chit", 1, 1, 230, 60}, {"ProbeRecord", "maxMc", 6, 6, 250, 190}};
+        s.children = {{"ProbeHit", "chit", 1, 1, 20, 60}, {"ProbeRecord", "maxMc", 6, 6, 280, 180}};
         std::string title = r.title, emoji = r.emoji, clue = r.clue;
-        int digit = r.digit, ret = r.returnFrame;
-        s.look.draw = [title, emoji, clue, digit, ret](const Clip& c, plat::Painter& p) {
+        int digit = answer::kCamera[static_cast<size_t>(r.position)], ret = r.returnFrame;
+        s.look.draw = [title, emoji, clue, digit, ret, at = r.position](const Clip& c, plat::Painter& p) {
             const GameMc* g = gameOf(const_cast<Clip&>(c));
             if (!g) return;
             int f = c.currentFrame();
@@ -57,16 +57,19 @@ void defineProbes(plat::Library& lib) {
                                : f < 6  ? "Setting the camera up..."
                                : f == 6 ? "The camera is in place: record"
                                         : "Recording...";
-            look::card(p, 460, 260, emoji, title, text, false);
+            look::card(p, 460, 300, "", title, text, false);
+            p.picture({30, 50, 150, 150}, emoji).hit = false;
+            if (f > 1 && f < ret) p.picture({190, 140, 60, 60}, "📷").hit = false;
             if (f > 6 || (f == 1 && g->flag(clue))) {
-                // What the recording showed: the photo box's emblem and one number.
-                p.rect({300, 50, 140, 140}, Color::rgb(0x0E1A2A), Color::rgb(0x8FD3FF), 3, 8).hit = false;
-                p.picture({306, 56, 34, 34}, "📷").hit = false;
-                p.text({300, 70, 140, 120}, std::to_string(digit), 64, Color::rgb(0x8FD3FF),
-                       plat::Align::Center, true)
-                    .hit = false;
+                // What the recording showed: the photo box's emblem and its number in its place.
+                std::string shown;
+                for (int k = 0; k < 4; ++k)
+                    shown += (k ? " " : "") + (k == at ? std::to_string(digit) : std::string("·"));
+                p.rect({270, 50, 170, 110}, Color::rgb(0x0E1A2A), Color::rgb(0x8FD3FF), 3, 8).hit = false;
+                p.picture({276, 56, 30, 30}, "📷").hit = false;
+                p.text({270, 80, 170, 70}, shown, 34, Color::rgb(0x8FD3FF), plat::Align::Center, true).hit =
+                    false;
             }
-            if (f > 1 && f < ret) p.picture({40, 170, 60, 60}, "📷").hit = false;
         };
         defineToolTarget(lib, r.className, s);
     }
@@ -111,12 +114,15 @@ void defineOpeners(plat::Library& lib) {
             s.look.draw = [](const Clip& c, plat::Painter& p) {
                 bool open = c.currentFrame() == c.totalFrames();
                 look::card(p, 380, 260, open ? "" : "🖼️", "Picture frame",
-                           open ? "Scratched behind it, beside a hexagon" : "A picture on a hinge", open);
-                if (open)
-                    p.text({0, 60, 380, 120},
-                           "⬡  " + std::to_string(answer::kTwo[0]) + " " + std::to_string(answer::kTwo[1]),
-                           56, look::kInk, plat::Align::Center, true)
+                           open ? "Scratched behind it, beside the hex box's mark" : "A picture on a hinge",
+                           open);
+                if (open) {
+                    p.picture({60, 80, 80, 80}, "🔶").hit = false;
+                    p.text({150, 60, 200, 120},
+                           std::to_string(answer::kTwo[0]) + " " + std::to_string(answer::kTwo[1]), 56,
+                           look::kInk, plat::Align::Center, true)
                         .hit = false;
+                }
             };
         }
         defineOpener(lib, r.className, s);
@@ -134,7 +140,7 @@ void defineTargets(plat::Library& lib) {
     defineReactClip(lib, "tjdy_copy_270", hole);
 
     // The roller: four screws hold the safe's panel.
-    look::defineHit(lib, "RollerHit", 160, 120, "🪚");
+    look::defineHit(lib, "RollerHit", 160, 120, "🪛");
     ReactClipSpec roll{.flag = "sdriver_hitted"};
     roll.opening = {.frames = 16, .unlockFrame = 15};
     roll.look = {.w = 380, .h = 260, .caption = "Screwed panel", .emoji = "🔩", .openEmoji = "🪛"};

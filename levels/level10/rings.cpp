@@ -96,7 +96,7 @@ void defineRingRows(plat::Library& lib) {
                            : f == 8 ? "Turn the rows until the tiles match the goal card"
                            : f < 15 ? "Solved!"
                                     : (g->flag("rotater_taken") ? "Solved" : "Solved: a lever inside");
-        look::card(p, 640, 360, f == 1 ? "🎁" : "", "Tile box", text, fc.atEnd());
+        look::card(p, 640, 420, f == 1 ? "🎁" : "", "Tile box", text, fc.atEnd());
     };
     defineRingRotate(lib, "srtjyzrgare_200", s);
 }
@@ -183,7 +183,7 @@ void defineGroups(plat::Library& lib) {
                            : f == 10 ? "Each wheel turns its four edges. Light the edges the torn paper shows"
                            : f < 19  ? "Solved!"
                                      : (g->flag("sdrive_taken") ? "Solved" : "Solved: a screwdriver inside");
-        look::card(p, 380, 360, f == 1 ? "🧩" : "", "Wheel lid", text, fc.atEnd());
+        look::card(p, 380, 440, f == 1 ? "🧩" : "", "Wheel lid", text, fc.atEnd());
     };
     defineRingRotate(lib, "raehsrt_72", s);
 }

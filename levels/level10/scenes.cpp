@@ -168,10 +168,10 @@ void defineNotes(plat::Library& lib) {
 
 void addScenes(LevelConfig& c) {
     SceneEntry start{.label = "start", .kind = SceneKind::Page};
-    start.props = {{"Symbol24_166", "shareOne", 860, 470},
-                   {"Symbol25_169", "shareTwo", 860, 530},
-                   {"Symbol26copy_172", "shareThree", 860, 590},
-                   {"Symbol4_16", "moreGames", 860, 650}};
+    start.props = {{"Symbol24_166", "shareOne", 860, 440},
+                   {"Symbol25_169", "shareTwo", 860, 500},
+                   {"Symbol26copy_172", "shareThree", 860, 560},
+                   {"Symbol4_16", "moreGames", 860, 620}};
     SceneEntry inst{.label = "inst", .kind = SceneKind::Page};
     SceneEntry game{.label = "game", .kind = SceneKind::Page};
 
@@ -220,7 +220,7 @@ void addScenes(LevelConfig& c) {
     spot(main4, "zoom30", "🧥", "Coat stand", 1, 0);
     spot(main4, "zoom21", "🖼️", "Photo", 2, 0);
     spot(main4, "zoom26", "📌", "Note", 3, 0);
-    spot(main4, "zoom31", "⬡", "Hex box", 0, 1);
+    spot(main4, "zoom31", "🔶", "Hex box", 0, 1);
     spot(main4, "zoom32", "🎲", "Board game", 1, 1);
     spot(main4, "zoom33", "🚪", "Front door", 2, 1);
     copyOf(main4, 3, 0, 0);
@@ -252,26 +252,26 @@ void addScenes(LevelConfig& c) {
         closeUp("zoom6", "Card table", "main1", {centred("AHET_390", "smc", 520, 320)}),
         closeUp("zoom7", "Toolbox", "main1", {centred("cc_268", "toolMc", 380, 260)}),
         closeUp("zoom12", "Desk", "main1", {centred("srhrtjcopy2_368", "drawMc", 380, 240)}),
-        closeUp("zoom13", "Laptop", "main1", {centred("ar4yhe_60", "lapMc", 460, 260)}),
+        closeUp("zoom13", "Laptop", "main1", {centred("ar4yhe_60", "lapMc", 460, 300)}),
         clueScene("zoom22", "Pin board", "main1", "HintNote1", "hint1"),
         clueScene("zoom23", "Notepad", "main1", "HintNote2", "hint2"),
         // Room 2, the study
         pickUpScene("zoom8", "Corner", "main2", "DustbinPick", 4, "🪴"),
         closeUp("zoom9", "Photo box", "main2", {centred("serjertcopy_317", "photoMc", 380, 220)}),
-        closeUp("zoom14", "Air conditioner", "main2", {centred("arwhrtcopy2_197", "acMc", 460, 260)}),
-        closeUp("zoom15", "Chair", "main2", {centred("dfdf_342", "chairMc", 460, 260)}),
+        closeUp("zoom14", "Air conditioner", "main2", {centred("arwhrtcopy2_197", "acMc", 460, 300)}),
+        closeUp("zoom15", "Chair", "main2", {centred("dfdf_342", "chairMc", 460, 300)}),
         clueScene("zoom20", "Clipboard", "main2", "DrawerNote", "clue_seen3"),
         clueScene("zoom24", "Notice", "main2", "HintNote3", "hint3"),
         // Room 3, the den
         closeUp("zoom10", "Safe", "main3", {centred("VYH_378", "fiveMc", 460, 220)}),
         pickUpScene("zoom11", "Side table", "main3", "CupPick2", 2, "🛋️"),
-        closeUp("zoom16", "Wheel lid", "main3", {centred("raehsrt_72", "wheelMc", 380, 360)}),
+        closeUp("zoom16", "Wheel lid", "main3", {centred("raehsrt_72", "wheelMc", 380, 440)}),
         closeUp("zoom17", "Jewel box", "main3", {centred("Symbol41_352", "jewelMc", 380, 260)}),
         closeUp("zoom18", "Picture", "main3", {centred("tjdy__274", "frameMc", 380, 260)}),
         closeUp("zoom19", "Panel", "main3", {centred("ydkdty_102", "rollMc", 380, 260)}),
         zoom25,
         closeUp("zoom27", "Small case", "main3", {centred("tjdy_copy_270", "lockMc", 380, 260)}),
-        closeUp("zoom29", "Tile box", "main3", {centred("srtjyzrgare_200", "puzzleMc", 640, 360)}),
+        closeUp("zoom29", "Tile box", "main3", {centred("srtjyzrgare_200", "puzzleMc", 640, 420)}),
         // Room 4, the porch
         clueScene("zoom21", "Photo", "main4", "PhotoNote", "clue4"),
         clueScene("zoom26", "Note", "main4", "HintNote5", "hint5"),
