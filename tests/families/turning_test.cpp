@@ -111,9 +111,11 @@ TEST(RingRotate, EveryShowingOfAnUnsolvedGameStartsFromTheStartLooks) {
 TEST(ShareButton, EachClickOpensTheRootFieldsEncodedAndChangesNothing) {
     Play p([](LevelConfig& c, plat::Library& lib) {
         c.rootFields = {{"Game_Name", "Two & Two"}, {"Game_url", "https://example.com/a b?x=1&y=#2"}};
-        defineShareButton(lib, "One", {.address = "https://one.example/sharer.php",
-                                       .query = {{"u", "Game_url"}, {"t", "Game_Name"}}});
-        defineShareButton(lib, "Three", {.address = "https://three.example/share?url=", .appendField = "Game_url"});
+        defineShareButton(
+            lib, "One",
+            {.address = "https://one.example/sharer.php", .query = {{"u", "Game_url"}, {"t", "Game_Name"}}});
+        defineShareButton(lib, "Three",
+                          {.address = "https://three.example/share?url=", .appendField = "Game_url"});
         addCloseUp(c, "zoom1", {{"One", "one", 100, 100}, {"Three", "three", 400, 100}});
     });
     p.go("zoom1");
@@ -218,7 +220,8 @@ TEST(SlotSet, AHolderOfAnotherFamilyTakesItemsOnlyAtItsStageLabel) {
                     {.frame = 5, .label = "a3"}};
         s.opening.frames = 6;
         s.look.draw = box(200, 150);
-        s.children = {{"SetHit", "hit", 1, 4, 0, 0}, {"Place1", "p1", 4, 4, 0, 0}, {"Place2", "p2", 4, 4, 0, 0}};
+        s.children = {
+            {"SetHit", "hit", 1, 4, 0, 0}, {"Place1", "p1", 4, 4, 0, 0}, {"Place2", "p2", 4, 4, 0, 0}};
         defineStagedClip(lib, "Holder", s);
         SlotSetSpec set;
         set.scene = "zoom1";
@@ -247,7 +250,7 @@ TEST(SlotSet, AHolderOfAnotherFamilyTakesItemsOnlyAtItsStageLabel) {
     p.dragSlotOnto(1, "holder.hit");
     EXPECT_TRUE(p.flag("put1")) << "the first item fills the first place, whichever it is";
     EXPECT_EQ(p.at("holder.p1")->currentFrame(), 2);
-    p.wait(1000); // the place's run holds the input
+    p.wait(1000);                    // the place's run holds the input
     p.dragSlotOnto(1, "holder.hit"); // the strip closed up: item 1 stands in slot 1 now
     EXPECT_TRUE(p.flag("put2"));
     EXPECT_TRUE(p.stored("full"));
