@@ -319,35 +319,54 @@ void addScenes(LevelConfig& c) {
         p.className = cls;
         return std::vector<Prop>{p};
     };
-    addInerWindow(c, {.label = "iner1", .item = 1, .caption = "Clue paper", .props = note("PaperNote1")});
+    addInerWindow(c, {.label = "iner1",
+                      .item = 1,
+                      .caption = "Clue paper",
+                      .props = note("PaperNote1"),
+                      .itemPicture = false});
     addInerWindow(c, {.label = "iner2",
                       .item = 9,
                       .caption = "Clue paper",
                       .props = note("PaperNote9"),
+                      .itemPicture = false,
                       .script = sets("Clue9_Saw")});
-    addInerWindow(c, {.label = "iner3", .item = 10, .caption = "Book", .props = note("BookNote")});
+    addInerWindow(
+        c,
+        {.label = "iner3", .item = 10, .caption = "Book", .props = note("BookNote"), .itemPicture = false});
     addInerWindow(c, {.label = "iner4",
                       .item = 13,
                       .caption = "Remote",
                       .props = {{"vbvbvbvb_227", "phit15", 242, 110}},
+                      .itemPicture = false,
                       .rehide = {{"i13", {"cutter_taken6"}, {13}}}});
     addInerWindow(c, {.label = "iner5",
                       .item = 14,
                       .caption = "Clue paper",
                       .props = note("PaperNote14"),
+                      .itemPicture = false,
                       .script = sets("Clue11_Saw")});
-    addInerWindow(c, {.label = "iner6", .item = 16, .caption = "Clue paper", .props = note("PaperNote16")});
+    addInerWindow(c, {.label = "iner6",
+                      .item = 16,
+                      .caption = "Clue paper",
+                      .props = note("PaperNote16"),
+                      .itemPicture = false});
     addInerWindow(c, {.label = "iner7",
                       .item = 18,
                       .caption = "Glass",
                       .props = {{"Symbol8copy3_369", "phit16", 332, 200}},
+                      .itemPicture = false,
                       .rehide = {{"i18", {"cutter_taken7"}, {18}}}});
     addInerWindow(c, {.label = "iner8",
                       .item = 20,
                       .caption = "Clue paper",
                       .props = note("PaperNote20"),
+                      .itemPicture = false,
                       .script = sets("Clue10_Saw")});
-    addInerWindow(c, {.label = "iner9", .item = 25, .caption = "Clue paper", .props = note("PaperNote25")});
+    addInerWindow(c, {.label = "iner9",
+                      .item = 25,
+                      .caption = "Clue paper",
+                      .props = note("PaperNote25"),
+                      .itemPicture = false});
     addInerWindow(c, {.label = "iner10",
                       .item = 31,
                       .caption = "Fish net",
