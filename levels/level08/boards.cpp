@@ -28,16 +28,17 @@ void defineSocket(plat::Library& lib, const std::string& className, std::string 
     ReactClipSpec s{.flag = flag};
     s.opening = {.frames = frames};
     s.look.draw = [emoji, frames](const Clip& c, plat::Painter& p) {
-        p.circle(kSocket / 2, kSocket / 2, kSocket / 2 + 2, Color::rgb(0x1E140A), look::kGold, 2).hit = false;
+        look::Decor d(p);
+        d.circle(kSocket / 2, kSocket / 2, kSocket / 2 + 2, Color::rgb(0x1E140A), look::kGold, 2);
         int f = c.currentFrame();
         if (f == 1) {
-            p.picture({14, 14, kSocket - 28, kSocket - 28}, emoji).hit = false;
-            p.circle(kSocket / 2, kSocket / 2, kSocket / 2 - 4, Color::rgb(0x1E140A, 170)).hit = false;
+            d.picture({14, 14, kSocket - 28, kSocket - 28}, emoji);
+            d.circle(kSocket / 2, kSocket / 2, kSocket / 2 - 4, Color::rgb(0x1E140A, 170));
             return;
         }
         double grow = std::min(1.0, double(f) / frames);
         double s = 20 + (kSocket - 24) * grow;
-        p.picture({(kSocket - s) / 2, (kSocket - s) / 2, s, s}, emoji).hit = false;
+        d.picture({(kSocket - s) / 2, (kSocket - s) / 2, s, s}, emoji);
     };
     defineReactClip(lib, className, s);
 }
@@ -66,7 +67,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     };
     auto area = [&](const std::string& cls, int count) {
         double w = count * (kSocket + 12) + 12;
-        look::defineArea(lib, cls, w - 12, kSocket + 20, "");
+        defineDropArea(lib, cls, {.area = {0, 0, w - 12, kSocket + 20}});
     };
 
     // The gem board: gems 1 to 4 take the lowest free socket of the first four, gem 5 the fifth alone.
@@ -90,8 +91,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
         "gem_hitted", {{"tty_203", 11}, {"fb_206", 11}, {"gt_207", 9}, {"wew_205", 10}, {"xxcvvdc_204", 11}},
         "💎", "🔴");
     gems.placeSize = kSocket;
-    gems.opening = {.frames = 10,
-                    .rewards = {{.pickUp = {.item = 10, .flag = "bulb_taken"}, .x = 210, .y = 60}}};
+    gems.opening = {.frames = 10, .rewards = {Reward::of(10, 210, 60)}};
     gems.look = {.w = 480,
                  .h = kH,
                  .caption = "Gem board: the red gem has a socket of its own",
@@ -128,13 +128,9 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     hint.draw = [](const Clip& k, plat::Painter& p) {
         const GameMc* g = gameOf(const_cast<Clip&>(k));
         if (!g || g->flag("knife_hitted")) return;
-        p.rect({0, 0, 300, 30}, Color::rgb(0x000000, 150), {}, 0, 12).hit = false;
-        p.text({0, 0, 300, 30}, "Locked: try a knife on the chair", 16, look::kInk).hit = false;
-    };
-    plat::ClipClass& code = lib.define("KnifeCode");
-    code.init = [](Clip& k) { k.mouseEnabled = false; };
-    code.draw = [text = answerOf("tsjyjyd_283")](const Clip&, plat::Painter& p) {
-        look::note(p, 300, 110, "🔪", "Knife code", text);
+        look::Decor d(p);
+        d.rect({0, 0, 300, 30}, look::kShade, {}, 0, 12);
+        d.text({0, 0, 300, 30}, "Locked: try a knife on the chair", 16, look::kInk);
     };
     knives.children = {{"knifeBoardArea", "khit", 1, 4, 6, kH - kSocket - 40},
                        {"KnifeCode", "code", 4, 4, 50, 20},
@@ -158,8 +154,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
         sockets("star_hitted", {{"efef_219", 11}, {"rfre_220", 11}, {"ssdfd_221", 11}, {"rrtt_222", 11}}, "⭐",
                 nullptr);
     stars.placeSize = kSocket;
-    stars.opening = {.frames = 10,
-                     .rewards = {{.pickUp = {.item = 31, .flag = "finaldiary_taken"}, .x = 165, .y = 60}}};
+    stars.opening = {.frames = 10, .rewards = {Reward::of(31, 165, 60)}};
     stars.look = {.w = 400, .h = kH, .caption = "Star board", .emoji = "🌌", .openEmoji = "🔓"};
     area("starBoardArea", 4);
     stars.children = {{"starBoardArea", "shit", 1, 10, 6, kH - kSocket - 40}};

@@ -33,50 +33,55 @@ namespace {
 // A drop of `item` onto the part `hit` of `target` waiting on frame 1: it sets
 // its flag and plays the target from frame 2.
 DropRuleSpec onto(const char* scene, int item, const char* target, const char* hit, const char* flag) {
-    DropRuleSpec s;
-    s.scene = scene;
-    s.items = {"i" + std::to_string(item)};
-    s.target = target;
-    s.hitPart = hit;
-    s.guardFlag = flag;
-    s.setFlags = {flag};
-    return s;
+    return {.scene = scene,
+            .items = {"i" + std::to_string(item)},
+            .guardFlag = flag,
+            .target = target,
+            .hitPart = hit,
+            .setFlags = {flag}};
 }
 
-// The chair: any knife, kept in the strip while the chair holds it.
-DropRule chair() {
+// The chair: any knife, kept in the strip, hidden, while the chair holds it;
+// the knife's number is kept for the chair to give it back.
+DropRuleSpec chair() {
     DropRuleSpec s = onto("zoom1", 6, "chairMc", "khit", "knife_hitted");
     s.items = {"i6", "i7", "i8", "i9"};
     s.effect = DropEffect::Keep;
-    return [s](GameMc& g, const Drop& d) {
-        if (tryDrop(g, d, s)) g.data().setCounter(kChairKnife, std::stoi(d.item.substr(1)));
+    s.then = [](GameMc& g, plat::Clip*) {
+        if (plat::ClipPtr slot = g.globalMc.lock())
+            g.data().setCounter(kChairKnife, std::stoi(slot->var("strName").asText().substr(1)));
     };
+    return s;
+}
+
+// The cage's inner lock: key 11 only while the cage stands at "a2", and the cage plays on from there.
+DropRuleSpec cage() {
+    DropRuleSpec s = onto("main1", 11, "cageMc", "khit", "key_hitted1");
+    s.targetFrame = 0;
+    s.stageLabel = "a2";
+    s.setFlags.clear();
+    s.action = TargetAction::PassStage; // sets and stores key_hitted1
+    return s;
 }
 
 } // namespace
 
 void addDrops(LevelConfig& c) {
-    DropRuleSpec cage = onto("main1", 11, "cageMc", "khit", "key_hitted1");
-    cage.targetFrame = 0;
-    cage.stageLabel = "a2";
-    cage.setFlags.clear();
-    cage.action = TargetAction::PassStage; // sets and stores key_hitted1 and plays on from "a2"
-
     c.drops = {
-        dropRule(cage),                                                       // 1
-        chair(),                                                              // 2
-        dropRule(onto("main4", 12, "vmc", "lhit", "lighter_hitted")),         // 3
-        dropRule(onto("zoom1", 19, "kmc", "khit", "key_hitted2")),            // 4
-        dropRule(onto("main4", 20, "baseMc", "shit", "shovel_hitted")),       // 5
-        dropRule(onto("iner2", 23, "anchorMc", "rhit", "rope_hitted")),       // 6
-        dropRule(onto("zoom3", 24, "lightMc", "rhit", "readyanchor_hitted")), // 7
-        dropRule(onto("main5", 21, "mmc", "mhit", "mball_hitted")),           // 8
-        dropRule(onto("main3", 10, "bmc", "bhit", "bulb_hitted")),            // 9
-        dropRule(onto("zoom1", 17, "smc", "rhit", "rat_hitted")),             // 10
-        dropRule(onto("main3", 18, "smc", "shit", "statue_hitted")),          // 11
-        dropRule(onto("main1", 16, "hmc", "chit", "cheese_hitted")),          // 12
-        dropRule(onto("main5", 14, "wmc", "chit", "cutter_hitted")),          // 13
-        dropRule(onto("iner5", 22, "bookMc", "khit", "key_hitted3")),         // 14
+        cage(),                                                     // 1
+        chair(),                                                    // 2
+        onto("main4", 12, "vmc", "lhit", "lighter_hitted"),         // 3
+        onto("zoom1", 19, "kmc", "khit", "key_hitted2"),            // 4
+        onto("main4", 20, "baseMc", "shit", "shovel_hitted"),       // 5
+        onto("iner2", 23, "anchorMc", "rhit", "rope_hitted"),       // 6
+        onto("zoom3", 24, "lightMc", "rhit", "readyanchor_hitted"), // 7
+        onto("main5", 21, "mmc", "mhit", "mball_hitted"),           // 8
+        onto("main3", 10, "bmc", "bhit", "bulb_hitted"),            // 9
+        onto("zoom1", 17, "smc", "rhit", "rat_hitted"),             // 10
+        onto("main3", 18, "smc", "shit", "statue_hitted"),          // 11
+        onto("main1", 16, "hmc", "chit", "cheese_hitted"),          // 12
+        onto("main5", 14, "wmc", "chit", "cutter_hitted"),          // 13
+        onto("iner5", 22, "bookMc", "khit", "key_hitted3"),         // 14
     };
 }
 

@@ -7,9 +7,9 @@ namespace level08 {
 
 void makeLevel(engine::LevelConfig& c, plat::Library& lib) {
     addState(c);
-    defineNotes(lib);
     defineLocks(lib);
     defineProps(lib);
+    defineLook(lib);
     addScenes(c);
     addDrops(c);
     defineBoards(c, lib);

@@ -7,7 +7,7 @@
 
 namespace level08 {
 
-// Fills the level's tables and defines its clip classes (level.cpp).
+// Builds the whole level (level.cpp).
 void makeLevel(engine::LevelConfig& c, plat::Library& lib);
 
 // The level's tables and options (state.cpp).
@@ -20,28 +20,25 @@ void addDrops(engine::LevelConfig& c);
 
 // Clip classes, one file a group.
 void defineLocks(plat::Library& lib); // locks.cpp: the six dial locks
-void defineProps(plat::Library& lib); // props.cpp: targets, cage, chair, openers, exit
+void defineProps(plat::Library& lib); // props.cpp: targets, cage, chair, openers, exit, pick-ups
 void defineBoards(engine::LevelConfig& c, plat::Library& lib); // boards.cpp: gem, knife and star boards
-void defineNotes(plat::Library& lib);                          // notes.cpp: the clues and the scene pick-ups
+void defineLook(plat::Library& lib);                           // look.cpp: the clues
 
-// The answer of the dial lock of that class in its dials' own numerals: what its clue shows.
-std::string answerOf(const std::string& lockClass);
+// The dial lock of that class, as its clue shows its answer (locks.cpp).
+const engine::CycleDialSpec& lockSpec(const std::string& className);
 
-// The knife last laid on the chair: neither stored nor reset.
+// Pick-ups found in a close-up, with their copies in the room (props.cpp).
+const engine::kit::ScenePickUp& vaseGem();     // gem 3 in the vase, zoom4 off the hall
+const engine::kit::ScenePickUp& trunkGem();    // gem 4 in the old trunk, zoom10 off the study
+const engine::kit::ScenePickUp& trunkAnchor(); // the anchor beside it
+
+// The knife last laid on the chair, for the chair to give back: neither stored nor reset.
 inline constexpr const char* kChairKnife = "bnum";
 
-// Drawing helpers shared by the level's clips.
 namespace look {
-using plat::Color;
-inline const Color kInk = Color::rgb(0xF2EEE4);
-inline const Color kDark = Color::rgb(0x2A1A0A);
-inline const Color kPaper = Color::rgb(0xF4EBD6);
-inline const Color kGold = Color::rgb(0xF5C451);
-// A drop area of w by h with a caption along its foot (what the overlap test measures).
-void defineArea(plat::Library& lib, const std::string& className, double w, double h, std::string caption);
-// A sheet with an emblem, a title and an answer in big numerals.
-void note(plat::Painter& p, double w, double h, const std::string& emblem, const std::string& title,
-          const std::string& text);
+using namespace engine::art;
+// A clue sheet of w by h: its lock's emblem, a title and the lock's answer.
+void note(plat::Painter& p, double w, double h, const engine::CycleDialSpec& lock, const std::string& title);
 } // namespace look
 
 } // namespace level08

@@ -1,6 +1,6 @@
 // The six dial locks. Every dial shows the numerals 1 to 10 and stops on 10;
 // each lock wears the emblem of the clue that answers it, and every clue shows
-// its lock's own answer (answerOf).
+// its lock's own answer (lockSpec).
 //
 // clang-format off
 // | lock         | scene  | answer      | gate            | uses up | solved        | run (lock/unlock/last) | gives            |
@@ -29,36 +29,17 @@ struct LockRow {
     int usedItem; // 0 for none
     int frames;   // the last frame; the run unlocks on the one before
     int reward;
-    const char* taken;
     const char* caption;
     const char* emblem; // the emblem of its clue
 };
 
 const LockRow kLocks[] = {
-    {"golao_161", {7, 4, 9, 6}, "clue_seen1", "puzzlesolved1", 13, 11, 14, "cutter_taken", "Plate lock", "🔲"},
-    {"esjrt_149", {4, 3, 2, 1}, "clue_seen2", "puzzlesolved2", 15, 9, 7, "knife_taken2", "Paper lock", "📜"},
-    {"tsj_234", {2, 1, 4, 3}, "bulb_hitted", "puzzlesolved3", 0, 10, 11, "key_taken1", "Lamp lock", "💡"},
-    {"tsjyjyd_283",
-     {2, 4, 3, 5},
-     "allknife_hitted",
-     "puzzlesolved4",
-     0,
-     9,
-     16,
-     "cheese_taken",
-     "Knife lock",
-     "🔪"},
-    {"resjcopy_214",
-     {3, 2, 1, 3, 4, 2},
-     "clue_seen5",
-     "puzzlesolved5",
-     26,
-     9,
-     27,
-     "star_taken1",
-     "Diary lock",
-     "📔"},
-    {"rjdrtr_266", {6, 3, 7, 2}, "", "puzzlesolved6", 0, 9, 28, "star_taken2", "Painting lock", "🖼️"},
+    {"golao_161", {7, 4, 9, 6}, "clue_seen1", "puzzlesolved1", 13, 11, 14, "Plate lock", "🔲"},
+    {"esjrt_149", {4, 3, 2, 1}, "clue_seen2", "puzzlesolved2", 15, 9, 7, "Paper lock", "📜"},
+    {"tsj_234", {2, 1, 4, 3}, "bulb_hitted", "puzzlesolved3", 0, 10, 11, "Lamp lock", "💡"},
+    {"tsjyjyd_283", {2, 4, 3, 5}, "allknife_hitted", "puzzlesolved4", 0, 9, 16, "Knife lock", "🔪"},
+    {"resjcopy_214", {3, 2, 1, 3, 4, 2}, "clue_seen5", "puzzlesolved5", 26, 9, 27, "Diary lock", "📔"},
+    {"rjdrtr_266", {6, 3, 7, 2}, "", "puzzlesolved6", 0, 9, 28, "Painting lock", "🖼️"},
 };
 
 CycleDialSpec specOf(const LockRow& r) {
@@ -73,7 +54,7 @@ CycleDialSpec specOf(const LockRow& r) {
     s.delayMs = 400;
     s.opening.frames = r.frames;
     double w = s.dials == 6 ? 560 : 420;
-    s.opening.rewards = {{.pickUp = {.item = r.reward, .flag = r.taken}, .x = w / 2 - 36, .y = 60}};
+    s.opening.rewards = {Reward::of(r.reward, w / 2 - 36, 60)};
     s.look = {.w = w, .h = 170, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"};
     s.dialSize = 76;
     return s;
@@ -81,15 +62,21 @@ CycleDialSpec specOf(const LockRow& r) {
 
 } // namespace
 
-std::string answerOf(const std::string& lockClass) {
-    for (const LockRow& r : kLocks)
-        if (lockClass == r.className) return dialAnswerText(specOf(r));
-    return {};
+const CycleDialSpec& lockSpec(const std::string& className) {
+    static const std::vector<std::pair<std::string, CycleDialSpec>> specs = [] {
+        std::vector<std::pair<std::string, CycleDialSpec>> out;
+        for (const LockRow& r : kLocks)
+            out.emplace_back(r.className, specOf(r));
+        return out;
+    }();
+    for (const auto& [name, spec] : specs)
+        if (name == className) return spec;
+    return specs.front().second;
 }
 
 void defineLocks(plat::Library& lib) {
     for (const LockRow& r : kLocks)
-        defineCycleDial(lib, r.className, specOf(r));
+        defineCycleDial(lib, r.className, lockSpec(r.className));
 }
 
 } // namespace level08

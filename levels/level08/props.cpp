@@ -46,8 +46,14 @@ constexpr double kAreaX = 14, kAreaY = kH - 66, kAreaW = kW - 28, kAreaH = 54;
 // Where a prop's reward lies: its top right corner.
 constexpr double kRewardX = kW - 84, kRewardY = 10;
 
-Reward reward(int item, const char* flag) {
-    return {.pickUp = {.item = item, .flag = flag}, .x = kRewardX, .y = kRewardY};
+Reward reward(int item) {
+    return Reward::of(item, kRewardX, kRewardY);
+}
+
+// A drop area along the foot of a prop, with what it is for written on it.
+void defineArea(plat::Library& lib, const std::string& className, std::string caption) {
+    defineDropArea(lib, className,
+                   {.area = {0, 0, kAreaW, kAreaH}, .caption = std::move(caption), .ink = look::kInk});
 }
 
 plat::Placement area(const std::string& cls, const char* name, int frames, int from = 1) {
@@ -59,7 +65,6 @@ struct Target {
     const char* flag;
     int frames;
     int item; // 0: gives nothing
-    const char* taken;
     const char* hit;
     const char* caption;
     const char* closed;
@@ -69,27 +74,24 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"tjdm_188", "lighter_hitted", 57, 13, "mplate_taken", "lhit", "Candle stand", "🕯️", "🏮", "wick",
+    {"tjdm_188", "lighter_hitted", 57, 13, "lhit", "Candle stand", "🕯️", "🏮", "wick",
      "The candle burns"},
-    {"door3_211", "cutter_hitted", 112, 15, "dplate_taken", "chit", "Chained door", "⛓️", "🚪", "chain",
+    {"door3_211", "cutter_hitted", 112, 15, "chit", "Chained door", "⛓️", "🚪", "chain",
      "The door is open"},
-    {"raaerj_38", "cheese_hitted", 41, 17, "rat_taken", "chit", "Rat hole", "🕳️", "🐾", "bait dish",
+    {"raaerj_38", "cheese_hitted", 41, 17, "chit", "Rat hole", "🕳️", "🐾", "bait dish",
      "The rat came out"},
-    {"rwahrae_241", "rat_hitted", 22, 18, "head_taken", "rhit", "Sleeping cat", "🐈", "😺", "food bowl",
+    {"rwahrae_241", "rat_hitted", 22, 18, "rhit", "Sleeping cat", "🐈", "😺", "food bowl",
      "The cat left something"},
-    {"rhst_176", "statue_hitted", 34, 19, "key_taken2", "shit", "Headless statue", "🧍", "🗿", "neck",
+    {"rhst_176", "statue_hitted", 34, 19, "shit", "Headless statue", "🧍", "🗿", "neck",
      "The statue is whole"},
-    {"tsjcopy2_245", "key_hitted2", 30, 20, "shovel_taken", "khit", "Tool box", "🧰", "📂", "keyhole",
-     "Tool box: open"},
-    {"drtyku_194", "shovel_hitted", 24, 21, "metalball_taken", "shit", "Heap of earth", "⛰️", "🕳️",
-     "dig here", "Dug up"},
-    {"resj_224", "mball_hitted", 54, 0, "", "mhit", "Ball track", "🎳", "🎱", "empty cup",
-     "The ball rolled home"},
-    {"ht_156", "bulb_hitted", 29, 0, "", "bhit", "Lamp socket", "🔌", "💡", "socket", "The lamp is lit"},
-    {"rgfg_304", "rope_hitted", 18, 24, "readyanchor_taken", "rhit", "Anchor", "⚓", "🪝", "ring",
-     "The rope is tied"},
-    {"Symbol26_285", "readyanchor_hitted", 45, 26, "book_taken", "rhit", "Hanging lamp", "🪔", "🕯️",
-     "hook", "The lamp came down"},
+    {"tsjcopy2_245", "key_hitted2", 30, 20, "khit", "Tool box", "🧰", "📂", "keyhole", "Tool box: open"},
+    {"drtyku_194", "shovel_hitted", 24, 21, "shit", "Heap of earth", "⛰️", "🕳️", "dig here",
+     "Dug up"},
+    {"resj_224", "mball_hitted", 54, 0, "mhit", "Ball track", "🎳", "🎱", "empty cup", "The ball rolled home"},
+    {"ht_156", "bulb_hitted", 29, 0, "bhit", "Lamp socket", "🔌", "💡", "socket", "The lamp is lit"},
+    {"rgfg_304", "rope_hitted", 18, 24, "rhit", "Anchor", "⚓", "🪝", "ring", "The rope is tied"},
+    {"Symbol26_285", "readyanchor_hitted", 45, 26, "rhit", "Hanging lamp", "🪔", "🕯️", "hook",
+     "The lamp came down"},
 };
 
 struct OpenerRow {
@@ -97,7 +99,6 @@ struct OpenerRow {
     int n;
     int frames;
     int item;
-    const char* taken;
     const char* caption;
     const char* closed;
     const char* open;
@@ -105,12 +106,12 @@ struct OpenerRow {
 };
 
 const OpenerRow kOpeners[] = {
-    {"thtj_145", 2, 11, 2, "gem_taken2", "Jewel box", "🎁", "📭", "Lift lid"},
-    {"rae_36", 3, 9, 6, "knife_taken1", "Kitchen drawer", "🗄️", "📂", "Pull"},
-    {"sdfkcopy_280", 4, 9, 9, "knife_taken4", "Weapon rack", "🛡️", "🪵", "Unhook"},
-    {"jstserhre_282", 5, 6, 8, "knife_taken3", "Shaving case", "💼", "📂", "Unclasp"},
-    {"ykdy_147", 6, 7, 30, "star_taken4", "Shutters", "🪟", "🌃", "Open"},
-    {"ghghnghhj_154", 7, 10, 29, "star_taken3", "Night chest", "🧳", "📂", "Unlatch"},
+    {"thtj_145", 2, 11, 2, "Jewel box", "🎁", "📭", "Lift lid"},
+    {"rae_36", 3, 9, 6, "Kitchen drawer", "🗄️", "📂", "Pull"},
+    {"sdfkcopy_280", 4, 9, 9, "Weapon rack", "🛡️", "🪵", "Unhook"},
+    {"jstserhre_282", 5, 6, 8, "Shaving case", "💼", "📂", "Unclasp"},
+    {"ykdy_147", 6, 7, 30, "Shutters", "🪟", "🌃", "Open"},
+    {"ghghnghhj_154", 7, 10, 29, "Night chest", "🧳", "📂", "Unlatch"},
 };
 
 // A prop's look: its panel and pictogram, and a caption that follows its state
@@ -132,38 +133,32 @@ Look propLook(std::string caption, std::string closed, std::string open, std::st
             if (!st.caption.empty()) text += ": " + st.caption;
         } else if (!end) {
             text += " ...";
-            double f = double(c.currentFrame()) / fc->def().opening.frames;
-            p.rect({10, kH - 10, (kW - 20) * f, 6}, look::kGold).hit = false;
+            look::progress(p, 10, kH - 14, kW - 20, c.currentFrame(), 1, fc->def().opening.frames);
         }
-        p.picture({kW / 2 - 55, 28, 110, 110}, emoji).hit = false;
-        engine::look::caption(p, kW, kH, text);
+        look::Decor(p).picture({kW / 2 - 55, 28, 110, 110}, emoji);
+        look::caption(p, kW, kH, text);
     };
     return lk;
 }
 
 void defineTargets(plat::Library& lib) {
-    plat::ClipClass& code = lib.define("BulbCode");
-    code.init = [](Clip& k) { k.mouseEnabled = false; };
-    code.draw = [text = answerOf("tsj_234")](const Clip&, plat::Painter& p) {
-        look::note(p, kW - 28, 110, "💡", "Lamp code", text);
-    };
     for (const Target& t : kTargets) {
         std::string areaClass = std::string(t.className) + ".area";
-        look::defineArea(lib, areaClass, kAreaW, kAreaH, t.areaCaption);
+        defineArea(lib, areaClass, t.areaCaption);
         ReactClipSpec s{.flag = t.flag};
         s.opening.frames = t.frames;
-        if (t.item) s.opening.rewards = {reward(t.item, t.taken)};
+        if (t.item) s.opening.rewards = {reward(t.item)};
         s.look = propLook(t.caption, t.closed, t.open, t.done);
         s.children = {area(areaClass, t.hit, 1)};
         // The lit lamp shows the code of the lock it powers.
-        if (std::string(t.className) == "ht_156") s.children.push_back({"BulbCode", "code", 29, 29, 14, 60});
+        if (std::string(t.className) == "ht_156") s.children.push_back({"BulbCode", "code", 29, 29, 14, 108});
         defineReactClip(lib, t.className, std::move(s));
     }
 }
 
 // The cage: a click lifts its lid (open1), then key 11 turns its inner lock.
 void defineCage(plat::Library& lib) {
-    look::defineArea(lib, "cageKeyhole", kAreaW, kAreaH, "inner lock");
+    defineArea(lib, "cageKeyhole", "inner lock");
     StagedClipSpec s;
     s.stages = {StageSpec{.frame = 1,
                           .flag = "open1",
@@ -177,7 +172,7 @@ void defineCage(plat::Library& lib) {
                           .trigger = Trigger::Drop,
                           .caption = "an inner lock",
                           .emoji = "🔒"}};
-    s.opening = {.frames = 80, .rewards = {reward(12, "lighter_taken")}};
+    s.opening = {.frames = 80, .rewards = {reward(12)}};
     s.look = propLook("Cage", "🧺", "🔓", "The cage is open");
     s.children = {area("cageKeyhole", "khit", 80, 4)};
     defineStagedClip(lib, "Symbol1copy8_9", std::move(s));
@@ -186,10 +181,10 @@ void defineCage(plat::Library& lib) {
 // The chair takes any one knife and gives it back when its run ends (frame 34),
 // with gem 5 on its last frame.
 void defineChair(plat::Library& lib) {
-    look::defineArea(lib, "chairSlot", kAreaW, kAreaH, "knife slot");
+    defineArea(lib, "chairSlot", "knife slot");
     StagedClipSpec s;
     s.stages = {StageSpec{.frame = 1, .flag = "knife_hitted", .trigger = Trigger::Drop}};
-    s.opening = {.frames = 35, .unlockFrame = 34, .rewards = {reward(5, "gem_taken5")}};
+    s.opening = {.frames = 35, .unlockFrame = 34, .rewards = {reward(5)}};
     s.look = propLook("Carved chair", "🪑", "🪑", "The chair gave back the knife");
     s.children = {area("chairSlot", "khit", 35)};
     s.onFrame = [](GameMc& g, Clip&, int frame) {
@@ -202,7 +197,7 @@ void defineOpeners(plat::Library& lib) {
     for (const OpenerRow& r : kOpeners) {
         OpenerSpec s = OpenerSpec::movefun(r.n, r.frames);
         s.caption = r.button;
-        s.opening.rewards = {reward(r.item, r.taken)};
+        s.opening.rewards = {reward(r.item)};
         s.look = propLook(r.caption, r.closed, r.open);
         defineOpener(lib, r.className, std::move(s));
     }
@@ -211,14 +206,49 @@ void defineOpeners(plat::Library& lib) {
 // The main diary's lock: key 22 plays it, input stays locked, and 500 ms after
 // its last frame the level ends.
 void defineExit(plat::Library& lib) {
-    look::defineArea(lib, "diaryKeyhole", kAreaW, kAreaH, "keyhole");
+    defineArea(lib, "diaryKeyhole", "keyhole");
     ExitClipSpec s{.finalFlag = "key_hitted3", .trigger = Trigger::Drop, .frames = 66, .delayMs = 500};
     s.look = propLook("The diary's lock", "📕", "🌅", "The way out opens");
     s.children = {area("diaryKeyhole", "khit", 66)};
     defineExitClip(lib, "Symbol29copy_307", std::move(s));
 }
 
+// The pick-ups of the scene frames: gem 1 in the hall itself; gem 3, gem 4 and
+// the anchor in close-ups, each with its copy in the room; the shelf behind the
+// hanging lamp with key 22 and the rope, both on offer on its one frame.
+void definePickUps(plat::Library& lib) {
+    definePickUp(lib, "Gem1Pick", {.item = 1, .size = 90});
+    for (const kit::ScenePickUp* pu : {&vaseGem(), &trunkGem(), &trunkAnchor()})
+        kit::defineScenePickUp(lib, *pu);
+    definePickUp(lib, "KeyOnShelf", {.item = 22, .size = 100});
+    definePickUp(lib, "RopeOnShelf", {.item = 23, .size = 100});
+    plat::ClipClass& shelf = lib.define("rsrtj_228");
+    shelf.scripts[1] = [](Clip& c) { c.stop(); };
+    shelf.children = {{"KeyOnShelf", "key", 1, 1, 70, 70}, {"RopeOnShelf", "rope", 1, 1, 250, 70}};
+    shelf.draw = [](const Clip&, plat::Painter& p) {
+        look::Decor d(p);
+        d.rect({0, 0, 420, 240}, look::kWood, look::kWoodEdge, 4, 8);
+        d.rect({10, 190, 400, 16}, Color::rgb(0x3B2210), {}, 0, 4);
+        d.text({0, 8, 420, 36}, "Dusty shelf", 22, look::kInk, plat::Align::Center, true);
+    };
+}
+
 } // namespace
+
+const kit::ScenePickUp& vaseGem() {
+    static const kit::ScenePickUp pu{.item = 3, .holderClass = "Gem3Pick", .copyClass = "Gem3Copy"};
+    return pu;
+}
+
+const kit::ScenePickUp& trunkGem() {
+    static const kit::ScenePickUp pu{.item = 4, .holderClass = "Gem4Pick", .copyClass = "Gem4Copy"};
+    return pu;
+}
+
+const kit::ScenePickUp& trunkAnchor() {
+    static const kit::ScenePickUp pu{.item = 25, .holderClass = "AnchorPick", .copyClass = "AnchorCopy"};
+    return pu;
+}
 
 void defineProps(plat::Library& lib) {
     defineTargets(lib);
@@ -226,6 +256,7 @@ void defineProps(plat::Library& lib) {
     defineChair(lib);
     defineOpeners(lib);
     defineExit(lib);
+    definePickUps(lib);
 }
 
 } // namespace level08

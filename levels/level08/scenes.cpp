@@ -60,33 +60,28 @@ using namespace engine;
 
 namespace {
 
-struct Spot {
-    const char* name;
-    const char* emoji;
-    const char* caption;
-};
+using kit::Side;
 
-// Pieces of furniture with the arrow into their close-up beneath them, in rows.
-void spots(SceneEntry& e, const std::vector<Spot>& list, int cols, double x0, double y0, double dx = 200,
-           double dy = 150) {
-    for (size_t k = 0; k < list.size(); ++k) {
-        double x = x0 + static_cast<double>(k % static_cast<size_t>(cols)) * dx;
-        double y = y0 + static_cast<double>(k / static_cast<size_t>(cols)) * dy;
-        e.furniture.push_back({list[k].emoji, x + 33, y, 64, ""});
-        e.hotspots.push_back({.name = list[k].name,
-                              .x = x,
-                              .y = y + 68,
-                              .w = 130,
-                              .h = 40,
-                              .look = HotspotLook::Arrow,
-                              .caption = list[k].caption});
-    }
+// The doorways of this level's rooms: small pictograms with the arrow beneath,
+// 200 apart in rows 150 apart.
+kit::DoorwayGrid grid(double x, double y, int perRow, double dx = 200) {
+    return {.x = x,
+            .y = y,
+            .dx = dx,
+            .dy = 150,
+            .perRow = perRow,
+            .emojiDx = 33,
+            .emojiSize = 64,
+            .arrowDy = 68,
+            .w = 130,
+            .h = 40};
 }
 
-// An arrow to another room.
+// An arrow to another room, standing at (x, y).
 void arrow(SceneEntry& e, const char* room, const char* caption, double x, double y) {
-    e.hotspots.push_back(
-        {.name = room, .x = x, .y = y, .w = 150, .h = 56, .look = HotspotLook::Arrow, .caption = caption});
+    Hotspot h = kit::arrow(room, Side::Left, caption);
+    h.x = x, h.y = y, h.w = 150, h.h = 56;
+    e.hotspots.push_back(h);
 }
 
 // A door into a room.
@@ -96,19 +91,14 @@ void door(SceneEntry& e, const char* room, const char* caption, double x, double
 
 // A room's own down arrow, back to the room it was entered from.
 void downArrow(SceneEntry& e, const char* caption) {
-    e.hotspots.push_back({.name = "downbtn",
-                          .x = 40,
-                          .y = 600,
-                          .w = 150,
-                          .h = 56,
-                          .look = HotspotLook::Arrow,
-                          .caption = caption,
-                          .leadsTo = e.backFrame});
+    Hotspot h = kit::arrow("downbtn", Side::Left, caption);
+    h.leadsTo = e.backFrame;
+    e.hotspots.push_back(h);
 }
 
 SceneEntry closeUp(const char* label, const char* caption, const char* back, std::vector<Prop> props = {},
                    std::vector<Furniture> furniture = {}) {
-    SceneEntry e{.label = label, .kind = SceneKind::CloseUp, .caption = caption, .backFrame = back};
+    SceneEntry e = kit::closeUp(label, caption, back);
     e.props = std::move(props);
     e.furniture = std::move(furniture);
     return e;
@@ -128,69 +118,66 @@ Prop centred(const char* cls, const char* name, double w, double h) {
 } // namespace
 
 void addScenes(LevelConfig& c) {
-    SceneEntry start{.label = "start", .kind = SceneKind::Page};
-    SceneEntry inst{.label = "inst", .kind = SceneKind::Page};
-    SceneEntry game{.label = "game", .kind = SceneKind::Page};
-
     // The first room writes no save: a game only counts as started once something happens.
-    SceneEntry main1{.label = "main1", .kind = SceneKind::Room, .caption = "Hall", .writesSaved = false};
+    SceneEntry main1 = kit::room("main1", "Hall");
+    main1.writesSaved = false;
     main1.props = {{"Symbol1copy8_9", "cageMc", 40, 84}, {"raaerj_38", "hmc", 310, 84}};
     main1.furniture = {{"🪜", 600, 110, 110, "Step ladder"}};
     main1.props.push_back({"Gem1Pick", "gem1", 612, 90});
-    spots(main1,
-          {{"zoom4", "🏺", "Vase"},
-           {"zoom1", "🛋️", "Armchair corner"},
-           {"zoom5", "🗄️", "Kitchen drawer"},
-           {"zoom6", "🪑", "Side table"},
-           {"zoom7", "💍", "Gem board"},
-           {"zoom8", "☂️", "Umbrella stand"}},
-          4, 40, 380);
+    kit::addDoorways(main1,
+                     {{"zoom4", "Vase", "🏺"},
+                      {"zoom1", "Armchair corner", "🛋️"},
+                      {"zoom5", "Kitchen drawer", "🗄️"},
+                      {"zoom6", "Side table", "🪑"},
+                      {"zoom7", "Gem board", "💍"},
+                      {"zoom8", "Umbrella stand", "☂️"}},
+                     grid(40, 380, 4));
     door(main1, "main5", "Star room", 880, 90);
     arrow(main1, "main2", "Study", 880, 560);
 
-    SceneEntry main2{.label = "main2", .kind = SceneKind::Room, .caption = "Study"};
+    SceneEntry main2 = kit::room("main2", "Study");
     main2.furniture = {{"🖋️", 420, 100, 130, "A writing desk"}};
-    spots(main2,
-          {{"zoom10", "🧳", "Old trunk"},
-           {"zoom2", "📚", "Bookcase"},
-           {"zoom9", "🎯", "Knife board"},
-           {"zoom11", "🔪", "Knife lock"},
-           {"zoom12", "🖼️", "Painting lock"},
-           {"zoom13", "🔲", "Plate lock"}},
-          4, 40, 380);
+    kit::addDoorways(main2,
+                     {{"zoom10", "Old trunk", "🧳"},
+                      {"zoom2", "Bookcase", "📚"},
+                      {"zoom9", "Knife board", "🎯"},
+                      {"zoom11", "Knife lock", "🔪"},
+                      {"zoom12", "Painting lock", "🖼️"},
+                      {"zoom13", "Plate lock", "🔲"}},
+                     grid(40, 380, 4));
     arrow(main2, "main1", "Hall", 40, 200);
     arrow(main2, "main3", "Workshop", 880, 200);
 
     // The workshop records nothing: a game continued after it resumes where the player stood before.
-    SceneEntry main3{.label = "main3",
-                     .kind = SceneKind::Room,
-                     .caption = "Workshop",
-                     .records = false,
-                     .writesSaved = false};
+    SceneEntry main3 = kit::room("main3", "Workshop");
+    main3.records = main3.writesSaved = false;
     main3.props = {{"ht_156", "bmc", 40, 84}, {"rhst_176", "smc", 300, 84}};
-    spots(main3,
-          {{"zoom3", "🪔", "Hanging lamp"},
-           {"zoom14", "🛡️", "Weapon rack"},
-           {"zoom15", "📜", "Paper lock"},
-           {"zoom16", "📔", "Diary lock"},
-           {"zoom19", "💡", "Lamp lock"},
-           {"zoom17", "🪚", "Workbench"},
-           {"zoom18", "🛢️", "Barrel"},
-           {"zoom20", "🐴", "Saw horse"},
-           {"zoom21", "⚱️", "Coal box"},
-           {"zoom22", "🧹", "Broom corner"},
-           {"zoom23", "🪟", "Window sill"}},
-          6, 30, 390, 168, 150);
+    kit::addDoorways(main3,
+                     {{"zoom3", "Hanging lamp", "🪔"},
+                      {"zoom14", "Weapon rack", "🛡️"},
+                      {"zoom15", "Paper lock", "📜"},
+                      {"zoom16", "Diary lock", "📔"},
+                      {"zoom19", "Lamp lock", "💡"},
+                      {"zoom17", "Workbench", "🪚"},
+                      {"zoom18", "Barrel", "🛢️"},
+                      {"zoom20", "Saw horse", "🐴"},
+                      {"zoom21", "Coal box", "⚱️"},
+                      {"zoom22", "Broom corner", "🧹"},
+                      {"zoom23", "Window sill", "🪟"}},
+                     grid(30, 390, 6, 168));
     door(main3, "main4", "Shed", 580, 90);
     arrow(main3, "main2", "Study", 730, 100);
     arrow(main3, "main1", "Hall", 730, 220);
 
-    SceneEntry main5{.label = "main5", .kind = SceneKind::Room, .caption = "Star room", .backFrame = "main1"};
+    SceneEntry main5 = kit::room("main5", "Star room");
+    main5.backFrame = "main1";
     main5.props = {{"rehae_216", "smc", 30, 84}, {"door3_211", "wmc", 460, 84}, {"resj_224", "mmc", 720, 84}};
-    spots(main5, {{"zoom24", "🧳", "Night chest"}, {"zoom25", "🪟", "Shutters"}}, 2, 420, 470);
+    kit::addDoorways(main5, {{"zoom24", "Night chest", "🧳"}, {"zoom25", "Shutters", "🪟"}},
+                     grid(420, 470, 2));
     downArrow(main5, "Back to the hall");
 
-    SceneEntry main4{.label = "main4", .kind = SceneKind::Room, .caption = "Shed", .backFrame = "main3"};
+    SceneEntry main4 = kit::room("main4", "Shed");
+    main4.backFrame = "main3";
     main4.props = {{"tjdm_188", "vmc", 200, 150}, {"drtyku_194", "baseMc", 600, 150}};
     downArrow(main4, "Back to the workshop");
 
@@ -198,56 +185,64 @@ void addScenes(LevelConfig& c) {
                                {{"rej_231", "chairMc", 40, 100},
                                 {"tsjcopy2_245", "kmc", 420, 100},
                                 {"rwahrae_241", "smc", 800, 100}});
-    spots(zoom1, {{"zoom26", "🪑", "Under the chair"}}, 1, 100, 440);
+    kit::addDoorways(zoom1, {{"zoom26", "Under the chair", "🪑"}}, grid(100, 440, 1));
     SceneEntry zoom2 = closeUp("zoom2", "Bookcase", "main2", {}, {{"📚", 430, 110, 220, ""}});
-    spots(zoom2, {{"zoom27", "🖼️", "Painting"}, {"zoom29", "📦", "Top shelf"}}, 2, 250, 420, 460);
+    kit::addDoorways(zoom2, {{"zoom27", "Painting", "🖼️"}, {"zoom29", "Top shelf", "📦"}},
+                     grid(250, 420, 2, 460));
     SceneEntry zoom3 =
         closeUp("zoom3", "Hanging lamp", "main3", {centred("Symbol26_285", "lightMc", 230, 230)});
-    spots(zoom3, {{"zoom28", "🧱", "Behind the lamp"}}, 1, 800, 420);
-    SceneEntry zoom10 = closeUp("zoom10", "Old trunk", "main2",
-                                {{"Gem4Pick", "gem4", 380, 300}, {"AnchorPick", "anchor", 600, 300}},
-                                {{"🧳", 440, 110, 180, ""}});
+    kit::addDoorways(zoom3, {{"zoom28", "Behind the lamp", "🧱"}}, grid(800, 420, 1));
+    SceneEntry zoom10 = closeUp("zoom10", "Old trunk", "main2", {}, {{"🧳", 440, 110, 180, ""}});
+    kit::addPickUp(zoom10, trunkGem(), 380, 300);
+    kit::addPickUp(zoom10, trunkAnchor(), 600, 300);
+    SceneEntry zoom4 = closeUp("zoom4", "Vase", "main1", {}, {{"🏺", 320, 200, 220, ""}});
+    kit::addPickUp(zoom4, vaseGem(), 620, 320);
+    // The rooms show what lies in those close-ups, beside their doorways.
+    kit::addRoomCopy(main1, vaseGem(), "zoom4");
+    kit::addRoomCopy(main2, trunkGem(), "zoom10");
+    kit::addRoomCopy(main2, trunkAnchor(), "zoom10");
+    main2.props.back().y += 44;
 
-    c.scenes = {
-        start,
-        inst,
-        game,
-        main1,
-        main2,
-        main3,
-        closeUp("zoom4", "Vase", "main1", {{"Gem3Pick", "gem3", 620, 320}}, {{"🏺", 320, 200, 220, ""}}),
-        main5,
-        main4,
-        zoom10,
-        zoom2,
-        zoom3,
-        closeUp("zoom14", "Weapon rack", "main3", {centred("sdfkcopy_280", "opMc4", 230, 230)}),
-        closeUp("zoom9", "Knife board", "main2", {centred("restj_250", "hmc", 400, 300)}),
-        closeUp("zoom24", "Night chest", "main5", {centred("ghghnghhj_154", "opMc7", 230, 230)}),
-        closeUp("zoom26", "Under the chair", "zoom1", {centred("jstserhre_282", "opMc5", 230, 230)}),
-        closeUp("zoom27", "Painting", "zoom2", {centred("PaintingNote", "painting", 480, 280)}),
-        closeUp("zoom28", "Behind the lamp", "zoom3", {centred("rsrtj_228", "shelfMc", 420, 240)}),
-        closeUp("zoom25", "Shutters", "main5", {centred("ykdy_147", "opMc6", 230, 230)}),
-        emptyCloseUp("zoom29", "Top shelf", "zoom2", "📦", "Only old books"),
-        closeUp("zoom11", "Knife lock", "main2", {centred("tsjyjyd_283", "lockMc4", 420, 170)}),
-        closeUp("zoom15", "Paper lock", "main3", {centred("esjrt_149", "lockMc2", 420, 170)}),
-        closeUp("zoom16", "Diary lock", "main3", {centred("resjcopy_214", "lockMc5", 560, 170)}),
-        emptyCloseUp("zoom17", "Workbench", "main3", "🪚", "Sawdust, nothing more"),
-        zoom1,
-        closeUp("zoom5", "Kitchen drawer", "main1", {centred("rae_36", "opMc3", 230, 230)}),
-        closeUp("zoom12", "Painting lock", "main2", {centred("rjdrtr_266", "lockMc6", 420, 170)}),
-        emptyCloseUp("zoom18", "Barrel", "main3", "🛢️", "Empty"),
-        closeUp("zoom19", "Lamp lock", "main3", {centred("tsj_234", "lockMc3", 420, 170)}),
-        closeUp("zoom13", "Plate lock", "main2", {centred("golao_161", "lockMc1", 420, 170)}),
-        closeUp("zoom6", "Side table", "main1", {centred("thtj_145", "opMc2", 230, 230)}),
-        emptyCloseUp("zoom20", "Saw horse", "main3", "🐴", "Just a saw horse"),
-        emptyCloseUp("zoom21", "Coal box", "main3", "⚱️", "Cold ashes"),
-        closeUp("zoom7", "Gem board", "main1", {centred("rherts_200", "gmc", 480, 300)}),
-        emptyCloseUp("zoom8", "Umbrella stand", "main1", "☂️", "A broken umbrella"),
-        emptyCloseUp("zoom22", "Broom corner", "main3", "🧹", "Cobwebs"),
-        emptyCloseUp("zoom23", "Window sill", "main3", "🪟", "A dead fly"),
-        SceneEntry{.label = "end", .kind = SceneKind::Page},
-    };
+    c.scenes = kit::startPages();
+    c.scenes.insert(
+        c.scenes.end(),
+        {
+            main1,
+            main2,
+            main3,
+            zoom4,
+            main5,
+            main4,
+            zoom10,
+            zoom2,
+            zoom3,
+            closeUp("zoom14", "Weapon rack", "main3", {centred("sdfkcopy_280", "opMc4", 230, 230)}),
+            closeUp("zoom9", "Knife board", "main2", {centred("restj_250", "hmc", 400, 300)}),
+            closeUp("zoom24", "Night chest", "main5", {centred("ghghnghhj_154", "opMc7", 230, 230)}),
+            closeUp("zoom26", "Under the chair", "zoom1", {centred("jstserhre_282", "opMc5", 230, 230)}),
+            closeUp("zoom27", "Painting", "zoom2", {centred("PaintingNote", "painting", 480, 280)}),
+            closeUp("zoom28", "Behind the lamp", "zoom3", {centred("rsrtj_228", "shelfMc", 420, 240)}),
+            closeUp("zoom25", "Shutters", "main5", {centred("ykdy_147", "opMc6", 230, 230)}),
+            emptyCloseUp("zoom29", "Top shelf", "zoom2", "📦", "Only old books"),
+            closeUp("zoom11", "Knife lock", "main2", {centred("tsjyjyd_283", "lockMc4", 420, 170)}),
+            closeUp("zoom15", "Paper lock", "main3", {centred("esjrt_149", "lockMc2", 420, 170)}),
+            closeUp("zoom16", "Diary lock", "main3", {centred("resjcopy_214", "lockMc5", 560, 170)}),
+            emptyCloseUp("zoom17", "Workbench", "main3", "🪚", "Sawdust, nothing more"),
+            zoom1,
+            closeUp("zoom5", "Kitchen drawer", "main1", {centred("rae_36", "opMc3", 230, 230)}),
+            closeUp("zoom12", "Painting lock", "main2", {centred("rjdrtr_266", "lockMc6", 420, 170)}),
+            emptyCloseUp("zoom18", "Barrel", "main3", "🛢️", "Empty"),
+            closeUp("zoom19", "Lamp lock", "main3", {centred("tsj_234", "lockMc3", 420, 170)}),
+            closeUp("zoom13", "Plate lock", "main2", {centred("golao_161", "lockMc1", 420, 170)}),
+            closeUp("zoom6", "Side table", "main1", {centred("thtj_145", "opMc2", 230, 230)}),
+            emptyCloseUp("zoom20", "Saw horse", "main3", "🐴", "Just a saw horse"),
+            emptyCloseUp("zoom21", "Coal box", "main3", "⚱️", "Cold ashes"),
+            closeUp("zoom7", "Gem board", "main1", {centred("rherts_200", "gmc", 480, 300)}),
+            emptyCloseUp("zoom8", "Umbrella stand", "main1", "☂️", "A broken umbrella"),
+            emptyCloseUp("zoom22", "Broom corner", "main3", "🧹", "Cobwebs"),
+            emptyCloseUp("zoom23", "Window sill", "main3", "🪟", "A dead fly"),
+            kit::page("end"),
+        });
 
     // Item close-ups: the three clues set their flags on every showing; closing one
     // hides the item again once its lock has used it up.

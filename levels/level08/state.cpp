@@ -35,35 +35,46 @@ const char* const kFlags[] = {
 
 void addState(LevelConfig& c) {
     c.title = "The Three Boards";
-    c.moduleName = "level-8";
     c.storeName = "abcd";
     c.instructions = {"Fill the gem, knife and star boards and open the main diary to escape.",
                       "Tap things to look closer, drag items from the strip onto things,",
                       "and tap a plate, paper, anchor or diary in the strip to look at it."};
 
-    // Items of one name have pictures of their own.
-    c.items = {{"Gem", "💎"},         {"Gem", "🔷"},
-               {"Gem", "🔶"},         {"Gem", "💠"},
-               {"Gem", "🔴"},         {"Knife", "🔪"},
-               {"Knife", "🗡️"}, {"Knife", "🪒"},
-               {"Knife", "⚔️"},  {"Bulb", "💡"},
-               {"Key", "🔑"},         {"Lighter", "🔥"},
-               {"Metal Plate", "🔲"}, {"Cutting Plier", "🗜️"},
-               {"Clue Paper", "📜"},  {"Cheese", "🧀"},
-               {"Rat", "🐀"},         {"Statue Head", "🗿"},
-               {"Key", "🗝️"},   {"Shovel", "⛏️"},
-               {"Metal Ball", "⚫"},  {"Key", "🔐"},
-               {"Rope", "🪢"},     {"Tied Anchor", "🪝"},
-               {"Anchor", "⚓"},      {"Diary", "📔"},
-               {"Star", "⭐"},        {"Star", "🌟"},
-               {"Star", "✨"},        {"Star", "🌠"},
-               {"Main Diary", "📕"}};
+    // Items by number from 1: name, picture (items of one name have pictures of their own), taken flag.
+    c.items = {{"Gem", "💎", "gem_taken1"},
+               {"Gem", "🔷", "gem_taken2"},
+               {"Gem", "🔶", "gem_taken3"},
+               {"Gem", "💠", "gem_taken4"},
+               {"Gem", "🔴", "gem_taken5"},
+               {"Knife", "🔪", "knife_taken1"},
+               {"Knife", "🗡️", "knife_taken2"},
+               {"Knife", "🪒", "knife_taken3"},
+               {"Knife", "⚔️", "knife_taken4"},
+               {"Bulb", "💡", "bulb_taken"},
+               {"Key", "🔑", "key_taken1"},
+               {"Lighter", "🔥", "lighter_taken"},
+               {"Metal Plate", "🔲", "mplate_taken"},
+               {"Cutting Plier", "🗜️", "cutter_taken"},
+               {"Clue Paper", "📜", "dplate_taken"},
+               {"Cheese", "🧀", "cheese_taken"},
+               {"Rat", "🐀", "rat_taken"},
+               {"Statue Head", "🗿", "head_taken"},
+               {"Key", "🗝️", "key_taken2"},
+               {"Shovel", "⛏️", "shovel_taken"},
+               {"Metal Ball", "⚫", "metalball_taken"},
+               {"Key", "🔐", "key_taken3"},
+               {"Rope", "🪢", "rope_taken"},
+               {"Tied Anchor", "🪝", "readyanchor_taken"},
+               {"Anchor", "⚓", "anchor_taken"},
+               {"Diary", "📔", "book_taken"},
+               {"Star", "⭐", "star_taken1"},
+               {"Star", "🌟", "star_taken2"},
+               {"Star", "✨", "star_taken3"},
+               {"Star", "🌠", "star_taken4"},
+               {"Main Diary", "📕", "finaldiary_taken"}};
 
-    for (const char* f : kFlags) {
-        c.flags.push_back({f});
-        c.resetList.push_back(f);
-        c.restoreList.push_back(f);
-    }
+    // Every flag, reset by a new game and read back by a continued one, in this order.
+    kit::addFlags(c, std::vector<std::string>(std::begin(kFlags), std::end(kFlags)));
     // The knife on the chair, for the chair to give back: kept only while the level is loaded.
     c.counters = {{kChairKnife, 0}};
 
