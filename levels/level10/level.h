@@ -29,6 +29,8 @@ void defineRings(engine::LevelConfig& c, plat::Library& lib); // rings.cpp: ring
 void defineLocks(engine::LevelConfig& c, plat::Library& lib); // locks.cpp: the five dial locks
 void defineProps(plat::Library& lib); // props.cpp: probes, openers, key hole, roller, door, exit, pick-ups
 void defineShare(plat::Library& lib); // share.cpp: the three share buttons and the store link
+// The six pick-ups that lie in close-ups (items 1, 2, 3, 4, 9, 18), each with its room copy.
+const engine::kit::ScenePickUp& scenePickUp(int item);
 
 // The cup board's shuffle draw: from the draw list `arr`, three cup numbers in
 // the order drawn, each index ceil(r * (length - 1)) for a fresh r from `random`.

@@ -4,6 +4,8 @@
 
 #include "levels/level10/level.h"
 
+#include <map>
+
 namespace level10 {
 
 using namespace engine;
@@ -188,19 +190,13 @@ void defineTargets(plat::Library& lib) {
     exit.delayMs = 500;
     exit.replayOnEntry = true;
     exit.startSound = "dooropen";
-    exit.look = {.w = 300, .h = 220, .caption = "The way out", .emoji = "🚪", .openEmoji = "🌅"};
+    exit.look = {.w = 300,
+                 .h = 220,
+                 .caption = "The way out: the front door's key opens it",
+                 .emoji = "🚪",
+                 .openEmoji = "🌅"};
     defineExitClip(lib, "gbgn_387", exit);
 }
-
-struct ScenePick {
-    const char* className;
-    int item;
-    const char* flag;
-};
-
-const ScenePick kScenePicks[] = {{"CupPick1", 1, "cup_taken1"},    {"CupPick2", 2, "cup_taken2"},
-                                 {"CupPick3", 3, "cup_taken3"},    {"DustbinPick", 4, "dustbin_taken"},
-                                 {"LeverPick", 9, "lever_taken2"}, {"ButtonPick", 18, "button_taken2"}};
 
 } // namespace
 
@@ -208,23 +204,20 @@ void defineProps(plat::Library& lib) {
     defineProbes(lib);
     defineOpeners(lib);
     defineTargets(lib);
-    for (const ScenePick& s : kScenePicks) {
-        definePickUp(lib, s.className, {.item = s.item, .flag = s.flag, .size = 110});
-        // The room's picture of the same item: looks only, gone once taken.
-        plat::ClipClass& copy = lib.define("RoomCopy" + std::to_string(s.item));
-        copy.init = [](Clip& c) {
-            c.mouseEnabled = false;
-            c.mouseChildren = false;
-        };
-        copy.scripts[1] = [flag = std::string(s.flag)](Clip& c) {
-            c.stop();
-            if (GameMc* g = gameOf(c)) c.visible = !g->flag(flag);
-        };
-        copy.draw = [item = s.item](const Clip& c, plat::Painter& p) {
-            const GameMc* g = gameOf(const_cast<Clip&>(c));
-            if (g) p.picture({0, 0, 44, 44}, g->config().emojiOf(item)).hit = false;
-        };
-    }
+    for (int item : {1, 2, 3, 4, 9, 18})
+        kit::defineScenePickUp(lib, scenePickUp(item));
+}
+
+const kit::ScenePickUp& scenePickUp(int item) {
+    static const std::map<int, kit::ScenePickUp> kPicks = [] {
+        std::map<int, kit::ScenePickUp> out;
+        for (int k : {1, 2, 3, 4, 9, 18})
+            out[k] = {.item = k,
+                      .holderClass = "ScenePick" + std::to_string(k),
+                      .copyClass = "RoomCopy" + std::to_string(k)};
+        return out;
+    }();
+    return kPicks.at(item);
 }
 
 } // namespace level10

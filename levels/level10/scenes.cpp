@@ -61,45 +61,15 @@
 namespace level10 {
 
 using namespace engine;
+using kit::Side;
 using plat::Clip;
 using plat::Color;
 
 namespace {
 
-// A piece of furniture with the arrow into its close-up beneath it, on a grid of
-// four columns and three rows.
-void spot(SceneEntry& e, const char* name, const char* emoji, const char* caption, int col, int row) {
-    double x = 80 + col * 250, y = 84 + row * 176;
-    e.furniture.push_back({emoji, x, y, 90, ""});
-    e.hotspots.push_back({.name = name,
-                          .x = x - 17,
-                          .y = y + 96,
-                          .w = 130,
-                          .h = 44,
-                          .look = HotspotLook::Arrow,
-                          .caption = caption});
-}
-
-void arrow(SceneEntry& e, const char* room, const char* caption, double x) {
-    e.hotspots.push_back(
-        {.name = room, .x = x, .y = 620, .w = 150, .h = 56, .look = HotspotLook::Arrow, .caption = caption});
-}
-
-// The room's picture of a pick-up, beside the furniture it lies on.
-void copyOf(SceneEntry& e, int item, int col, int row) {
-    double x = 80 + col * 250, y = 84 + row * 176;
-    e.props.push_back({.className = "RoomCopy" + std::to_string(item),
-                       .name = "pt" + std::to_string(item),
-                       .x = x + 80,
-                       .y = y + 40,
-                       .unwired = true});
-}
-
-SceneEntry closeUp(const char* label, const char* caption, const char* room, std::vector<Prop> props,
-                   std::vector<Furniture> furniture = {}) {
-    SceneEntry e{.label = label, .kind = SceneKind::CloseUp, .caption = caption, .backFrame = room};
+SceneEntry closeUp(const char* label, const char* caption, const char* room, std::vector<Prop> props) {
+    SceneEntry e = kit::closeUp(label, caption, room);
     e.props = std::move(props);
-    e.furniture = std::move(furniture);
     return e;
 }
 
@@ -107,10 +77,12 @@ Prop centred(const char* cls, const char* name, double w, double h) {
     return {cls, name, 542 - w / 2, 350 - h / 2};
 }
 
-SceneEntry pickUpScene(const char* label, const char* caption, const char* room, const char* cls, int item,
+SceneEntry pickUpScene(const char* label, const char* caption, const char* room, int item,
                        const char* emoji) {
-    return closeUp(label, caption, room, {{cls, "pick" + std::to_string(item), 620, 330}},
-                   {{emoji, 280, 240, 170, ""}});
+    SceneEntry e = kit::closeUp(label, caption, room);
+    e.furniture = {{emoji, 280, 240, 170, ""}};
+    kit::addPickUp(e, scenePickUp(item), 620, 330);
+    return e;
 }
 
 SceneEntry clueScene(const char* label, const char* caption, const char* room, const char* note,
@@ -167,68 +139,70 @@ void defineNotes(plat::Library& lib) {
 } // namespace
 
 void addScenes(LevelConfig& c) {
-    SceneEntry start{.label = "start", .kind = SceneKind::Page};
-    start.props = {{"Symbol24_166", "shareOne", 860, 440},
-                   {"Symbol25_169", "shareTwo", 860, 500},
-                   {"Symbol26copy_172", "shareThree", 860, 560},
-                   {"Symbol4_16", "moreGames", 860, 620}};
-    SceneEntry inst{.label = "inst", .kind = SceneKind::Page};
-    SceneEntry game{.label = "game", .kind = SceneKind::Page};
+    std::vector<SceneEntry> pages = kit::startPages();
+    pages[0].props = {{"Symbol24_166", "shareOne", 860, 440},
+                      {"Symbol25_169", "shareTwo", 860, 500},
+                      {"Symbol26copy_172", "shareThree", 860, 560},
+                      {"Symbol4_16", "moreGames", 860, 620}};
 
-    SceneEntry main1{.label = "main1", .kind = SceneKind::Room, .caption = "Hall", .writesSaved = false};
-    spot(main1, "zoom1", "🗄️", "Cupboard", 0, 0);
-    spot(main1, "zoom2", "☂️", "Umbrella stand", 1, 0);
-    spot(main1, "zoom3", "🔐", "Wall safe", 2, 0);
-    spot(main1, "zoom4", "🏺", "Vase", 3, 0);
-    spot(main1, "zoom6", "🎲", "Card table", 0, 1);
-    spot(main1, "zoom7", "🧰", "Toolbox", 1, 1);
-    spot(main1, "zoom12", "🪑", "Desk", 2, 1);
-    spot(main1, "zoom13", "💻", "Laptop", 3, 1);
-    spot(main1, "zoom22", "📌", "Pin board", 0, 2);
-    spot(main1, "zoom23", "🗒️", "Notepad", 1, 2);
-    copyOf(main1, 1, 0, 0);
-    copyOf(main1, 9, 1, 0);
-    arrow(main1, "main2", "Study", 880);
-    arrow(main1, "main4", "Porch", 40);
+    // The first room writes no save: a game only counts as started once the player leaves it.
+    SceneEntry main1 = kit::room("main1", "Hall");
+    main1.writesSaved = false;
+    kit::addDoorways(main1, {{"zoom1", "Cupboard", "🗄️"},
+                             {"zoom2", "Umbrella stand", "☂️"},
+                             {"zoom3", "Wall safe", "🔐"},
+                             {"zoom4", "Vase", "🏺"},
+                             {"zoom6", "Card table", "🎲"},
+                             {"zoom7", "Toolbox", "🧰"},
+                             {"zoom12", "Desk", "🪑"},
+                             {"zoom13", "Laptop", "💻"},
+                             {"zoom22", "Pin board", "📌"},
+                             {"zoom23", "Notepad", "🗒️"}});
+    kit::addRoomCopy(main1, scenePickUp(1), "zoom1");
+    kit::addRoomCopy(main1, scenePickUp(9), "zoom2");
+    main1.hotspots.push_back(kit::arrow("main2", Side::Right, "Study"));
+    main1.hotspots.push_back(kit::arrow("main4", Side::Left, "Porch"));
 
-    SceneEntry main2{.label = "main2", .kind = SceneKind::Room, .caption = "Study"};
-    spot(main2, "zoom8", "🪴", "Corner", 0, 0);
-    spot(main2, "zoom9", "🖼️", "Photo box", 1, 0);
-    spot(main2, "zoom14", "❄️", "Air conditioner", 2, 0);
-    spot(main2, "zoom15", "🪑", "Chair", 3, 0);
-    spot(main2, "zoom20", "📋", "Clipboard", 0, 1);
-    spot(main2, "zoom24", "📌", "Notice", 1, 1);
-    copyOf(main2, 4, 0, 0);
-    arrow(main2, "main1", "Hall", 40);
-    arrow(main2, "main3", "Den", 880);
+    SceneEntry main2 = kit::room("main2", "Study");
+    kit::addDoorways(main2, {{"zoom8", "Corner", "🪴"},
+                             {"zoom9", "Photo box", "🖼️"},
+                             {"zoom14", "Air conditioner", "❄️"},
+                             {"zoom15", "Chair", "🪑"},
+                             {"zoom20", "Clipboard", "📋"},
+                             {"zoom24", "Notice", "📌"}});
+    kit::addRoomCopy(main2, scenePickUp(4), "zoom8");
+    main2.hotspots.push_back(kit::arrow("main1", Side::Left, "Hall"));
+    main2.hotspots.push_back(kit::arrow("main3", Side::Right, "Den"));
 
-    SceneEntry main3{.label = "main3", .kind = SceneKind::Room, .caption = "Den"};
-    spot(main3, "zoom10", "🔢", "Safe", 0, 0);
-    spot(main3, "zoom11", "🛋️", "Side table", 1, 0);
-    spot(main3, "zoom16", "🧩", "Wheel lid", 2, 0);
-    spot(main3, "zoom17", "💎", "Jewel box", 3, 0);
-    spot(main3, "zoom18", "🖼️", "Picture", 0, 1);
-    spot(main3, "zoom19", "🔩", "Panel", 1, 1);
-    spot(main3, "zoom25", "📚", "Games shelf", 2, 1);
-    spot(main3, "zoom27", "💼", "Small case", 3, 1);
-    spot(main3, "zoom29", "🎁", "Tile box", 0, 2);
-    copyOf(main3, 2, 1, 0);
-    arrow(main3, "main2", "Study", 40);
+    SceneEntry main3 = kit::room("main3", "Den");
+    kit::addDoorways(main3, {{"zoom10", "Safe", "🔢"},
+                             {"zoom11", "Side table", "🛋️"},
+                             {"zoom16", "Wheel lid", "🧩"},
+                             {"zoom17", "Jewel box", "💎"},
+                             {"zoom18", "Picture", "🖼️"},
+                             {"zoom19", "Panel", "🔩"},
+                             {"zoom25", "Games shelf", "📚"},
+                             {"zoom27", "Small case", "💼"},
+                             {"zoom29", "Tile box", "🎁"}});
+    kit::addRoomCopy(main3, scenePickUp(2), "zoom11");
+    main3.hotspots.push_back(kit::arrow("main2", Side::Left, "Study"));
 
-    SceneEntry main4{.label = "main4", .kind = SceneKind::Room, .caption = "Porch", .backFrame = "main1"};
-    spot(main4, "zoom28", "🕯️", "Mantelpiece", 0, 0);
-    spot(main4, "zoom30", "🧥", "Coat stand", 1, 0);
-    spot(main4, "zoom21", "🖼️", "Photo", 2, 0);
-    spot(main4, "zoom26", "📌", "Note", 3, 0);
-    spot(main4, "zoom31", "🔶", "Hex box", 0, 1);
-    spot(main4, "zoom32", "🎲", "Board game", 1, 1);
-    spot(main4, "zoom33", "🚪", "Front door", 2, 1);
-    copyOf(main4, 3, 0, 0);
-    copyOf(main4, 18, 1, 0);
-    main4.props.push_back({"gbgn_387", "exitMc", 700, 400});
-    arrow(main4, "main1", "Hall", 880);
+    // The porch: its down arrow leads back to the hall.
+    SceneEntry main4 = kit::room("main4", "Porch");
+    main4.backFrame = "main1";
+    kit::addDoorways(main4, {{"zoom28", "Mantelpiece", "🕯️"},
+                             {"zoom30", "Coat stand", "🧥"},
+                             {"zoom21", "Photo", "🖼️"},
+                             {"zoom26", "Note", "📌"},
+                             {"zoom31", "Hex box", "🔶"},
+                             {"zoom32", "Board game", "🎲"},
+                             {"zoom33", "Front door", "🚪"}});
+    kit::addRoomCopy(main4, scenePickUp(3), "zoom28");
+    kit::addRoomCopy(main4, scenePickUp(18), "zoom30");
+    main4.props.push_back({"gbgn_387", "exitMc", 560, 300});
+    main4.hotspots.push_back(kit::arrow("main1", Side::Right, "Hall"));
 
-    SceneEntry zoom2 = pickUpScene("zoom2", "Umbrella stand", "main1", "LeverPick", 9, "☂️");
+    SceneEntry zoom2 = pickUpScene("zoom2", "Umbrella stand", "main1", 9, "☂️");
     zoom2.props.push_back({"Symbol31_95", "glass", 560, 290});
     SceneEntry zoom25 =
         closeUp("zoom25", "Games shelf", "main3",
@@ -236,52 +210,52 @@ void addScenes(LevelConfig& c) {
                  {.className = "RHSTR_83", .name = "twinMc", .x = 480, .y = 90, .unwired = true}});
     addClueToScene(zoom25, "hint4");
 
-    c.scenes = {
-        start,
-        inst,
-        game,
-        main1,
-        main2,
-        main3,
-        main4,
-        // Room 1, the hall
-        pickUpScene("zoom1", "Cupboard", "main1", "CupPick1", 1, "🗄️"),
-        zoom2,
-        closeUp("zoom3", "Wall safe", "main1", {centred("srhrtjcopy_354", "tenMc", 660, 200)}),
-        closeUp("zoom4", "Vase", "main1", {centred("vryhcopy3_306", "vaseMc", 380, 260)}),
-        closeUp("zoom6", "Card table", "main1", {centred("AHET_390", "smc", 520, 320)}),
-        closeUp("zoom7", "Toolbox", "main1", {centred("cc_268", "toolMc", 380, 260)}),
-        closeUp("zoom12", "Desk", "main1", {centred("srhrtjcopy2_368", "drawMc", 380, 240)}),
-        closeUp("zoom13", "Laptop", "main1", {centred("ar4yhe_60", "lapMc", 460, 300)}),
-        clueScene("zoom22", "Pin board", "main1", "HintNote1", "hint1"),
-        clueScene("zoom23", "Notepad", "main1", "HintNote2", "hint2"),
-        // Room 2, the study
-        pickUpScene("zoom8", "Corner", "main2", "DustbinPick", 4, "🪴"),
-        closeUp("zoom9", "Photo box", "main2", {centred("serjertcopy_317", "photoMc", 380, 220)}),
-        closeUp("zoom14", "Air conditioner", "main2", {centred("arwhrtcopy2_197", "acMc", 460, 300)}),
-        closeUp("zoom15", "Chair", "main2", {centred("dfdf_342", "chairMc", 460, 300)}),
-        clueScene("zoom20", "Clipboard", "main2", "DrawerNote", "clue_seen3"),
-        clueScene("zoom24", "Notice", "main2", "HintNote3", "hint3"),
-        // Room 3, the den
-        closeUp("zoom10", "Safe", "main3", {centred("VYH_378", "fiveMc", 460, 220)}),
-        pickUpScene("zoom11", "Side table", "main3", "CupPick2", 2, "🛋️"),
-        closeUp("zoom16", "Wheel lid", "main3", {centred("raehsrt_72", "wheelMc", 380, 440)}),
-        closeUp("zoom17", "Jewel box", "main3", {centred("Symbol41_352", "jewelMc", 380, 260)}),
-        closeUp("zoom18", "Picture", "main3", {centred("tjdy__274", "frameMc", 380, 260)}),
-        closeUp("zoom19", "Panel", "main3", {centred("ydkdty_102", "rollMc", 380, 260)}),
-        zoom25,
-        closeUp("zoom27", "Small case", "main3", {centred("tjdy_copy_270", "lockMc", 380, 260)}),
-        closeUp("zoom29", "Tile box", "main3", {centred("srtjyzrgare_200", "puzzleMc", 640, 420)}),
-        // Room 4, the porch
-        clueScene("zoom21", "Photo", "main4", "PhotoNote", "clue4"),
-        clueScene("zoom26", "Note", "main4", "HintNote5", "hint5"),
-        pickUpScene("zoom28", "Mantelpiece", "main4", "CupPick3", 3, "🕯️"),
-        pickUpScene("zoom30", "Coat stand", "main4", "ButtonPick", 18, "🧥"),
-        closeUp("zoom31", "Hex box", "main4", {centred("tjdy_copy3_278", "hexMc", 340, 240)}),
-        closeUp("zoom32", "Board game", "main4", {{"dfegfegreg_408", "puzMc2", 282, 70}}),
-        closeUp("zoom33", "Front door", "main4", {centred("gbgncopy2_409", "doorMc", 380, 260)}),
-        SceneEntry{.label = "end", .kind = SceneKind::Page},
-    };
+    c.scenes = pages;
+    c.scenes.insert(
+        c.scenes.end(),
+        {
+            main1,
+            main2,
+            main3,
+            main4,
+            // Room 1, the hall
+            pickUpScene("zoom1", "Cupboard", "main1", 1, "🗄️"),
+            zoom2,
+            closeUp("zoom3", "Wall safe", "main1", {centred("srhrtjcopy_354", "tenMc", 660, 200)}),
+            closeUp("zoom4", "Vase", "main1", {centred("vryhcopy3_306", "vaseMc", 380, 260)}),
+            closeUp("zoom6", "Card table", "main1", {centred("AHET_390", "smc", 520, 320)}),
+            closeUp("zoom7", "Toolbox", "main1", {centred("cc_268", "toolMc", 380, 260)}),
+            closeUp("zoom12", "Desk", "main1", {centred("srhrtjcopy2_368", "drawMc", 380, 240)}),
+            closeUp("zoom13", "Laptop", "main1", {centred("ar4yhe_60", "lapMc", 460, 300)}),
+            clueScene("zoom22", "Pin board", "main1", "HintNote1", "hint1"),
+            clueScene("zoom23", "Notepad", "main1", "HintNote2", "hint2"),
+            // Room 2, the study
+            pickUpScene("zoom8", "Corner", "main2", 4, "🪴"),
+            closeUp("zoom9", "Photo box", "main2", {centred("serjertcopy_317", "photoMc", 380, 220)}),
+            closeUp("zoom14", "Air conditioner", "main2", {centred("arwhrtcopy2_197", "acMc", 460, 300)}),
+            closeUp("zoom15", "Chair", "main2", {centred("dfdf_342", "chairMc", 460, 300)}),
+            clueScene("zoom20", "Clipboard", "main2", "DrawerNote", "clue_seen3"),
+            clueScene("zoom24", "Notice", "main2", "HintNote3", "hint3"),
+            // Room 3, the den
+            closeUp("zoom10", "Safe", "main3", {centred("VYH_378", "fiveMc", 460, 220)}),
+            pickUpScene("zoom11", "Side table", "main3", 2, "🛋️"),
+            closeUp("zoom16", "Wheel lid", "main3", {centred("raehsrt_72", "wheelMc", 380, 440)}),
+            closeUp("zoom17", "Jewel box", "main3", {centred("Symbol41_352", "jewelMc", 380, 260)}),
+            closeUp("zoom18", "Picture", "main3", {centred("tjdy__274", "frameMc", 380, 260)}),
+            closeUp("zoom19", "Panel", "main3", {centred("ydkdty_102", "rollMc", 380, 260)}),
+            zoom25,
+            closeUp("zoom27", "Small case", "main3", {centred("tjdy_copy_270", "lockMc", 380, 260)}),
+            closeUp("zoom29", "Tile box", "main3", {centred("srtjyzrgare_200", "puzzleMc", 640, 420)}),
+            // Room 4, the porch
+            clueScene("zoom21", "Photo", "main4", "PhotoNote", "clue4"),
+            clueScene("zoom26", "Note", "main4", "HintNote5", "hint5"),
+            pickUpScene("zoom28", "Mantelpiece", "main4", 3, "🕯️"),
+            pickUpScene("zoom30", "Coat stand", "main4", 18, "🧥"),
+            closeUp("zoom31", "Hex box", "main4", {centred("tjdy_copy3_278", "hexMc", 340, 240)}),
+            closeUp("zoom32", "Board game", "main4", {{"dfegfegreg_408", "puzMc2", 282, 70}}),
+            closeUp("zoom33", "Front door", "main4", {centred("gbgncopy2_409", "doorMc", 380, 260)}),
+            kit::page("end"),
+        });
 
     addInerWindow(c, {.label = "iner1",
                       .item = 4,

@@ -46,7 +46,6 @@ std::vector<std::string> flagNames() {
 
 void addState(LevelConfig& c) {
     c.title = "Puzzle-box Room";
-    c.moduleName = "level-10";
     c.storeName = "abcd";
     c.instructions = {"Every box in these four rooms hides the next thing you need.",
                       "Tap things to look closer, drag items from the strip onto things,",
@@ -56,33 +55,33 @@ void addState(LevelConfig& c) {
                     {"WalkThrough_url", "https://games.example.com/walkthrough/sunderlay"}};
 
     // Items of one name have pictures of their own: three cups, four levers, two keys...
-    c.items = {{"Cup", "☕"},
-               {"Cup", "🍵"},
-               {"Cup", "🥤"},
-               {"Dustbin", "🗑️"},
-               {"Crushed Paper", "🧻"},
-               {"Paper Piece", "📄"},
-               {"Clue Paper", "📜"},
-               {"Lever", "🕹️"},
-               {"Lever", "🪝"},
-               {"Lever", "🔧"},
-               {"Lever", "🔨"},
-               {"Camera", "📷"},
-               {"Paper Piece", "📃"},
-               {"Screw driver", "🪛"},
-               {"Doll", "🪆"},
-               {"Key", "🔑"},
-               {"Button", "🔘"},
-               {"Button", "🟢"},
-               {"Lever", "🎚️"},
-               {"Doll", "🧸"},
-               {"Key", "🗝️"}};
+    // Name, picture, taken flag.
+    c.items = {
+        {"Cup", "☕", "cup_taken1"},
+        {"Cup", "🍵", "cup_taken2"},
+        {"Cup", "🥤", "cup_taken3"},
+        {"Dustbin", "🗑️", "dustbin_taken"},
+        {"Crushed Paper", "🧻", "crushedpaper_taken"},
+        {"Paper Piece", "📄", "neatpaper_taken"},
+        {"Clue Paper", "📜", "shufflepaper_taken"},
+        {"Lever", "🕹️", "lever_taken1"},
+        {"Lever", "🪝", "lever_taken2"},
+        {"Lever", "🔧", "lever_taken3"},
+        {"Lever", "🔨", "lever_taken4"},
+        {"Camera", "📷", "camera_taken"},
+        {"Paper Piece", "📃", "puzpaper_taken"},
+        {"Screw driver", "🪛", "sdrive_taken"},
+        {"Doll", "🪆", "doll_taken"},
+        {"Key", "🔑", "key_taken1"},
+        {"Button", "🔘", "button_taken1"},
+        {"Button", "🟢", "button_taken2"},
+        {"Lever", "🎚️", "rotater_taken"},
+        {"Doll", "🧸", "doll_taken2"},
+        {"Key", "🗝️", "key_taken2"},
+    };
 
-    for (const std::string& f : flagNames()) {
-        c.flags.push_back({f});
-        c.resetList.push_back(f);
-        c.restoreList.push_back(f);
-    }
+    // Every flag, reset by a new game and read back by a continued one, in this order.
+    kit::addFlags(c, flagNames());
 
     c.roomNames = {"main", "main1", "main2", "main3", "main4", "main5", "main6"};
     c.titleFlow = TitleFlow::RestoreOnTitle;
