@@ -5,6 +5,8 @@
 
 #include "platform/stage.h"
 
+#include <algorithm>
+
 namespace engine {
 
 bool Condition::holds(const Data& d) const {
@@ -56,33 +58,24 @@ std::string LevelConfig::takenFlagOf(int item) const {
     return items[static_cast<size_t>(item - 1)].taken;
 }
 
+bool LevelConfig::isRoomName(const std::string& name) const {
+    return std::find(roomNames.begin(), roomNames.end(), name) != roomNames.end();
+}
+
+std::string LevelConfig::sceneByName(const std::string& name) const {
+    if (!isRoomName(name) && name.find("zoom") == std::string::npos) return {};
+    return frameOf(name) ? name : std::string();
+}
+
+std::string LevelConfig::leadsTo(const SceneEntry& from, const std::string& name) const {
+    if (name == "downbtn") return frameOf(from.backFrame) ? from.backFrame : std::string();
+    if (name == "closeBtn" || name == "closeBtn1") return {};
+    return sceneByName(name);
+}
+
 std::string LevelConfig::nameOf(int item) const {
     if (item < 1 || item > itemCount()) return {};
     return items[static_cast<size_t>(item - 1)].name;
-}
-
-DropRule makeDrop(DropSpec def) {
-    return [def = std::move(def)](GameMc& g, const Drop& d) {
-        if (g.currentLabel() != def.scene || d.item != def.item) return;
-        if (!def.guardFlag.empty() && g.flag(def.guardFlag)) return;
-        plat::ClipPtr target = g.find(def.target);
-        if (!target) return;
-        if (def.targetFrame > 0 && target->currentFrame() != def.targetFrame) return;
-        bool over = def.pixelExact ? plat::Stage::hitTestPixels(d.slot, *target)
-                                   : plat::Stage::hitTestObject(d.slot, *target);
-        if (!over) return;
-        d.slot.visible = false;
-        if (!def.tool) g.placed[static_cast<size_t>(d.slotNumber)] = false;
-        for (const std::string& f : def.setFlags)
-            g.setFlag(f);
-        if (!def.sound.empty()) g.playsound(def.sound);
-        if (!def.playLabel.empty())
-            target->gotoAndPlay(def.playLabel);
-        else if (def.playFrom2)
-            target->gotoAndPlay(2);
-        if (def.then) def.then(g);
-        g.rearrange();
-    };
 }
 
 } // namespace engine

@@ -138,22 +138,6 @@ struct SceneEntry {
     std::function<void(GameMc&)> script;
 };
 
-// How a declared drop is tested and what it does when it is accepted.
-struct DropSpec {
-    std::string scene;     // the scene label it applies on
-    std::string item;      // the dragged item key
-    std::string target;    // path of the target, searched from the scene clip
-    std::string guardFlag; // the rule is spent once this flag is true
-    int targetFrame = 1;   // the target must stand on this frame (0: any)
-    bool pixelExact = false;
-    bool tool = false;                 // hide the slot but keep it filled (a reusable tool)
-    std::vector<std::string> setFlags; // set and stored on accept
-    std::string playLabel; // the target plays from this label (or frame 2 when empty and playFrom2)
-    bool playFrom2 = false;
-    std::string sound;                 // played on accept; drops are silent unless the level names one
-    std::function<void(GameMc&)> then; // anything else the level does on accept
-};
-
 // The title buttons slide in from where the title art places them.
 struct TitleSlideIn {
     double delayMs = 500;
@@ -221,10 +205,14 @@ struct LevelConfig {
     std::string emojiOf(int item) const;
     std::string nameOf(int item) const;
     std::string takenFlagOf(int item) const; // "" when the item names none
+    // The scene a pressed hotspot or prop child named `name` leads to, by the rule
+    // the scene clip navigates by: a room name (roomNames) or a name holding
+    // "zoom" leads to the scene of that name; "" when there is none.
+    std::string sceneByName(const std::string& name) const;
+    // The same from the scene `from`, where "downbtn" leads to its back frame.
+    std::string leadsTo(const SceneEntry& from, const std::string& name) const;
+    bool isRoomName(const std::string& name) const;
     int itemCount() const { return static_cast<int>(items.size()); }
 };
-
-// Builds a drop rule from a declaration.
-DropRule makeDrop(DropSpec def);
 
 } // namespace engine

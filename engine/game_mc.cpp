@@ -615,18 +615,17 @@ void GameMc::zoomFun(const std::string& name) {
         closeFun();
     } else if (name == "closeBtn1") {
         go(prevsFrame);
-    } else if (std::find(config().roomNames.begin(), config().roomNames.end(), name) !=
-               config().roomNames.end()) {
-        // A room or close-up name with no frame in this level does nothing at all.
-        if (!hasLabel(name)) return;
-        playsound("arrowsnd");
-        go(name);
-    } else if (name.find("zoom") != std::string::npos) {
+    } else {
+        // A room name, or a close-up's name holding "zoom", leads to the scene of
+        // that name (LevelConfig::sceneByName, which the planner and the level
+        // check read too); a name with no frame in this level does nothing at all.
         const auto& guard = config().zoomGuard;
-        if (guard && guard->name == name && guard->handle && guard->handle(*this)) return;
-        if (!hasLabel(name)) return;
+        if (!config().isRoomName(name) && guard && guard->name == name && guard->handle && guard->handle(*this))
+            return;
+        std::string label = config().sceneByName(name);
+        if (label.empty() || !hasLabel(label)) return;
         playsound("arrowsnd");
-        go(name);
+        go(label);
     }
 }
 

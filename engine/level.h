@@ -8,6 +8,7 @@
 //   ESCAPE_LEVEL_MODULE(makeLevel)
 
 #include "engine/art.h"
+#include "engine/check.h"
 #include "engine/config.h"
 #include "engine/data.h"
 #include "engine/families/families.h"

@@ -1,7 +1,9 @@
 #include "engine/level_root.h"
 
+#include "engine/check.h"
 #include "engine/classes.h"
 
+#include "platform/log.h"
 #include "platform/scrollbar.h"
 #include "platform/services.h"
 #include "platform/stage.h"
@@ -20,6 +22,11 @@ std::shared_ptr<LevelRoot> LevelRoot::create(const LevelMaker& make) {
     make(ctx->config, ctx->library);
     ctx->data = Data(ctx->config);
     defineEngineClasses(*ctx, ctx);
+#ifndef NDEBUG
+    // A debug build checks every level it loads: each broken name is one line.
+    for (const std::string& line : checkLevel(ctx->config, ctx->library))
+        plat::log::error(ctx->config.title + ": " + line);
+#endif
     auto root = std::dynamic_pointer_cast<LevelRoot>(ctx->library.create("LevelRoot", "levelRoot"));
     return root;
 }
@@ -129,10 +136,16 @@ std::vector<Step> stepsFrom(const LevelConfig& cfg, const GameMc& g, const std::
     std::vector<Step> out;
     const SceneEntry* e = cfg.scene(label);
     if (!e) return out;
+    // Where a tap leads is read by the rule the scene clip navigates by, so a way
+    // that routes here also works in play.
+    auto add = [&](std::string tap, const std::string& name) {
+        std::string to = cfg.leadsTo(*e, name);
+        if (!to.empty()) out.push_back({std::move(tap), to});
+    };
     for (const Hotspot& h : e->hotspots)
-        out.push_back({h.name, h.target()});
+        add(h.name, h.name);
     for (const PropWay& w : e->ways)
-        if (wayThere(w, g, label)) out.push_back({w.path(), w.target()});
+        if (wayThere(w, g, label)) add(w.path(), w.child);
     if (e->kind == SceneKind::CloseUp && !e->backFrame.empty()) out.push_back({"downbtn", e->backFrame});
     if (e->kind == SceneKind::ItemCloseUp && label == g.currentLabel() && !g.lastFrame.empty())
         out.push_back({"closeBtn", g.lastFrame});

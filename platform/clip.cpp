@@ -16,10 +16,26 @@ int ClipClass::frameOf(const std::string& label) const {
 }
 
 ClipClass& Library::define(const std::string& name, int frames) {
+    if (classes_.count(name)) redefined_.push_back(name);
     ClipClass& c = classes_[name];
     c.name = name;
     c.frames = std::max(frames, 1);
     return c;
+}
+
+ClipClass& Library::extend(const std::string& name) {
+    auto it = classes_.find(name);
+    if (it != classes_.end()) return it->second;
+    ClipClass& c = classes_[name];
+    c.name = name;
+    return c;
+}
+
+std::vector<std::string> Library::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, cls] : classes_)
+        out.push_back(name);
+    return out;
 }
 
 const ClipClass* Library::find(const std::string& name) const {

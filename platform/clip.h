@@ -105,14 +105,24 @@ struct ClipClass {
 // A set of clip classes looked up by name (one per module, one for the launcher).
 class Library {
   public:
+    // A new class. Defining a name again starts that class over (its frame
+    // count is reset) and is recorded as a fault: see redefined().
     ClipClass& define(const std::string& name, int frames = 1);
+    // A class defined already, to add to (a family's class a level draws or
+    // places differently); defines it when there is none.
+    ClipClass& extend(const std::string& name);
     const ClipClass* find(const std::string& name) const;
+    // Every class name, in name order.
+    std::vector<std::string> names() const;
+    // The names defined more than once, in the order it happened.
+    const std::vector<std::string>& redefined() const { return redefined_; }
     // Builds a fresh instance of a class: its frame-1 children exist, its init ran,
     // no frame script has run yet. Unknown class names give an empty clip.
     ClipPtr create(const std::string& className, const std::string& instanceName = {}) const;
 
   private:
     std::map<std::string, ClipClass> classes_;
+    std::vector<std::string> redefined_;
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {

@@ -91,12 +91,13 @@ inline void makeLevel(engine::LevelConfig& c, plat::Library& lib) {
     SceneEntry end{.label = "end", .kind = SceneKind::Page};
     c.scenes = {start, inst, game, main1, main2, zoom1, end};
     for (int n = 1; n <= kSlots; ++n)
-        c.drops.push_back(makeDrop({.scene = "main1",
-                                    .item = "i" + std::to_string(n),
-                                    .target = "bin",
-                                    .guardFlag = "binned" + std::to_string(n),
-                                    .targetFrame = 0,
-                                    .setFlags = {"binned" + std::to_string(n)}}));
+        c.drops.push_back(DropRuleSpec{.scene = "main1",
+                                       .items = {"i" + std::to_string(n)},
+                                       .guardFlag = "binned" + std::to_string(n),
+                                       .target = "bin",
+                                       .targetFrame = 0,
+                                       .setFlags = {"binned" + std::to_string(n)},
+                                       .action = TargetAction::None});
 }
 
 // The level on a stage with its services and a save file in a temporary

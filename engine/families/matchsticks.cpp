@@ -161,7 +161,9 @@ void defineMatchsticks(plat::Library& lib, const std::string& className, Matchst
     for (size_t i = 0; i < def.slots.size(); ++i) {
         bool upright = def.slots[i].upright;
         std::string cls = className + ".slot" + (upright ? "V" : "H");
-        plat::ClipClass& slot = lib.define(cls, 2);
+        // Sticks of one direction share their class.
+        plat::ClipClass& slot = lib.extend(cls);
+        slot.frames = 2;
         slot.scripts[1] = [](Clip& c) { c.stop(); };
         slot.scripts[2] = [](Clip& c) { c.stop(); };
         slot.draw = [len, thick, upright](const Clip& c, plat::Painter& p) {
@@ -247,7 +249,8 @@ void defineMatchsticks(plat::Library& lib, const std::string& className, Matchst
     defineStagedClip(lib, className, std::move(s));
     // One frame more: "reset" sends the board back to "a2", laid out afresh.
     int boardFrame = def.boardFrame;
-    plat::ClipClass& cls = lib.define(className, def.lastFrame + 1);
+    plat::ClipClass& cls = lib.extend(className);
+    cls.frames = def.lastFrame + 1;
     cls.labels[def.lastFrame + 1] = "reset";
     cls.scripts[def.lastFrame + 1] = [boardFrame](Clip& c) {
         c.stop();

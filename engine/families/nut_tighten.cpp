@@ -66,7 +66,7 @@ void defineNutTighten(plat::Library& lib, const std::string& className, NutTight
         };
         defineStagedClip(lib, place.className, std::move(s));
         // The nut's button stands under the place, not over its neighbours.
-        for (plat::Placement& at : lib.define(place.className, def.placeFrames).children)
+        for (plat::Placement& at : lib.extend(place.className).children)
             if (at.name == def.nutPart) at.x = (size - 120) / 2, at.y = size + 22;
     }
 

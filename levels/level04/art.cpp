@@ -29,23 +29,20 @@ double progress(int frame, int from, int to) {
 
 void restylePart(plat::Library& lib, const std::string& className, const std::string& part, double x,
                  double y, plat::DrawFn draw) {
-    const plat::ClipClass* found = lib.find(className);
-    if (!found) return;
-    plat::ClipClass& cls = lib.define(className, found->frames);
+    if (!lib.find(className)) return;
+    plat::ClipClass& cls = lib.extend(className);
     for (plat::Placement& pl : cls.children) {
         if (pl.name != part) continue;
         pl.x = x, pl.y = y;
         if (draw) {
-            const plat::ClipClass* pc = lib.find(pl.className);
-            lib.define(pl.className, pc ? pc->frames : 1).draw = draw;
+            lib.extend(pl.className).draw = draw;
         }
     }
 }
 
 void addLabel(plat::Library& lib, const std::string& className, int frame, const std::string& label) {
-    const plat::ClipClass* found = lib.find(className);
-    if (!found) return;
-    lib.define(className, found->frames).labels[frame] = label;
+    if (!lib.find(className)) return;
+    lib.extend(className).labels[frame] = label;
 }
 
 void inertClass(plat::Library& lib, const std::string& className, plat::DrawFn draw, int frames) {
@@ -227,12 +224,12 @@ void defineArt(plat::Library& lib) {
         std::string n = std::to_string(s.item);
         definePickUp(lib, "pick" + n, {.item = s.item, .flag = s.flag, .size = 84});
         if (s.item >= 10 && s.item <= 12)
-            lib.define("pick" + n + ".part").draw = [item = s.item](const Clip&, Painter& p) {
+            lib.extend("pick" + n + ".part").draw = [item = s.item](const Clip&, Painter& p) {
                 p.circle(0, 0, 50, Color::rgb(0xFFF3C4, 70), Color::rgb(0xF5C451, 160), 2);
                 bottle(p, -16, -44, 88, bottleColor(item));
             };
         if (s.item == 8)
-            lib.define("pick8.part").draw = [](const Clip&, Painter& p) {
+            lib.extend("pick8.part").draw = [](const Clip&, Painter& p) {
                 p.circle(0, 0, 50, Color::rgb(0xFFF3C4, 70), Color::rgb(0xF5C451, 160), 2);
                 bottle(p, -16, -44, 88, Color::rgb(0xE0B070), Color::rgb(0x5A2E12));
             };
@@ -245,7 +242,7 @@ void defineArt(plat::Library& lib) {
         definePickUp(
             lib, "pick" + n,
             {.item = item, .flag = "pcard_taken" + std::to_string(k + 1), .gate = "allpiece_hitted"});
-        lib.define("pick" + n + ".part").draw = [suit = std::string(suits[k])](const Clip& c, Painter& p) {
+        lib.extend("pick" + n + ".part").draw = [suit = std::string(suits[k])](const Clip& c, Painter& p) {
             const GameMc* g = gameOf(const_cast<Clip&>(c));
             bool faceUp = g && g->flag("allpiece_hitted");
             p.rect({-45, -65, 90, 130}, faceUp ? paper : Color::rgb(0x8E2B2B), Color::rgb(0xFFFFFF), 3, 8);
@@ -278,13 +275,13 @@ void defineArt(plat::Library& lib) {
                     .delayMs = 500,
                     .animOverFlag = "anim_over1",
                     .look = {.w = 200, .h = 190, .draw = drawDoor}});
-    lib.define("HG_906", 80).init = [](Clip& k) {
+    lib.extend("HG_906").init = [](Clip& k) {
         k.mouseEnabled = false;
         k.mouseChildren = false;
     };
 
     inertClass(lib, "REST_711", drawSmallBoard, 17);
-    lib.define("REST_711", 17).scripts[1] = [](Clip& c) {
+    lib.extend("REST_711").scripts[1] = [](Clip& c) {
         c.stop();
         if (GameMc* g = gameOf(c); g && g->flag("allcoin_hitted")) c.gotoAndStop(17);
     };

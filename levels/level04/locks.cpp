@@ -240,7 +240,7 @@ void defineLocks(plat::Library& lib) {
     rack.look = {.w = 440, .h = 380, .draw = drawRack};
     defineCycleDial(lib, "arhjaerj_696", rack);
     placeDials(lib, "arhjaerj_696", 3, 69, 175, 106);
-    lib.define("arhjaerj_696.dial", 10).draw = drawRackDial;
+    lib.extend("arhjaerj_696.dial").draw = drawRackDial;
 
     definePanel(lib);
 }

@@ -153,9 +153,9 @@ void defineOpeners(plat::Library& lib) {
                 [](const Clip&, Painter& p) { drawClosedLid(p, 280, 50, "Tap the lid"); });
 
     definePickUp(lib, "ssrtjcopy2_1331", {.item = 15, .flag = "sym_taken2", .size = 96});
-    lib.define("ssrtjcopy2_1331").draw = drawShelf;
+    lib.extend("ssrtjcopy2_1331").draw = drawShelf;
     definePickUp(lib, "raejarecopy_1256", {.item = 17, .flag = "sym_taken4", .size = 96});
-    lib.define("raejarecopy_1256").draw = drawFridge;
+    lib.extend("raejarecopy_1256").draw = drawFridge;
 }
 
 } // namespace level04

@@ -140,7 +140,7 @@ void defineButtonPanel(plat::Library& lib) {
     };
     definePressSequence(lib, "tsjryddrjy_249", std::move(s));
     // The buttons show their symbols as pictures, lit on frame 2.
-    plat::ClipClass& button = lib.define("tsjryddrjy_249.button", 2);
+    plat::ClipClass& button = lib.extend("tsjryddrjy_249.button");
     const std::map<std::string, std::string> symbol = {
         {"S1", "⭐"}, {"S2", "❤️"}, {"S3", "🔷"}, {"S4", "🍀"}};
     button.draw = [symbol](const Clip& c, plat::Painter& p) {

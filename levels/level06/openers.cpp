@@ -99,7 +99,7 @@ void defineBook(plat::Library& lib) {
 void definePickUpClip(plat::Library& lib, const std::string& cls, int item, std::string furniture,
                       std::string caption) {
     definePickUp(lib, cls, {.item = item});
-    plat::ClipClass& holder = lib.define(cls);
+    plat::ClipClass& holder = lib.extend(cls);
     holder.children[0].x = 150;
     holder.children[0].y = 70;
     holder.draw = [furniture, caption](const Clip&, plat::Painter& p) {

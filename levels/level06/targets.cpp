@@ -246,7 +246,7 @@ void defineExit(plat::Library& lib) {
         look::caption(p, w, h, "The way out");
     };
     defineStagedClip(lib, "Symbol23copy_268", std::move(s));
-    lib.define("Symbol23copy_268", 77).labels[20] = "aa"; // where the walk-out starts
+    lib.extend("Symbol23copy_268").labels[20] = "aa"; // where the walk-out starts
 }
 
 } // namespace

@@ -301,7 +301,8 @@ void defineBoard(LevelConfig&, plat::Library& lib, const std::string& className,
     };
     defineStagedClip(lib, className, s);
     // The reset frame: a passing frame back to the start of the walk.
-    plat::ClipClass& cls = lib.define(className, kReset);
+    plat::ClipClass& cls = lib.extend(className);
+    cls.frames = kReset;
     cls.labels[kReset] = "reset";
     cls.scripts[kReset] = [](Clip& c) {
         c.stop();

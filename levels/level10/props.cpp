@@ -175,7 +175,7 @@ void defineTargets(plat::Library& lib) {
     door.children = {{"DoorKeyHit", "khit", 1, 1, 200, 60}};
     defineReactClip(lib, "gbgncopy2_409", door);
     // The open door stands on frame 12 ("a2"), before the frame that leads out.
-    plat::ClipClass& cls = lib.define("gbgncopy2_409", 13);
+    plat::ClipClass& cls = lib.extend("gbgncopy2_409");
     cls.labels[12] = "a2";
     cls.scripts[1] = [](Clip& c) {
         if (FamilyClip* fc = familyClip(&c)) fc->enter(1);

@@ -59,7 +59,9 @@ void defineDoorway(plat::Library& lib, const std::string& className, std::string
 
 // The last frame of a staged clip carries a label of its own ("a3").
 void labelLast(plat::Library& lib, const std::string& cls, int frame, const std::string& label) {
-    lib.define(cls, frame).labels[frame] = label;
+    plat::ClipClass& c = lib.extend(cls);
+    c.frames = frame;
+    c.labels[frame] = label;
 }
 
 Reward reward(int item, const char* flag, double x = 300, double y = 110, const char* handler = "") {

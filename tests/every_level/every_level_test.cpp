@@ -2,6 +2,7 @@
 // scene from every room once the doors are open, and every pick-up part has one
 // place where it is taken.
 
+#include "engine/check.h"
 #include "engine/level_root.h"
 
 #include "platform/browser.h"
@@ -146,6 +147,16 @@ TEST(EveryLevel, SavesUnderTheNameOfItsOwnNumber) {
         LoadedLevel lv(n);
         ASSERT_TRUE(lv.root) << "level " << n << " did not load";
         EXPECT_EQ(lv.root->config().moduleName, "level-" + std::to_string(n));
+    }
+}
+
+// The level check finds no broken name in any level's tables.
+TEST(EveryLevel, TheLevelCheckFindsNothing) {
+    for (int n : builtLevels()) {
+        LoadedLevel lv(n);
+        ASSERT_TRUE(lv.root) << "level " << n << " did not load";
+        for (const std::string& line : engine::checkLevel(lv.root->config(), lv.root->library()))
+            ADD_FAILURE() << "level " << n << ": " << line;
     }
 }
 
