@@ -134,7 +134,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     };
     knives.children = {{"knifeBoardArea", "khit", 1, 4, 6, kH - kSocket - 40},
                        {"KnifeCode", "code", 4, 4, 50, 20},
-                       {"KnifeHint", "hint", 1, 1, 50, 140}};
+                       {"KnifeHint", "hint", 1, 1, 50, -40}};
     addSlotSet(c, lib, "restj_250", knives);
 
     // The star board: any star in the lowest free socket.

@@ -250,30 +250,35 @@ void addScenes(LevelConfig& c) {
                          .item = 13,
                          .caption = "Metal Plate",
                          .props = {centred("PlateNote", "note", 480, 280)},
+                         .itemPicture = false,
                          .rehide = {{"i13", {"puzzlesolved1"}, {13}}}};
     addInerWindow(c, std::move(plate));
     addClueToScene(c.scenes[c.scenes.size() - 2], "clue_seen1");
     addInerWindow(c, {.label = "iner2",
                       .item = 25,
                       .caption = "Anchor",
-                      .props = {{"rgfg_304", "anchorMc", 770, 200}},
+                      .props = {centred("rgfg_304", "anchorMc", 230, 230)},
+                      .itemPicture = false,
                       .rehide = {{"i25", {"readyanchor_taken"}, {25}}}});
     addInerWindow(c, {.label = "iner3",
                       .item = 26,
                       .caption = "Diary",
                       .props = {centred("DiaryNote", "note", 560, 280)},
+                      .itemPicture = false,
                       .rehide = {{"i26", {"puzzlesolved5"}, {26}}}});
     addClueToScene(c.scenes[c.scenes.size() - 2], "clue_seen5");
     addInerWindow(c, {.label = "iner4",
                       .item = 15,
                       .caption = "Clue Paper",
                       .props = {centred("PaperNote", "note", 480, 280)},
+                      .itemPicture = false,
                       .rehide = {{"i15", {"puzzlesolved2"}, {15}}}});
     addClueToScene(c.scenes[c.scenes.size() - 2], "clue_seen2");
     addInerWindow(c, {.label = "iner5",
                       .item = 31,
                       .caption = "Main Diary",
-                      .props = {{"Symbol29copy_307", "bookMc", 770, 200}}});
+                      .props = {centred("Symbol29copy_307", "bookMc", 230, 230)},
+                      .itemPicture = false});
 }
 
 } // namespace level08
