@@ -1,5 +1,5 @@
 // The cup board smc on "zoom6": three cup places, then a slot for the paper,
-// then the shell game. The shuffle shows the ball under the gold cup c1 for
+// then the shell game. The shuffle shows the ball under the cup c1 for
 // 500 ms and moves the cups about in two quick moves; picks are open from the
 // press of the shuffle button until a wrong pick's 400 ms have passed. The
 // right pick solves it at once and the board offers the Clue Paper.
@@ -159,8 +159,8 @@ void defineGameCup(plat::Library& lib) {
         if (lifted && c.name == "c1")
             p.circle(55, 92, 18, Color::rgb(0xE53935), Color::rgb(0xFFFFFF), 2).hit = false;
         double top = lifted ? -40 : 10;
-        Color body = c.name == "c1" ? Color::rgb(0xD4A017) : Color::rgb(0x8A5A9E);
-        p.rect({15, top, 80, 90}, body, Color::rgb(0xF2EEE4), 3, 18);
+        // The three cups look alike: only the ball tells the right one.
+        p.rect({15, top, 80, 90}, Color::rgb(0x8A5A9E), Color::rgb(0xF2EEE4), 3, 18);
     };
 }
 
@@ -177,7 +177,7 @@ std::string boardText(const GameMc& g, const FamilyClip& c) {
     if (f == 1) return "Three empty rings: set a cup in each";
     if (f == kPaperStop) return "A slit in the middle takes a paper";
     if (f < kGameStop) return "The paper slides in...";
-    if (f == kGameStop) return "Shuffle, follow the gold cup, and lift it";
+    if (f == kGameStop) return "Shuffle, follow the cup over the ball, and lift it";
     return g.flag("shufflepaper_taken") ? "Solved" : "Solved: the board gives up a paper";
 }
 
@@ -214,7 +214,7 @@ void defineShell(LevelConfig&, plat::Library& lib) {
                   {"ShellCup", "c1", kGameStop, kGameStop, 60, 90},
                   {"ShellCup", "c2", kGameStop, kGameStop, 205, 90},
                   {"ShellCup", "c3", kGameStop, kGameStop, 350, 90},
-                  {"ShuffleButton", "shuffleBut", kGameStop, kGameStop, 180, 240},
+                  {"ShuffleButton", "shuffleBut", kGameStop, kGameStop, 180, 222},
                   {"ShellPaperPicture", "mv", kLast, kLast, 120, 110}};
     s.arm = [](GameMc& g, Clip& c, size_t i) {
         if (i == 1) g.data().enabletrue();

@@ -93,9 +93,9 @@ TEST(ShellGame, PicksAreOpenFromTheShuffleUntilAWrongPicksUndo) {
     };
     const Case cases[] = {
         {"before any shuffle", false, {{1, 0}}, false},
-        {"the gold cup during the reveal", true, {{1, 0}}, true},
-        {"a wrong cup, then the gold one within 400 ms", true, {{2, 200}, {1, 0}}, true},
-        {"a wrong cup, then the gold one too late", true, {{3, 2000}, {1, 0}}, false},
+        {"the ball's cup during the reveal", true, {{1, 0}}, true},
+        {"a wrong cup, then the ball's within 400 ms", true, {{2, 200}, {1, 0}}, true},
+        {"a wrong cup, then the ball's too late", true, {{3, 2000}, {1, 0}}, false},
     };
     for (const Case& k : cases) {
         Shell t;
