@@ -2,6 +2,25 @@
 // targets, then the bolt holder's places, the exit's places and the clock's
 // needles. Each names its scene, the dragged item, the target's state and its
 // drop area; a drop anywhere else changes nothing.
+//
+// clang-format off
+// | #     | scene  | item              | guard                | target (state) | hit  | then                                   |
+// |-------|--------|-------------------|----------------------|----------------|------|----------------------------------------|
+// | 1     | zoom1  | 1 Tool            | tool_hitted          | tmc (1)        | thit | used up; tmc plays from 2              |
+// | 2     | zoom20 | 16 Handle         | handle_hitted        | dmc (1)        | bhit | used up; dmc.b1 plays from 2           |
+// | 3     | zoom21 | 17 Tool           | lifter_hitted        | carMc (1)      | lhit | used up; carMc plays from 2            |
+// | 4     | zoom4  | 3 Gum Bottle      | gum_hitted           | pmc ("a1")     | ghit | used up; pmc plays on                  |
+// | 5     | zoom14 | 8 Broken Key      | brokenkey_hitted     | kmc (1)        | khit | used up; kmc plays on                  |
+// | 6     | zoom14 | 10 Cutting plier  | cuttingplier_hitted  | kmc ("a2")     | chit | used up; kmc plays on                  |
+// | 7     | iner1  | 11 Access Card    | accesscard_hitted    | mobMc ("a2")   | ahit | used up; mobMc plays on                |
+// | 8     | zoom27 | 25 Key            | fullkey_hitted       | boxMc (1)      | fhit | used up; boxMc plays on                |
+// | 9     | iner6  | 18 Broken Key     | brokenkey_hitted2    | keyMc (1)      | khit | used up; keyMc plays on                |
+// | 10    | iner6  | 24 Metal Glue     | metalglue_hitted     | keyMc ("a2")   | ghit | used up; keyMc plays on                |
+// | 11    | zoom4  | 4 Mirror          | none                 | pmc ("a4")     | mhit | hidden, kept; pmc plays on, gives it back |
+// | 12-15 | zoom12 | 2, 5, 6, 7 Bolt   | next free bolt_hitted1..4 | bmc (1)   | bhit | used up; bmc.bK plays from 2           |
+// | 16-19 | zoom30 | 9, 13, 26, 27 Button | next free button_hitted1..4 | lockMc (1) | bhit | used up; lockMc.bK plays; all four: allbuttons_hitted, lockMc plays 300 ms later |
+// | 20-21 | zoom25 | 19, 20 Needle     | needle_hitted1, 2    | clockMc (1)    | nhit | used up; clockMc.n1 / n2 plays; both: bothneedles_hitted, clockMc to 2 300 ms later |
+// clang-format on
 
 #include "levels/level11/level.h"
 
@@ -87,7 +106,7 @@ void addDrops(LevelConfig& c) {
         mirror,                                                                          // 11
     };
     for (const DropRuleSpec& r : rules)
-        c.drops.push_back(dropRule(r));
+        c.drops.push_back(r);
 
     // 12 to 15: any bolt in the next free place; the holder completes the set itself.
     SlotSetSpec bolts = places("zoom12", "bmc", "bhit", "bolt_hitted", {"i2", "i5", "i6", "i7"}, "b");

@@ -8,7 +8,7 @@ namespace level11 {
 
 void makeLevel(engine::LevelConfig& c, plat::Library& lib) {
     addState(c);
-    defineNotes(lib);
+    defineLook(lib);
     defineProps(lib);
     defineLocks(lib);
     defineBoards(lib);

@@ -22,17 +22,21 @@ void addDrops(engine::LevelConfig& c);
 void defineProps(plat::Library& lib);  // props.cpp: openers, staged targets, reactions, the exit, the link
 void defineLocks(plat::Library& lib);  // locks.cpp: the five dial locks, the clock, the press panel
 void defineBoards(plat::Library& lib); // boards.cpp: the car board, the matchsticks, the nut holder
-void defineNotes(plat::Library& lib);  // notes.cpp: the clues, the room views, the item close-up pictures
+void defineLook(plat::Library& lib);   // look.cpp: the clues, the codes, the item close-up pictures
+
+// The dial locks by class name, the clock among them, as their clues show them (locks.cpp).
+const engine::CycleDialSpec& lockSpec(const std::string& className);
+
+// The eight pick-ups lying in close-ups, each with its copy in its room (look.cpp).
+const engine::kit::ScenePickUp& scenePickUp(int item);
 
 // The matchstick board's slots: three seven-bar figures side by side.
 std::vector<engine::StickPlace> stickPlaces();
 inline const std::vector<int> kStickGoal = {1, 2, 3, 4, 5, 7, 11, 14, 20};
 
-// Drawing helpers shared by the level's clips.
+// Drawing helpers shared by the level's clips: the drawing kit and a card.
 namespace look {
-using plat::Color;
-inline const Color kInk = Color::rgb(0xF2EEE4);
-inline const Color kGold = Color::rgb(0xF5C451);
+using namespace engine::art;
 // A framed card with a pictogram, a title above and a line of text beneath.
 void card(plat::Painter& p, double w, double h, const std::string& emoji, const std::string& title,
           const std::string& text, bool done);

@@ -93,41 +93,25 @@ const LockRow kLocks[] = {
      "🪞"},
 };
 
-} // namespace
+CycleDialSpec specOf(const LockRow& r) {
+    CycleDialSpec s;
+    s.solvedFlag = r.solved;
+    s.dials = static_cast<int>(r.answer.size());
+    s.positions = 10;
+    s.symbols = countingSymbols(10);
+    s.answer = r.answer;
+    s.gates = r.gates;
+    s.usedItems = r.used;
+    s.delayMs = 400;
+    s.lockAtSolve = r.lockAtSolve;
+    s.opening.frames = r.frames;
+    s.opening.rewards = {{.pickUp = {.item = r.item, .flag = r.taken, .size = 90}, .x = 150, .y = 70}};
+    s.look = {.w = 420, .h = 220, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"};
+    s.dialSize = 66;
+    return s;
+}
 
-void defineLocks(plat::Library& lib) {
-    for (const LockRow& r : kLocks) {
-        CycleDialSpec s;
-        s.solvedFlag = r.solved;
-        s.dials = static_cast<int>(r.answer.size());
-        s.positions = 10;
-        s.symbols = countingSymbols(10);
-        s.answer = r.answer;
-        s.gates = r.gates;
-        s.usedItems = r.used;
-        s.delayMs = 400;
-        s.lockAtSolve = r.lockAtSolve;
-        s.opening.frames = r.frames;
-        s.opening.rewards = {{.pickUp = {.item = r.item, .flag = r.taken, .size = 90}, .x = 150, .y = 70}};
-        s.look = {.w = 420, .h = 220, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"};
-        s.dialSize = 66;
-        defineCycleDial(lib, r.className, s);
-    }
-
-    // The needle places of the clock: each needle goes on in its own run.
-    const char* const needles[] = {"gfghg_269", "ewrdt_270"};
-    for (int k = 0; k < 2; ++k) {
-        ReactClipSpec place{.flag = "needle_hitted" + std::to_string(k + 1)};
-        place.opening = {.frames = 9};
-        place.look.draw = [k](const Clip& c, plat::Painter& p) {
-            p.circle(24, 24, 24, Color::rgb(0x1E140A), look::kGold, 2).hit = false;
-            if (c.currentFrame() > 1) p.picture({6, 6, 36, 36}, k == 0 ? "🪡" : "🥢").hit = false;
-        };
-        defineReactClip(lib, needles[k], place);
-    }
-    defineDropArea(lib, "Symbol6_267.nhit",
-                   {.area = {0, 0, 150, 110}, .caption = "the needles", .ink = look::kInk});
-
+CycleDialSpec clockSpec() {
     CycleDialSpec clock;
     clock.solvedFlag = "puzzlesolved7";
     clock.dials = 2;
@@ -151,7 +135,42 @@ void defineLocks(plat::Library& lib) {
     clock.children = {{"gfghg_269", "n1", 1, 11, 250, 130},
                       {"ewrdt_270", "n2", 1, 11, 310, 130},
                       {"Symbol6_267.nhit", "nhit", 1, 1, 240, 110}};
-    defineCycleDial(lib, "Symbol6_267", clock);
+    return clock;
+}
+
+} // namespace
+
+const CycleDialSpec& lockSpec(const std::string& className) {
+    static const std::vector<std::pair<std::string, CycleDialSpec>> specs = [] {
+        std::vector<std::pair<std::string, CycleDialSpec>> out;
+        for (const LockRow& r : kLocks)
+            out.push_back({r.className, specOf(r)});
+        out.push_back({"Symbol6_267", clockSpec()});
+        return out;
+    }();
+    for (const auto& [name, spec] : specs)
+        if (name == className) return spec;
+    return specs.front().second;
+}
+
+void defineLocks(plat::Library& lib) {
+    for (const LockRow& r : kLocks)
+        defineCycleDial(lib, r.className, lockSpec(r.className));
+
+    // The needle places of the clock: each needle goes on in its own run.
+    const char* const needles[] = {"gfghg_269", "ewrdt_270"};
+    for (int k = 0; k < 2; ++k) {
+        ReactClipSpec place{.flag = "needle_hitted" + std::to_string(k + 1)};
+        place.opening = {.frames = 9};
+        place.look.draw = [k](const Clip& c, plat::Painter& p) {
+            p.circle(24, 24, 24, Color::rgb(0x1E140A), look::kGold, 2).hit = false;
+            if (c.currentFrame() > 1) p.picture({6, 6, 36, 36}, k == 0 ? "🪡" : "🥢").hit = false;
+        };
+        defineReactClip(lib, needles[k], place);
+    }
+    defineDropArea(lib, "Symbol6_267.nhit",
+                   {.area = {0, 0, 150, 110}, .caption = "the needles", .ink = look::kInk});
+    defineCycleDial(lib, "Symbol6_267", lockSpec("Symbol6_267"));
 
     PressSequenceSpec press;
     press.solvedFlag = "puzzlesolved2";

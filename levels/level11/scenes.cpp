@@ -58,69 +58,39 @@ namespace level11 {
 
 using namespace engine;
 
+using kit::Side;
+
 namespace {
 
-// Furniture with the arrow into its close-up beneath it, on a grid of five columns and three rows.
-struct Spot {
-    const char* name;
-    const char* emoji;
-    const char* caption;
-    int col, row;
-    int view = 0; // the item lying there, shown small until taken
-};
-
-SceneEntry room(const char* label, const char* caption, std::vector<Spot> spots, bool saved = true) {
-    SceneEntry e{.label = label, .kind = SceneKind::Room, .caption = caption, .writesSaved = saved};
-    std::vector<std::pair<std::string, std::string>> views;
-    for (const Spot& s : spots) {
-        double x = 70 + s.col * 200, y = 84 + s.row * 175;
-        e.furniture.push_back({s.emoji, x, y, 90, ""});
-        e.hotspots.push_back({.name = s.name,
-                              .x = x - 20,
-                              .y = y + 96,
-                              .w = 130,
-                              .h = 44,
-                              .look = HotspotLook::Arrow,
-                              .caption = s.caption});
-        if (s.view) {
-            std::string n = std::to_string(s.view);
-            e.props.push_back(
-                {.className = "view" + n, .name = "pt" + n, .x = x + 86, .y = y + 50, .unwired = true});
-        }
-    }
-    return e;
-}
-
-void arrow(SceneEntry& e, const char* room, const char* caption, double x) {
-    e.hotspots.push_back(
-        {.name = room, .x = x, .y = 610, .w = 150, .h = 50, .look = HotspotLook::Arrow, .caption = caption});
-}
-
-// A room hides its view of each item already taken.
-void hideTaken(SceneEntry& e, std::vector<std::pair<const char*, const char*>> views) {
-    e.script = [views](GameMc& g) {
-        for (const auto& [part, flag] : views)
-            if (plat::ClipPtr c = g.child(part)) c->visible = !g.flag(flag);
-    };
-}
-
-SceneEntry closeUp(const char* label, const char* caption, const char* room, std::vector<Prop> props = {},
-                   std::vector<Furniture> furniture = {}) {
-    SceneEntry e{.label = label, .kind = SceneKind::CloseUp, .caption = caption, .backFrame = room};
-    e.props = std::move(props);
-    e.furniture = std::move(furniture);
-    return e;
-}
+// The workshop's fourteen doorways stand in two rows of seven above the arrows along its foot.
+const kit::DoorwayGrid kGrid = {.x = 22,
+                                .y = 90,
+                                .dx = 148,
+                                .dy = 230,
+                                .perRow = 7,
+                                .emojiDx = 20,
+                                .emojiSize = 80,
+                                .arrowDy = 95,
+                                .w = 120,
+                                .h = 52};
 
 Prop centred(const char* cls, const char* name, double w, double h) {
     return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
 }
 
+SceneEntry closeUp(const char* label, const char* caption, const char* room, std::vector<Prop> props = {}) {
+    SceneEntry e = kit::closeUp(label, caption, room);
+    e.props = std::move(props);
+    return e;
+}
+
 // A pick-up lying beside the furniture it was found on.
 SceneEntry pickUpScene(const char* label, const char* caption, const char* room, int item,
                        const char* emoji) {
-    std::string cls = "pick" + std::to_string(item);
-    return closeUp(label, caption, room, {{cls, cls, 640, 320}}, {{emoji, 280, 250, 150, ""}});
+    SceneEntry e = kit::closeUp(label, caption, room);
+    e.furniture = {{emoji, 280, 250, 150, ""}};
+    kit::addPickUp(e, scenePickUp(item), 640, 320);
+    return e;
 }
 
 SceneEntry clueScene(const char* label, const char* caption, const char* room, const char* note,
@@ -130,112 +100,119 @@ SceneEntry clueScene(const char* label, const char* caption, const char* room, c
     return e;
 }
 
+// The copies of the pick-ups found behind a room's doorways.
+void addCopies(SceneEntry& room, std::vector<std::pair<int, const char*>> copies) {
+    for (const auto& [item, doorway] : copies)
+        kit::addRoomCopy(room, scenePickUp(item), doorway);
+}
+
 } // namespace
 
 void addScenes(LevelConfig& c, plat::Library&) {
-    SceneEntry start{.label = "start", .kind = SceneKind::Page};
-    SceneEntry inst{.label = "inst", .kind = SceneKind::Page};
-    SceneEntry game{.label = "game", .kind = SceneKind::Page};
-
     // The hall writes no save: a game counts as started once the player leaves it (or the clock ticks).
-    SceneEntry main1 = room("main1", "Hall",
-                            {{"zoom0", "🎛️", "Button panel", 0, 0},
-                             {"zoom2", "🗄️", "Cabinets", 1, 0},
-                             {"zoom3", "🖼️", "Painting", 2, 0},
-                             {"zoom5", "🪞", "Mirror lock", 3, 0},
-                             {"zoom6", "🧺", "Basket", 0, 1, 19},
-                             {"zoom7", "🕰️", "Stopped clock", 1, 1},
-                             {"zoom8", "🪑", "Stool", 2, 1, 23},
-                             {"zoom9", "🅿️", "Car park game", 3, 1}},
-                            false);
+    SceneEntry main1 = kit::room("main1", "Hall");
+    main1.writesSaved = false;
+    kit::addDoorways(main1,
+                     {{"zoom0", "Button panel", "🎛️"},
+                      {"zoom2", "Cabinets", "🗄️"},
+                      {"zoom3", "Painting", "🖼️"},
+                      {"zoom5", "Mirror lock", "🪞"},
+                      {"zoom6", "Basket", "🧺"},
+                      {"zoom7", "Stopped clock", "🕰️"},
+                      {"zoom8", "Stool", "🪑"},
+                      {"zoom9", "Car park game", "🅿️"}},
+                     {.dx = 200, .perRow = 4});
+    addCopies(main1, {{19, "zoom6"}, {23, "zoom8"}});
     main1.props.push_back({"gbfhh_42", "doorMc", 850, 80});
-    main1.props.push_back({"BNH_6", "linkMc", 60, 470});
+    main1.props.push_back({"BNH_6", "linkMc", 60, 580});
     // The door holds a doorway into the workshop, there once it is open.
     main1.ways = {{.prop = "doorMc", .child = "main2", .flags = {"open1"}, .frame = 10}};
-    hideTaken(main1, {{"pt19", "needle_taken1"}, {"pt23", "matchbox_taken"}});
 
-    SceneEntry main2 = room("main2", "Workshop",
-                            {{"zoom10", "🧰", "Tool rack", 0, 0, 1},
-                             {"zoom11", "🪣", "Shelf", 1, 0, 3},
-                             {"zoom13", "🛋️", "Sofa", 2, 0, 4},
-                             {"zoom1", "🪛", "Tool board", 3, 0},
-                             {"zoom4", "🚪", "Sealed cabinet", 4, 0},
-                             {"zoom12", "🔩", "Bolt holder", 0, 1},
-                             {"zoom15", "📰", "Poster", 1, 1},
-                             {"zoom14", "📦", "Wired box", 2, 1},
-                             {"zoom16", "🔒", "Three-room lock", 3, 1},
-                             {"zoom17", "🗃️", "Desk", 4, 1, 12},
-                             {"zoom18", "🗄️", "Cabinets", 0, 2},
-                             {"zoom19", "🔐", "Phone lock", 1, 2},
-                             {"zoom22", "🗂️", "Drawers", 2, 2},
-                             {"zoom23", "🧳", "Two chests", 3, 2}});
-    arrow(main2, "main1", "Hall", 40);
-    arrow(main2, "main3", "Garage", 880);
-    hideTaken(
-        main2,
-        {{"pt4", "mirror_taken"}, {"pt3", "gum_taken"}, {"pt12", "mobile_taken"}, {"pt1", "tool_taken"}});
+    SceneEntry main2 = kit::room("main2", "Workshop");
+    kit::addDoorways(main2,
+                     {{"zoom10", "Tool rack", "🧰"},
+                      {"zoom11", "Shelf", "🪣"},
+                      {"zoom13", "Sofa", "🛋️"},
+                      {"zoom1", "Tool board", "🪛"},
+                      {"zoom4", "Sealed cabinet", "🚪"},
+                      {"zoom12", "Bolt holder", "🔩"},
+                      {"zoom15", "Poster", "📰"},
+                      {"zoom14", "Wired box", "📦"},
+                      {"zoom16", "Three-room lock", "🔒"},
+                      {"zoom17", "Desk", "🗃️"},
+                      {"zoom18", "Cabinets", "🗄️"},
+                      {"zoom19", "Phone lock", "🔐"},
+                      {"zoom22", "Drawers", "🗂️"},
+                      {"zoom23", "Two chests", "🧳"}},
+                     kGrid);
+    addCopies(main2, {{1, "zoom10"}, {3, "zoom11"}, {4, "zoom13"}, {12, "zoom17"}});
+    main2.hotspots.push_back(kit::arrow("main1", Side::Left, "Hall"));
+    main2.hotspots.push_back(kit::arrow("main3", Side::Right, "Garage"));
 
-    SceneEntry main3 = room("main3", "Garage",
-                            {{"zoom21", "🚗", "Old car", 0, 0},
-                             {"zoom24", "🪧", "Sign", 1, 0},
-                             {"zoom20", "🗄️", "Drawer", 2, 0},
-                             {"zoom26", "🧺", "Crate", 3, 0, 10},
-                             {"zoom25", "🕰️", "Wall clock", 0, 1},
-                             {"zoom27", "🧰", "Iron box", 1, 1},
-                             {"zoom28", "🪵", "Workbench", 2, 1, 20},
-                             {"zoom30", "🚪", "Garage door", 3, 1}});
-    arrow(main3, "main2", "Workshop", 40);
-    arrow(main3, "main1", "Hall", 880);
-    hideTaken(main3, {{"pt10", "cuttingplier_taken"}, {"pt20", "needle_taken2"}});
+    SceneEntry workbench = closeUp("zoom28", "Workbench", "main3",
+                                   {{"jkjk_304", "latchMc", 60, 100}, {"Symbol4_305", "stickMc", 400, 100}});
+    kit::addPickUp(workbench, scenePickUp(20), 150, 420);
 
-    c.scenes = {
-        start,
-        inst,
-        game,
-        main1,
-        main2,
-        main3,
-        closeUp("zoom0", "Button panel", "main1", {centred("Symbol19_178", "pressMc", 340, 200)}),
-        pickUpScene("zoom10", "Tool rack", "main2", 1, "🧰"),
-        closeUp("zoom2", "Red and blue cabinets", "main1",
-                {{"Symbol10_169", "op4", 180, 170}, {"Symbol9_168", "op5", 580, 170}}),
-        pickUpScene("zoom11", "Shelf", "main2", 3, "🪣"),
-        pickUpScene("zoom13", "Sofa", "main2", 4, "🛋️"),
-        closeUp("zoom21", "Old car", "main3", {centred("Symbol31_9", "carMc", 480, 300)}),
-        closeUp("zoom1", "Tool board", "main2", {centred("Symbol4_15", "tmc", 480, 300)}),
-        closeUp("zoom4", "Sealed cabinet", "main2", {centred("Symbol5_250", "pmc", 480, 300)}),
-        closeUp("zoom12", "Bolt holder", "main2", {centred("Symbol17_194", "bmc", 620, 320)}),
-        clueScene("zoom3", "Painting", "main1", "Clue1Note", "clue1"),
-        clueScene("zoom15", "Poster", "main2", "Clue2Note", "clue2"),
-        clueScene("zoom24", "Sign", "main3", "Clue3Note", "clue3"),
-        closeUp("zoom20", "Drawer", "main3", {centred("Symbol29_144", "dmc", 480, 300)}),
-        closeUp("zoom14", "Wired box", "main2", {centred("Symbol32_188", "kmc", 480, 300)}),
-        pickUpScene("zoom26", "Crate", "main3", 10, "🧺"),
-        closeUp("zoom16", "Three-room lock", "main2", {centred("Symbol27_244", "lockA", 420, 220)}),
-        pickUpScene("zoom17", "Desk", "main2", 12, "🗃️"),
-        closeUp("zoom25", "Wall clock", "main3", {centred("Symbol6_267", "clockMc", 420, 240)}),
-        closeUp("zoom18", "Green and yellow cabinets", "main2",
-                {{"Symbol11_171", "op6", 180, 170}, {"Symbol12_173", "op7", 580, 170}}),
-        closeUp("zoom19", "Phone lock", "main2", {centred("Symbol33_258", "lockB", 420, 220)}),
-        closeUp("zoom27", "Iron box", "main3", {centred("Symbol39_276", "boxMc", 480, 300)}),
-        closeUp("zoom22", "Drawers", "main2",
-                {{"Symbol21_219", "op9", 180, 170}, {"Symbol2copy_301", "op10", 580, 170}}),
-        closeUp("zoom5", "Mirror lock", "main1", {centred("Symbol7_175", "lockE", 420, 220)}),
-        pickUpScene("zoom6", "Basket", "main1", 19, "🧺"),
-        closeUp("zoom28", "Workbench", "main3",
-                {{"jkjk_304", "latchMc", 60, 100},
-                 {"Symbol4_305", "stickMc", 400, 100},
-                 {"pick20", "pick20", 150, 420}}),
-        clueScene("zoom7", "Stopped clock", "main1", "ClockNote", "clue_seen7"),
-        closeUp("zoom30", "Garage door", "main3", {centred("aerwher_211", "lockMc", 480, 360)}),
-        pickUpScene("zoom8", "Stool", "main1", 23, "🪑"),
-        closeUp("zoom31", "Corner", "main3"),
-        closeUp("zoom9", "Car park game", "main1", {centred("Symbol41_20", "carBoard", 360, 480)}),
-        closeUp("zoom32", "Corner", "main3"),
-        closeUp("zoom23", "Two chests", "main2",
-                {{"Symbol35_205", "lockC", 90, 170}, {"Symbol36_260", "lockD", 560, 170}}),
-        SceneEntry{.label = "end", .kind = SceneKind::Page},
-    };
+    SceneEntry main3 = kit::room("main3", "Garage");
+    kit::addDoorways(main3,
+                     {{"zoom21", "Old car", "🚗"},
+                      {"zoom24", "Sign", "🪧"},
+                      {"zoom20", "Drawer", "🗄️"},
+                      {"zoom26", "Crate", "🧺"},
+                      {"zoom25", "Wall clock", "🕰️"},
+                      {"zoom27", "Iron box", "🧰"},
+                      {"zoom28", "Workbench", "🪵"},
+                      {"zoom30", "Garage door", "🚪"}},
+                     {.dx = 200, .perRow = 4});
+    addCopies(main3, {{10, "zoom26"}, {20, "zoom28"}});
+    main3.hotspots.push_back(kit::arrow("main2", Side::Left, "Workshop"));
+    main3.hotspots.push_back(kit::arrow("main1", Side::Right, "Hall"));
+
+    c.scenes = kit::startPages();
+    c.scenes.insert(
+        c.scenes.end(),
+        {
+            main1,
+            main2,
+            main3,
+            closeUp("zoom0", "Button panel", "main1", {centred("Symbol19_178", "pressMc", 340, 200)}),
+            pickUpScene("zoom10", "Tool rack", "main2", 1, "🧰"),
+            closeUp("zoom2", "Red and blue cabinets", "main1",
+                    {{"Symbol10_169", "op4", 180, 170}, {"Symbol9_168", "op5", 580, 170}}),
+            pickUpScene("zoom11", "Shelf", "main2", 3, "🪣"),
+            pickUpScene("zoom13", "Sofa", "main2", 4, "🛋️"),
+            closeUp("zoom21", "Old car", "main3", {centred("Symbol31_9", "carMc", 480, 300)}),
+            closeUp("zoom1", "Tool board", "main2", {centred("Symbol4_15", "tmc", 480, 300)}),
+            closeUp("zoom4", "Sealed cabinet", "main2", {centred("Symbol5_250", "pmc", 480, 300)}),
+            closeUp("zoom12", "Bolt holder", "main2", {centred("Symbol17_194", "bmc", 620, 320)}),
+            clueScene("zoom3", "Painting", "main1", "Clue1Note", "clue1"),
+            clueScene("zoom15", "Poster", "main2", "Clue2Note", "clue2"),
+            clueScene("zoom24", "Sign", "main3", "Clue3Note", "clue3"),
+            closeUp("zoom20", "Drawer", "main3", {centred("Symbol29_144", "dmc", 480, 300)}),
+            closeUp("zoom14", "Wired box", "main2", {centred("Symbol32_188", "kmc", 480, 300)}),
+            pickUpScene("zoom26", "Crate", "main3", 10, "🧺"),
+            closeUp("zoom16", "Three-room lock", "main2", {centred("Symbol27_244", "lockA", 420, 220)}),
+            pickUpScene("zoom17", "Desk", "main2", 12, "🗃️"),
+            closeUp("zoom25", "Wall clock", "main3", {centred("Symbol6_267", "clockMc", 420, 240)}),
+            closeUp("zoom18", "Green and yellow cabinets", "main2",
+                    {{"Symbol11_171", "op6", 180, 170}, {"Symbol12_173", "op7", 580, 170}}),
+            closeUp("zoom19", "Phone lock", "main2", {centred("Symbol33_258", "lockB", 420, 220)}),
+            closeUp("zoom27", "Iron box", "main3", {centred("Symbol39_276", "boxMc", 480, 300)}),
+            closeUp("zoom22", "Drawers", "main2",
+                    {{"Symbol21_219", "op9", 180, 170}, {"Symbol2copy_301", "op10", 580, 170}}),
+            closeUp("zoom5", "Mirror lock", "main1", {centred("Symbol7_175", "lockE", 420, 220)}),
+            pickUpScene("zoom6", "Basket", "main1", 19, "🧺"),
+            workbench,
+            clueScene("zoom7", "Stopped clock", "main1", "ClockNote", "clue_seen7"),
+            closeUp("zoom30", "Garage door", "main3", {centred("aerwher_211", "lockMc", 480, 360)}),
+            pickUpScene("zoom8", "Stool", "main1", 23, "🪑"),
+            closeUp("zoom31", "Corner", "main3"),
+            closeUp("zoom9", "Car park game", "main1", {centred("Symbol41_20", "carBoard", 360, 480)}),
+            closeUp("zoom32", "Corner", "main3"),
+            closeUp("zoom23", "Two chests", "main2",
+                    {{"Symbol35_205", "lockC", 90, 170}, {"Symbol36_260", "lockD", 560, 170}}),
+            kit::page("end"),
+        });
 
     addInerWindow(c, {.label = "iner1",
                       .item = 12,

@@ -17,15 +17,6 @@ const char* const kPuzzles[] = {
     "open5",         "open6",         "open7",         "open8",         "open9",         "open10",
     "open11",        "open12",        "open13",        "open14"};
 
-// Set when an item lands in the strip, item 1 to 27 in order.
-const char* const kTaken[] = {
-    "tool_taken",       "bolt_taken1",   "gum_taken",        "mirror_taken",    "bolt_taken2",
-    "bolt_taken3",      "bolt_taken4",   "brokenkey_taken1", "button_taken1",   "cuttingplier_taken",
-    "accesscard_taken", "mobile_taken",  "button_taken2",    "cards_taken",     "scroll_taken1",
-    "handle_taken",     "lifter_taken",  "brokenkey_taken2", "needle_taken1",   "needle_taken2",
-    "brokenkey_taken3", "scroll_taken2", "matchbox_taken",   "metalglue_taken", "fullkey_taken",
-    "button_taken3",    "button_taken4"};
-
 // Items used on targets and the places of the sets.
 const char* const kUsed[] = {
     "tool_hitted",         "handle_hitted",     "lifter_hitted",      "gum_hitted",        "brokenkey_hitted",
@@ -39,40 +30,47 @@ const char* const kUsed[] = {
 
 void addState(LevelConfig& c) {
     c.title = "Garage Escape";
-    c.moduleName = "level-11";
     c.storeName = "abcdef";
     c.instructions = {
         "Find the four buttons of the garage door: tighten the nuts, park the cars,",
         "lay the matchsticks and read the clues on the walls.",
         "Tap things to look closer, drag items from the strip onto things, tap an item to examine it."};
 
-    // Items that share a name have pictures of their own.
-    c.items = {{"Tool", "🔧"},          {"Bolt", "🔩"},
-               {"Gum Bottle", "🧴"}, {"Mirror", "🪞"},
-               {"Bolt", "📌"},          {"Bolt", "📍"},
-               {"Bolt", "🧷"},       {"Broken Key", "🔑"},
-               {"Button", "🔴"},        {"Cutting plier", "✂️"},
-               {"Access Card", "💳"},   {"Mobile Phone", "📱"},
-               {"Button", "🟢"},     {"Cards", "🃏"},
-               {"Scroll", "📜"},        {"Handle", "🪝"},
-               {"Tool", "🛠️"},    {"Broken Key", "🗝️"},
-               {"Needle", "🪡"},     {"Needle", "🥢"},
-               {"Broken Key", "🔐"},    {"Scroll", "📃"},
-               {"Match Box", "🔥"},     {"Metal Glue", "🧪"},
-               {"Key", "🔏"},           {"Button", "🔵"},
-               {"Button", "🟡"}};
+    // Items 1 to 27 with their taken flags; items that share a name have pictures of their own.
+    c.items = {{"Tool", "🔧", "tool_taken"},
+               {"Bolt", "🔩", "bolt_taken1"},
+               {"Gum Bottle", "🧴", "gum_taken"},
+               {"Mirror", "🪞", "mirror_taken"},
+               {"Bolt", "📌", "bolt_taken2"},
+               {"Bolt", "📍", "bolt_taken3"},
+               {"Bolt", "🧷", "bolt_taken4"},
+               {"Broken Key", "🔑", "brokenkey_taken1"},
+               {"Button", "🔴", "button_taken1"},
+               {"Cutting plier", "✂️", "cuttingplier_taken"},
+               {"Access Card", "💳", "accesscard_taken"},
+               {"Mobile Phone", "📱", "mobile_taken"},
+               {"Button", "🟢", "button_taken2"},
+               {"Cards", "🃏", "cards_taken"},
+               {"Scroll", "📜", "scroll_taken1"},
+               {"Handle", "🪝", "handle_taken"},
+               {"Tool", "🛠️", "lifter_taken"},
+               {"Broken Key", "🗝️", "brokenkey_taken2"},
+               {"Needle", "🪡", "needle_taken1"},
+               {"Needle", "🥢", "needle_taken2"},
+               {"Broken Key", "🔐", "brokenkey_taken3"},
+               {"Scroll", "📃", "scroll_taken2"},
+               {"Match Box", "🔥", "matchbox_taken"},
+               {"Metal Glue", "🧪", "metalglue_taken"},
+               {"Key", "🔏", "fullkey_taken"},
+               {"Button", "🔵", "button_taken3"},
+               {"Button", "🟡", "button_taken4"}};
 
-    for (const char* f : kPuzzles)
-        c.flags.push_back({f});
-    for (const char* f : kTaken)
-        c.flags.push_back({f});
-    for (const char* f : kUsed)
-        c.flags.push_back({f});
-    // A new game clears every flag; a saved one reads every one back.
-    for (const FlagDecl& f : c.flags) {
-        c.resetList.push_back(f.name);
-        c.restoreList.push_back(f.name);
-    }
+    // Every flag, reset by a new game and read back by a continued one.
+    std::vector<std::string> flags(std::begin(kPuzzles), std::end(kPuzzles));
+    for (const Item& i : c.items)
+        flags.push_back(i.taken);
+    flags.insert(flags.end(), std::begin(kUsed), std::end(kUsed));
+    kit::addFlags(c, flags);
 
     c.roomNames = {"main", "main1", "main2", "main3", "main4", "main5", "main6"};
     c.titleFlow = TitleFlow::RestoreOnTitle;
