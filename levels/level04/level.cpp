@@ -16,5 +16,3 @@ void makeLevel(engine::LevelConfig& c, plat::Library& lib) {
 }
 
 } // namespace level04
-
-ESCAPE_LEVEL_MODULE(level04::makeLevel)

@@ -27,12 +27,12 @@ void defineLocks(plat::Library& lib);
 void defineOpeners(plat::Library& lib);
 // boards.cpp: the roast, the glasses, the mixing box, the paper, the card table, the chess board.
 void defineBoards(plat::Library& lib);
-// art.cpp: scene pick-ups, room copies, clue pictures, item close-up cards, the exit door.
+// look.cpp: scene pick-ups, room copies, clue pictures, item close-up cards, the exit door.
 void defineArt(plat::Library& lib);
 
 void makeLevel(engine::LevelConfig& c, plat::Library& lib);
 
-// Drawing and class helpers shared by the clip files (art.cpp).
+// Drawing and class helpers shared by the clip files (look.cpp).
 namespace paint {
 constexpr plat::Color ink = plat::Color::rgb(0xF2EEE4);
 constexpr plat::Color dark = plat::Color::rgb(0x2A1A0A);

@@ -130,7 +130,7 @@ void defineOpeners(plat::Library& lib) {
     OpenerSpec chest = OpenerSpec::movefun(7, 12);
     chest.opening.lockFrame = 2;
     chest.opening.unlockFrame = 11;
-    chest.opening.rewards = {{.pickUp = {.item = 26, .flag = "coin_taken7", .size = 80}, .x = 200, .y = 200}};
+    chest.opening.rewards = {{.pickUp = {.item = 26, .size = 80}, .x = 200, .y = 200}};
     chest.look = {.w = 400, .h = 300, .draw = drawChest};
     defineOpener(lib, "arehaejcopy_1236", chest);
     restylePart(lib, "arehaejcopy_1236", "mc", 0, 60,
@@ -139,22 +139,18 @@ void defineOpeners(plat::Library& lib) {
     OpenerSpec bin = OpenerSpec::movefun(6, 27);
     bin.opening.lockFrame = 2;
     bin.opening.unlockFrame = 26;
-    const char* pieceFlags[] = {"piece_taken1", "piece_taken2", "piece_taken3", "piece_taken4",
-                                "piece_taken5"};
     const double at[][2] = {{200, 220}, {-60, 120}, {460, 120}, {-60, 330}, {460, 330}};
     for (int k = 0; k < 5; ++k)
         bin.opening.rewards.push_back(
-            {.pickUp = {.item = 28 + k, .flag = pieceFlags[k], .size = k == 0 ? 96.0 : 72.0},
-             .x = at[k][0],
-             .y = at[k][1]});
+            {.pickUp = {.item = 28 + k, .size = k == 0 ? 96.0 : 72.0}, .x = at[k][0], .y = at[k][1]});
     bin.look = {.w = 400, .h = 400, .draw = drawBin};
     defineOpener(lib, "uyik_1449", bin);
     restylePart(lib, "uyik_1449", "mc", 60, 40,
                 [](const Clip&, Painter& p) { drawClosedLid(p, 280, 50, "Tap the lid"); });
 
-    definePickUp(lib, "ssrtjcopy2_1331", {.item = 15, .flag = "sym_taken2", .size = 96});
+    definePickUp(lib, "ssrtjcopy2_1331", {.item = 15, .size = 96});
     lib.extend("ssrtjcopy2_1331").draw = drawShelf;
-    definePickUp(lib, "raejarecopy_1256", {.item = 17, .flag = "sym_taken4", .size = 96});
+    definePickUp(lib, "raejarecopy_1256", {.item = 17, .size = 96});
     lib.extend("raejarecopy_1256").draw = drawFridge;
 }
 

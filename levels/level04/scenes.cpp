@@ -71,13 +71,12 @@ struct Door {
     int row, column;
     const char* caption;
     int copy = 0; // the room copy of the pick-up inside (item), 0: none
-    const char* copyFlag = nullptr;
 };
 
 SceneEntry room(const char* label, const char* caption, std::vector<Door> doors, const char* left,
                 const char* leftCaption, const char* right, const char* rightCaption) {
     SceneEntry e{.label = label, .kind = SceneKind::Room, .caption = caption};
-    std::vector<std::pair<std::string, std::string>> copies;
+    std::vector<int> copies;
     for (const Door& d : doors) {
         double x = kColumns[d.column - 1], y = d.row == 1 ? kRowA : kRowB;
         e.hotspots.push_back(
@@ -86,7 +85,7 @@ SceneEntry room(const char* label, const char* caption, std::vector<Door> doors,
             std::string n = std::to_string(d.copy);
             e.props.push_back(
                 {.className = "copy" + n, .name = "pt" + n, .x = x + 32, .y = y + 56, .unwired = true});
-            copies.push_back({"pt" + n, d.copyFlag});
+            copies.push_back(d.copy);
         }
     }
     e.hotspots.push_back({.name = left,
@@ -105,15 +104,17 @@ SceneEntry room(const char* label, const char* caption, std::vector<Door> doors,
                           .caption = rightCaption});
     // Room copies of what was already taken are gone.
     e.script = [copies](GameMc& g) {
-        for (const auto& [part, flag] : copies)
-            if (plat::ClipPtr c = g.child(part)) c->visible = !g.flag(flag);
+        for (int item : copies)
+            if (plat::ClipPtr c = g.child("pt" + std::to_string(item)))
+                c->visible = !g.flag(g.config().takenFlagOf(item));
     };
     return e;
 }
 
 SceneEntry closeUp(const char* label, const char* caption, const char* back, std::vector<Prop> props = {}) {
-    return {
-        .label = label, .kind = SceneKind::CloseUp, .caption = caption, .backFrame = back, .props = props};
+    SceneEntry e = kit::closeUp(label, caption, back);
+    e.props = std::move(props);
+    return e;
 }
 
 // A close-up holding one scene pick-up in its middle.
@@ -149,23 +150,23 @@ std::function<void(GameMc&)> clue(std::string flag) {
 
 void buildScenes(LevelConfig& c) {
     std::vector<SceneEntry>& s = c.scenes;
-    s.push_back({.label = "start", .kind = SceneKind::Page});
+    s.push_back(kit::page("start"));
     blanks(s, 5);
-    s.push_back({.label = "inst", .kind = SceneKind::Page});
+    s.push_back(kit::page("inst"));
     blanks(s, 15);
-    s.push_back({.label = "game", .kind = SceneKind::Page});
+    s.push_back(kit::page("game"));
 
     SceneEntry main1 = room("main1", "Bar lounge",
                             {{"zoom1", 1, 1, "Old chest"},
                              {"zoom2", 1, 2, "Red flap"},
                              {"zoom4", 1, 3, "Bar cabinet"},
-                             {"zoom6", 1, 4, "Side table", 4, "glass_taken1"},
-                             {"zoom7", 1, 5, "Glass shelf", 5, "glass_taken2"},
-                             {"zoom10", 1, 6, "Bar counter", 8, "brownbottle_taken"},
-                             {"zoom13", 2, 1, "Corner table", 11, "ybottle_taken2"},
+                             {"zoom6", 1, 4, "Side table", 4},
+                             {"zoom7", 1, 5, "Glass shelf", 5},
+                             {"zoom10", 1, 6, "Bar counter", 8},
+                             {"zoom13", 2, 1, "Corner table", 11},
                              {"zoom15", 2, 2, "Whisky shelf"},
-                             {"zoom16", 2, 3, "Syrup jar", 14, "sym_taken1"},
-                             {"zoom21", 2, 4, "Bar stool", 19, "redbox_taken"},
+                             {"zoom16", 2, 3, "Syrup jar", 14},
+                             {"zoom21", 2, 4, "Bar stool", 19},
                              {"zoom27", 2, 5, "Painting"},
                              {"zoom30", 2, 6, "Door plate"}},
                             "main3", "Study", "main2", "Kitchen");
@@ -177,26 +178,26 @@ void buildScenes(LevelConfig& c) {
 
     s.push_back(room("main2", "Kitchen",
                      {{"zoom5", 1, 1, "Wall safe"},
-                      {"zoom8", 1, 2, "Counter", 6, "glass_taken3"},
+                      {"zoom8", 1, 2, "Counter", 6},
                       {"zoom11", 1, 3, "Yellow flap"},
-                      {"zoom12", 1, 4, "Kitchen shelf", 10, "ybottle_taken1"},
-                      {"zoom18", 1, 5, "Freezer", 16, "sym_taken3"},
+                      {"zoom12", 1, 4, "Kitchen shelf", 10},
+                      {"zoom18", 1, 5, "Freezer", 16},
                       {"zoom19", 1, 6, "Button panel"},
-                      {"zoom22", 2, 1, "Card table", 20, "dustbin_taken"},
-                      {"zoom23", 2, 2, "Games shelf", 21, "playcards_taken"},
+                      {"zoom22", 2, 1, "Card table", 20},
+                      {"zoom23", 2, 2, "Games shelf", 21},
                       {"zoom24", 2, 3, "Dinner plate"},
-                      {"zoom25", 2, 4, "Knife block", 23, "knife_taken"},
+                      {"zoom25", 2, 4, "Knife block", 23},
                       {"zoom29", 2, 5, "Fridge"}},
                      "main1", "Bar lounge", "main3", "Study"));
     s.back().furniture = {
         {"🍳", 200, 530, 90, "stove"}, {"🧺", 520, 550, 80, "basket"}, {"🪑", 800, 530, 90, ""}};
 
     SceneEntry main3 = room("main3", "Study",
-                            {{"zoom3", 1, 1, "Desk", 1, "card_taken"},
-                             {"zoom9", 1, 2, "Bookcase", 7, "glass_taken4"},
-                             {"zoom14", 1, 3, "Window sill", 12, "ybottle_taken3"},
+                            {{"zoom3", 1, 1, "Desk", 1},
+                             {"zoom9", 1, 2, "Bookcase", 7},
+                             {"zoom14", 1, 3, "Window sill", 12},
                              {"zoom17", 1, 4, "Cupboard"},
-                             {"zoom20", 2, 1, "Notice board", 18, "clue_taken3"},
+                             {"zoom20", 2, 1, "Notice board", 18},
                              {"zoom26", 2, 2, "Bottle rack"},
                              {"zoom28", 2, 3, "Chess table"},
                              {"zoom31", 2, 4, "Blue flap"}},
@@ -276,7 +277,7 @@ void buildScenes(LevelConfig& c) {
                              {"pick34", "pick34", 540, 300},
                              {"pick35", "pick35", 680, 300}}));
     blanks(s, 66);
-    s.push_back({.label = "end", .kind = SceneKind::Page});
+    s.push_back(kit::page("end"));
 }
 
 } // namespace level04

@@ -67,7 +67,6 @@ const std::vector<std::string> kCards = {"pcard_taken1", "pcard_taken2", "pcard_
 
 void declareState(LevelConfig& c) {
     c.title = "The Chess Room";
-    c.moduleName = "level-4";
     c.storeName = "abcd";
     c.instructions = {"Find the eight chess pieces hidden in the three rooms.",
                       "Tap a doorway to look closer; the down arrow takes you back.",
@@ -83,49 +82,46 @@ void declareState(LevelConfig& c) {
     c.closeRehide = CloseRehide::ByItem;
     c.zoomGuard.reset();
 
-    c.items = {{"Greeting Card", "💌"},
-               {"Clue Paper", "📝"},
-               {"Rook(Castle)", "🏰"},
-               {"Glass", "🍷"},
-               {"Glass", "🍷"},
-               {"Glass", "🍷"},
-               {"Glass", "🍷"},
-               {"Bottle", "🍾"},
-               {"Knight(Horse)", "🐴"},
-               {"Bottle", "🍶"},
-               {"Bottle", "🍶"},
-               {"Bottle", "🍶"},
-               {"Bishop", "⛪"},
-               {"Sugar Syrup", "🍯"},
-               {"Scotch Whisky", "🥃"},
-               {"Ice Cube", "🧊"},
-               {"Lemon Juice", "🍋"},
-               {"Clue Paper", "📜"},
-               {"Cocktail Mixing Box", "🍹"},
-               {"Dustbin", "🗑️"},
-               {"Play Cards", "🃏"},
-               {"King", "🤴"},
-               {"Knife", "🔪"},
-               {"Rook(Castle)", "🏰"},
-               {"Bishop", "⛪"},
-               {"Knight(Horse)", "🐴"},
-               {"Queen", "👸"},
-               {"Paper Piece", "📄"},
-               {"Paper Piece", "📃"},
-               {"Paper Piece", "📃"},
-               {"Paper Piece", "📃"},
-               {"Paper Piece", "📃"},
-               {"Play Card", "♥️"},
-               {"Play Card", "♠️"},
-               {"Play Card", "♦️"}};
+    c.items = {{"Greeting Card", "💌", "card_taken"},
+               {"Clue Paper", "📝", "clue_taken1"},
+               {"Rook(Castle)", "🏰", "coin_taken1"},
+               {"Glass", "🍷", "glass_taken1"},
+               {"Glass", "🍷", "glass_taken2"},
+               {"Glass", "🍷", "glass_taken3"},
+               {"Glass", "🍷", "glass_taken4"},
+               {"Bottle", "🍾", "brownbottle_taken"},
+               {"Knight(Horse)", "🐴", "coin_taken2"},
+               {"Bottle", "🍶", "ybottle_taken1"},
+               {"Bottle", "🍶", "ybottle_taken2"},
+               {"Bottle", "🍶", "ybottle_taken3"},
+               {"Bishop", "⛪", "coin_taken3"},
+               {"Sugar Syrup", "🍯", "sym_taken1"},
+               {"Scotch Whisky", "🥃", "sym_taken2"},
+               {"Ice Cube", "🧊", "sym_taken3"},
+               {"Lemon Juice", "🍋", "sym_taken4"},
+               {"Clue Paper", "📜", "clue_taken3"},
+               {"Cocktail Mixing Box", "🍹", "redbox_taken"},
+               {"Dustbin", "🗑️", "dustbin_taken"},
+               {"Play Cards", "🃏", "playcards_taken"},
+               {"King", "🤴", "coin_taken4"},
+               {"Knife", "🔪", "knife_taken"},
+               {"Rook(Castle)", "🏰", "coin_taken5"},
+               {"Bishop", "⛪", "coin_taken6"},
+               {"Knight(Horse)", "🐴", "coin_taken7"},
+               {"Queen", "👸", "coin_taken8"},
+               {"Paper Piece", "📄", "piece_taken1"},
+               {"Paper Piece", "📃", "piece_taken2"},
+               {"Paper Piece", "📃", "piece_taken3"},
+               {"Paper Piece", "📃", "piece_taken4"},
+               {"Paper Piece", "📃", "piece_taken5"},
+               {"Play Card", "♥️", "pcard_taken1"},
+               {"Play Card", "♠️", "pcard_taken2"},
+               {"Play Card", "♦️", "pcard_taken3"}};
     // The table is 55 long: the last nineteen names are never given.
     while (c.items.size() < 54)
         c.items.push_back({"", ""});
 
-    for (const std::string& f : flagNames())
-        c.flags.push_back({f});
-    c.resetList = flagNames();
-    c.restoreList = flagNames();
+    kit::addFlags(c, flagNames());
 
     c.startHide = {{{"puzzlesolved1"}, {1}},          {{"puzzlesolved2"}, {2}},
                    {{"sugarsyrup_hitted"}, {18}},     {{"coin_taken8"}, {19}},

@@ -58,17 +58,8 @@ void inertClass(plat::Library& lib, const std::string& className, plat::DrawFn d
 
 namespace {
 
-struct ScenePick {
-    int item;
-    const char* flag;
-};
-
-// The pick-ups that stand on a close-up or item close-up of the scene clip.
-const ScenePick kScenePicks[] = {
-    {1, "card_taken"},      {4, "glass_taken1"},      {5, "glass_taken2"},     {6, "glass_taken3"},
-    {7, "glass_taken4"},    {8, "brownbottle_taken"}, {10, "ybottle_taken1"},  {11, "ybottle_taken2"},
-    {12, "ybottle_taken3"}, {14, "sym_taken1"},       {16, "sym_taken3"},      {18, "clue_taken3"},
-    {19, "redbox_taken"},   {20, "dustbin_taken"},    {21, "playcards_taken"}, {23, "knife_taken"}};
+// The items whose pick-ups stand on a close-up or item close-up of the scene clip.
+const int kScenePicks[] = {1, 4, 5, 6, 7, 8, 10, 11, 12, 14, 16, 18, 19, 20, 21, 23};
 
 // Bottles 10-12 carry coloured labels: red, yellow, blue.
 Color bottleColor(int item) {
@@ -220,15 +211,15 @@ void drawSmallBoard(const Clip& c, Painter& p) {
 } // namespace
 
 void defineArt(plat::Library& lib) {
-    for (const ScenePick& s : kScenePicks) {
-        std::string n = std::to_string(s.item);
-        definePickUp(lib, "pick" + n, {.item = s.item, .flag = s.flag, .size = 84});
-        if (s.item >= 10 && s.item <= 12)
-            lib.extend("pick" + n + ".part").draw = [item = s.item](const Clip&, Painter& p) {
+    for (int item : kScenePicks) {
+        std::string n = std::to_string(item);
+        definePickUp(lib, "pick" + n, {.item = item, .size = 84});
+        if (item >= 10 && item <= 12)
+            lib.extend("pick" + n + ".part").draw = [item](const Clip&, Painter& p) {
                 p.circle(0, 0, 50, Color::rgb(0xFFF3C4, 70), Color::rgb(0xF5C451, 160), 2);
                 bottle(p, -16, -44, 88, bottleColor(item));
             };
-        if (s.item == 8)
+        if (item == 8)
             lib.extend("pick8.part").draw = [](const Clip&, Painter& p) {
                 p.circle(0, 0, 50, Color::rgb(0xFFF3C4, 70), Color::rgb(0xF5C451, 160), 2);
                 bottle(p, -16, -44, 88, Color::rgb(0xE0B070), Color::rgb(0x5A2E12));
@@ -239,9 +230,7 @@ void defineArt(plat::Library& lib) {
     for (int k = 0; k < 3; ++k) {
         int item = 33 + k;
         std::string n = std::to_string(item);
-        definePickUp(
-            lib, "pick" + n,
-            {.item = item, .flag = "pcard_taken" + std::to_string(k + 1), .gate = "allpiece_hitted"});
+        definePickUp(lib, "pick" + n, {.item = item, .gate = "allpiece_hitted"});
         lib.extend("pick" + n + ".part").draw = [suit = std::string(suits[k])](const Clip& c, Painter& p) {
             const GameMc* g = gameOf(const_cast<Clip&>(c));
             bool faceUp = g && g->flag("allpiece_hitted");
@@ -255,8 +244,8 @@ void defineArt(plat::Library& lib) {
         };
     }
     // Room copies: pictures only, over the doorway that leads to the pick-up.
-    for (const ScenePick& s : kScenePicks)
-        inertClass(lib, "copy" + std::to_string(s.item), [item = s.item](const Clip& c, Painter& p) {
+    for (int item : kScenePicks)
+        inertClass(lib, "copy" + std::to_string(item), [item](const Clip& c, Painter& p) {
             const GameMc* g = gameOf(const_cast<Clip&>(c));
             drawCopy(p, item, g ? g->config().emojiOf(item) : "");
         });
