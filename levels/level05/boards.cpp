@@ -131,7 +131,7 @@ void defineClockDials(plat::Library& lib) {
         if (c.var("set").asBool())
             p.text({70, -6, 40, 36}, "✔", 28, Color::rgb(0x43E05A), plat::Align::Center, true).hit = false;
     };
-    PickUpSpec phone{.item = 13, .flag = "objtaken13"};
+    PickUpSpec phone{.item = 13};
     definePickUp(lib, "ClockReward", phone);
 
     plat::ClipClass& lock = lib.define("ytk_395", 13);
@@ -159,7 +159,7 @@ void defineClockDials(plat::Library& lib) {
     lock.scripts[13] = [](Clip& c) {
         c.stop();
         static_cast<LockingClip&>(c).giveLock();
-        if (ClipPtr pt = c.child("pt13")) armPickUp(*pt, {.item = 13, .flag = "objtaken13"});
+        if (ClipPtr pt = c.child("pt13")) armPickUp(*pt, {.item = 13});
     };
     lock.draw = [](const Clip& c, Painter& p) {
         int f = c.currentFrame();

@@ -95,7 +95,7 @@ void defineLeverPanel(plat::Library& lib) {
         s.draw = [rim](const Clip& c, Painter& p) { drawSocket(c, p, rim); };
     }
 
-    PickUpSpec star{.item = 5, .flag = "objtaken5"};
+    PickUpSpec star{.item = 5};
     definePickUp(lib, "PanelReward", star);
 
     plat::ClipClass& panel = lib.define("HATJSTcopy_183", 13);
@@ -127,7 +127,7 @@ void defineLeverPanel(plat::Library& lib) {
     panel.scripts[13] = [](Clip& c) {
         c.stop();
         static_cast<LockingClip&>(c).giveLock();
-        if (ClipPtr pt = c.child("pt5")) armPickUp(*pt, {.item = 5, .flag = "objtaken5"});
+        if (ClipPtr pt = c.child("pt5")) armPickUp(*pt, {.item = 5});
     };
     panel.draw = [](const Clip& c, Painter& p) {
         int f = c.currentFrame();

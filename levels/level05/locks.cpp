@@ -29,7 +29,6 @@ struct Lock {
     bool rims = false; // each dial rimmed in its card colour
     bool lock = true;  // the opening takes the input lock
     int rewardItem = 0;
-    std::string rewardFlag;
     int usedItem = 0; // leaves the strip when the reward lands
     LockArt art;
 };
@@ -49,7 +48,7 @@ void defineLock(plat::Library& lib, const Lock& l) {
     s.opening.frames = l.frames;
     if (!l.lock) s.opening.lock = false;
     if (l.rewardItem) {
-        PickUpSpec reward{.item = l.rewardItem, .flag = l.rewardFlag};
+        PickUpSpec reward{.item = l.rewardItem};
         if (l.usedItem) {
             int used = l.usedItem;
             reward.onTaken = [used](GameMc& g) { g.visiblefalse(used); };
@@ -115,7 +114,6 @@ void defineLocks(plat::Library& lib) {
          .frames = 13,
          .face = style::grey,
          .rewardItem = 1,
-         .rewardFlag = "objtaken1",
          .art = {"Iron strongbox", "🧳", "🧳", "The lid is up"}},
         {.className = "HATJST_368",
          .solved = "puzzlesolved2",
@@ -126,7 +124,6 @@ void defineLocks(plat::Library& lib) {
          .face = style::cream,
          .rims = true,
          .rewardItem = 3,
-         .rewardFlag = "objtaken3",
          .art = {"Wooden safe", "🧰", "🧰", "The door swings open"}},
         {.className = "easej_449",
          .solved = "puzzlesolved5",
@@ -157,7 +154,6 @@ void defineLocks(plat::Library& lib) {
          .frames = 15,
          .face = style::brass,
          .rewardItem = 11,
-         .rewardFlag = "clue20",
          .art = {"Brass wall safe", "🔐", "🔓", "The safe is open"}},
         {.className = "wgawh_383",
          .solved = "puzzlesolved3",
@@ -168,7 +164,6 @@ void defineLocks(plat::Library& lib) {
          .face = style::dots,
          .lock = false,
          .rewardItem = 8,
-         .rewardFlag = "objtaken8",
          .usedItem = 7,
          .art = {"Dots under the saucer", "☕", "🗄️", "A drawer slid out"}},
         {.className = "HATJSTcopy3_192",
@@ -179,7 +174,6 @@ void defineLocks(plat::Library& lib) {
          .frames = 11,
          .face = style::phone,
          .rewardItem = 14,
-         .rewardFlag = "objtaken14",
          .usedItem = 13,
          .art = {"Enter code", "📱", "📲", "Unlocked: the back opens"}},
         {.className = "rsjrt_397",
@@ -190,7 +184,6 @@ void defineLocks(plat::Library& lib) {
          .frames = 13,
          .face = style::tag,
          .rewardItem = 16,
-         .rewardFlag = "objtaken16",
          .usedItem = 14,
          .art = {"A tag on the pouch", "🏷️", "🏷️", "The tag opens"}},
         {.className = "HATJSTcopy4_400",
@@ -202,7 +195,6 @@ void defineLocks(plat::Library& lib) {
          .frames = 15,
          .face = style::letters,
          .rewardItem = 18,
-         .rewardFlag = "objtaken18",
          .usedItem = 16,
          .art = {"Letters on the cap", "🍾", "🍾", "The cap unscrews"}},
     };

@@ -46,7 +46,7 @@ void defineDoor(plat::Library& lib, const std::string& cls, int n, int frames, c
 void defineChest(plat::Library& lib) {
     OpenerSpec s = OpenerSpec::movefun(5, 11);
     s.caption = "Open the chest";
-    s.opening.rewards = {{{.item = 12, .flag = "objtaken12"}, 150, 110}};
+    s.opening.rewards = {Reward::of(12, 150, 110)};
     s.look = {
         .w = 300, .h = 240, .draw = [](const Clip& c, Painter& p) {
             int f = c.currentFrame();
@@ -76,7 +76,7 @@ void defineSink(plat::Library& lib) {
                           .caption = "Turn on the tap"},
                 StageSpec{.frame = 20, .flag = "open20", .trigger = Trigger::Drop}};
     s.opening.frames = 60;
-    s.opening.rewards = {{{.item = 10, .flag = "objtaken10"}, 470, 330}};
+    s.opening.rewards = {Reward::of(10, 470, 330)};
     s.children = {{"sxcdsa_390.basin", "mc", 20, 20, 150, 150}};
     s.look = {
         .w = 500, .h = 400, .draw = [](const Clip& c, Painter& p) {

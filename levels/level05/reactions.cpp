@@ -30,7 +30,6 @@ struct Reaction {
     std::string targetEmoji, targetText;
     double tx, ty, tw, th;
     int rewardItem = 0;
-    std::string rewardFlag;
 };
 
 void defineReaction(plat::Library& lib, const Reaction& r) {
@@ -38,8 +37,7 @@ void defineReaction(plat::Library& lib, const Reaction& r) {
     ReactClipSpec s;
     s.flag = r.flag;
     s.opening.frames = r.frames;
-    if (r.rewardItem)
-        s.opening.rewards = {{{.item = r.rewardItem, .flag = r.rewardFlag}, r.w / 2, r.h / 2 + 20}};
+    if (r.rewardItem) s.opening.rewards = {Reward::of(r.rewardItem, r.w / 2, r.h / 2 + 20)};
     s.children = {{r.cls + ".target", "mc", 1, 1, r.tx, r.ty}};
     s.look = {.w = r.w, .h = r.h, .draw = [r](const Clip& c, Painter& p) {
                   int f = c.currentFrame();
@@ -87,8 +85,7 @@ void defineReactions(plat::Library& lib) {
          .ty = 150,
          .tw = 200,
          .th = 140,
-         .rewardItem = 7,
-         .rewardFlag = "objtaken7"},
+         .rewardItem = 7},
         {.cls = "aherdah_417",
          .flag = "open19",
          .frames = 27,

@@ -79,13 +79,9 @@ void doorway(SceneEntry& e, const std::string& room, double x, double y, const s
     e.hotspots.push_back({.name = room, .x = x, .y = y, .w = 120, .h = 160, .caption = caption});
 }
 
-SceneEntry room(const std::string& label, const std::string& caption) {
-    return {.label = label, .kind = SceneKind::Room, .caption = caption};
-}
-
 SceneEntry closeUp(const std::string& label, const std::string& caption, const std::string& back,
                    const std::string& emoji) {
-    SceneEntry e{.label = label, .kind = SceneKind::CloseUp, .caption = caption, .backFrame = back};
+    SceneEntry e = kit::closeUp(label, caption, back);
     e.furniture.push_back({emoji, 60, 100, 90, ""});
     return e;
 }
@@ -94,7 +90,7 @@ SceneEntry closeUp(const std::string& label, const std::string& caption, const s
 std::function<void(GameMc&)> hidePictures(std::vector<int> items) {
     return [items](GameMc& g) {
         for (int item : items)
-            if (g.flag("objtaken" + std::to_string(item)))
+            if (g.flag(g.config().takenFlagOf(item)))
                 if (plat::ClipPtr pic = g.child("pt" + std::to_string(item))) pic->visible = false;
     };
 }
@@ -123,9 +119,9 @@ void defineScenes(LevelConfig& c) {
     SceneEntry inst{.label = "inst", .kind = SceneKind::Page, .script = [](GameMc& g) {
                         if (!g.saved()) startCounters(g);
                     }};
-    SceneEntry game{.label = "game", .kind = SceneKind::Page};
+    SceneEntry game = kit::page("game");
 
-    SceneEntry main1 = room("main1", "The study");
+    SceneEntry main1 = kit::room("main1", "The study");
     main1.writesSaved = false;
     spot(main1, "zoom23", 0, 0, "🖼️", "Painting");
     spot(main1, "zoom27", 1, 0, "📚", "Bookshelf");
@@ -139,7 +135,7 @@ void defineScenes(LevelConfig& c) {
     main1.ways = {{.prop = "sjusrt_155", .child = "main2", .flags = {"open1"}, .frame = 16}};
     main1.script = hidePictures({4});
 
-    SceneEntry main2 = room("main2", "The living room");
+    SceneEntry main2 = kit::room("main2", "The living room");
     doorway(main2, "main1", kBackDoorX, 260, "← Study");
     spot(main2, "zoom5", 1, 0, "🛋️", "Sofa");
     spot(main2, "zoom6", 2, 0, "🕯️", "Mantelpiece");
@@ -156,7 +152,7 @@ void defineScenes(LevelConfig& c) {
     main2.ways = {{.prop = "ewgarewh_361", .child = "main3", .flags = {"open2"}, .frame = 15}};
     main2.script = hidePictures({6});
 
-    SceneEntry main3 = room("main3", "The kitchen");
+    SceneEntry main3 = kit::room("main3", "The kitchen");
     doorway(main3, "main2", kBackDoorX, 260, "← Living room");
     spot(main3, "zoom1", 1, 0, "🧊", "Fridge");
     spot(main3, "zoom3", 2, 0, "🍞", "Counter");
@@ -179,30 +175,30 @@ void defineScenes(LevelConfig& c) {
                    {"RoomPicture17", "pt17", col(4) + 100, row(0) - 10, true}};
     main3.script = hidePictures({2, 9, 15, 17});
 
-    SceneEntry main4 = room("main4", "The pantry");
+    SceneEntry main4 = kit::room("main4", "The pantry");
     doorway(main4, "main3", kBackDoorX, 260, "← Kitchen");
     spot(main4, "zoom26", 2, 1, "🧰", "Shelf safe");
     main4.furniture.push_back({"🥫", 700, 140, 70, "tins"});
     main4.furniture.push_back({"🧺", 760, 440, 80, "basket"});
 
-    SceneEntry main5 = room("main5", "The workshop");
+    SceneEntry main5 = kit::room("main5", "The workshop");
     doorway(main5, "main3", kBackDoorX, 260, "← Kitchen");
     spot(main5, "zoom29", 1, 1, "🍱", "Fruit box");
     spot(main5, "zoom33", 3, 1, "🔌", "Control box");
     main5.furniture.push_back({"🔧", 500, 140, 70, "tools"});
 
-    SceneEntry main6 = room("main6", "The stairs");
+    SceneEntry main6 = kit::room("main6", "The stairs");
     doorway(main6, "main3", kBackDoorX, 260, "← Kitchen");
     doorway(main6, "main7", col(4) + 5, row(0) - 30, "Up to the attic");
     doorway(main6, "main8", col(4) + 5, row(2) - 20, "Down to the cellar");
     main6.props = {{"wgawhcopy_392", "wgawhcopy_392", 300, 160}};
 
-    SceneEntry main7 = room("main7", "The attic");
+    SceneEntry main7 = kit::room("main7", "The attic");
     doorway(main7, "main6", kBackDoorX, 260, "← Stairs");
     main7.props = {{"raehraedh_160", "raehraedh_160", 380, 200}};
     main7.furniture.push_back({"🕸️", 880, 100, 70, ""});
 
-    SceneEntry main8 = room("main8", "The cellar");
+    SceneEntry main8 = kit::room("main8", "The cellar");
     doorway(main8, "main6", kBackDoorX, 260, "← Stairs");
     spot(main8, "zoom40", 2, 1, "🧳", "Strongbox");
     main8.furniture.push_back({"🛢️", 760, 420, 80, "barrel"});
@@ -295,7 +291,7 @@ void defineScenes(LevelConfig& c) {
           &zoom25, &zoom26, &zoom27, &zoom28, &zoom29, &zoom31, &zoom32, &zoom33, &zoom34, &zoom35, &zoom40})
         add(std::move(*e));
 
-    SceneEntry end{.label = "end", .kind = SceneKind::Page};
+    SceneEntry end = kit::page("end");
 
     c.scenes = {start, inst, game, main1, main2, main3, main4, main5, main6, main7, main8};
     for (SceneEntry& z : zooms)

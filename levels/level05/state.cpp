@@ -42,22 +42,32 @@ int socketFrame(const Data& d, int k) {
 
 void defineState(LevelConfig& c) {
     c.title = "The Lever Room";
-    c.moduleName = "level-5";
     c.storeName = "abcd";
     c.instructions = {"Look closely at everything: tap a spot in a room to see it up close.",
                       "Drag things from your bag onto where they fit; tap a cup, phone, pouch or bottle in "
                       "the bag to look at it.",
                       "Open the back door to escape."};
-    c.items = {{"Lever", "🕹️"}, {"Lever", "🕹️"},   {"Lever", "🕹️"}, {"Lever", "🕹️"},
-               {"Symbol", "⭐"},      {"Cup", "🍵"},           {"Cup", "☕"},         {"Symbol", "🌙"},
-               {"Scrub", "🧽"},    {"Scrub", "🧼"},      {"Symbol", "☀️"}, {"Symbol", "❄️"},
-               {"Phone", "📱"},       {"Powder pocket", "👝"}, {"Knife", "🔪"},       {"Bottle", "🍾"},
-               {"Bottle", "🧴"},   {"Key", "🔑"},           {"Lens", "🔍"},        {"Key", "🗝️"}};
-    for (const char* f : kFlags) {
-        c.flags.push_back({f});
-        c.resetList.push_back(f);
-        c.restoreList.push_back(f);
-    }
+    c.items = {{"Lever", "🕹️", "objtaken1"},
+               {"Lever", "🕹️", "objtaken2"},
+               {"Lever", "🕹️", "objtaken3"},
+               {"Lever", "🕹️", "objtaken4"},
+               {"Symbol", "⭐", "objtaken5"},
+               {"Cup", "🍵", "objtaken6"},
+               {"Cup", "☕", "objtaken7"},
+               {"Symbol", "🌙", "objtaken8"},
+               {"Scrub", "🧽", "objtaken9"},
+               {"Scrub", "🧼", "objtaken10"},
+               {"Symbol", "☀️", "clue20"},
+               {"Symbol", "❄️", "objtaken12"},
+               {"Phone", "📱", "objtaken13"},
+               {"Powder pocket", "👝", "objtaken14"},
+               {"Knife", "🔪", "objtaken15"},
+               {"Bottle", "🍾", "objtaken16"},
+               {"Bottle", "🧴", "objtaken17"},
+               {"Key", "🔑", "objtaken18"},
+               {"Lens", "🔍"},
+               {"Key", "🗝️"}};
+    kit::addFlags(c, {std::begin(kFlags), std::end(kFlags)});
     for (const char* k : kSockets) {
         c.counters.push_back({k, 1});
         c.resetList.push_back(k);

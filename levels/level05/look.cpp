@@ -149,7 +149,7 @@ void definePictures(plat::Library& lib) {
     for (const auto& [item, emoji] : lying) {
         std::string n = std::to_string(item);
         defineRoomPicture(lib, "RoomPicture" + n, emoji);
-        definePickUp(lib, "PickUp" + n, {.item = item, .flag = "objtaken" + n, .size = 90});
+        definePickUp(lib, "PickUp" + n, {.item = item, .size = 90});
     }
 
     // The title page's art beside the door.
