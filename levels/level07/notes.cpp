@@ -34,8 +34,8 @@ void defineNotes(plat::Library& lib) {
     defineNote(lib, "ScrollNote2", "📃", "4 2 3 5", "Folded sheet");
 
     // The crate: the pumpkin and the leaf, each taken on its own.
-    definePickUp(lib, "PumpkinPick", {.item = 17, .flag = "pumpkin_taken", .size = 90});
-    definePickUp(lib, "LeafPick", {.item = 18, .flag = "leaf_taken", .size = 90});
+    definePickUp(lib, "PumpkinPick", {.item = 17, .size = 90});
+    definePickUp(lib, "LeafPick", {.item = 18, .size = 90});
     plat::ClipClass& crate = lib.define("bgfhgh_312");
     crate.scripts[1] = [](Clip& c) { c.stop(); };
     crate.children = {{"PumpkinPick", "pumpkin", 1, 1, 130, 150}, {"LeafPick", "leaf", 1, 1, 290, 150}};

@@ -88,8 +88,7 @@ void definePanels(LevelConfig& c, plat::Library& lib) {
     blades.partPrefix = "b";
     blades.placeClasses = {"fvfvbfgb_261", "fvfvbfgbcopy_262", "fvfvbfgbcopy2_263"};
     blades.placeSize = kSocket;
-    blades.opening = {.frames = 9,
-                      .rewards = {{.pickUp = {.item = 22, .flag = "key_taken1"}, .x = 300, .y = 90}}};
+    blades.opening = {.frames = 9, .rewards = {Reward::of(22, 300, 90)}};
     blades.look = {
         .w = 420, .h = 300, .caption = "Grinder: three blade slots", .emoji = "⚙️", .openEmoji = "🔓"};
     blades.children = {{"GrinderHit", "bhit", 1, 9, 6, 300 - kSocket - 40}};

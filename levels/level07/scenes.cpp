@@ -77,7 +77,7 @@ void arrow(SceneEntry& e, const char* room, const char* caption, double x) {
 
 SceneEntry closeUp(const char* label, const char* caption, const char* room, std::vector<Prop> props,
                    std::vector<Furniture> furniture = {}) {
-    SceneEntry e{.label = label, .kind = SceneKind::CloseUp, .caption = caption, .backFrame = room};
+    SceneEntry e = kit::closeUp(label, caption, room);
     e.props = std::move(props);
     e.furniture = std::move(furniture);
     return e;
@@ -97,12 +97,13 @@ SceneEntry pickUpScene(const char* label, const char* caption, const char* room,
 } // namespace
 
 void addScenes(LevelConfig& c) {
-    SceneEntry start{.label = "start", .kind = SceneKind::Page};
-    SceneEntry inst{.label = "inst", .kind = SceneKind::Page};
-    SceneEntry game{.label = "game", .kind = SceneKind::Page};
+    SceneEntry start = kit::page("start");
+    SceneEntry inst = kit::page("inst");
+    SceneEntry game = kit::page("game");
 
     // The first room writes no save: a game only counts as started once the player leaves it.
-    SceneEntry main1{.label = "main1", .kind = SceneKind::Room, .caption = "Kitchen", .writesSaved = false};
+    SceneEntry main1 = kit::room("main1", "Kitchen");
+    main1.writesSaved = false;
     spot(main1, "zoom1", "🗄️", "Drawer", 0, 0);
     spot(main1, "zoom2", "🪴", "Flower pot", 1, 0);
     spot(main1, "zoom3", "🖼️", "Flower board", 2, 0);
@@ -116,7 +117,7 @@ void addScenes(LevelConfig& c) {
     spot(main1, "zoom12", "📅", "Calendar", 2, 2);
     spot(main1, "zoom11", "🚪", "Door", 3, 2);
 
-    SceneEntry main2{.label = "main2", .kind = SceneKind::Room, .caption = "Pantry"};
+    SceneEntry main2 = kit::room("main2", "Pantry");
     spot(main2, "zoom13", "☕", "Cup", 0, 0);
     spot(main2, "zoom14", "⚡", "Fuse box", 1, 0);
     spot(main2, "zoom15", "🗄️", "Cabinet", 2, 0);
@@ -128,7 +129,7 @@ void addScenes(LevelConfig& c) {
     arrow(main2, "main1", "Kitchen", 40);
     arrow(main2, "main3", "Scullery", 880);
 
-    SceneEntry main3{.label = "main3", .kind = SceneKind::Room, .caption = "Scullery"};
+    SceneEntry main3 = kit::room("main3", "Scullery");
     spot(main3, "zoom21", "🧰", "Toolbox", 0, 0);
     spot(main3, "zoom22", "⚙️", "Grinder", 1, 0);
     spot(main3, "zoom23", "⚡", "Fuse box", 2, 0);
@@ -139,7 +140,7 @@ void addScenes(LevelConfig& c) {
     arrow(main3, "main2", "Pantry", 40);
     arrow(main3, "main1", "Kitchen", 880);
 
-    SceneEntry main4{.label = "main4", .kind = SceneKind::Room, .caption = "Cold Room"};
+    SceneEntry main4 = kit::room("main4", "Cold Room");
     spot(main4, "zoom28", "📦", "Crate", 0, 0);
     spot(main4, "zoom29", "❄️", "Freezer", 1, 0);
     spot(main4, "zoom30", "🪝", "Hook rail", 2, 0);
@@ -196,7 +197,7 @@ void addScenes(LevelConfig& c) {
         closeUp("zoom29", "Freezer", "main4", {centred("Symbol51_306", "opMc8", 380, 280)}),
         pickUpScene("zoom30", "Hook rail", "main4", "SpatulaPick", "spatulaPick", "🪝"),
         zoom25,
-        SceneEntry{.label = "end", .kind = SceneKind::Page},
+        kit::page("end"),
     };
 
     // Item close-ups, each drawing its item itself. The cutting pad opens as the burger board once the cut

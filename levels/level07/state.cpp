@@ -83,7 +83,6 @@ const char* const kProgress[] = {"puzzlesolved1",
 
 void addState(LevelConfig& c) {
     c.title = "Kitchen Escape";
-    c.moduleName = "level-7";
     c.storeName = "abcd";
     c.instructions = {"Find the tools, cook the meat, cut the vegetables and build the burger to escape.",
                       "Tap things to look closer, drag items from the strip onto things,",
@@ -91,52 +90,47 @@ void addState(LevelConfig& c) {
 
     // Items that share a name have pictures of their own (the blades are alike: any fits any
     // socket); a sliced item shows the whole one's picture under its own name.
-    c.items = {{"Scissor", "✂️"},
-               {"Flower", "🌹"},
-               {"Flower", "🌻"},
-               {"Flower", "🌷"},
-               {"Flower", "🌼"},
-               {"Knife", "🔪"},
-               {"Onion", "🧅"},
-               {"Cloth", "🧽"},
-               {"Ball", "⚽"},
-               {"Scale", "⚖️"},
-               {"Handle", "🪝"},
-               {"Button", "🔘"},
-               {"Scroll", "📜"},
-               {"Stove", "🔥"},
-               {"Pan", "🍳"},
-               {"Blade", "🗡️"},
-               {"Vegetable", "🎃"},
-               {"Vegetable", "🌿"},
-               {"Cutting Pad", "🪵"},
-               {"Blade", "🗡️"},
-               {"Blade", "🗡️"},
-               {"Key", "🔑"},
-               {"Scroll", "📃"},
-               {"Burger Piece", "🍞"},
-               {"Key", "🗝️"},
-               {"Tomato", "🍅"},
-               {"Cabbage", "🥬"},
-               {"Raw Meat", "🥩"},
-               {"Spatula", "🥄"},
-               {"Cooked Meat", "🍖"},
-               {"Sliced Onion", "🧅"},
-               {"Sliced Tomato", "🍅"},
-               {"Sliced Cabbage", "🥬"},
-               {"Vegetable Greens", "🥗"},
-               {"Vegetable", "🍠"},
-               {"Burger Piece", "🫓"}};
+    c.items = {{"Scissor", "✂️", "scissor_taken"},
+               {"Flower", "🌹", "flower_taken1"},
+               {"Flower", "🌻", "flower_taken2"},
+               {"Flower", "🌷", "flower_taken3"},
+               {"Flower", "🌼", "flower_taken4"},
+               {"Knife", "🔪", "knife_taken"},
+               {"Onion", "🧅", "onion_taken"},
+               {"Cloth", "🧽", "cloth_taken"},
+               {"Ball", "⚽", "ball_taken"},
+               {"Scale", "⚖️", "obj_taken"},
+               {"Handle", "🪝", "handle_taken"},
+               {"Button", "🔘", "button_taken"},
+               {"Scroll", "📜", "scroll_taken1"},
+               {"Stove", "🔥", "stove_taken"},
+               {"Pan", "🍳", "pan_taken"},
+               {"Blade", "🗡️", "blade_taken1"},
+               {"Vegetable", "🎃", "pumpkin_taken"},
+               {"Vegetable", "🌿", "leaf_taken"},
+               {"Cutting Pad", "🪵", "pad_taken"},
+               {"Blade", "🗡️", "blade_taken2"},
+               {"Blade", "🗡️", "blade_taken3"},
+               {"Key", "🔑", "key_taken1"},
+               {"Scroll", "📃", "scroll_taken2"},
+               {"Burger Piece", "🍞", "burger_taken"},
+               {"Key", "🗝️", "key_taken2"},
+               {"Tomato", "🍅", "tomato_taken"},
+               {"Cabbage", "🥬", "cabbage_taken"},
+               {"Raw Meat", "🥩", "meat_taken"},
+               {"Spatula", "🥄", "spatula_taken"},
+               {"Cooked Meat", "🍖", "readymeat_taken"},
+               {"Sliced Onion", "🧅", "cutonion_taken"},
+               {"Sliced Tomato", "🍅", "cuttomato_taken"},
+               {"Sliced Cabbage", "🥬", "cutcabbage_taken"},
+               {"Vegetable Greens", "🥗", "cutgreen_taken"},
+               {"Vegetable", "🍠", "cutbutter_taken"},
+               {"Burger Piece", "🫓", "cutburger_taken"}};
 
-    for (const char* f : kTaken)
-        c.flags.push_back({f});
-    for (const char* f : kProgress)
-        c.flags.push_back({f});
     // Play clears every flag; Continue reads every one back, taken flags first.
-    for (const FlagDecl& f : c.flags) {
-        c.resetList.push_back(f.name);
-        c.restoreList.push_back(f.name);
-    }
+    std::vector<std::string> flags(std::begin(kTaken), std::end(kTaken));
+    flags.insert(flags.end(), std::begin(kProgress), std::end(kProgress));
+    kit::addFlags(c, flags);
 
     c.roomNames = {"main", "main1", "main2", "main3", "main4", "main5", "main6"};
     c.titleFlow = TitleFlow::RestoreOnTitle;

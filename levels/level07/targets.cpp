@@ -96,9 +96,7 @@ void defineTargets(plat::Library& lib) {
 
     look::defineHit(lib, "FridgeHit", kHitW, kHitH, look::ghostAt("", "🔑"));
     ReactClipSpec fridge{.flag = "fridgekey_hitted"};
-    fridge.opening = {.frames = 17,
-                      .rewards = {{.pickUp = {.item = 26, .flag = "tomato_taken"}, .x = 300, .y = 140},
-                                  {.pickUp = {.item = 27, .flag = "cabbage_taken"}, .x = 410, .y = 140}}};
+    fridge.opening = {.frames = 17, .rewards = {Reward::of(26, 300, 140), Reward::of(27, 410, 140)}};
     fridge.look.draw = drawTarget("Fridge", [](const GameMc&, const FamilyClip& c) -> Shown {
         if (c.atEnd()) return {"🧊", "Open: tomato and cabbage inside"};
         if (c.currentFrame() > 1) return {"🔑", "The door swings open..."};
@@ -154,8 +152,7 @@ void defineTargets(plat::Library& lib) {
                    .trigger = Trigger::Click,
                    .handler = "movefun3",
                    .caption = "Press"}};
-    cup.opening = {.frames = 21,
-                   .rewards = {{.pickUp = {.item = 13, .flag = "scroll_taken1"}, .x = 360, .y = 150}}};
+    cup.opening = {.frames = 21, .rewards = {Reward::of(13, 360, 150)}};
     cup.children = {hit("CupHit", "bhit", 21)};
     cup.look.draw = drawTarget("Music box cup", [](const GameMc&, const FamilyClip& c) -> Shown {
         if (c.atEnd()) return {"☕", "The lid is up"};
