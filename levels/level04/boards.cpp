@@ -70,15 +70,15 @@ void defineRoast(plat::Library& lib) {
     s.look = {
         .w = 400, .h = 300, .draw = [](const Clip& c, Painter& p) {
             int f = c.currentFrame();
-            p.ellipse({10, 40, 380, 240}, Color::rgb(0xF4F4F0), Color::rgb(0xB0B0A8), 4).hit = false;
+            art::Decor(p).ellipse({10, 40, 380, 240}, Color::rgb(0xF4F4F0), Color::rgb(0xB0B0A8), 4);
             if (f == 1) {
                 label(p, {0, 0, 400, 30}, "Cut it with a knife", 18, ink, false);
             } else if (f < 41) {
                 double t = progress(f, 1, 41);
                 emoji(p, 60 + 220 * t, 60, 70, "🔪");
             } else {
-                p.ellipse({80, 75, 240, 150}, Color::rgb(0x8E4A1E), Color::rgb(0x6B3A14), 4).hit = false;
-                p.ellipse({140, 110, 120, 80}, Color::rgb(0x3A1A08), {}, 0).hit = false;
+                art::Decor(p).ellipse({80, 75, 240, 150}, Color::rgb(0x8E4A1E), Color::rgb(0x6B3A14), 4);
+                art::Decor(p).ellipse({140, 110, 120, 80}, Color::rgb(0x3A1A08), {}, 0);
             }
         }};
     defineReactClip(lib, "ewhaer__1361", s);
@@ -95,15 +95,13 @@ void defineGlasses(plat::Library& lib) {
             int f = c.parent() ? c.parent()->currentFrame() : 1;
             // The bottle pours into each glass in turn.
             double t = progress(f, 2 + (k - 1) * 25, 2 + k * 25);
-            p.polygon({{0, 0}, {90, 0}, {70, 130}, {20, 130}}, Color::rgb(0xD8EEF7, 60), Color::rgb(0xD8EEF7),
-                      3)
-                .hit = false;
+            art::Decor(p).polygon({{0, 0}, {90, 0}, {70, 130}, {20, 130}}, Color::rgb(0xD8EEF7, 60),
+                                  Color::rgb(0xD8EEF7), 3);
             if (t > 0) {
                 double top = 130 - 110 * t;
                 double inset = 20 * (top / 130.0);
-                p.polygon({{inset, top}, {90 - inset, top}, {70, 128}, {20, 128}}, Color::rgb(0x8E4A1E), {},
-                          0)
-                    .hit = false;
+                art::Decor(p).polygon({{inset, top}, {90 - inset, top}, {70, 128}, {20, 128}},
+                                      Color::rgb(0x8E4A1E), {}, 0);
             }
             if (f == 103) label(p, {0, 20, 90, 100}, kGlassCode[k - 1], 64, ink);
         };
@@ -122,9 +120,9 @@ void defineGlasses(plat::Library& lib) {
     s.look = {
         .w = 560, .h = 360, .draw = [](const Clip& c, Painter& p) {
             int f = c.currentFrame();
-            p.rect({0, 250, 560, 30}, Color::rgb(0x6E7A83), Color::rgb(0x3A444B), 3, 8).hit = false;
+            art::Decor(p).rect({0, 250, 560, 30}, Color::rgb(0x6E7A83), Color::rgb(0x3A444B), 3, 8);
             for (int k = 0; k < 4; ++k)
-                p.rect({50 + k * 125.0, 110, 90, 130}, {}, Color::rgb(0xFFFFFF, 60), 2, 6).hit = false;
+                art::Decor(p).rect({50 + k * 125.0, 110, 90, 130}, {}, Color::rgb(0xFFFFFF, 60), 2, 6);
             if (f == 1) {
                 // The bottle to pour is drawn as its tile in the strip shows it.
                 label(p, {0, 290, 560, 26}, "Four glasses on a tray: pour this bottle in", 18, ink, false);
@@ -153,15 +151,15 @@ void defineMixingBox(plat::Library& lib) {
                   int f = c.currentFrame();
                   const char* ingredients[] = {"🧊", "🥃", "🍋", "🍯"};
                   const int done[] = {12, 22, 32, 55};
-                  p.rect({40, 40, 320, 300}, Color::rgb(0xC0392B), Color::rgb(0x6E1A12), 5, 18).hit = false;
+                  art::Decor(p).rect({40, 40, 320, 300}, Color::rgb(0xC0392B), Color::rgb(0x6E1A12), 5, 18);
                   if (f >= 55) {
-                      p.rect({60, 70, 280, 250}, Color::rgb(0x2A0A06), {}, 0, 12).hit = false;
+                      art::Decor(p).rect({60, 70, 280, 250}, Color::rgb(0x2A0A06), {}, 0, 12);
                       label(p, {0, 350, 400, 30}, "The box springs open", 18, ink, false);
                       return;
                   }
                   for (int k = 0; k < 4; ++k) {
                       double x = 60 + k * 72.0;
-                      p.rect({x, 230, 64, 80}, Color::rgb(0x000000, 80), paper, 2, 8).hit = false;
+                      art::Decor(p).rect({x, 230, 64, 80}, Color::rgb(0x000000, 80), paper, 2, 8);
                       label(p, {x, 232, 64, 22}, std::to_string(k + 1), 18, paper);
                       // A mark fills once its stage's run has begun.
                       int from = k == 0 ? 1 : done[k - 1];
@@ -195,7 +193,7 @@ void definePaper(plat::Library& lib) {
     }
     s.look = {.w = 400, .h = 420, .draw = [](const Clip& c, Painter& p) {
                   if (c.currentFrame() == 2) {
-                      p.rect({10, 10, 380, 400}, paper, Color::rgb(0x9C8A66), 3, 4).hit = false;
+                      art::Decor(p).rect({10, 10, 380, 400}, paper, Color::rgb(0x9C8A66), 3, 4);
                       label(p, {10, 60, 380, 40}, "Pull these cards:", 26, dark);
                       const char* cards[] = {"🃏", "♥️", "♠️", "♦️"};
                       for (int k = 0; k < 4; ++k)
@@ -203,7 +201,7 @@ void definePaper(plat::Library& lib) {
                       label(p, {10, 280, 380, 40}, "hearts · spades · diamonds", 22, dark, false);
                       return;
                   }
-                  p.rect({100, 110, 200, 200}, paper, Color::rgb(0x9C8A66), 3, 4).hit = false;
+                  art::Decor(p).rect({100, 110, 200, 200}, paper, Color::rgb(0x9C8A66), 3, 4);
                   emoji(p, 120, 160, 60, "🃏");
                   emoji(p, 190, 170, 44, "♥️");
                   for (int k = 0; k < 3; ++k)
@@ -211,7 +209,7 @@ void definePaper(plat::Library& lib) {
                                   Color::rgb(0x9C8A66), 3));
                   const double corners[][2] = {{10, 10}, {290, 10}, {10, 310}, {290, 310}};
                   for (auto& q : corners)
-                      p.rect({q[0], q[1], 100, 100}, {}, Color::rgb(0xF4EBD6, 120), 2, 4).hit = false;
+                      art::Decor(p).rect({q[0], q[1], 100, 100}, {}, Color::rgb(0xF4EBD6, 120), 2, 4);
                   label(p, {0, 424, 400, 26}, "Drag the four corner scraps onto the paper", 17, ink, false);
               }};
     defineStagedClip(lib, "yhyju_1456", std::move(s));
@@ -235,9 +233,8 @@ void defineCardTable(plat::Library& lib) {
                         true, [suit = std::string(suits[k])](const Clip& c, Painter& p) {
                             if (c.currentFrame() == 1) return;
                             double t = progress(c.currentFrame(), 1, c.totalFrames());
-                            p.rect({0, 0, 90, 130}, Color::rgb(0xF4EBD6, uint8_t(120 + 135 * t)),
-                                   Color::rgb(0xFFFFFF), 3, 8)
-                                .hit = false;
+                            art::Decor(p).rect({0, 0, 90, 130}, Color::rgb(0xF4EBD6, uint8_t(120 + 135 * t)),
+                                               Color::rgb(0xFFFFFF), 3, 8);
                             emoji(p, 15, 35, 60, suit);
                         });
         s.children.push_back({classes[k], "p" + std::to_string(k + 1), 1, 11, 75 + k * 125.0, 60});
@@ -249,16 +246,16 @@ void defineCardTable(plat::Library& lib) {
     };
     s.look = {.w = 480, .h = 320, .draw = [](const Clip& c, Painter& p) {
                   int f = c.currentFrame();
-                  p.rect({0, 0, 480, 320}, Color::rgb(0x1E5A34), Color::rgb(0x6B4F2A), 8, 20).hit = false;
+                  art::Decor(p).rect({0, 0, 480, 320}, Color::rgb(0x1E5A34), Color::rgb(0x6B4F2A), 8, 20);
                   const char* faint[] = {"♥", "♠", "♦"};
                   for (int k = 0; k < 3; ++k) {
                       double x = 75 + k * 125.0;
-                      p.rect({x, 60, 90, 130}, {}, Color::rgb(0xFFFFFF, 90), 2, 8).hit = false;
+                      art::Decor(p).rect({x, 60, 90, 130}, {}, Color::rgb(0xFFFFFF, 90), 2, 8);
                       label(p, {x, 60, 90, 130}, faint[k], 54, Color::rgb(0xFFFFFF, 60));
                   }
                   if (f > 1) {
                       double t = progress(f, 1, 11);
-                      p.rect({140, 220, 200, 80}, Color::rgb(0x1A0E06), brass, 2, 6).hit = false;
+                      art::Decor(p).rect({140, 220, 200, 80}, Color::rgb(0x1A0E06), brass, 2, 6);
                       if (f < 11)
                           deco(p.circle(240, 125, 150 * t, Color::rgb(0xFFE066, uint8_t(60 * (1 - t)))));
                   } else {
@@ -311,12 +308,12 @@ void defineChessBoard(plat::Library& lib) {
     s.look = {.w = 700, .h = 460, .draw = [](const Clip& c, Painter& p) {
                   int f = c.currentFrame();
                   double t = f == 1 ? 0 : progress(f, 1, 95);
-                  p.rect({0, 0 - 20 * t, 700, 460}, wood, woodDark, 6, 16).hit = false;
+                  art::Decor(p).rect({0, 0 - 20 * t, 700, 460}, wood, woodDark, 6, 16);
                   for (int r = 0; r < 2; ++r)
                       for (int k = 0; k < 8; ++k)
-                          p.rect({30 + k * 80.0, 200 + r * 80.0 - 20 * t, 80, 80},
-                                 (k + r) % 2 ? Color::rgb(0x5A3417) : Color::rgb(0xE8D5A8), {}, 0, 0)
-                              .hit = false;
+                          art::Decor(p).rect({30 + k * 80.0, 200 + r * 80.0 - 20 * t, 80, 80},
+                                             (k + r) % 2 ? Color::rgb(0x5A3417) : Color::rgb(0xE8D5A8), {}, 0,
+                                             0);
                   for (int k = 0; k < 8; ++k) {
                       emoji(p, 45 + k * 80.0, 295 - 20 * t, 50, "♟️");
                       label(p, {30 + k * 80.0, 362 - 20 * t, 80, 24}, std::string(1, char('a' + k)), 16, ink,

@@ -10,6 +10,9 @@
 
 namespace level04 {
 
+// The engine's drawing kit: decoration drawn through art::Decor takes no press.
+namespace art = engine::art;
+
 // state.cpp: options, flags, items, the reset / restore / hide / re-hide lists.
 void declareState(engine::LevelConfig& c);
 // The 75 flags in their stored order.

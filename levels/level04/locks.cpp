@@ -20,27 +20,27 @@ void placeDials(plat::Library& lib, const std::string& cls, int count, double x0
 void drawLidBox(const Clip& c, Painter& p) {
     int f = c.currentFrame();
     // The box body.
-    p.rect({0, 100, 420, 220}, wood, woodDark, 4, 10).hit = false;
+    art::Decor(p).rect({0, 100, 420, 220}, wood, woodDark, 4, 10);
     if (f == 1) return; // the closed lid is the tap part
     if (f < 8) {
         double t = progress(f, 1, 8);
-        p.rect({0, 40 - 30 * t, 420, 70 * (1 - t) + 20 * t}, Color::rgb(0x8B5A2B), woodDark, 3, 10).hit =
-            false;
+        art::Decor(p).rect({0, 40 - 30 * t, 420, 70 * (1 - t) + 20 * t}, Color::rgb(0x8B5A2B), woodDark, 3,
+                           10);
         return;
     }
     // The open lid stands up behind the box: drawn only, it takes no taps.
-    p.rect({0, 10, 420, 22}, Color::rgb(0x8B5A2B), woodDark, 3, 8).hit = false;
+    art::Decor(p).rect({0, 10, 420, 22}, Color::rgb(0x8B5A2B), woodDark, 3, 8);
     if (f == 8) {
-        p.rect({8, 130, 404, 110}, Color::rgb(0x2A1A0A), brass, 2, 10).hit = false;
+        art::Decor(p).rect({8, 130, 404, 110}, Color::rgb(0x2A1A0A), brass, 2, 10);
         for (int k = 0; k < 5; ++k)
             label(p, {18 + k * 80.0, 108, 64, 20}, "▲", 16, gold);
         label(p, {0, 252, 420, 26}, "Five dials", 18, ink, false);
         return;
     }
     double t = progress(f, 8, 17);
-    p.rect({10, 110, 400, 200}, Color::rgb(0x140C06), {}, 0, 8).hit = false;
+    art::Decor(p).rect({10, 110, 400, 200}, Color::rgb(0x140C06), {}, 0, 8);
     if (f < 17)
-        p.rect({8, 130 + 170 * t, 404, 110 * (1 - t)}, Color::rgb(0x2A1A0A), brass, 2, 10).hit = false;
+        art::Decor(p).rect({8, 130 + 170 * t, 404, 110 * (1 - t)}, Color::rgb(0x2A1A0A), brass, 2, 10);
     else
         label(p, {0, 322, 420, 26}, "The little box is open", 18, ink, false);
 }
@@ -76,9 +76,9 @@ void defineLidBox(plat::Library& lib) {
 
 void drawSafe(const Clip& c, Painter& p) {
     int f = c.currentFrame();
-    p.rect({0, 0, 500, 380}, Color::rgb(0x59636B), Color::rgb(0x2A3238), 5, 12).hit = false;
+    art::Decor(p).rect({0, 0, 500, 380}, Color::rgb(0x59636B), Color::rgb(0x2A3238), 5, 12);
     if (f == 1) {
-        p.rect({30, 30, 440, 320}, Color::rgb(0x6E7A83), Color::rgb(0x3A444B), 3, 10).hit = false;
+        art::Decor(p).rect({30, 30, 440, 320}, Color::rgb(0x6E7A83), Color::rgb(0x3A444B), 3, 10);
         label(p, {30, 50, 440, 40}, "Wall safe", 28, ink);
         // The handle wheel sits below the dials, clear of them.
         deco(p.circle(250, 290, 22, Color::rgb(0x3A444B), brass, 3));
@@ -86,26 +86,26 @@ void drawSafe(const Clip& c, Painter& p) {
         deco(p.line({250, 268}, {250, 312}, brass, 3));
         return;
     }
-    p.rect({30, 30, 440, 320}, Color::rgb(0x1A1E22), {}, 0, 10).hit = false;
+    art::Decor(p).rect({30, 30, 440, 320}, Color::rgb(0x1A1E22), {}, 0, 10);
     double t = progress(f, 1, 13);
-    p.rect({30, 30, 440 * (1 - 0.85 * t), 320}, Color::rgb(0x6E7A83), Color::rgb(0x3A444B), 3, 10).hit =
-        false;
+    art::Decor(p).rect({30, 30, 440 * (1 - 0.85 * t), 320}, Color::rgb(0x6E7A83), Color::rgb(0x3A444B), 3,
+                       10);
 }
 
 void drawCabinet(const Clip& c, Painter& p) {
     int f = c.currentFrame();
-    p.rect({0, 0, 500, 380}, wood, woodDark, 5, 12).hit = false;
+    art::Decor(p).rect({0, 0, 500, 380}, wood, woodDark, 5, 12);
     if (f == 1) {
-        p.rect({30, 30, 440, 320}, Color::rgb(0x9FC7D8, 90), Color::rgb(0xD8EEF7), 3, 10).hit = false;
+        art::Decor(p).rect({30, 30, 440, 320}, Color::rgb(0x9FC7D8, 90), Color::rgb(0xD8EEF7), 3, 10);
         label(p, {30, 36, 440, 40}, "Bar cabinet", 26, ink);
         for (int k = 0; k < 4; ++k)
             emoji(p, 82 + k * 96.0, 86, 48, "🍷");
         return;
     }
-    p.rect({30, 30, 440, 320}, Color::rgb(0x1A0E06), {}, 0, 10).hit = false;
+    art::Decor(p).rect({30, 30, 440, 320}, Color::rgb(0x1A0E06), {}, 0, 10);
     double t = progress(f, 1, 13);
-    p.rect({30, 30, 440 * (1 - 0.85 * t), 320}, Color::rgb(0x9FC7D8, 120), Color::rgb(0xD8EEF7), 3, 10).hit =
-        false;
+    art::Decor(p).rect({30, 30, 440 * (1 - 0.85 * t), 320}, Color::rgb(0x9FC7D8, 120), Color::rgb(0xD8EEF7),
+                       3, 10);
 }
 
 void defineFourDials(plat::Library& lib, const std::string& cls, CycleDialSpec s, plat::DrawFn draw) {
@@ -127,19 +127,19 @@ Color dialColor(const std::string& name) {
 
 void drawRack(const Clip& c, Painter& p) {
     int f = c.currentFrame();
-    p.rect({0, 0, 440, 380}, wood, woodDark, 5, 12).hit = false;
+    art::Decor(p).rect({0, 0, 440, 380}, wood, woodDark, 5, 12);
     label(p, {0, 10, 440, 34}, "Bottle rack", 24, ink);
     const Color colors[] = {red, yellow, blue};
     bool filled = f > 1;
     for (int k = 0; k < 3; ++k) {
         double x = 69 + k * 106.0;
-        p.rect({x + 25, 50, 40, 110}, filled ? colors[k] : Color::rgb(0x000000, 0), colors[k], 3, 10).hit =
-            false;
+        art::Decor(p).rect({x + 25, 50, 40, 110}, filled ? colors[k] : Color::rgb(0x000000, 0), colors[k], 3,
+                           10);
     }
     if (f > 1) {
         double t = progress(f, 1, 13);
-        p.rect({40, 290, 360, 70 + 10 * t}, Color::rgb(0x1A0E06), brass, 2, 6).hit = false;
-        p.rect({40, 290 + 60 * t, 360, 20}, Color::rgb(0x8B5A2B), woodDark, 2, 4).hit = false;
+        art::Decor(p).rect({40, 290, 360, 70 + 10 * t}, Color::rgb(0x1A0E06), brass, 2, 6);
+        art::Decor(p).rect({40, 290 + 60 * t, 360, 20}, Color::rgb(0x8B5A2B), woodDark, 2, 4);
     }
 }
 
@@ -157,7 +157,7 @@ const char* kButtonSymbol[] = {"⚡", "⭐", "🔥", "☀️", "❄️", "🌙"}
 
 void drawPanel(const Clip& c, Painter& p) {
     int f = c.currentFrame();
-    p.rect({0, 0, 400, 360}, Color::rgb(0x3C4650), Color::rgb(0x9AA6B0), 5, 14).hit = false;
+    art::Decor(p).rect({0, 0, 400, 360}, Color::rgb(0x3C4650), Color::rgb(0x9AA6B0), 5, 14);
     if (f == 1) {
         label(p, {0, 20, 400, 40}, "Button panel", 24, ink);
         // One lamp per button of the order: lit for each right press of the
@@ -169,8 +169,8 @@ void drawPanel(const Clip& c, Painter& p) {
         return;
     }
     double t = progress(f, 1, 11);
-    p.rect({20, 20, 360, 320}, Color::rgb(0x14181C), {}, 0, 10).hit = false;
-    if (f < 11) p.rect({20 + 340 * t, 20, 360 * (1 - t), 320}, Color::rgb(0x56626C), {}, 0, 10).hit = false;
+    art::Decor(p).rect({20, 20, 360, 320}, Color::rgb(0x14181C), {}, 0, 10);
+    if (f < 11) art::Decor(p).rect({20 + 340 * t, 20, 360 * (1 - t), 320}, Color::rgb(0x56626C), {}, 0, 10);
 }
 
 void drawButton(const Clip& c, Painter& p) {

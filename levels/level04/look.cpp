@@ -68,9 +68,9 @@ Color bottleColor(int item) {
 
 void bottle(Painter& p, double x, double y, double h, Color label, Color glass = Color::rgb(0x3E6B4A)) {
     double w = h * 0.36;
-    p.rect({x + w * 0.35, y, w * 0.3, h * 0.25}, glass, Color::rgb(0x1E3324), 2, 3).hit = false;
-    p.rect({x, y + h * 0.22, w, h * 0.78}, glass, Color::rgb(0x1E3324), 2, 8).hit = false;
-    p.rect({x + 3, y + h * 0.5, w - 6, h * 0.28}, label, Color::rgb(0xFFFFFF, 160), 1.5, 3).hit = false;
+    art::Decor(p).rect({x + w * 0.35, y, w * 0.3, h * 0.25}, glass, Color::rgb(0x1E3324), 2, 3);
+    art::Decor(p).rect({x, y + h * 0.22, w, h * 0.78}, glass, Color::rgb(0x1E3324), 2, 8);
+    art::Decor(p).rect({x + 3, y + h * 0.5, w - 6, h * 0.28}, label, Color::rgb(0xFFFFFF, 160), 1.5, 3);
 }
 
 void drawCopy(Painter& p, int item, const std::string& e) {
@@ -86,7 +86,7 @@ void drawCopy(Painter& p, int item, const std::string& e) {
 // The opaque card every item close-up draws its content on (it covers the
 // engine's large picture of the item, which would hide the parts and clues).
 void card(Painter& p) {
-    p.rect({40, 84, 1004, 604}, Color::rgb(0x1F2A36), brass, 3, 16).hit = false;
+    art::Decor(p).rect({40, 84, 1004, 604}, Color::rgb(0x1F2A36), brass, 3, 16);
 }
 
 void dialBoxes(Painter& p, double cx, double y, const std::vector<std::string>& digits, double size,
@@ -94,7 +94,7 @@ void dialBoxes(Painter& p, double cx, double y, const std::vector<std::string>& 
     double gap = 16, w = digits.size() * (size + gap) - gap;
     double x = cx - w / 2;
     for (const std::string& d : digits) {
-        p.circle(x + size / 2, y + size / 2, size / 2, paper, ring, 4).hit = false;
+        art::Decor(p).circle(x + size / 2, y + size / 2, size / 2, paper, ring, 4);
         label(p, {x, y, size, size}, d, size * 0.5, dark);
         x += size + gap;
     }
@@ -104,7 +104,7 @@ void defineInerCards(plat::Library& lib) {
     inertClass(lib, "card:plain", [](const Clip&, Painter& p) { card(p); });
     inertClass(lib, "card:iner1", [](const Clip&, Painter& p) {
         card(p);
-        p.rect({290, 110, 500, 480}, Color::rgb(0xFBE3EA), Color::rgb(0xB0566F), 4, 14).hit = false;
+        art::Decor(p).rect({290, 110, 500, 480}, Color::rgb(0xFBE3EA), Color::rgb(0xB0566F), 4, 14);
         deco(p.line({540, 110}, {540, 590}, Color::rgb(0xB0566F, 90), 2));
         emoji(p, 360, 140, 110, "💌");
         label(p, {560, 150, 210, 90}, "Best wishes!", 26, Color::rgb(0x7A2E45));
@@ -114,27 +114,27 @@ void defineInerCards(plat::Library& lib) {
     });
     inertClass(lib, "card:iner2", [](const Clip&, Painter& p) {
         card(p);
-        p.rect({300, 120, 480, 440}, paper, Color::rgb(0x9C8A66), 3, 6).hit = false;
+        art::Decor(p).rect({300, 120, 480, 440}, paper, Color::rgb(0x9C8A66), 3, 6);
         emoji(p, 500, 140, 80, "🔒");
         label(p, {300, 240, 480, 34}, "Wall safe", 26, dark);
         dialBoxes(p, 540, 320, {"8", "5", "5", "2"}, 80);
     });
     inertClass(lib, "card:iner4", [](const Clip&, Painter& p) {
         card(p);
-        p.rect({260, 470, 560, 30}, wood, woodDark, 3, 6).hit = false;
+        art::Decor(p).rect({260, 470, 560, 30}, wood, woodDark, 3, 6);
         for (int k = 0; k < 3; ++k)
             deco(p.circle(390 + 170 * k, 380, 74, Color::rgb(0xFFFFFF, 10), Color::rgb(0xFFFFFF, 40), 2));
     });
     inertClass(lib, "card:iner5", [](const Clip&, Painter& p) {
         card(p);
-        p.rect({290, 100, 500, 500}, paper, Color::rgb(0x9C8A66), 3, 6).hit = false;
+        art::Decor(p).rect({290, 100, 500, 500}, paper, Color::rgb(0x9C8A66), 3, 6);
         emoji(p, 330, 112, 50, "🍹");
         label(p, {380, 116, 380, 44}, "Cocktail recipe", 30, dark);
         const char* rows[][2] = {
             {"🧊", "Ice Cube"}, {"🥃", "Scotch Whisky"}, {"🍋", "Lemon Juice"}, {"🍯", "Sugar Syrup"}};
         for (int k = 0; k < 4; ++k) {
             double y = 190 + k * 92;
-            p.circle(350, y + 36, 26, gold, dark, 2).hit = false;
+            art::Decor(p).circle(350, y + 36, 26, gold, dark, 2);
             label(p, {324, y + 10, 52, 52}, std::to_string(k + 1), 28, dark);
             emoji(p, 400, y + 6, 60, rows[k][0]);
             deco(p.text({480, y + 12, 300, 48}, rows[k][1], 28, dark, plat::Align::Left, true));
@@ -142,7 +142,7 @@ void defineInerCards(plat::Library& lib) {
     });
     inertClass(lib, "card:iner9", [](const Clip&, Painter& p) {
         card(p);
-        p.rect({250, 150, 580, 300}, Color::rgb(0x1E5A34), Color::rgb(0x0E2A18), 4, 18).hit = false;
+        art::Decor(p).rect({250, 150, 580, 300}, Color::rgb(0x1E5A34), Color::rgb(0x0E2A18), 4, 18);
         label(p, {250, 470, 580, 30}, "A deck of play cards", 22, ink, false);
     });
 }
@@ -150,22 +150,22 @@ void defineInerCards(plat::Library& lib) {
 void defineClues(plat::Library& lib) {
     // The painting: the order of the button panel.
     inertClass(lib, "painting", [](const Clip&, Painter& p) {
-        p.rect({0, 0, 800, 320}, Color::rgb(0x5A3A1A), gold, 10, 8).hit = false;
-        p.rect({24, 24, 752, 272}, Color::rgb(0x16243A), {}, 0, 4).hit = false;
+        art::Decor(p).rect({0, 0, 800, 320}, Color::rgb(0x5A3A1A), gold, 10, 8);
+        art::Decor(p).rect({24, 24, 752, 272}, Color::rgb(0x16243A), {}, 0, 4);
         const char* symbols[] = {"⭐", "🌙", "☀️", "⚡", "❄️", "🔥"};
         for (int k = 0; k < 6; ++k) {
             double x = 48 + k * 120;
-            p.rect({x, 60, 104, 104}, Color::rgb(0xFFFFFF, 16), brass, 3, 10).hit = false;
+            art::Decor(p).rect({x, 60, 104, 104}, Color::rgb(0xFFFFFF, 16), brass, 3, 10);
             emoji(p, x + 12, 72, 80, symbols[k]);
             label(p, {x, 190, 104, 60}, std::to_string(k + 1), 44, gold);
         }
     });
     // The door plate: a hint at what the level asks.
     inertClass(lib, "doorplate", [](const Clip&, Painter& p) {
-        p.rect({0, 0, 600, 300}, Color::rgb(0xB8893A), Color::rgb(0x5A3A10), 8, 24).hit = false;
+        art::Decor(p).rect({0, 0, 600, 300}, Color::rgb(0xB8893A), Color::rgb(0x5A3A10), 8, 24);
         for (int k = 0; k < 8; ++k)
-            p.rect({60 + k * 60.0, 60, 60, 60}, k % 2 ? Color::rgb(0x3B2210) : Color::rgb(0xE8D5A8), {}, 0, 0)
-                .hit = false;
+            art::Decor(p).rect({60 + k * 60.0, 60, 60, 60},
+                               k % 2 ? Color::rgb(0x3B2210) : Color::rgb(0xE8D5A8), {}, 0, 0);
         label(p, {120, 150, 80, 60}, "8 ×", 40, dark);
         emoji(p, 210, 148, 60, "♟️");
         label(p, {280, 150, 80, 60}, "→", 44, dark);
@@ -177,10 +177,10 @@ void defineClues(plat::Library& lib) {
 // The exit door in the bar lounge: it opens once the chess board is full.
 void drawDoor(const Clip& c, Painter& p) {
     double t = progress(c.currentFrame(), 1, 80);
-    p.rect({0, 0, 200, 190}, Color::rgb(0x2A1A0A), brass, 4, 8).hit = false;
-    if (t > 0) p.rect({10, 10, 180, 180}, Color::rgb(0xFFF3C4, uint8_t(60 + 150 * t)), {}, 0, 4).hit = false;
+    art::Decor(p).rect({0, 0, 200, 190}, Color::rgb(0x2A1A0A), brass, 4, 8);
+    if (t > 0) art::Decor(p).rect({10, 10, 180, 180}, Color::rgb(0xFFF3C4, uint8_t(60 + 150 * t)), {}, 0, 4);
     double w = 180 * (1 - 0.85 * t);
-    p.rect({10, 10, w, 180}, wood, woodDark, 3, 4).hit = false;
+    art::Decor(p).rect({10, 10, w, 180}, wood, woodDark, 3, 4);
     if (w > 40) {
         Color glow = t > 0 ? Color::rgb(0xFFE066) : brass;
         deco(p.circle(10 + w / 2, 70, 28, Color::rgb(0x000000, 60), glow, 3));
@@ -194,12 +194,11 @@ void drawDoor(const Clip& c, Painter& p) {
 // The small chess table in the study shows the board from afar.
 void drawSmallBoard(const Clip& c, Painter& p) {
     bool full = c.currentFrame() == c.totalFrames();
-    p.rect({0, 0, 240, 150}, wood, woodDark, 4, 10).hit = false;
+    art::Decor(p).rect({0, 0, 240, 150}, wood, woodDark, 4, 10);
     for (int r = 0; r < 2; ++r)
         for (int k = 0; k < 8; ++k)
-            p.rect({16 + k * 26.0, 30 + r * 40.0, 26, 40},
-                   (k + r) % 2 ? Color::rgb(0x3B2210) : Color::rgb(0xE8D5A8), {}, 0, 0)
-                .hit = false;
+            art::Decor(p).rect({16 + k * 26.0, 30 + r * 40.0, 26, 40},
+                               (k + r) % 2 ? Color::rgb(0x3B2210) : Color::rgb(0xE8D5A8), {}, 0, 0);
     const char* rank[] = {"🏰", "🐴", "⛪", "👸", "🤴", "⛪", "🐴", "🏰"};
     for (int k = 0; k < 8; ++k) {
         if (full) emoji(p, 16 + k * 26.0, 34, 26, rank[k]);

@@ -16,16 +16,16 @@ void drawCupboard(const Clip& c, Painter& p) {
     double t = progress(f, 1, 16);
     double w = 220 * (1 - t) + 36 * t; // each door folds to a strip at its side
     // Open doors stand outside the box area and take no pointer.
-    p.rect({-36 * t, 0, w, 380}, wood, woodDark, 3, 6).hit = false;
-    p.rect({220 + 220 * t, 0, w, 380}, wood, woodDark, 3, 6).hit = false;
+    art::Decor(p).rect({-36 * t, 0, w, 380}, wood, woodDark, 3, 6);
+    art::Decor(p).rect({220 + 220 * t, 0, w, 380}, wood, woodDark, 3, 6);
     if (f < 16) label(p, {0, 390, 440, 24}, "…", 18);
 }
 
 void drawClosedDoors(const Clip&, Painter& p) {
     p.rect({0, 0, 220, 380}, wood, woodDark, 4, 6);
     p.rect({220, 0, 220, 380}, wood, woodDark, 4, 6);
-    p.rect({20, 20, 180, 340}, Color::rgb(0x000000, 0), Color::rgb(0x5A3417), 3, 4).hit = false;
-    p.rect({240, 20, 180, 340}, Color::rgb(0x000000, 0), Color::rgb(0x5A3417), 3, 4).hit = false;
+    art::Decor(p).rect({20, 20, 180, 340}, Color::rgb(0x000000, 0), Color::rgb(0x5A3417), 3, 4);
+    art::Decor(p).rect({240, 20, 180, 340}, Color::rgb(0x000000, 0), Color::rgb(0x5A3417), 3, 4);
     deco(p.circle(200, 190, 9, gold));
     deco(p.circle(240, 190, 9, gold));
     label(p, {0, 388, 440, 26}, "Tap to open the cupboard", 18, ink, false);
@@ -43,15 +43,15 @@ const Flap kFlaps[] = {
 
 void drawFlap(const Flap& fl, const Clip& c, Painter& p) {
     int f = c.currentFrame();
-    p.rect({0, 0, 200, 200}, Color::rgb(0x1A1410), brass, 3, 10).hit = false;
+    art::Decor(p).rect({0, 0, 200, 200}, Color::rgb(0x1A1410), brass, 3, 10);
     if (f == 1) return;
     if (f == 4) {
-        p.rect({10, 10, 180, 180}, paper, fl.color, 6, 8).hit = false;
+        art::Decor(p).rect({10, 10, 180, 180}, paper, fl.color, 6, 8);
         label(p, {10, 10, 180, 180}, fl.number, 110, fl.color);
-        p.rect({10, -40, 180, 44}, fl.color, Color::rgb(0x000000, 120), 2, 6).hit = false;
+        art::Decor(p).rect({10, -40, 180, 44}, fl.color, Color::rgb(0x000000, 120), 2, 6);
     } else {
         double t = progress(f, 1, 4);
-        p.rect({10, 10, 180, 180 * (1 - t)}, fl.color, Color::rgb(0x000000, 120), 2, 8).hit = false;
+        art::Decor(p).rect({10, 10, 180, 180 * (1 - t)}, fl.color, Color::rgb(0x000000, 120), 2, 8);
     }
 }
 
@@ -64,11 +64,11 @@ void drawClosedFlap(Color color, Painter& p) {
 void drawChest(const Clip& c, Painter& p) {
     int f = c.currentFrame();
     double t = progress(f, 1, 12);
-    p.rect({0, 120, 400, 180}, wood, woodDark, 4, 10).hit = false;
-    p.rect({0, 180, 400, 16}, brass, {}, 0, 0).hit = false;
+    art::Decor(p).rect({0, 120, 400, 180}, wood, woodDark, 4, 10);
+    art::Decor(p).rect({0, 180, 400, 16}, brass, {}, 0, 0);
     if (f > 1) {
-        p.rect({10, 124, 380, 60}, Color::rgb(0x1A0E06), {}, 0, 6).hit = false;
-        p.rect({0, 120 - 110 * t, 400, 24 + 10 * (1 - t)}, wood, woodDark, 3, 8).hit = false;
+        art::Decor(p).rect({10, 124, 380, 60}, Color::rgb(0x1A0E06), {}, 0, 6);
+        art::Decor(p).rect({0, 120 - 110 * t, 400, 24 + 10 * (1 - t)}, wood, woodDark, 3, 8);
     }
 }
 
@@ -81,28 +81,28 @@ void drawClosedLid(Painter& p, double w, double h, const std::string& text) {
 void drawBin(const Clip& c, Painter& p) {
     int f = c.currentFrame();
     double t = progress(f, 1, 27);
-    p.polygon({{70, 90}, {330, 90}, {300, 380}, {100, 380}}, Color::rgb(0x5B6770), Color::rgb(0x2A3238), 4)
-        .hit = false;
+    art::Decor(p).polygon({{70, 90}, {330, 90}, {300, 380}, {100, 380}}, Color::rgb(0x5B6770),
+                          Color::rgb(0x2A3238), 4);
     for (int k = 0; k < 4; ++k)
         deco(p.line({130 + k * 45.0, 120}, {140 + k * 40.0, 360}, Color::rgb(0x2A3238), 3));
     if (f > 1) {
-        p.ellipse({70, 70, 260, 40}, Color::rgb(0x14181B), Color::rgb(0x2A3238), 3).hit = false;
-        p.rect({60 + 240 * t, 40 - 30 * t, 280, 30}, Color::rgb(0x7A8891), Color::rgb(0x2A3238), 3, 10).hit =
-            false;
+        art::Decor(p).ellipse({70, 70, 260, 40}, Color::rgb(0x14181B), Color::rgb(0x2A3238), 3);
+        art::Decor(p).rect({60 + 240 * t, 40 - 30 * t, 280, 30}, Color::rgb(0x7A8891), Color::rgb(0x2A3238),
+                           3, 10);
     }
     if (f == 27) label(p, {0, -30, 400, 26}, "Five torn paper scraps!", 20);
 }
 
 // The whisky shelf and the fridge: one pick-up each, drawn around it.
 void drawShelf(const Clip&, Painter& p) {
-    p.rect({-180, 60, 360, 24}, wood, woodDark, 3, 4).hit = false;
-    p.rect({-180, -140, 360, 16}, wood, woodDark, 3, 4).hit = false;
+    art::Decor(p).rect({-180, 60, 360, 24}, wood, woodDark, 3, 4);
+    art::Decor(p).rect({-180, -140, 360, 16}, wood, woodDark, 3, 4);
     label(p, {-180, 94, 360, 26}, "A bottle of whisky on the shelf", 18, ink, false);
 }
 
 void drawFridge(const Clip&, Painter& p) {
-    p.rect({-170, -180, 340, 320}, Color::rgb(0xDDE6EC), Color::rgb(0x8A99A6), 4, 16).hit = false;
-    p.rect({-150, -160, 300, 280}, Color::rgb(0xB7D7EA), {}, 0, 8).hit = false;
+    art::Decor(p).rect({-170, -180, 340, 320}, Color::rgb(0xDDE6EC), Color::rgb(0x8A99A6), 4, 16);
+    art::Decor(p).rect({-150, -160, 300, 280}, Color::rgb(0xB7D7EA), {}, 0, 8);
     deco(p.line({-150, 60}, {150, 60}, Color::rgb(0x8A99A6), 3));
     label(p, {-170, 150, 340, 26}, "Lemon juice in the fridge", 18, ink, false);
 }

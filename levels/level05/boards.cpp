@@ -26,7 +26,7 @@ void defineSymbolBoard(plat::Library& lib) {
         int f = c.currentFrame();
         if (f == 1) {
             p.circle(55, 55, 52, Color::rgb(0x3A3F45), Color::rgb(0x1E2226), 4);
-            p.text({0, 0, 110, 110}, "?", 44, Color::rgb(0x6B737C), plat::Align::Center, true).hit = false;
+            art::Decor(p).text({0, 0, 110, 110}, "?", 44, Color::rgb(0x6B737C), plat::Align::Center, true);
             return;
         }
         if (f < 21) {
@@ -52,13 +52,13 @@ void defineSymbolBoard(plat::Library& lib) {
     };
     board.draw = [](const Clip&, Painter& p) {
         p.rect({0, 0, 800, 220}, Color::rgb(0x6D6A64), Color::rgb(0x3E3B36), 5, 16);
-        p.text({0, 10, 800, 40}, "Four hollows for four symbols", 20, kInk, plat::Align::Center, true).hit =
-            false;
-        p.text({0, 186, 380, 30}, "Symbols fit here:", 16, Color::rgb(0xD8D2C4), plat::Align::Right).hit =
-            false;
+        art::Decor(p).text({0, 10, 800, 40}, "Four hollows for four symbols", 20, kInk, plat::Align::Center,
+                           true);
+        art::Decor(p).text({0, 186, 380, 30}, "Symbols fit here:", 16, Color::rgb(0xD8D2C4),
+                           plat::Align::Right);
         double x = 390;
         for (const char* e : {"⭐", "🌙", "☀️", "❄️"}) {
-            p.picture({x, 188, 26, 26}, e).hit = false;
+            art::Decor(p).picture({x, 188, 26, 26}, e);
             x += 32;
         }
     };
@@ -129,7 +129,7 @@ void defineClockDials(plat::Library& lib) {
         p.rect({0, 0, 104, 104}, Color::rgb(0x8D6E63), Color::rgb(0x4E342E), 3, 12);
         drawClock(p, 52, 52, 44, std::min(c.currentFrame(), 12));
         if (c.var("set").asBool())
-            p.text({70, -6, 40, 36}, "✔", 28, Color::rgb(0x43E05A), plat::Align::Center, true).hit = false;
+            art::Decor(p).text({70, -6, 40, 36}, "✔", 28, Color::rgb(0x43E05A), plat::Align::Center, true);
     };
     PickUpSpec phone{.item = 13};
     definePickUp(lib, "ClockReward", phone);
@@ -165,13 +165,13 @@ void defineClockDials(plat::Library& lib) {
         int f = c.currentFrame();
         p.rect({0, 0, 600, 200}, Color::rgb(0x6D4C41), Color::rgb(0x3E2723), 5, 14);
         if (f == 1) {
-            p.text({0, 8, 600, 40}, "A drawer with clock dials", 20, kInk, plat::Align::Center, true).hit =
-                false;
+            art::Decor(p).text({0, 8, 600, 40}, "A drawer with clock dials", 20, kInk, plat::Align::Center,
+                               true);
             return;
         }
         double open = f >= 13 ? 1 : (f - 1) / 12.0;
-        p.rect({60, 40, 480, 30 + 120 * open}, Color::rgb(0x3E2723), Color::rgb(0xA1887F), 3, 10).hit = false;
-        if (f == 13) p.text({0, 8, 600, 30}, "The drawer is open", 18, kInk).hit = false;
+        art::Decor(p).rect({60, 40, 480, 30 + 120 * open}, Color::rgb(0x3E2723), Color::rgb(0xA1887F), 3, 10);
+        if (f == 13) art::Decor(p).text({0, 8, 600, 30}, "The drawer is open", 18, kInk);
     };
 }
 
@@ -225,9 +225,8 @@ void defineKeypad(plat::Library& lib) {
         bool lit = c.currentFrame() == 2;
         p.rect({0, 0, 90, 90}, lit ? Color::rgb(0xFFD54F) : Color::rgb(0x37474F), Color::rgb(0x90A4AE), 3,
                12);
-        p.text({0, 0, 90, 90}, c.name.substr(1), 38, lit ? Color::rgb(0x2A1A0A) : kInk, plat::Align::Center,
-               true)
-            .hit = false;
+        art::Decor(p).text({0, 0, 90, 90}, c.name.substr(1), 38, lit ? Color::rgb(0x2A1A0A) : kInk,
+                           plat::Align::Center, true);
     };
     plat::ClipClass& mark = lib.define("strjykcopy_466.mark");
     mark.draw = [](const Clip&, Painter& p) {
@@ -239,10 +238,10 @@ void defineKeypad(plat::Library& lib) {
         p.rect({0, 0, 500, 420}, Color::rgb(0x9E9E9E), Color::rgb(0x424242), 5, 14);
         for (double x : {20.0, 470.0})
             for (double y : {20.0, 390.0})
-                p.circle(x + 5, y + 5, 7, Color::rgb(0x616161)).hit = false;
-        p.picture({210, 90, 80, 80}, "🔌").hit = false;
-        p.text({0, 170, 500, 60}, "CONTROL", 40, Color::rgb(0x212121), plat::Align::Center, true).hit = false;
-        p.text({0, 240, 500, 40}, "Lift the cover", 22, Color::rgb(0x212121)).hit = false;
+                art::Decor(p).circle(x + 5, y + 5, 7, Color::rgb(0x616161));
+        art::Decor(p).picture({210, 90, 80, 80}, "🔌");
+        art::Decor(p).text({0, 170, 500, 60}, "CONTROL", 40, Color::rgb(0x212121), plat::Align::Center, true);
+        art::Decor(p).text({0, 240, 500, 40}, "Lift the cover", 22, Color::rgb(0x212121));
     };
 
     plat::ClipClass& pad = lib.define("strjykcopy_466", 26);
@@ -306,32 +305,32 @@ void defineKeypad(plat::Library& lib) {
         p.rect({0, 0, 500, 420}, Color::rgb(0x263238), Color::rgb(0x424242), 5, 14);
         if (f < 6) {
             double up = (f - 1) / 5.0;
-            p.rect({0, 0, 500, 420 * (1 - up)}, Color::rgb(0x9E9E9E), Color::rgb(0x424242), 5, 14).hit =
-                false;
+            art::Decor(p).rect({0, 0, 500, 420 * (1 - up)}, Color::rgb(0x9E9E9E), Color::rgb(0x424242), 5,
+                               14);
             return;
         }
         GameMc* g = gameOf(const_cast<Clip&>(c));
         if (f == 6) {
             bool on = g && g->flag("puzzlesolved5");
-            p.circle(440, 40, 16, on ? Color::rgb(0x43E05A) : Color::rgb(0xE53935), Color::rgb(0xFFFFFF), 2)
-                .hit = false;
-            p.text({380, 60, 120, 26}, on ? "ON" : "OFF", 18, kInk, plat::Align::Center, true).hit = false;
-            p.text({20, 14, 360, 40}, "Power, then the keys in order", 18, kInk, plat::Align::Left).hit =
-                false;
+            art::Decor(p).circle(440, 40, 16, on ? Color::rgb(0x43E05A) : Color::rgb(0xE53935),
+                                 Color::rgb(0xFFFFFF), 2);
+            art::Decor(p).text({380, 60, 120, 26}, on ? "ON" : "OFF", 18, kInk, plat::Align::Center, true);
+            art::Decor(p).text({20, 14, 360, 40}, "Power, then the keys in order", 18, kInk,
+                               plat::Align::Left);
             for (int m = 1; m <= 6; ++m)
-                p.circle(117 + 50.0 * (m - 1), 86, 11, Color::rgb(0x102026), Color::rgb(0x607D8B), 2).hit =
-                    false;
+                art::Decor(p).circle(117 + 50.0 * (m - 1), 86, 11, Color::rgb(0x102026), Color::rgb(0x607D8B),
+                                     2);
             return;
         }
         // The little screen fills with the phone's code.
-        p.rect({60, 120, 380, 160}, Color::rgb(0x0F2A3A), Color::rgb(0x4FC3F7), 4, 10).hit = false;
+        art::Decor(p).rect({60, 120, 380, 160}, Color::rgb(0x0F2A3A), Color::rgb(0x4FC3F7), 4, 10);
         if (f < 26) {
             std::string s(static_cast<size_t>((f - 6) / 3), '*');
-            p.text({60, 120, 380, 160}, s, 40, Color::rgb(0x9CFFB0)).hit = false;
+            art::Decor(p).text({60, 120, 380, 160}, s, 40, Color::rgb(0x9CFFB0));
             return;
         }
-        p.text({60, 40, 380, 60}, "Screen:", 22, kInk).hit = false;
-        p.picture({80, 170, 60, 60}, "☎️").hit = false;
+        art::Decor(p).text({60, 40, 380, 60}, "Screen:", 22, kInk);
+        art::Decor(p).picture({80, 170, 60, 60}, "☎️");
         drawRow(p, 160, 150, 60, 68, {"9", "8", "4", "6"}, style::phone);
     };
 }

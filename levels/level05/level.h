@@ -8,6 +8,9 @@
 
 namespace level05 {
 
+// The engine's drawing kit: decoration drawn through art::Decor takes no press.
+namespace art = engine::art;
+
 // The names the level's files use unqualified.
 using namespace engine;
 using plat::Clip;

@@ -58,20 +58,20 @@ void drawSocket(const Clip& c, Painter& p, Color rim) {
     p.rect({0, 0, kSocketW, kSocketH}, Color::rgb(0x1B1F24), rim, 5, 10);
     if (f == 1) {
         // An empty slot with the outline of what fits.
-        p.rect({30, 30, 40, 90}, {}, Color::rgb(0x8A9099), 2, 8).hit = false;
-        p.text({0, 124, kSocketW, 30}, "empty", 17, Color::rgb(0xB0B6BE)).hit = false;
+        art::Decor(p).rect({30, 30, 40, 90}, {}, Color::rgb(0x8A9099), 2, 8);
+        art::Decor(p).text({0, 124, kSocketW, 30}, "empty", 17, Color::rgb(0xB0B6BE));
         return;
     }
     bool pulled = f >= 20;
     double slide = f < 10 ? (f - 1) / 9.0 : 1;    // the lever sliding in
     double swing = f <= 10 ? 0 : (f - 10) / 10.0; // the handle swinging down
     double y = -60 + 80 * slide + 50 * swing;
-    p.picture({15, y, 70, 70}, "🕹️").hit = false;
+    art::Decor(p).picture({15, y, 70, 70}, "🕹️");
     Color lamp = pulled ? Color::rgb(0x43E05A) : Color::rgb(0xE53935);
-    p.circle(kSocketW / 2, 135, 11, lamp, Color::rgb(0xFFFFFF), 2).hit = false;
+    art::Decor(p).circle(kSocketW / 2, 135, 11, lamp, Color::rgb(0xFFFFFF), 2);
     if (f == 10)
-        p.text({0, 92, kSocketW, 24}, "⬇ press", 17, Color::rgb(0xFFE082), plat::Align::Center, true).hit =
-            false;
+        art::Decor(p).text({0, 92, kSocketW, 24}, "⬇ press", 17, Color::rgb(0xFFE082), plat::Align::Center,
+                           true);
 }
 
 } // namespace
@@ -134,20 +134,18 @@ void defineLeverPanel(plat::Library& lib) {
         p.rect({0, 0, kPanelW, kPanelH}, Color::rgb(0x5B6470), Color::rgb(0x2E343C), 6, 14);
         for (double x : {14.0, kPanelW - 26})
             for (double y : {14.0, kPanelH - 26})
-                p.circle(x + 6, y + 6, 6, Color::rgb(0xA0A8B2)).hit = false;
+                art::Decor(p).circle(x + 6, y + 6, 6, Color::rgb(0xA0A8B2));
         // The hatch: closed on frame 1, sliding up on 2-12, open on 13.
-        p.rect({200, 40, 300, 150}, Color::rgb(0x11151A), Color::rgb(0x2E343C), 3, 8).hit = false;
+        art::Decor(p).rect({200, 40, 300, 150}, Color::rgb(0x11151A), Color::rgb(0x2E343C), 3, 8);
         double open = f <= 1 ? 0 : f >= 13 ? 1 : (f - 1) / 12.0;
         if (open < 1)
-            p.rect({200, 40, 300, 150 * (1 - open)}, Color::rgb(0x7D8793), Color::rgb(0x2E343C), 3, 8).hit =
-                false;
+            art::Decor(p).rect({200, 40, 300, 150 * (1 - open)}, Color::rgb(0x7D8793), Color::rgb(0x2E343C),
+                               3, 8);
         if (f == 1)
-            p.text({200, 90, 300, 40}, "All lamps green opens it", 20, Color::rgb(0x1B1F24),
-                   plat::Align::Center, true)
-                .hit = false;
-        p.text({0, kSocketTop - 30, kPanelW, 26}, "Put a lever in each socket, then press it down", 18,
-               Color::rgb(0xF2EEE4))
-            .hit = false;
+            art::Decor(p).text({200, 90, 300, 40}, "All lamps green opens it", 20, Color::rgb(0x1B1F24),
+                               plat::Align::Center, true);
+        art::Decor(p).text({0, kSocketTop - 30, kPanelW, 26},
+                           "Put a lever in each socket, then press it down", 18, Color::rgb(0xF2EEE4));
     };
 }
 

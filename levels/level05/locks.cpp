@@ -66,34 +66,33 @@ void defineLock(plat::Library& lib, const Lock& l) {
     };
     LockArt art = l.art;
     int frames = l.frames;
-    s.look = {
-        .w = w,
-        .h = h,
-        .caption = art.caption,
-        .emoji = art.closedEmoji,
-        .openEmoji = art.openEmoji,
-        .draw = [art, w, h, frames](const Clip& c, Painter& p) {
-            int f = c.currentFrame();
-            bool done = f == frames;
-            look::panel(p, w, h, done);
-            if (f == 1) {
-                p.picture({w - 46, 8, 34, 34}, art.closedEmoji).hit = false;
-                p.text({12, 8, w - 60, 34}, art.caption, 18, Color::rgb(0xF2EEE4), plat::Align::Left, true)
-                    .hit = false;
-                p.text({0, 196, w, 40}, "Tap a wheel to turn it", 16, Color::rgb(0xD8D2C4)).hit = false;
-                return;
-            }
-            if (!done) {
-                double g = (f - 1) / double(frames - 1);
-                p.picture({w / 2 - 50, 40, 100, 100}, art.closedEmoji).hit = false;
-                p.rect({20, h - 30, (w - 40) * g, 10}, Color::rgb(0xF5C451)).hit = false;
-                return;
-            }
-            p.text({0, 8, w, 34}, art.openText, 20, Color::rgb(0xF2EEE4), plat::Align::Center, true).hit =
-                false;
-            p.picture({20, 60, 70, 70}, art.openEmoji).hit = false;
-            if (art.extra) art.extra(p, w, h);
-        }};
+    s.look = {.w = w,
+              .h = h,
+              .caption = art.caption,
+              .emoji = art.closedEmoji,
+              .openEmoji = art.openEmoji,
+              .draw = [art, w, h, frames](const Clip& c, Painter& p) {
+                  int f = c.currentFrame();
+                  bool done = f == frames;
+                  look::panel(p, w, h, done);
+                  if (f == 1) {
+                      art::Decor(p).picture({w - 46, 8, 34, 34}, art.closedEmoji);
+                      art::Decor(p).text({12, 8, w - 60, 34}, art.caption, 18, Color::rgb(0xF2EEE4),
+                                         plat::Align::Left, true);
+                      art::Decor(p).text({0, 196, w, 40}, "Tap a wheel to turn it", 16, Color::rgb(0xD8D2C4));
+                      return;
+                  }
+                  if (!done) {
+                      double g = (f - 1) / double(frames - 1);
+                      art::Decor(p).picture({w / 2 - 50, 40, 100, 100}, art.closedEmoji);
+                      art::Decor(p).rect({20, h - 30, (w - 40) * g, 10}, Color::rgb(0xF5C451));
+                      return;
+                  }
+                  art::Decor(p).text({0, 8, w, 34}, art.openText, 20, Color::rgb(0xF2EEE4),
+                                     plat::Align::Center, true);
+                  art::Decor(p).picture({20, 60, 70, 70}, art.openEmoji);
+                  if (art.extra) art.extra(p, w, h);
+              }};
     defineCycleDial(lib, l.className, std::move(s));
 }
 
@@ -135,15 +134,14 @@ void defineLocks(plat::Library& lib) {
          .art =
              {"Fruit crate", "🍱", "⚡", "A fuse lights up",
               [](Painter& p, double w, double) {
-                  p.text({100, 64, w - 110, 26}, "A note: press the keys", 16, Color::rgb(0xF2EEE4)).hit =
-                      false;
+                  art::Decor(p).text({100, 64, w - 110, 26}, "A note: press the keys", 16,
+                                     Color::rgb(0xF2EEE4));
                   for (int k = 1; k <= 7; ++k) {
                       double x = 100 + 40.0 * (k - 1);
-                      p.rect({x, 96, 34, 34}, Color::rgb(0x37474F), Color::rgb(0x90A4AE), 2, 6).hit = false;
-                      p.text({x, 96, 34, 34}, std::to_string(k), 18, Color::rgb(0xF2EEE4),
-                             plat::Align::Center, true)
-                          .hit = false;
-                      if (k < 7) p.text({x + 30, 100, 14, 26}, "›", 16, Color::rgb(0xFFE082)).hit = false;
+                      art::Decor(p).rect({x, 96, 34, 34}, Color::rgb(0x37474F), Color::rgb(0x90A4AE), 2, 6);
+                      art::Decor(p).text({x, 96, 34, 34}, std::to_string(k), 18, Color::rgb(0xF2EEE4),
+                                         plat::Align::Center, true);
+                      if (k < 7) art::Decor(p).text({x + 30, 100, 14, 26}, "›", 16, Color::rgb(0xFFE082));
                   }
               }}},
         {.className = "wgawhcopy_392",

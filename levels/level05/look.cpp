@@ -26,33 +26,30 @@ const Color kCardColours[4] = {Color::rgb(0xD32F2F), Color::rgb(0x1E63C8), Color
 void drawFace(Painter& p, Rect b, const std::string& symbol, const FaceStyle& s, bool mark) {
     p.rect(b, s.face, s.rim, 5, 12);
     if (mark)
-        p.polygon({{b.x + b.w / 2 - 8, b.y + 10}, {b.x + b.w / 2 + 8, b.y + 10}, {b.x + b.w / 2, b.y + 2}},
-                  s.rim)
-            .hit = false;
+        art::Decor(p).polygon(
+            {{b.x + b.w / 2 - 8, b.y + 10}, {b.x + b.w / 2 + 8, b.y + 10}, {b.x + b.w / 2, b.y + 2}}, s.rim);
     double m = std::min(b.w, b.h);
     if (s.pictures)
-        p.picture({b.x + (b.w - m * 0.62) / 2, b.y + (b.h - m * 0.62) / 2, m * 0.62, m * 0.62}, symbol).hit =
-            false;
+        art::Decor(p).picture({b.x + (b.w - m * 0.62) / 2, b.y + (b.h - m * 0.62) / 2, m * 0.62, m * 0.62},
+                              symbol);
     else
-        p.text(b, symbol, m * (symbol.size() > 1 ? 0.42 : 0.55), s.ink, plat::Align::Center, true).hit =
-            false;
+        art::Decor(p).text(b, symbol, m * (symbol.size() > 1 ? 0.42 : 0.55), s.ink, plat::Align::Center,
+                           true);
 }
 
 void drawClock(Painter& p, double cx, double cy, double r, int h) {
     p.circle(cx, cy, r, Color::rgb(0xFFF8E7), Color::rgb(0x5D4037), 4);
     for (int k = 1; k <= 12; ++k) {
         double a = k * M_PI / 6;
-        p.circle(cx + std::sin(a) * r * 0.82, cy - std::cos(a) * r * 0.82, k % 3 ? 1.5 : 3,
-                 Color::rgb(0x5D4037))
-            .hit = false;
+        art::Decor(p).circle(cx + std::sin(a) * r * 0.82, cy - std::cos(a) * r * 0.82, k % 3 ? 1.5 : 3,
+                             Color::rgb(0x5D4037));
     }
     double a = h * M_PI / 6;
-    p.line({cx, cy}, {cx + std::sin(a) * r * 0.7, cy - std::cos(a) * r * 0.7}, Color::rgb(0xC62828), 4).hit =
-        false;
-    p.circle(cx, cy + r * 0.38, r * 0.26, Color::rgb(0xFFF8E7, 230)).hit = false;
-    p.text({cx - r * 0.4, cy + r * 0.14, r * 0.8, r * 0.48}, std::to_string(h), r * 0.36,
-           Color::rgb(0x2A1A0A), plat::Align::Center, true)
-        .hit = false;
+    art::Decor(p).line({cx, cy}, {cx + std::sin(a) * r * 0.7, cy - std::cos(a) * r * 0.7},
+                       Color::rgb(0xC62828), 4);
+    art::Decor(p).circle(cx, cy + r * 0.38, r * 0.26, Color::rgb(0xFFF8E7, 230));
+    art::Decor(p).text({cx - r * 0.4, cy + r * 0.14, r * 0.8, r * 0.48}, std::to_string(h), r * 0.36,
+                       Color::rgb(0x2A1A0A), plat::Align::Center, true);
 }
 
 void drawRow(Painter& p, double x, double y, double size, double pitch,
@@ -72,7 +69,7 @@ void defineClueRow(plat::Library& lib, const std::string& cls, Color backing, co
         double size = 76, pitch = 92;
         double w = pitch * double(symbols.size()) + 40;
         p.rect({0, 0, w, 170}, backing, Color::rgb(0x3B2A18), 3, 10);
-        p.text({0, 8, w, 36}, title, 20, titleInk, plat::Align::Center, true).hit = false;
+        art::Decor(p).text({0, 8, w, 36}, title, 20, titleInk, plat::Align::Center, true);
         drawRow(p, 24, 54, size, pitch, symbols, s);
     };
     c.init = [](Clip& k) { k.mouseEnabled = false; };
@@ -95,7 +92,7 @@ void defineSaying(plat::Library& lib, const std::string& cls, const std::string&
     plat::ClipClass& c = lib.define(cls);
     c.draw = [=](const Clip&, Painter& p) {
         p.rect({0, 0, 700, 56}, Color::rgb(0x000000, 130), Color::rgb(0xC9A66B, 120), 1.5, 16);
-        p.text({0, 0, 700, 56}, text, 24, kInk).hit = false;
+        art::Decor(p).text({0, 0, 700, 56}, text, 24, kInk);
     };
     c.init = [](Clip& k) { k.mouseEnabled = false; };
 }
@@ -103,7 +100,7 @@ void defineSaying(plat::Library& lib, const std::string& cls, const std::string&
 // A thing lying in a room, seen from afar: it is taken in its close-up.
 void defineRoomPicture(plat::Library& lib, const std::string& cls, std::string emoji) {
     plat::ClipClass& c = lib.define(cls);
-    c.draw = [=](const Clip&, Painter& p) { p.picture({0, 0, 56, 56}, emoji).hit = false; };
+    c.draw = [=](const Clip&, Painter& p) { art::Decor(p).picture({0, 0, 56, 56}, emoji); };
     c.init = [](Clip& k) { k.mouseEnabled = false; };
 }
 
@@ -155,8 +152,8 @@ void definePictures(plat::Library& lib) {
     // The title page's art beside the door.
     plat::ClipClass& art = lib.define("TitleArt");
     art.draw = [](const Clip&, Painter& p) {
-        p.picture({0, 0, 90, 90}, "🕹️").hit = false;
-        p.picture({560, 0, 90, 90}, "🕹️").hit = false;
+        art::Decor(p).picture({0, 0, 90, 90}, "🕹️");
+        art::Decor(p).picture({560, 0, 90, 90}, "🕹️");
     };
     art.init = [](Clip& k) { k.mouseEnabled = false; };
 }

@@ -13,9 +13,9 @@ void defineDoorway(plat::Library& lib, const std::string& cls, const std::string
     c.init = [](Clip& k) { k.buttonMode = true; };
     c.draw = [caption](const Clip&, Painter& p) {
         p.rect({0, 0, 120, 250}, Color::rgb(0xFFE7A8), Color::rgb(0xC9A66B), 4, 6);
-        p.picture({20, 70, 80, 80}, "🛋️").hit = false;
-        p.rect({-20, 256, 160, 30}, Color::rgb(0x000000, 160), Color::rgb(0xF5C451, 90), 1, 14).hit = false;
-        p.text({-20, 256, 160, 30}, caption, 16, kInk).hit = false;
+        art::Decor(p).picture({20, 70, 80, 80}, "🛋️");
+        art::Decor(p).rect({-20, 256, 160, 30}, Color::rgb(0x000000, 160), Color::rgb(0xF5C451, 90), 1, 14);
+        art::Decor(p).text({-20, 256, 160, 30}, caption, 16, kInk);
     };
 }
 
@@ -27,9 +27,9 @@ plat::DrawFn doorLook(int frames) {
         if (f == frames) return; // the doorway stands in it
         double open = f <= 1 ? 0 : (f - 1) / double(frames - 1);
         double w = 130 * (1 - open);
-        p.rect({5, 5, w, 290}, Color::rgb(0x8D5524), Color::rgb(0x5D3A1A), 3, 4).hit = false;
-        if (w > 30) p.circle(w - 12, 160, 7, Color::rgb(0xF5C451)).hit = false;
-        if (f == 1) p.picture({35, 110, 70, 70}, "🚪").hit = false;
+        art::Decor(p).rect({5, 5, w, 290}, Color::rgb(0x8D5524), Color::rgb(0x5D3A1A), 3, 4);
+        if (w > 30) art::Decor(p).circle(w - 12, 160, 7, Color::rgb(0xF5C451));
+        if (f == 1) art::Decor(p).picture({35, 110, 70, 70}, "🚪");
     };
 }
 
@@ -47,17 +47,16 @@ void defineChest(plat::Library& lib) {
     OpenerSpec s = OpenerSpec::movefun(5, 11);
     s.caption = "Open the chest";
     s.opening.rewards = {Reward::of(12, 150, 110)};
-    s.look = {
-        .w = 300, .h = 240, .draw = [](const Clip& c, Painter& p) {
-            int f = c.currentFrame();
-            double open = f <= 1 ? 0 : (f - 1) / 10.0;
-            p.rect({0, 90, 300, 150}, Color::rgb(0xC0392B), Color::rgb(0x6E1F16), 5, 10);
-            p.rect({0, 90 - 80 * open, 300, 40}, Color::rgb(0xE74C3C), Color::rgb(0x6E1F16), 4, 10).hit =
-                false;
-            if (f == 1) p.picture({220, 150, 70, 70}, "🧸").hit = false;
-            p.text({0, 246, 300, 26}, f == 11 ? "The toy chest is open" : "A toy chest", 17, kInk).hit =
-                false;
-        }};
+    s.look = {.w = 300, .h = 240, .draw = [](const Clip& c, Painter& p) {
+                  int f = c.currentFrame();
+                  double open = f <= 1 ? 0 : (f - 1) / 10.0;
+                  p.rect({0, 90, 300, 150}, Color::rgb(0xC0392B), Color::rgb(0x6E1F16), 5, 10);
+                  art::Decor(p).rect({0, 90 - 80 * open, 300, 40}, Color::rgb(0xE74C3C), Color::rgb(0x6E1F16),
+                                     4, 10);
+                  if (f == 1) art::Decor(p).picture({220, 150, 70, 70}, "🧸");
+                  art::Decor(p).text({0, 246, 300, 26}, f == 11 ? "The toy chest is open" : "A toy chest", 17,
+                                     kInk);
+              }};
     defineOpener(lib, "raehraedh_160", std::move(s));
 }
 
@@ -82,21 +81,21 @@ void defineSink(plat::Library& lib) {
         .w = 500, .h = 400, .draw = [](const Clip& c, Painter& p) {
             int f = c.currentFrame();
             p.rect({0, 0, 500, 400}, Color::rgb(0x90A4AE), Color::rgb(0x455A64), 5, 16);
-            p.rect({120, 130, 260, 180}, Color::rgb(0xCFD8DC), Color::rgb(0x607D8B), 4, 30).hit = false;
-            p.picture({210, 20, 80, 80}, "🚰").hit = false;
+            art::Decor(p).rect({120, 130, 260, 180}, Color::rgb(0xCFD8DC), Color::rgb(0x607D8B), 4, 30);
+            art::Decor(p).picture({210, 20, 80, 80}, "🚰");
             double full = f <= 1 ? 0 : f >= 20 ? 1 : (f - 1) / 19.0;
             if (full > 0)
-                p.rect({130, 300 - 160 * full, 240, 160 * full}, Color::rgb(0xE1F5FE), {}, 0, 24).hit = false;
+                art::Decor(p).rect({130, 300 - 160 * full, 240, 160 * full}, Color::rgb(0xE1F5FE), {}, 0, 24);
             if (f >= 20)
                 for (int k = 0; k < 7; ++k)
-                    p.circle(160 + 30.0 * k, 160 + (k % 2) * 14, 12, Color::rgb(0xFFFFFF, 200)).hit = false;
+                    art::Decor(p).circle(160 + 30.0 * k, 160 + (k % 2) * 14, 12, Color::rgb(0xFFFFFF, 200));
             std::string say = f == 1    ? "A dry sink"
                               : f < 20  ? "Water runs…"
                               : f == 20 ? "Soak something here"
                               : f < 60  ? "Soaking…"
                                         : "A soapy scrub on the edge";
-            if (f > 20 && f < 60) p.picture({210, 190, 70, 70}, "🧽").hit = false;
-            p.text({0, 352, 500, 36}, say, 20, Color::rgb(0x102027), plat::Align::Center, true).hit = false;
+            if (f > 20 && f < 60) art::Decor(p).picture({210, 190, 70, 70}, "🧽");
+            art::Decor(p).text({0, 352, 500, 36}, say, 20, Color::rgb(0x102027), plat::Align::Center, true);
         }};
     defineStagedClip(lib, "sxcdsa_390", std::move(s));
 }

@@ -14,8 +14,8 @@ void defineTarget(plat::Library& lib, const std::string& cls, double w, double h
     plat::ClipClass& c = lib.define(cls);
     c.draw = [=](const Clip&, Painter& p) {
         p.rect({0, 0, w, h}, Color::rgb(0x000000, 60), Color::rgb(0xFFE082), 3, 12);
-        if (!emoji.empty()) p.picture({w / 2 - 30, 8, 60, 60}, emoji).hit = false;
-        p.text({0, h - 34, w, 30}, caption, 16, kInk).hit = false;
+        if (!emoji.empty()) art::Decor(p).picture({w / 2 - 30, 8, 60, 60}, emoji);
+        art::Decor(p).text({0, h - 34, w, 30}, caption, 16, kInk);
     };
 }
 
@@ -44,15 +44,15 @@ void defineReaction(plat::Library& lib, const Reaction& r) {
                   bool done = f == r.frames;
                   look::panel(p, r.w, r.h, done);
                   std::string text = f == 1 ? r.closedText : done ? r.openText : "…";
-                  p.text({0, 8, r.w, 30}, text, 18, kInk, plat::Align::Center, true).hit = false;
+                  art::Decor(p).text({0, 8, r.w, 30}, text, 18, kInk, plat::Align::Center, true);
                   if (f == 1) {
-                      p.picture({r.w - 80, 40, 64, 64}, r.closedEmoji).hit = false;
+                      art::Decor(p).picture({r.w - 80, 40, 64, 64}, r.closedEmoji);
                       return;
                   }
                   if (!done) {
                       double g = (f - 1) / double(r.frames - 1);
-                      p.picture({r.w / 2 - 60, r.h / 2 - 60, 120, 120}, r.busyEmoji).hit = false;
-                      p.rect({20, r.h - 24, (r.w - 40) * g, 10}, Color::rgb(0xF5C451)).hit = false;
+                      art::Decor(p).picture({r.w / 2 - 60, r.h / 2 - 60, 120, 120}, r.busyEmoji);
+                      art::Decor(p).rect({20, r.h - 24, (r.w - 40) * g, 10}, Color::rgb(0xF5C451));
                       return;
                   }
                   if (!r.answer.empty() && r.face) {
@@ -60,7 +60,7 @@ void defineReaction(plat::Library& lib, const Reaction& r) {
                       double x = (r.w - pitch * double(r.answer.size()) + (pitch - size)) / 2;
                       drawRow(p, x, r.h - 110, size, pitch, r.answer, *r.face);
                   }
-                  if (!r.openEmoji.empty()) p.picture({20, 44, 70, 70}, r.openEmoji).hit = false;
+                  if (!r.openEmoji.empty()) art::Decor(p).picture({20, 44, 70, 70}, r.openEmoji);
               }};
     defineReactClip(lib, r.cls, std::move(s));
 }
@@ -147,24 +147,23 @@ void defineReactions(plat::Library& lib) {
     defineTarget(lib, "arhj_141.keyhole", 120, 140, "🔒", "Keyhole");
     ExitClipSpec exit{.finalFlag = "hitFin18", .frames = 55};
     exit.children = {{"arhj_141.keyhole", "mc", 1, 1, 150, 200}};
-    exit.look = {
-        .w = 420, .h = 520, .draw = [](const Clip& c, Painter& p) {
-            int f = c.currentFrame();
-            double open = f <= 1 ? 0 : (f - 1) / 54.0;
-            p.rect({0, 0, 420, 520}, Color::rgb(0x87CEEB), Color::rgb(0x3E2723), 8, 8);
-            if (open > 0.3) {
-                p.picture({60, 240, 140, 140}, "🌳").hit = false;
-                p.picture({250, 40, 110, 110}, "☀️").hit = false;
-            }
-            p.rect({6, 6, 408 * (1 - open), 508}, Color::rgb(0x6D4C41), Color::rgb(0x3E2723), 3, 4).hit =
-                false;
-            if (f == 55)
-                p.text({0, 440, 420, 60}, "You escaped!", 36, Color::rgb(0x1B5E20), plat::Align::Center, true)
-                    .hit = false;
-            else if (f == 1)
-                p.text({0, 20, 420, 40}, "The back door is locked", 20, kInk, plat::Align::Center, true).hit =
-                    false;
-        }};
+    exit.look = {.w = 420, .h = 520, .draw = [](const Clip& c, Painter& p) {
+                     int f = c.currentFrame();
+                     double open = f <= 1 ? 0 : (f - 1) / 54.0;
+                     p.rect({0, 0, 420, 520}, Color::rgb(0x87CEEB), Color::rgb(0x3E2723), 8, 8);
+                     if (open > 0.3) {
+                         art::Decor(p).picture({60, 240, 140, 140}, "🌳");
+                         art::Decor(p).picture({250, 40, 110, 110}, "☀️");
+                     }
+                     art::Decor(p).rect({6, 6, 408 * (1 - open), 508}, Color::rgb(0x6D4C41),
+                                        Color::rgb(0x3E2723), 3, 4);
+                     if (f == 55)
+                         art::Decor(p).text({0, 440, 420, 60}, "You escaped!", 36, Color::rgb(0x1B5E20),
+                                            plat::Align::Center, true);
+                     else if (f == 1)
+                         art::Decor(p).text({0, 20, 420, 40}, "The back door is locked", 20, kInk,
+                                            plat::Align::Center, true);
+                 }};
     defineExitClip(lib, "arhj_141", std::move(exit));
 }
 

@@ -8,6 +8,9 @@
 
 namespace level07 {
 
+// The engine's drawing kit: decoration drawn through art::Decor takes no press.
+namespace art = engine::art;
+
 // Fills the level's tables and defines its clip classes (level.cpp).
 void makeLevel(engine::LevelConfig& c, plat::Library& lib);
 

@@ -25,10 +25,10 @@ void defineLamp(plat::Library& lib, const std::string& className, std::string fl
     cls.draw = [flag](const Clip& c, plat::Painter& p) {
         const GameMc* g = gameOf(const_cast<Clip&>(c));
         bool on = g && g->flag(flag);
-        p.rect({0, 0, 110, 40}, Color::rgb(0x000000, 120), Color::rgb(0xC9A66B), 2, 10).hit = false;
-        p.circle(20, 20, 12, on ? Color::rgb(0x4CD964) : Color::rgb(0xE53935), Color::rgb(0xF2EEE4), 2).hit =
-            false;
-        p.text({36, 0, 70, 40}, on ? "Power" : "No power", 14, look::kInk, plat::Align::Left).hit = false;
+        art::Decor(p).rect({0, 0, 110, 40}, Color::rgb(0x000000, 120), Color::rgb(0xC9A66B), 2, 10);
+        art::Decor(p).circle(20, 20, 12, on ? Color::rgb(0x4CD964) : Color::rgb(0xE53935),
+                             Color::rgb(0xF2EEE4), 2);
+        art::Decor(p).text({36, 0, 70, 40}, on ? "Power" : "No power", 14, look::kInk, plat::Align::Left);
     };
 }
 

@@ -19,16 +19,16 @@ void defineHit(plat::Library& lib, const std::string& className, double w, doubl
         // A dashed outline and the item's picture, faded.
         Color dash = Color::rgb(0xF5C451, 200);
         for (double x = 0; x < w; x += 16) {
-            p.line({x, 0}, {std::min(w, x + 9), 0}, dash, 2).hit = false;
-            p.line({x, h}, {std::min(w, x + 9), h}, dash, 2).hit = false;
+            art::Decor(p).line({x, 0}, {std::min(w, x + 9), 0}, dash, 2);
+            art::Decor(p).line({x, h}, {std::min(w, x + 9), h}, dash, 2);
         }
         for (double y = 0; y < h; y += 16) {
-            p.line({0, y}, {0, std::min(h, y + 9)}, dash, 2).hit = false;
-            p.line({w, y}, {w, std::min(h, y + 9)}, dash, 2).hit = false;
+            art::Decor(p).line({0, y}, {0, std::min(h, y + 9)}, dash, 2);
+            art::Decor(p).line({w, y}, {w, std::min(h, y + 9)}, dash, 2);
         }
         double s = std::min(w, h) * 0.7;
-        p.picture({(w - s) / 2, (h - s) / 2, s, s}, emoji).hit = false;
-        p.rect({(w - s) / 2, (h - s) / 2, s, s}, Color::rgb(0x1E140A, 150), {}, 0, 8).hit = false;
+        art::Decor(p).picture({(w - s) / 2, (h - s) / 2, s, s}, emoji);
+        art::Decor(p).rect({(w - s) / 2, (h - s) / 2, s, s}, Color::rgb(0x1E140A, 150), {}, 0, 8);
     };
 }
 
@@ -44,10 +44,10 @@ void card(plat::Painter& p, double w, double h, const std::string& emoji, const 
           const std::string& text, bool done) {
     p.rect({0, 0, w, h}, done ? Color::rgb(0x3E5B3A) : Color::rgb(0x4A3520),
            done ? Color::rgb(0x9CD67A) : Color::rgb(0xC9A66B), 4, 14);
-    if (!title.empty()) p.text({0, 6, w, 30}, title, 20, kInk, plat::Align::Center, true).hit = false;
+    if (!title.empty()) art::Decor(p).text({0, 6, w, 30}, title, 20, kInk, plat::Align::Center, true);
     double s = std::min(w * 0.5, h - 110);
-    if (!emoji.empty() && s > 10) p.picture({(w - s) / 2, 40, s, s}, emoji).hit = false;
-    if (!text.empty()) p.text({8, h - 44, w - 16, 36}, text, 18, kInk).hit = false;
+    if (!emoji.empty() && s > 10) art::Decor(p).picture({(w - s) / 2, 40, s, s}, emoji);
+    if (!text.empty()) art::Decor(p).text({8, h - 44, w - 16, 36}, text, 18, kInk);
 }
 
 } // namespace level07::look

@@ -20,9 +20,9 @@ void defineNote(plat::Library& lib, const std::string& className, std::string em
     cls.scripts[1] = [](Clip& c) { c.stop(); };
     cls.draw = [emblem, text, caption](const Clip&, plat::Painter& p) {
         p.rect({0, 0, 420, 260}, look::kPaper, Color::rgb(0x8A6A3A), 4, 8);
-        p.picture({16, 14, 64, 64}, emblem).hit = false;
-        p.text({90, 22, 310, 48}, caption, 24, look::kDark, plat::Align::Left, true).hit = false;
-        p.text({0, 100, 420, 110}, text, 72, look::kDark, plat::Align::Center, true).hit = false;
+        art::Decor(p).picture({16, 14, 64, 64}, emblem);
+        art::Decor(p).text({90, 22, 310, 48}, caption, 24, look::kDark, plat::Align::Left, true);
+        art::Decor(p).text({0, 100, 420, 110}, text, 72, look::kDark, plat::Align::Center, true);
     };
 }
 
@@ -42,8 +42,8 @@ void defineNotes(plat::Library& lib) {
     crate.draw = [](const Clip&, plat::Painter& p) {
         p.rect({0, 0, 420, 260}, Color::rgb(0x7B4A21), Color::rgb(0xC9A66B), 4, 8);
         for (double y = 60; y < 260; y += 60)
-            p.line({8, y}, {412, y}, Color::rgb(0x3B2210), 3).hit = false;
-        p.text({0, 8, 420, 36}, "Open crate", 22, look::kInk, plat::Align::Center, true).hit = false;
+            art::Decor(p).line({8, y}, {412, y}, Color::rgb(0x3B2210), 3);
+        art::Decor(p).text({0, 8, 420, 36}, "Open crate", 22, look::kInk, plat::Align::Center, true);
     };
 }
 

@@ -22,16 +22,16 @@ void defineSocket(plat::Library& lib, const std::string& className, std::string 
     ReactClipSpec s{.flag = flag};
     s.opening = {.frames = frames};
     s.look.draw = [emoji, frames](const Clip& c, plat::Painter& p) {
-        p.circle(kSocket / 2, kSocket / 2, kSocket / 2 + 2, Color::rgb(0x1E140A), look::kGold, 2).hit = false;
+        art::Decor(p).circle(kSocket / 2, kSocket / 2, kSocket / 2 + 2, Color::rgb(0x1E140A), look::kGold, 2);
         int f = c.currentFrame();
         if (f == 1) {
-            p.picture({14, 14, kSocket - 28, kSocket - 28}, emoji).hit = false;
-            p.circle(kSocket / 2, kSocket / 2, kSocket / 2 - 4, Color::rgb(0x1E140A, 160)).hit = false;
+            art::Decor(p).picture({14, 14, kSocket - 28, kSocket - 28}, emoji);
+            art::Decor(p).circle(kSocket / 2, kSocket / 2, kSocket / 2 - 4, Color::rgb(0x1E140A, 160));
             return;
         }
         double grow = std::min(1.0, double(f) / frames);
         double s = 20 + (kSocket - 24) * grow;
-        p.picture({(kSocket - s) / 2, (kSocket - s) / 2, s, s}, emoji).hit = false;
+        art::Decor(p).picture({(kSocket - s) / 2, (kSocket - s) / 2, s, s}, emoji);
     };
     defineReactClip(lib, className, s);
 }

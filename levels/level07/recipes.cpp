@@ -30,14 +30,14 @@ plat::DrawFn drawRecipe(std::string title, StateFn state,
         if (!g) return;
         Shown s = state(*g, fc);
         p.rect({0, 0, kW, kH}, Color::rgb(0x3A2A1A), Color::rgb(0xC9A66B), 4, 16);
-        p.text({160, 8, kW - 170, 34}, title, 24, look::kInk, plat::Align::Left, true).hit = false;
+        art::Decor(p).text({160, 8, kW - 170, 34}, title, 24, look::kInk, plat::Align::Left, true);
         // The dish, left of the drop places (which start at x 200).
-        if (!s.emoji.empty()) p.picture({25, 120, 170, 170}, s.emoji).hit = false;
-        p.rect({10, kH - 56, kW - 20, 46}, Color::rgb(0x000000, 110), {}, 0, 10).hit = false;
-        p.text({16, kH - 56, kW - 32, 46}, s.text, 19, look::kInk).hit = false;
+        if (!s.emoji.empty()) art::Decor(p).picture({25, 120, 170, 170}, s.emoji);
+        art::Decor(p).rect({10, kH - 56, kW - 20, 46}, Color::rgb(0x000000, 110), {}, 0, 10);
+        art::Decor(p).text({16, kH - 56, kW - 32, 46}, s.text, 19, look::kInk);
         if (fc.stageIndex() < 0 && !fc.atEnd()) {
             double f = double(c.currentFrame()) / fc.def().opening.frames;
-            p.rect({10, kH - 8, (kW - 20) * f, 5}, look::kGold).hit = false;
+            art::Decor(p).rect({10, kH - 8, (kW - 20) * f, 5}, look::kGold);
         }
         if (extra) extra(*g, fc, p);
     };
@@ -99,13 +99,12 @@ void defineStove(plat::Library& lib) {
         [](const GameMc&, const FamilyClip& c, plat::Painter& p) {
             if (frame(c) != 1) return;
             // A cold hob: four dark burners and a knob.
-            p.rect({25, 130, 170, 150}, Color::rgb(0x424242), Color::rgb(0x9E9E9E), 3, 10).hit = false;
+            art::Decor(p).rect({25, 130, 170, 150}, Color::rgb(0x424242), Color::rgb(0x9E9E9E), 3, 10);
             for (int k = 0; k < 4; ++k)
-                p.circle(70 + (k % 2) * 80, 170 + (k / 2) * 70, 27, Color::rgb(0x212121),
-                         Color::rgb(0x757575), 3)
-                    .hit = false;
-            p.rect({25, 280, 170, 26}, Color::rgb(0xBDBDBD), Color::rgb(0x9E9E9E), 2, 6).hit = false;
-            p.circle(110, 293, 9, Color::rgb(0x212121)).hit = false;
+                art::Decor(p).circle(70 + (k % 2) * 80, 170 + (k / 2) * 70, 27, Color::rgb(0x212121),
+                                     Color::rgb(0x757575), 3);
+            art::Decor(p).rect({25, 280, 170, 26}, Color::rgb(0xBDBDBD), Color::rgb(0x9E9E9E), 2, 6);
+            art::Decor(p).circle(110, 293, 9, Color::rgb(0x212121));
         });
     defineStagedClip(lib, "Symbol41copy2_202", s);
 }
@@ -281,11 +280,11 @@ void defineBoard(plat::Library& lib) {
         },
         [](const GameMc& g, const FamilyClip&, plat::Painter& p) {
             // The recipe card: each layer ticked as it lands.
-            p.rect({kW - 120, 46, 108, 330}, look::kPaper, Color::rgb(0x8A6A3A), 2, 8).hit = false;
+            art::Decor(p).rect({kW - 120, 46, 108, 330}, look::kPaper, Color::rgb(0x8A6A3A), 2, 8);
             double y = 52;
             for (const Layer& l : kLayers) {
-                p.picture({kW - 110, y, 40, 40}, l.emoji).hit = false;
-                if (g.flag(l.flag)) p.text({kW - 64, y, 44, 40}, "✓", 28, Color::rgb(0x2E7D32)).hit = false;
+                art::Decor(p).picture({kW - 110, y, 40, 40}, l.emoji);
+                if (g.flag(l.flag)) art::Decor(p).text({kW - 64, y, 44, 40}, "✓", 28, Color::rgb(0x2E7D32));
                 y += 46;
             }
         });

@@ -30,13 +30,13 @@ plat::DrawFn drawTarget(std::string title, StateFn state) {
         Shown s = state(*g, fc);
         p.rect({0, 0, kW, kH}, fc.atEnd() ? Color::rgb(0x3E5B3A) : Color::rgb(0x4A3520),
                fc.atEnd() ? Color::rgb(0x9CD67A) : Color::rgb(0xC9A66B), 4, 14);
-        p.text({0, 6, kW, 32}, title, 22, look::kInk, plat::Align::Center, true).hit = false;
-        p.picture({30, 50, 200, 200}, s.emoji).hit = false;
-        p.text({10, kH - 44, kW - 20, 36}, s.text, 18, look::kInk).hit = false;
+        art::Decor(p).text({0, 6, kW, 32}, title, 22, look::kInk, plat::Align::Center, true);
+        art::Decor(p).picture({30, 50, 200, 200}, s.emoji);
+        art::Decor(p).text({10, kH - 44, kW - 20, 36}, s.text, 18, look::kInk);
         if (fc.stageIndex() < 0 && !fc.atEnd()) {
             // Running: a bar fills along the bottom.
             double f = double(c.currentFrame()) / fc.def().opening.frames;
-            p.rect({10, kH - 8, (kW - 20) * f, 5}, look::kGold).hit = false;
+            art::Decor(p).rect({10, kH - 8, (kW - 20) * f, 5}, look::kGold);
         }
     };
 }
@@ -47,8 +47,8 @@ void defineDoorway(plat::Library& lib, const std::string& className, std::string
     cls.init = [](Clip& k) { k.buttonMode = true; };
     cls.draw = [caption](const Clip&, plat::Painter& p) {
         p.rect({0, 0, 170, 200}, Color::rgb(0x140F0A), look::kGold, 4, 6);
-        p.rect({8, 8, 154, 80}, Color::rgb(0xF5C451, 40), {}, 0, 4).hit = false;
-        p.text({0, 150, 170, 40}, caption, 20, look::kInk, plat::Align::Center, true).hit = false;
+        art::Decor(p).rect({8, 8, 154, 80}, Color::rgb(0xF5C451, 40), {}, 0, 4);
+        art::Decor(p).text({0, 150, 170, 40}, caption, 20, look::kInk, plat::Align::Center, true);
     };
 }
 
@@ -88,9 +88,9 @@ void defineTargets(plat::Library& lib) {
     plat::ClipClass& clue = lib.define("WindowClue");
     clue.draw = [](const Clip&, plat::Painter& p) {
         // Traced on the clear glass, with the emblem the box lock wears.
-        p.rect({0, 0, 210, 180}, Color::rgb(0xBFE6FF, 60), Color::rgb(0xBFE6FF), 3, 8).hit = false;
-        p.picture({8, 8, 44, 44}, "🪟").hit = false;
-        p.text({0, 60, 210, 80}, "2 3 4 5", 44, look::kInk, plat::Align::Center, true).hit = false;
+        art::Decor(p).rect({0, 0, 210, 180}, Color::rgb(0xBFE6FF, 60), Color::rgb(0xBFE6FF), 3, 8);
+        art::Decor(p).picture({8, 8, 44, 44}, "🪟");
+        art::Decor(p).text({0, 60, 210, 80}, "2 3 4 5", 44, look::kInk, plat::Align::Center, true);
     };
     defineReactClip(lib, "Symbol68_232", window);
 
@@ -137,9 +137,9 @@ void defineTargets(plat::Library& lib) {
     plat::ClipClass& reading = lib.define("StandReading");
     reading.draw = [](const Clip&, plat::Painter& p) {
         // The scale's display, framed with the emblem the drawer lock wears.
-        p.rect({0, 0, 210, 180}, Color::rgb(0x0E2A12), Color::rgb(0x9CD67A), 3, 8).hit = false;
-        p.picture({8, 8, 44, 44}, "⚖️").hit = false;
-        p.text({0, 60, 210, 80}, "2 4 3", 48, Color::rgb(0x9CF09C), plat::Align::Center, true).hit = false;
+        art::Decor(p).rect({0, 0, 210, 180}, Color::rgb(0x0E2A12), Color::rgb(0x9CD67A), 3, 8);
+        art::Decor(p).picture({8, 8, 44, 44}, "⚖️");
+        art::Decor(p).text({0, 60, 210, 80}, "2 4 3", 48, Color::rgb(0x9CF09C), plat::Align::Center, true);
     };
     defineStagedClip(lib, "Symbol58_51", stand);
 
