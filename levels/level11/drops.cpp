@@ -28,114 +28,125 @@ namespace level11 {
 
 using namespace engine;
 
-namespace {
-
-// A drop of `item` onto the part `hit` of `target`, taken while `flag` is not set.
-DropRuleSpec onto(const char* scene, const char* item, const char* target, const char* hit,
-                  const char* flag) {
-    DropRuleSpec s;
-    s.scene = scene;
-    s.items = {item};
-    s.target = target;
-    s.hitPart = hit;
-    s.guardFlag = flag;
-    return s;
-}
-
-// A drop that passes the stage the target stands on (the stage's flag is the rule's).
-DropRuleSpec stage(const char* scene, const char* item, const char* target, const char* hit,
-                   const char* label, const char* flag) {
-    DropRuleSpec s = onto(scene, item, target, hit, flag);
-    if (label[0]) {
-        s.stageLabel = label;
-        s.targetFrame = 0;
-    }
-    s.action = TargetAction::PassStage;
-    return s;
-}
-
-// A drop that sets its flag and starts the target: from frame 2, or on from frame 1.
-DropRuleSpec react(const char* scene, const char* item, const char* target, const char* hit, const char* flag,
-                   TargetAction action = TargetAction::PlayFrom2) {
-    DropRuleSpec s = onto(scene, item, target, hit, flag);
-    s.setFlags = {flag};
-    s.action = action;
-    return s;
-}
-
-// A set of places on a holder of its own family, filled in drop order.
-SlotSetSpec places(const char* scene, const char* holder, const char* hit, const char* prefix,
-                   std::vector<std::string> items, const char* prefixOfParts) {
-    SlotSetSpec s;
-    s.scene = scene;
-    s.holder = holder;
-    s.hitPart = hit;
-    s.flagPrefix = prefix;
-    s.count = 4;
-    s.choice = PlaceChoice::NextFree;
-    s.items = std::move(items);
-    s.partPrefix = prefixOfParts;
-    return s;
-}
-
-} // namespace
-
 void addDrops(LevelConfig& c) {
-    DropRuleSpec handle = react("zoom20", "i16", "dmc", "bhit", "handle_hitted", TargetAction::None);
-    handle.then = [](GameMc& g, plat::Clip*) {
-        if (plat::ClipPtr b1 = g.find("dmc.b1")) b1->gotoAndPlay(2);
-    };
-    // The mirror only hides while the cabinet uses it; the cabinet gives it back.
-    DropRuleSpec mirror = onto("zoom4", "i4", "pmc", "mhit", "");
-    mirror.stageLabel = "a4";
-    mirror.targetFrame = 0;
-    mirror.effect = DropEffect::Keep;
-    mirror.action = TargetAction::PlayOn;
-
+    const TargetAction pass = TargetAction::PassStage, on = TargetAction::PlayOn;
     const DropRuleSpec rules[] = {
-        react("zoom1", "i1", "tmc", "thit", "tool_hitted"),                              // 1
-        handle,                                                                          // 2
-        react("zoom21", "i17", "carMc", "lhit", "lifter_hitted"),                        // 3
-        stage("zoom4", "i3", "pmc", "ghit", "a1", "gum_hitted"),                         // 4
-        stage("zoom14", "i8", "kmc", "khit", "", "brokenkey_hitted"),                    // 5
-        stage("zoom14", "i10", "kmc", "chit", "a2", "cuttingplier_hitted"),              // 6
-        stage("iner1", "i11", "mobMc", "ahit", "a2", "accesscard_hitted"),               // 7
-        react("zoom27", "i25", "boxMc", "fhit", "fullkey_hitted", TargetAction::PlayOn), // 8
-        stage("iner6", "i18", "keyMc", "khit", "", "brokenkey_hitted2"),                 // 9
-        stage("iner6", "i24", "keyMc", "ghit", "a2", "metalglue_hitted"),                // 10
-        mirror,                                                                          // 11
+        {.scene = "zoom1",
+         .items = {"i1"},
+         .guardFlag = "tool_hitted",
+         .target = "tmc",
+         .hitPart = "thit",
+         .setFlags = {"tool_hitted"}},
+        {.scene = "zoom20",
+         .items = {"i16"},
+         .guardFlag = "handle_hitted",
+         .target = "dmc",
+         .hitPart = "bhit",
+         .setFlags = {"handle_hitted"},
+         .action = TargetAction::None,
+         .then =
+             [](GameMc& g, plat::Clip*) {
+                 if (plat::ClipPtr b1 = g.find("dmc.b1")) b1->gotoAndPlay(2);
+             }},
+        {.scene = "zoom21",
+         .items = {"i17"},
+         .guardFlag = "lifter_hitted",
+         .target = "carMc",
+         .hitPart = "lhit",
+         .setFlags = {"lifter_hitted"}},
+        {.scene = "zoom4",
+         .items = {"i3"},
+         .guardFlag = "gum_hitted",
+         .target = "pmc",
+         .targetFrame = 0,
+         .stageLabel = "a1",
+         .hitPart = "ghit",
+         .action = pass},
+        {.scene = "zoom14",
+         .items = {"i8"},
+         .guardFlag = "brokenkey_hitted",
+         .target = "kmc",
+         .hitPart = "khit",
+         .action = pass},
+        {.scene = "zoom14",
+         .items = {"i10"},
+         .guardFlag = "cuttingplier_hitted",
+         .target = "kmc",
+         .targetFrame = 0,
+         .stageLabel = "a2",
+         .hitPart = "chit",
+         .action = pass},
+        {.scene = "iner1",
+         .items = {"i11"},
+         .guardFlag = "accesscard_hitted",
+         .target = "mobMc",
+         .targetFrame = 0,
+         .stageLabel = "a2",
+         .hitPart = "ahit",
+         .action = pass},
+        {.scene = "zoom27",
+         .items = {"i25"},
+         .guardFlag = "fullkey_hitted",
+         .target = "boxMc",
+         .hitPart = "fhit",
+         .setFlags = {"fullkey_hitted"},
+         .action = on},
+        {.scene = "iner6",
+         .items = {"i18"},
+         .guardFlag = "brokenkey_hitted2",
+         .target = "keyMc",
+         .hitPart = "khit",
+         .action = pass},
+        {.scene = "iner6",
+         .items = {"i24"},
+         .guardFlag = "metalglue_hitted",
+         .target = "keyMc",
+         .targetFrame = 0,
+         .stageLabel = "a2",
+         .hitPart = "ghit",
+         .action = pass},
+        // The mirror only hides while the cabinet uses it; the cabinet gives it back.
+        {.scene = "zoom4",
+         .items = {"i4"},
+         .target = "pmc",
+         .targetFrame = 0,
+         .stageLabel = "a4",
+         .hitPart = "mhit",
+         .effect = DropEffect::Keep,
+         .action = on},
     };
     for (const DropRuleSpec& r : rules)
         c.drops.push_back(r);
 
-    // 12 to 15: any bolt in the next free place; the holder completes the set itself.
-    SlotSetSpec bolts = places("zoom12", "bmc", "bhit", "bolt_hitted", {"i2", "i5", "i6", "i7"}, "b");
-    bolts.completion = SetCompletion::None;
-    addSlotSetRule(c, bolts);
-
-    // 16 to 19: any button in the next free place; the fourth opens the way out 300 ms later.
-    SlotSetSpec buttons =
-        places("zoom30", "lockMc", "bhit", "button_hitted", {"i9", "i13", "i26", "i27"}, "b");
-    buttons.groupFlag = "allbuttons_hitted";
-    buttons.completion = SetCompletion::PlayLater;
-    buttons.delayMs = 300;
-    addSlotSetRule(c, buttons);
-
-    // 20, 21: each needle on its own place; with both the clock shows its hands 300 ms later.
-    SlotSetSpec needles;
-    needles.scene = "zoom25";
-    needles.holder = "clockMc";
-    needles.hitPart = "nhit";
-    needles.flagPrefix = "needle_hitted";
-    needles.count = 2;
-    needles.choice = PlaceChoice::Fixed;
-    needles.fixed = {{"i19"}, {"i20"}};
-    needles.partPrefix = "n";
-    needles.groupFlag = "bothneedles_hitted";
-    needles.completion = SetCompletion::StopLater;
-    needles.stopFrame = 2;
-    needles.delayMs = 300;
-    addSlotSetRule(c, needles);
+    // Any bolt in the next free place; the holder completes the set itself.
+    addSlotSetRule(c, {.scene = "zoom12",
+                       .holder = "bmc",
+                       .hitPart = "bhit",
+                       .flagPrefix = "bolt_hitted",
+                       .items = {"i2", "i5", "i6", "i7"},
+                       .completion = SetCompletion::None,
+                       .partPrefix = "b"});
+    // Any button in the next free place; the fourth opens the way out 300 ms later.
+    addSlotSetRule(c, {.scene = "zoom30",
+                       .holder = "lockMc",
+                       .hitPart = "bhit",
+                       .flagPrefix = "button_hitted",
+                       .items = {"i9", "i13", "i26", "i27"},
+                       .groupFlag = "allbuttons_hitted",
+                       .completion = SetCompletion::PlayLater,
+                       .partPrefix = "b"});
+    // Each needle on its own place; with both the clock shows its hands 300 ms later.
+    addSlotSetRule(c, {.scene = "zoom25",
+                       .holder = "clockMc",
+                       .hitPart = "nhit",
+                       .flagPrefix = "needle_hitted",
+                       .count = 2,
+                       .choice = PlaceChoice::Fixed,
+                       .fixed = {{"i19"}, {"i20"}},
+                       .groupFlag = "bothneedles_hitted",
+                       .completion = SetCompletion::StopLater,
+                       .stopFrame = 2,
+                       .partPrefix = "n"});
 }
 
 } // namespace level11
