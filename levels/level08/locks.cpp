@@ -54,7 +54,7 @@ CycleDialSpec specOf(const LockRow& r) {
     s.delayMs = 400;
     s.opening.frames = r.frames;
     double w = s.dials == 6 ? 560 : 420;
-    s.opening.rewards = {Reward::of(r.reward, w / 2 - 36, 60)};
+    s.opening.rewards = {Reward::of(r.reward, w - 110, 50)};
     s.look = {.w = w, .h = 170, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"};
     s.dialSize = 76;
     return s;

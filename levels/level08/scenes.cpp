@@ -5,8 +5,8 @@
 // | frame | label  | kind | back  | holds (instance: class)                                  | ways out |
 // |-------|--------|------|-------|----------------------------------------------------------|----------|
 // | 1-3   | start, inst, game | pages                                                         | |
-// | 4     | main1  | room | -     | Hall: cage cageMc, rat hole hmc, gem 1 pt1; records, no "saved" | zoom4 zoom1 zoom5 zoom6 zoom7 zoom8, door main5, arrow main2 |
-// | 5     | main2  | room | -     | Study                                                    | zoom10 zoom2 zoom9 zoom11 zoom12 zoom13, arrows main1 main3 |
+// | 4     | main1  | room | -     | Hall: cage cageMc, rat hole hmc, gem 1 pt1, copy of pt3 (unwired); records, no "saved" | zoom4 zoom1 zoom5 zoom6 zoom7 zoom8, door main5, arrow main2 |
+// | 5     | main2  | room | -     | Study: copies of pt4 and pt25 (unwired)                  | zoom10 zoom2 zoom9 zoom11 zoom12 zoom13, arrows main1 main3 |
 // | 6     | main3  | room | -     | Workshop: lamp socket bmc, statue smc; records nothing   | zoom3 zoom14-zoom23, door main4, arrows main2 main1 |
 // | 7     | zoom4  | C    | main1 | Vase: gem 3 pt3                                          | |
 // | 8     | main5  | room | main1 | Star room: ball track mmc, chained door wmc, star board smc | zoom24 zoom25, downbtn |
