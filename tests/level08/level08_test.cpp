@@ -202,6 +202,31 @@ TEST(Cage, TheKeyCountsOnlyOnceTheLidIsUpAndTheCagePlaysOnFromThere) {
     EXPECT_TRUE(t.at("cageMc.pt12")->visible);
 }
 
+TEST(Openers, EachPlaysAtOnceOnItsClickAndOffersItsItem) {
+    struct Case {
+        const char* scene;
+        const char* clip;
+        const char* flag;
+        int item;
+    };
+    const Case cases[] = {{"zoom6", "opMc2", "open2", 2},   {"zoom5", "opMc3", "open3", 6},
+                          {"zoom14", "opMc4", "open4", 9},  {"zoom26", "opMc5", "open5", 8},
+                          {"zoom25", "opMc6", "open6", 30}, {"zoom24", "opMc7", "open7", 29}};
+    for (const Case& k : cases) {
+        Room t;
+        t.g().go(k.scene);
+        ASSERT_TRUE(t.tap(std::string(k.clip) + ".mc")) << k.clip;
+        EXPECT_TRUE(t.stored(k.flag)) << k.clip;
+        t.wait(50);
+        EXPECT_TRUE(t.data().locked()) << k.clip << " opens with no wait";
+        t.wait(1000);
+        EXPECT_FALSE(t.data().locked()) << k.clip;
+        ASSERT_TRUE(t.tap(std::string(k.clip) + ".pt" + std::to_string(k.item))) << k.clip;
+        t.wait(1000);
+        EXPECT_TRUE(t.inStrip(k.item)) << k.clip;
+    }
+}
+
 // The dials of each lock clicked to the answer, N1 first.
 void dialIn(Room& t, const std::string& lock, const std::vector<int>& answer) {
     for (size_t k = 0; k < answer.size(); ++k)
