@@ -21,6 +21,32 @@ Rect Shape::bounds() const {
     }
 }
 
+void DrawHash::matrix(const Matrix& m) {
+    for (double d : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+        num(d);
+}
+
+void DrawHash::rect(const Rect& r) {
+    for (double d : {r.x, r.y, r.w, r.h})
+        num(d);
+}
+
+void DrawHash::shape(const Shape& s) {
+    integer(int(s.kind));
+    rect(s.box);
+    for (double d : {s.radius, s.strokeWidth, s.fontSize})
+        num(d);
+    integer(int64_t(s.points.size()));
+    for (const Point& p : s.points)
+        num(p.x), num(p.y);
+    colour(s.fill);
+    colour(s.stroke);
+    integer(int64_t(s.text.size()));
+    bytes(s.text.data(), s.text.size());
+    integer(int(s.align));
+    integer(s.bold ? 1 : 0);
+}
+
 namespace {
 
 bool inPolygon(const std::vector<Point>& pts, Point p) {

@@ -31,6 +31,28 @@ struct Shape {
     bool contains(Point p) const; // p in the shape's own coordinates
 };
 
+// A running hash (FNV-1a) of what is drawn, for telling two pictures apart
+// without drawing them: equal shapes at equal places give equal values.
+class DrawHash {
+  public:
+    void bytes(const void* p, size_t n) {
+        auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i)
+            h_ = (h_ ^ b[i]) * 1099511628211ull;
+    }
+    void num(double d) { bytes(&d, sizeof d); }
+    void integer(int64_t v) { bytes(&v, sizeof v); }
+    void colour(Color c) { bytes(&c, sizeof c); }
+    void matrix(const Matrix& m);
+    void rect(const Rect& r);
+    // Everything of a shape that shows (not whether it takes the pointer).
+    void shape(const Shape& s);
+    uint64_t value() const { return h_; }
+
+  private:
+    uint64_t h_ = 1469598103934665603ull;
+};
+
 class Painter {
   public:
     explicit Painter(std::vector<Shape>& out) : out_(out) {}

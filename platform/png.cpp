@@ -55,53 +55,90 @@ bool writePng(const std::string& path, const unsigned char* rgba, int width, int
     return ok;
 }
 
-bool writeStagePng(Stage& stage, const std::string& path, int width, int height) {
-    if (width <= 0 || height <= 0) {
-        log::warn("screenshot: bad size for " + path);
-        return false;
-    }
-    // Drawn at twice the size and averaged down: the software rasteriser
-    // places triangle corners on half pixels, so this is what smooths edges.
-    const int k = 2;
-    const int bw = width * k, bh = height * k;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        log::warn(std::string("screenshot: no surface: ") + SDL_GetError());
-        return false;
-    }
-    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
-    if (!soft) {
-        log::warn(std::string("screenshot: no software renderer: ") + SDL_GetError());
-        SDL_FreeSurface(surface);
-        return false;
-    }
-    {
-        Renderer renderer(soft);
-        renderer.draw(stage, fitStage(bw, bh));
-        SDL_RenderFlush(soft);
-    }
-    SDL_DestroyRenderer(soft);
+// Drawn at twice the size and averaged down: the software rasteriser places
+// triangle corners on half pixels, so this is what smooths edges.
+constexpr int kOversample = 2;
 
-    std::vector<unsigned char> pixels(size_t(width) * height * 4);
-    SDL_LockSurface(surface);
-    const auto* src = static_cast<const unsigned char*>(surface->pixels);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
+struct StageCamera::Impl {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* soft = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    std::vector<unsigned char> pixels;
+    DrawStats none;
+
+    Impl(int width, int height) {
+        if (width <= 0 || height <= 0) return;
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width * kOversample, height * kOversample, 32,
+                                                 SDL_PIXELFORMAT_RGBA32);
+        if (!surface) {
+            log::warn(std::string("screenshot: no surface: ") + SDL_GetError());
+            return;
+        }
+        soft = SDL_CreateSoftwareRenderer(surface);
+        if (!soft) {
+            log::warn(std::string("screenshot: no software renderer: ") + SDL_GetError());
+            return;
+        }
+        renderer = std::make_unique<Renderer>(soft);
+    }
+    ~Impl() {
+        renderer.reset();
+        if (soft) SDL_DestroyRenderer(soft);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+StageCamera::StageCamera(int width, int height)
+    : width_(width), height_(height), impl_(std::make_unique<Impl>(width, height)) {}
+
+StageCamera::~StageCamera() = default;
+
+const DrawStats& StageCamera::lastDraw() const {
+    return impl_->renderer ? impl_->renderer->lastDraw() : impl_->none;
+}
+
+const std::vector<unsigned char>& StageCamera::shoot(Stage& stage) {
+    Impl& c = *impl_;
+    c.pixels.clear();
+    if (!c.renderer) return c.pixels;
+    const int k = kOversample;
+    c.renderer->draw(stage, fitStage(width_ * k, height_ * k));
+    SDL_RenderFlush(c.soft);
+
+    c.pixels.resize(size_t(width_) * height_ * 4);
+    SDL_LockSurface(c.surface);
+    const auto* src = static_cast<const unsigned char*>(c.surface->pixels);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
             unsigned sum[3] = {0, 0, 0};
             for (int dy = 0; dy < k; ++dy)
                 for (int dx = 0; dx < k; ++dx) {
                     const unsigned char* p =
-                        src + size_t(y * k + dy) * surface->pitch + size_t(x * k + dx) * 4;
+                        src + size_t(y * k + dy) * c.surface->pitch + size_t(x * k + dx) * 4;
                     sum[0] += p[0], sum[1] += p[1], sum[2] += p[2];
                 }
-            unsigned char* q = &pixels[(size_t(y) * width + x) * 4];
-            for (int c = 0; c < 3; ++c)
-                q[c] = static_cast<unsigned char>((sum[c] + k * k / 2) / (k * k));
+            unsigned char* q = &c.pixels[(size_t(y) * width_ + x) * 4];
+            for (int ch = 0; ch < 3; ++ch)
+                q[ch] = static_cast<unsigned char>((sum[ch] + k * k / 2) / (k * k));
             q[3] = 255; // the stage is opaque; blending leaves the target's alpha a shade short
         }
-    SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
-    return writePng(path, pixels.data(), width, height);
+    SDL_UnlockSurface(c.surface);
+    return c.pixels;
+}
+
+bool StageCamera::writePng(Stage& stage, const std::string& path) {
+    if (width_ <= 0 || height_ <= 0) {
+        log::warn("screenshot: bad size for " + path);
+        return false;
+    }
+    const std::vector<unsigned char>& px = shoot(stage);
+    if (px.empty()) return false;
+    return plat::writePng(path, px.data(), width_, height_);
+}
+
+bool writeStagePng(Stage& stage, const std::string& path, int width, int height) {
+    StageCamera camera(width, height);
+    return camera.writePng(stage, path);
 }
 
 } // namespace plat

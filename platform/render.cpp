@@ -10,6 +10,7 @@
 #include <array>
 #include <cstring>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -578,6 +579,8 @@ struct Renderer::Impl {
             bold = openFont(kBoldFontPath, 16);
             emoji = openFont(kEmojiFontPath, kEmojiStrike);
         }
+        // A renderer over a software surface (no window) keeps its pixels.
+        direct = SDL_RenderGetWindow(r) == nullptr;
     }
 
     void flush() { mesh.flush(); }
@@ -671,6 +674,7 @@ struct Renderer::Impl {
             Image img = imageFromSurface(surf);
             if (surf) SDL_FreeSurface(surf);
             t = &texts.insert(key, makeTexture(target, img));
+            ++stats.textsLaidOut;
         }
         if (!t->tex) return out;
         double w = t->w / sy, h = t->h / sy;
@@ -729,7 +733,10 @@ struct Renderer::Impl {
         px = std::min(px, 1024);
         std::string key = s.text + '\x1f' + std::to_string(px);
         PictureEntry* e = pictures.find(key);
-        if (!e) e = &pictures.insert(key, renderPicture(s.text, px));
+        if (!e) {
+            e = &pictures.insert(key, renderPicture(s.text, px));
+            ++stats.picturesMade;
+        }
         if (!e->colour.tex) return out;
         // Fit into the box keeping the picture's shape, centred.
         double fit = std::min(s.box.w * sx / e->colour.w, s.box.h * sy / e->colour.h);
@@ -855,48 +862,159 @@ struct Renderer::Impl {
         mesh.band(r, spread / 2, mid, spread, clear);
     }
 
-    void draw(Stage& stage, Rect viewport) {
-        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
-        SDL_RenderSetClipRect(target, nullptr);
-        SDL_SetRenderDrawColor(target, kBarColor.r, kBarColor.g, kBarColor.b, 255);
-        SDL_RenderClear(target);
-        if (viewport.empty()) return;
-        SDL_Rect vp{int(std::lround(viewport.x)), int(std::lround(viewport.y)), int(std::lround(viewport.w)),
-                    int(std::lround(viewport.h))};
-        SDL_SetRenderDrawColor(target, kStageColor.r, kStageColor.g, kStageColor.b, 255);
-        SDL_RenderFillRect(target, &vp);
-        SDL_RenderSetClipRect(target, &vp);
+    // ------------------------------------------------------------ what a frame draws
 
-        double k = viewport.w / kStageWidth;
-        Matrix view{k, 0, 0, viewport.h / kStageHeight, viewport.x, viewport.y};
-        std::vector<Stage::StageShape> shapes;
-        Stage::collectShapes(stage.root(), shapes, false);
+    // One thing drawn: a shape, or the halo of a glowing clip's shape. A frame
+    // is the list of them in drawing order.
+    enum class ItemKind : uint8_t { Body, OuterHalo, InnerHalo };
+    struct Item {
+        ItemKind kind = ItemKind::Body;
+        size_t shape = 0; // into the frame's shapes
+        Matrix m;         // shape space to target pixels
+        double alpha = 1;
+        const Glow* glow = nullptr;
+        double spread = 0;
+        SDL_Rect clip{};   // target pixels it is drawn inside
+        SDL_Rect bounds{}; // target pixels it may touch, inside clip (empty: none)
+        uint64_t hash = 0;
+    };
+    // What is kept of the last frame's items to find what changed.
+    struct Drawn {
+        uint64_t hash;
+        SDL_Rect bounds;
+    };
 
+    static bool emptyRect(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+    static bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    }
+    static SDL_Rect meet(const SDL_Rect& a, const SDL_Rect& b) {
+        int l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+        int r = std::min(a.x + a.w, b.x + b.w), btm = std::min(a.y + a.h, b.y + b.h);
+        if (r <= l || btm <= t) return {0, 0, 0, 0};
+        return {l, t, r - l, btm - t};
+    }
+    static SDL_Rect join(const SDL_Rect& a, const SDL_Rect& b) {
+        if (emptyRect(a)) return b;
+        if (emptyRect(b)) return a;
+        int l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+        return {l, t, std::max(a.x + a.w, b.x + b.w) - l, std::max(a.y + a.h, b.y + b.h) - t};
+    }
+    static int64_t area(const SDL_Rect& r) { return emptyRect(r) ? 0 : int64_t(r.w) * r.h; }
+    // The whole pixels a rect of target space touches, grown by pad.
+    static SDL_Rect pixelsOf(const Rect& r, double pad) {
+        if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h))
+            return {0, 0, 0, 0};
+        double l = std::floor(r.x - pad), t = std::floor(r.y - pad);
+        double rr = std::ceil(r.right() + pad), b = std::ceil(r.bottom() + pad);
+        auto clampInt = [](double v) { return int(std::clamp(v, -1e8, 1e8)); };
+        return {clampInt(l), clampInt(t), clampInt(rr) - clampInt(l), clampInt(b) - clampInt(t)};
+    }
+    static Rect boundsOfPoints(const std::vector<Point>& pts) {
+        if (pts.empty()) return {};
+        double l = pts[0].x, r = l, t = pts[0].y, b = t;
+        for (const Point& p : pts)
+            l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
+        return {l, t, std::max(r - l, 1e-6), std::max(b - t, 1e-6)};
+    }
+
+    // What a shape's own drawing covers in target pixels (before smoothing).
+    // Text and pictures are laid out for it, which their caches make cheap.
+    std::optional<Rect> inkOf(const Shape& s, const Matrix& m, double& pad) {
+        pad = 0;
+        switch (s.kind) {
+        case ShapeKind::Rect:
+        case ShapeKind::Ellipse:
+        case ShapeKind::Polygon: {
+            bool stroked = s.strokeWidth > 0 && !s.stroke.transparent();
+            if (s.fill.transparent() && !stroked) return std::nullopt;
+            if (stroked) pad = std::max(s.strokeWidth * m.scale(), 1.0) / 2;
+            return boundsOfPoints(outlineOf(s, m));
+        }
+        case ShapeKind::Line: {
+            if (s.points.size() < 2) return std::nullopt;
+            std::vector<Point> pts;
+            for (const Point& p : s.points)
+                pts.push_back(m.apply(p));
+            pad = std::max(std::max(s.strokeWidth, 0.0) * m.scale(), 1.0) / 2;
+            return boundsOfPoints(pts);
+        }
+        case ShapeKind::Text:
+            if (fontFor(s.bold)) {
+                TextLayout l = layoutText(s, m);
+                if (!l.tex) return std::nullopt;
+                return m.mapRect(l.local);
+            }
+            break;
+        case ShapeKind::Picture: {
+            PictureLayout l = layoutPicture(s, m);
+            if (l.entry) return m.mapRect(l.local);
+            break;
+        }
+        }
+        // The plain box that stands in for text or a picture.
+        pad = 1;
+        return m.mapRect(s.box);
+    }
+
+    SDL_Rect boundsOf(const Item& it, const Shape& s) {
+        double pad = 0;
+        std::optional<Rect> ink = inkOf(s, it.m, pad);
+        if (!ink) return {0, 0, 0, 0};
+        // Smoothed edges reach a pixel beyond the outline, and pixel-exact
+        // placing of a texture moves it by up to half a pixel.
+        pad += 2;
+        if (it.kind == ItemKind::OuterHalo) pad += it.spread + 1;
+        return meet(pixelsOf(*ink, pad), it.clip);
+    }
+
+    uint64_t hashOf(const Item& it, const Shape& s) {
+        DrawHash h;
+        h.integer(int(it.kind));
+        h.shape(s);
+        h.matrix(it.m);
+        h.num(it.alpha);
+        for (int v : {it.clip.x, it.clip.y, it.clip.w, it.clip.h})
+            h.integer(v);
+        if (it.glow) {
+            h.colour(it.glow->color);
+            for (double d : {it.glow->alpha, it.glow->strength, it.spread})
+                h.num(d);
+        }
+        return h.value();
+    }
+
+    // The frame's items, in drawing order, from the stage's shapes.
+    void buildItems(const std::vector<Stage::StageShape>& shapes, const SDL_Rect& vp, const Matrix& view,
+                    double k, std::vector<Item>& items) {
         // The outermost glowing clip each shape belongs to, if any.
         std::vector<const Clip*> glowOf(shapes.size(), nullptr);
         for (size_t i = 0; i < shapes.size(); ++i)
             for (const Clip* c = shapes[i].owner; c; c = c->parent())
                 if (c->glow) glowOf[i] = c;
 
-        // The clip rect in force, in target pixels (the viewport when none).
-        SDL_Rect current = vp;
-        auto useClip = [&](const std::optional<Rect>& clip) {
-            SDL_Rect want = vp;
-            if (clip) {
-                Rect r = view.mapRect(*clip);
-                int l = int(std::floor(r.x)), t = int(std::floor(r.y));
-                int rr = int(std::ceil(r.right())), b = int(std::ceil(r.bottom()));
-                l = std::max(l, vp.x), t = std::max(t, vp.y);
-                rr = std::min(rr, vp.x + vp.w), b = std::min(b, vp.y + vp.h);
-                want = {l, t, std::max(0, rr - l), std::max(0, b - t)};
-            }
-            if (want.w <= 0 || want.h <= 0) return false; // nothing of the shape shows
-            if (want.x != current.x || want.y != current.y || want.w != current.w || want.h != current.h) {
-                flush();
-                SDL_RenderSetClipRect(target, &want);
-                current = want;
-            }
-            return true;
+        // The clip rect of a shape in target pixels (the viewport when none).
+        auto clipOf = [&](const std::optional<Rect>& clip) {
+            if (!clip) return vp;
+            Rect r = view.mapRect(*clip);
+            int l = int(std::floor(r.x)), t = int(std::floor(r.y));
+            int rr = int(std::ceil(r.right())), b = int(std::ceil(r.bottom()));
+            l = std::max(l, vp.x), t = std::max(t, vp.y);
+            rr = std::min(rr, vp.x + vp.w), b = std::min(b, vp.y + vp.h);
+            return SDL_Rect{l, t, std::max(0, rr - l), std::max(0, b - t)};
+        };
+        auto add = [&](ItemKind kind, size_t j, const Glow* glow, double spread) {
+            Item it;
+            it.kind = kind;
+            it.shape = j;
+            it.m = shapes[j].m.then(view);
+            it.alpha = shapes[j].alpha;
+            it.clip = clipOf(shapes[j].clip);
+            if (emptyRect(it.clip)) return; // nothing of the shape shows
+            if (kind != ItemKind::Body) it.glow = glow, it.spread = spread;
+            it.bounds = boundsOf(it, shapes[j].shape);
+            it.hash = hashOf(it, shapes[j].shape);
+            items.push_back(it);
         };
 
         for (size_t i = 0; i < shapes.size();) {
@@ -906,23 +1024,197 @@ struct Renderer::Impl {
                 ++end;
             double spread = 0;
             if (g) spread = std::max((g->glow->blurX + g->glow->blurY) / 2, 0.0) * k;
+            const Glow* glow = g ? &*g->glow : nullptr;
             // An outer glow lies behind all the glowing clip's shapes.
-            if (g && !g->glow->inner && spread > 0)
+            if (glow && !glow->inner && spread > 0)
                 for (size_t j = i; j < end; ++j)
-                    if (useClip(shapes[j].clip))
-                        drawHalo(shapes[j].shape, shapes[j].m.then(view), *g->glow, shapes[j].alpha, spread,
-                                 false);
+                    add(ItemKind::OuterHalo, j, glow, spread);
             for (size_t j = i; j < end; ++j) {
-                if (!useClip(shapes[j].clip)) continue;
-                drawShape(shapes[j].shape, shapes[j].m.then(view), shapes[j].alpha);
-                if (g && g->glow->inner && spread > 0)
-                    drawHalo(shapes[j].shape, shapes[j].m.then(view), *g->glow, shapes[j].alpha, spread,
-                             true);
+                add(ItemKind::Body, j, nullptr, 0);
+                if (glow && glow->inner && spread > 0) add(ItemKind::InnerHalo, j, glow, spread);
             }
             i = end;
         }
+    }
+
+    void drawItem(const Item& it, const Shape& s) {
+        if (it.kind == ItemKind::Body)
+            drawShape(s, it.m, it.alpha);
+        else
+            drawHalo(s, it.m, *it.glow, it.alpha, it.spread, it.kind == ItemKind::InnerHalo);
+    }
+
+    // ------------------------------------------------------------ what changed
+
+    // The rectangles where the last frame's picture and this one's may differ.
+    // Items are matched in order by their hashes (a common subsequence of the
+    // two lists); whatever is left unmatched on either side marks its
+    // rectangle. Outside those rectangles every pixel is covered by the same
+    // items in the same order as before, so it is unchanged.
+    static std::vector<SDL_Rect> changedRects(const std::vector<Drawn>& before,
+                                              const std::vector<Item>& now) {
+        std::unordered_map<uint64_t, std::vector<size_t>> inBefore, inNow;
+        for (size_t i = 0; i < before.size(); ++i)
+            inBefore[before[i].hash].push_back(i);
+        for (size_t j = 0; j < now.size(); ++j)
+            inNow[now[j].hash].push_back(j);
+        // The first place at or after `from` where a hash comes again.
+        auto nextOf = [](const std::unordered_map<uint64_t, std::vector<size_t>>& index, uint64_t hash,
+                         size_t from) -> std::optional<size_t> {
+            auto it = index.find(hash);
+            if (it == index.end()) return std::nullopt;
+            auto p = std::lower_bound(it->second.begin(), it->second.end(), from);
+            if (p == it->second.end()) return std::nullopt;
+            return *p;
+        };
+
+        std::vector<SDL_Rect> out;
+        auto mark = [&](const SDL_Rect& r) {
+            if (!emptyRect(r)) out.push_back(r);
+        };
+        size_t i = 0, j = 0;
+        while (i < before.size() && j < now.size()) {
+            if (before[i].hash == now[j].hash) {
+                ++i, ++j;
+                continue;
+            }
+            std::optional<size_t> laterNow = nextOf(inNow, before[i].hash, j);
+            std::optional<size_t> laterBefore = nextOf(inBefore, now[j].hash, i);
+            if (!laterNow && !laterBefore) {
+                mark(before[i++].bounds);
+                mark(now[j++].bounds);
+            } else if (laterNow && (!laterBefore || *laterNow - j <= *laterBefore - i)) {
+                while (j < *laterNow) // items new this frame
+                    mark(now[j++].bounds);
+            } else {
+                while (i < *laterBefore) // items gone since the last frame
+                    mark(before[i++].bounds);
+            }
+        }
+        for (; i < before.size(); ++i)
+            mark(before[i].bounds);
+        for (; j < now.size(); ++j)
+            mark(now[j].bounds);
+        return out;
+    }
+
+    // Joins rectangles that overlap or lie close, so that few are redrawn and
+    // no pixel is redrawn twice for nothing.
+    static std::vector<SDL_Rect> merged(std::vector<SDL_Rect> rects) {
+        constexpr int64_t kSlack = 64 * 64;
+        bool joined = true;
+        while (joined) {
+            joined = false;
+            for (size_t a = 0; a < rects.size() && !joined; ++a)
+                for (size_t b = a + 1; b < rects.size(); ++b) {
+                    SDL_Rect u = join(rects[a], rects[b]);
+                    if (area(u) <=
+                        area(rects[a]) + area(rects[b]) - area(meet(rects[a], rects[b])) + kSlack) {
+                        rects[a] = u;
+                        rects.erase(rects.begin() + long(b));
+                        joined = true;
+                        break;
+                    }
+                }
+        }
+        return rects;
+    }
+
+    // ------------------------------------------------------------ drawing a frame
+
+    // The picture kept between frames: drawn straight into a target that keeps
+    // its pixels (a software surface), else into a texture copied out.
+    bool direct = false;
+    TexturePtr kept;
+    int keptW = 0, keptH = 0;
+    bool valid = false; // the kept picture holds the last frame
+    SDL_Rect lastViewport{};
+    std::vector<Drawn> lastItems;
+    DrawStats stats;
+
+    void redrawRect(const SDL_Rect& r, const std::vector<Item>& items,
+                    const std::vector<Stage::StageShape>& shapes) {
+        SDL_RenderSetClipRect(target, &r);
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target, kStageColor.r, kStageColor.g, kStageColor.b, 255);
+        SDL_RenderFillRect(target, &r);
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+        SDL_Rect current = r;
+        for (const Item& it : items) {
+            if (emptyRect(meet(it.bounds, r))) continue;
+            SDL_Rect c = meet(it.clip, r);
+            if (!sameRect(c, current)) {
+                flush();
+                SDL_RenderSetClipRect(target, &c);
+                current = c;
+            }
+            drawItem(it, shapes[it.shape].shape);
+        }
         flush();
+        ++stats.rects;
+        stats.pixels += area(r);
+    }
+
+    // Makes the texture the picture is kept in, the size of the output.
+    bool keepIn(int w, int h) {
+        if (kept && keptW == w && keptH == h) return true;
+        kept.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        keptW = kept ? w : 0, keptH = kept ? h : 0;
+        valid = false;
+        if (!kept) return false;
+        SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
+        return true;
+    }
+
+    void draw(Stage& stage, Rect viewport) {
+        stats = {};
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(target, &ow, &oh);
+        SDL_Texture* outside = SDL_GetRenderTarget(target);
+        // Without a texture to keep it in, every frame is drawn whole.
+        bool keeping = direct || (ow > 0 && oh > 0 && keepIn(ow, oh));
+        if (!keeping) valid = false;
+        if (!direct && keeping) SDL_SetRenderTarget(target, kept.get());
+
+        SDL_Rect vp{0, 0, 0, 0};
+        if (!viewport.empty())
+            vp = meet({int(std::lround(viewport.x)), int(std::lround(viewport.y)),
+                       int(std::lround(viewport.w)), int(std::lround(viewport.h))},
+                      {0, 0, ow, oh});
+        if (!sameRect(vp, lastViewport)) valid = false;
+
+        double k = viewport.w / kStageWidth;
+        Matrix view{k, 0, 0, viewport.h / kStageHeight, viewport.x, viewport.y};
+        std::vector<Stage::StageShape> shapes;
+        if (!emptyRect(vp)) Stage::collectShapes(stage.root(), shapes, false);
+        std::vector<Item> items;
+        buildItems(shapes, vp, view, k, items);
+
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+        if (!valid) {
+            SDL_RenderSetClipRect(target, nullptr);
+            SDL_SetRenderDrawColor(target, kBarColor.r, kBarColor.g, kBarColor.b, 255);
+            SDL_RenderClear(target);
+            if (!emptyRect(vp)) redrawRect(vp, items, shapes);
+            stats.full = true;
+        } else {
+            for (const SDL_Rect& r : merged(changedRects(lastItems, items))) {
+                SDL_Rect inside = meet(r, vp);
+                if (!emptyRect(inside)) redrawRect(inside, items, shapes);
+            }
+        }
         SDL_RenderSetClipRect(target, nullptr);
+
+        valid = keeping;
+        lastViewport = vp;
+        lastItems.clear();
+        for (const Item& it : items)
+            lastItems.push_back({it.hash, it.bounds});
+
+        if (!direct && keeping) {
+            SDL_SetRenderTarget(target, outside);
+            SDL_RenderCopy(target, kept.get(), nullptr, nullptr);
+        }
     }
 };
 
@@ -932,6 +1224,14 @@ Renderer::~Renderer() = default;
 
 void Renderer::draw(Stage& stage, Rect viewport) {
     impl_->draw(stage, viewport);
+}
+
+void Renderer::invalidate() {
+    impl_->valid = false;
+}
+
+const DrawStats& Renderer::lastDraw() const {
+    return impl_->stats;
 }
 
 Rect fitStage(int windowW, int windowH) {

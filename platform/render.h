@@ -5,14 +5,25 @@
 
 #include "platform/geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 
 namespace plat {
 
 class Stage;
+
+// What the last frame cost the renderer.
+struct DrawStats {
+    bool full = false;    // the whole picture was drawn anew
+    int rects = 0;        // rectangles redrawn
+    int64_t pixels = 0;   // target pixels redrawn
+    int textsLaidOut = 0; // texts rendered from the fonts (the rest came from the cache)
+    int picturesMade = 0; // pictograms rendered at a new size
+};
 
 class Renderer {
   public:
@@ -23,9 +34,16 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Draws the whole stage into the target's viewport (x, y, w, h in target
-    // pixels), letter-boxed by the caller.
+    // Draws the stage into the target's viewport (x, y, w, h in target pixels),
+    // letter-boxed, with bars round it. The picture is kept between frames and
+    // only the rectangles where something changed are drawn again; the result
+    // is the same, pixel for pixel, as drawing it all anew. A software surface
+    // is drawn straight into (it keeps its pixels); a window's picture is kept
+    // in a texture and copied out each frame.
     void draw(Stage& stage, Rect viewport);
+    // The next draw draws everything anew (the window lost its textures).
+    void invalidate();
+    const DrawStats& lastDraw() const;
 
   private:
     struct Impl;
@@ -35,7 +53,31 @@ class Renderer {
 // The stage fitted into a window of w by h pixels, with bars where shapes differ.
 Rect fitStage(int windowW, int windowH);
 
-// Software render of the stage into a PNG file (headless screenshots).
+// A software picture of the stage for screenshots, drawn at twice its size
+// and averaged down (which smooths edges). It is kept between shots: each shot
+// draws again only what changed since the one before.
+class StageCamera {
+  public:
+    explicit StageCamera(int width = 1280, int height = 720);
+    ~StageCamera();
+    StageCamera(const StageCamera&) = delete;
+    StageCamera& operator=(const StageCamera&) = delete;
+
+    // The stage as it stands: width * height RGBA pixels, row by row (empty
+    // when no picture could be made).
+    const std::vector<unsigned char>& shoot(Stage& stage);
+    bool writePng(Stage& stage, const std::string& path);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const DrawStats& lastDraw() const;
+
+  private:
+    struct Impl;
+    int width_, height_;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Software render of the stage into a PNG file by a fresh camera.
 bool writeStagePng(Stage& stage, const std::string& path, int width = 1280, int height = 720);
 
 // Writes 8-bit RGBA pixels (row-major, no padding) as a PNG file.

@@ -490,35 +490,28 @@ bool Stage::hitTestPixels(const Clip& a, const Clip& b) {
 }
 
 uint64_t Stage::displayFingerprint() const {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&](const void* p, size_t n) {
-        auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i)
-            h = (h ^ b[i]) * 1099511628211ull;
-    };
-    auto num = [&](double d) { mix(&d, sizeof d); };
+    DrawHash h;
     std::vector<StageShape> shapes;
     collectShapes(*root_, shapes, false);
     for (const StageShape& s : shapes) {
-        const Shape& k = s.shape;
-        int kind = int(k.kind);
-        mix(&kind, sizeof kind);
-        for (double d : {k.box.x, k.box.y, k.box.w, k.box.h, k.radius, k.strokeWidth, k.fontSize, s.m.a,
-                         s.m.b, s.m.c, s.m.d, s.m.tx, s.m.ty, s.alpha})
-            num(d);
-        for (auto& p : k.points)
-            num(p.x), num(p.y);
-        mix(&k.fill, sizeof k.fill);
-        mix(&k.stroke, sizeof k.stroke);
-        mix(k.text.data(), k.text.size());
-        if (s.clip) num(s.clip->x), num(s.clip->y), num(s.clip->w), num(s.clip->h);
-        if (s.owner && s.owner->glow) {
-            const Glow& g = *s.owner->glow;
-            mix(&g.color, sizeof g.color);
-            num(g.alpha), num(g.blurX), num(g.strength);
+        h.shape(s.shape);
+        h.matrix(s.m);
+        h.num(s.alpha);
+        h.integer(s.clip ? 1 : 0);
+        if (s.clip) h.rect(*s.clip);
+        // The outermost glowing clip the shape stands in is the one drawn.
+        const Glow* glow = nullptr;
+        for (const Clip* c = s.owner; c; c = c->parent())
+            if (c->glow) glow = &*c->glow;
+        h.integer(glow ? 1 : 0);
+        if (glow) {
+            h.colour(glow->color);
+            for (double d : {glow->alpha, glow->blurX, glow->blurY, glow->strength})
+                h.num(d);
+            h.integer(glow->inner ? 1 : 0);
         }
     }
-    return h;
+    return h.value();
 }
 
 // ---------------------------------------------------------------- deaths

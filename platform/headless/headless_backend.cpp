@@ -5,12 +5,17 @@
 
 namespace plat {
 
+HeadlessBackend::HeadlessBackend(Stage& stage) : stage_(stage) {}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
 void HeadlessBackend::advance(double ms) {
     stage_.advance(ms);
 }
 
 bool HeadlessBackend::screenshot(const std::string& path) {
-    return writeStagePng(stage_, path, int(kStageWidth), int(kStageHeight));
+    if (!camera_) camera_ = std::make_unique<StageCamera>(int(kStageWidth), int(kStageHeight));
+    return camera_->writePng(stage_, path);
 }
 
 } // namespace plat

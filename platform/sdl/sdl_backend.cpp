@@ -234,6 +234,11 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
             case SDL_TEXTINPUT:
                 stage.typeText(e.text.text);
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+                // The kept picture went with the window's textures.
+                renderer.invalidate();
+                redraw = true;
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                 case SDL_WINDOWEVENT_LEAVE:

@@ -2,7 +2,8 @@
 // The windowed backend: a resizable window with the stage scaled to fit,
 // mouse and touch as one pointer, Escape and the Android back key as the back
 // key, F11 for full screen, focus loss as deactivate, the mixer in the audio
-// callback. It redraws only when something changed and sleeps when idle.
+// callback. It redraws only when something changed (and then only where it
+// changed) and sleeps when idle.
 
 #include <string>
 

@@ -1,0 +1,275 @@
+// The picture kept between frames: after any sequence of changes, a frame
+// that drew only what changed is the same, pixel for pixel, as one drawn from
+// scratch; frames where nothing changed draw nothing and lay out no text.
+
+#include "tests/render/kept_picture.h"
+
+#include "platform/render.h"
+#include "platform/stage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace plat;
+using keptpicture::difference;
+using keptpicture::fromScratch;
+using keptpicture::SoftTarget;
+
+namespace {
+
+const Color kRed = Color::rgb(0xD03030);
+const Color kBlue = Color::rgb(0x3050D0);
+
+// A small room: a panel, a label, a pictogram, a framed card, a stack of two
+// overlapping tiles and a clipped strip holding two chips.
+struct Room {
+    Library lib;
+    Stage stage;
+    ClipPtr panel, label, pict, card, tileA, tileB, strip, chip1, chip2;
+
+    ClipPtr add(const std::string& cls, DrawFn fn, Clip& parent, double x, double y) {
+        lib.define(cls).draw = std::move(fn);
+        ClipPtr c = lib.create(cls, cls);
+        c->x = x, c->y = y;
+        parent.addChild(c);
+        return c;
+    }
+
+    Room() {
+        Clip& root = stage.root();
+        panel = add(
+            "panel",
+            [](const Clip&, Painter& p) {
+                p.rect({0, 0, 1000, 560}, Color::rgb(0xE8E0D0), Color::rgb(0x806040), 3, 18);
+            },
+            root, 40, 40);
+        label = add(
+            "label",
+            [](const Clip& c, Painter& p) {
+                p.text({0, 0, 400, 40}, c.var("text").asText(), 26, Color::rgb(0x202020), Align::Left, true);
+            },
+            root, 80, 60);
+        label->setVar("text", "The counting room");
+        pict = add(
+            "pict",
+            [](const Clip&, Painter& p) {
+                p.picture({0, 0, 120, 120}, "🕰️");
+            },
+            root, 600, 120);
+        card = add(
+            "card",
+            [](const Clip&, Painter& p) {
+                p.rect({0, 0, 200, 200}, Color::rgb(0xC89B5A), Color::rgb(0x5A3A1A), 8, 6);
+                p.ellipse({30, 30, 140, 140}, Color::rgb(0x9CC7E8));
+                p.line({20, 180}, {180, 20}, Color::rgb(0x203040), 5);
+                p.text({0, 150, 200, 40}, "Sunflowers", 20, Color::rgb(0x101010));
+            },
+            root, 120, 200);
+        auto tile = [](Color c) {
+            return [c](const Clip&, Painter& p) { p.rect({0, 0, 150, 150}, c, {}, 0, 12); };
+        };
+        tileA = add("tileA", tile(kRed), root, 700, 300);
+        tileB = add("tileB", tile(kBlue), root, 760, 360);
+        strip = add(
+            "strip",
+            [](const Clip&, Painter& p) {
+                p.rect({0, 0, 300, 100}, Color::rgb(0x303840));
+            },
+            root, 300, 600);
+        strip->clipRect = Rect{0, 0, 300, 100};
+        auto chip = [](const Clip&, Painter& p) {
+            p.rect({0, 0, 90, 80}, Color::rgb(0xF0F0F0), Color::rgb(0x101010), 2, 8);
+            p.picture({10, 5, 70, 70}, "🔑");
+        };
+        chip1 = add("chip1", chip, *strip, 20, 10);
+        chip2 = add("chip2", chip, *strip, 250, 10); // half outside the strip's clip
+    }
+};
+
+struct Change {
+    const char* what;
+    std::function<void(Room&)> apply;
+};
+
+// Each change is made to a room drawn once already; the kept picture must
+// draw only part of the frame and still match a fresh one.
+const std::vector<Change>& changes() {
+    static const std::vector<Change> list = {
+        {"a clip moves across others", [](Room& r) { r.card->x += 430, r.card->y += 37.25; }},
+        {"two overlapping tiles swap places in the stack", [](Room& r) { r.tileA->raiseToTop(); }},
+        {"a clip is removed", [](Room& r) { r.pict->removeFromParent(); }},
+        {"a clip fades", [](Room& r) { r.card->alpha = 0.4; }},
+        {"a text gets shorter", [](Room& r) { r.label->setVar("text", "Hall"); }},
+        {"a clip is hidden", [](Room& r) { r.tileB->visible = false; }},
+        {"an outer glow lights a clip and what it holds",
+         [](Room& r) { r.strip->glow = Glow{Color::rgb(0xFFD040), 1, 12, 12, 2, 15, false}; }},
+        {"an inner glow lights a clip", [](Room& r) { r.card->glow = Glow{kRed, 1, 10, 10, 2, 15, true}; }},
+        {"a glowing text",
+         [](Room& r) { r.label->glow = Glow{Color::rgb(0x40FF40), 1, 8, 8, 2, 15, false}; }},
+        {"a clip rect narrows",
+         [](Room& r) {
+             r.strip->clipRect = Rect{0, 0, 180, 100};
+         }},
+        {"a clip in a clipped strip slides", [](Room& r) { r.chip1->x += 140; }},
+        {"a clip turns", [](Room& r) { r.card->rotation = 17; }},
+        {"a pictogram grows", [](Room& r) { r.pict->scaleX = r.pict->scaleY = 1.6; }},
+        {"a text is scaled", [](Room& r) { r.label->scaleX = 1.3; }},
+        {"a clip leaves the stage in part", [](Room& r) { r.tileB->x = 1200, r.tileB->y = 650; }},
+    };
+    return list;
+}
+
+} // namespace
+
+TEST(KeptPicture, EachChangeDrawsPartOfTheFrameAndMatchesAFreshOne) {
+    for (const Change& c : changes()) {
+        SCOPED_TRACE(c.what);
+        Room room;
+        SoftTarget kept;
+        ASSERT_TRUE(kept.ok());
+        kept.draw(room.stage);
+        ASSERT_TRUE(kept.renderer().lastDraw().full);
+        c.apply(room);
+        std::vector<unsigned char> after = kept.draw(room.stage);
+        const DrawStats& s = kept.renderer().lastDraw();
+        EXPECT_FALSE(s.full);
+        EXPECT_GT(s.pixels, 0);
+        EXPECT_LT(s.pixels, 1280 * 720 / 2);
+        EXPECT_EQ(difference(after, fromScratch(room.stage), 1280), "");
+    }
+}
+
+TEST(KeptPicture, AllChangesOneAfterAnotherMatchAFreshPictureAtEveryStep) {
+    Room room;
+    SoftTarget kept;
+    ASSERT_TRUE(kept.ok());
+    kept.draw(room.stage);
+    for (const Change& c : changes()) {
+        SCOPED_TRACE(c.what);
+        c.apply(room);
+        EXPECT_EQ(difference(kept.draw(room.stage), fromScratch(room.stage), 1280), "");
+    }
+    // And back: changes undone are drawn away again.
+    room.card->rotation = 0, room.card->alpha = 1, room.card->glow.reset();
+    room.strip->glow.reset();
+    room.stage.root().addChild(room.pict);
+    EXPECT_EQ(difference(kept.draw(room.stage), fromScratch(room.stage), 1280), "");
+}
+
+TEST(KeptPicture, AnUnchangedFrameDrawsNothingAndLaysOutNoText) {
+    Room room;
+    SoftTarget kept;
+    ASSERT_TRUE(kept.ok());
+    kept.draw(room.stage);
+    EXPECT_GT(kept.renderer().lastDraw().textsLaidOut, 0);
+    EXPECT_GT(kept.renderer().lastDraw().picturesMade, 0);
+    kept.draw(room.stage);
+    const DrawStats& s = kept.renderer().lastDraw();
+    EXPECT_FALSE(s.full);
+    EXPECT_EQ(s.pixels, 0);
+    EXPECT_EQ(s.textsLaidOut, 0);
+    EXPECT_EQ(s.picturesMade, 0);
+}
+
+TEST(KeptPicture, MovingClipsReuseTheirTextAndPictograms) {
+    Room room;
+    SoftTarget kept;
+    ASSERT_TRUE(kept.ok());
+    kept.draw(room.stage);
+    for (int step = 1; step <= 5; ++step) {
+        room.card->x += 7.5 * step;
+        room.chip1->y += 3;
+        room.pict->x -= 11;
+        kept.draw(room.stage);
+        EXPECT_EQ(kept.renderer().lastDraw().textsLaidOut, 0) << "step " << step;
+        EXPECT_EQ(kept.renderer().lastDraw().picturesMade, 0) << "step " << step;
+    }
+    // A text seen before at this size comes from the cache too.
+    room.label->setVar("text", "Hall");
+    kept.draw(room.stage);
+    EXPECT_EQ(kept.renderer().lastDraw().textsLaidOut, 1);
+    room.label->setVar("text", "The counting room");
+    kept.draw(room.stage);
+    EXPECT_EQ(kept.renderer().lastDraw().textsLaidOut, 0);
+}
+
+TEST(KeptPicture, ANewViewportOrAnInvalidatedPictureIsDrawnWhole) {
+    Room room;
+    SoftTarget kept(1280, 1024);
+    ASSERT_TRUE(kept.ok());
+    kept.draw(room.stage);
+    room.card->x += 50;
+    // The same target letter-boxed differently: the bars move, all is drawn anew.
+    Rect narrower{160, 200, 960, 540};
+    std::vector<unsigned char> shifted = kept.draw(room.stage, narrower);
+    EXPECT_TRUE(kept.renderer().lastDraw().full);
+    SoftTarget fresh(1280, 1024);
+    EXPECT_EQ(difference(shifted, fresh.draw(room.stage, narrower), 1280), "");
+
+    kept.renderer().invalidate();
+    kept.draw(room.stage, narrower);
+    EXPECT_TRUE(kept.renderer().lastDraw().full);
+}
+
+// ---------------------------------------------------------------- screenshots
+
+TEST(StageCameraShots, AKeptCameraMatchesAFreshOneAfterChanges) {
+    Room room;
+    StageCamera kept(640, 360);
+    kept.shoot(room.stage);
+    room.card->x += 300;
+    room.label->setVar("text", "The store room");
+    std::vector<unsigned char> shot = kept.shoot(room.stage);
+    EXPECT_FALSE(kept.lastDraw().full);
+    StageCamera fresh(640, 360);
+    EXPECT_EQ(difference(shot, fresh.shoot(room.stage), 640), "");
+}
+
+TEST(StageCameraShots, ABadSizeGivesNoPicture) {
+    Room room;
+    StageCamera none(0, 360);
+    EXPECT_TRUE(none.shoot(room.stage).empty());
+    EXPECT_FALSE(none.writePng(room.stage, "/tmp/never-written.png"));
+}
+
+// ---------------------------------------------------------------- the fingerprint
+
+TEST(DisplayFingerprint, ChangesWithEverythingThatShows) {
+    auto label = [](Align align, bool bold) {
+        return [align, bold](const Clip&, Painter& p) {
+            p.text({0, 0, 400, 40}, "The counting room", 26, Color::rgb(0x202020), align, bold);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Room&)> before, after;
+    };
+    const Case cases[] = {
+        {"the text's alignment", [&](Room& r) { r.lib.define("label").draw = label(Align::Left, true); },
+         [&](Room& r) { r.lib.define("label").draw = label(Align::Right, true); }},
+        {"the text's weight", [&](Room& r) { r.lib.define("label").draw = label(Align::Left, true); },
+         [&](Room& r) { r.lib.define("label").draw = label(Align::Left, false); }},
+        {"a glow on a clip with no shapes of its own",
+         [](Room& r) {
+             ClipPtr group = std::make_shared<Clip>();
+             r.stage.root().addChild(group);
+             group->addChild(r.tileA);
+         },
+         [](Room& r) { r.tileA->parent()->glow = Glow{}; }},
+        {"an outer glow turned inner", [](Room& r) { r.chip1->glow = Glow{}; },
+         [](Room& r) { r.chip1->glow->inner = true; }},
+        {"the glow's vertical blur", [](Room& r) { r.card->glow = Glow{}; },
+         [](Room& r) { r.card->glow->blurY = 9; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Room room;
+        c.before(room);
+        uint64_t before = room.stage.displayFingerprint();
+        c.after(room);
+        EXPECT_NE(room.stage.displayFingerprint(), before);
+    }
+}
