@@ -29,6 +29,7 @@ constexpr int kEmojiStrike = 109;
 
 constexpr size_t kTextCacheLimit = 512;
 constexpr size_t kPictureCacheLimit = 160;
+constexpr size_t kStretchedCacheLimit = 48;
 constexpr int kMaxFontPixels = 400;
 
 // ---------------------------------------------------------------- small vector maths
@@ -482,6 +483,7 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 struct Texture {
     TexturePtr tex; // null: could not be made (drawn as a plain box)
     int w = 0, h = 0;
+    uint64_t serial = 0; // tells textures apart for as long as the renderer lives
 };
 
 Texture makeTexture(SDL_Renderer* r, Image& img) {
@@ -570,7 +572,10 @@ struct Renderer::Impl {
     FontPtr regular, bold, emoji;
     LruCache<Texture> texts{kTextCacheLimit};
     LruCache<PictureEntry> pictures{kPictureCacheLimit};
+    LruCache<Texture> stretched{kStretchedCacheLimit};
     Mesh mesh;
+    bool software = false;
+    uint64_t serials = 0;
 
     explicit Impl(SDL_Renderer* r) : target(r), mesh(r) {
         if (!TTF_WasInit() && TTF_Init() != 0) warnOnce(std::string("text engine failed: ") + TTF_GetError());
@@ -581,6 +586,50 @@ struct Renderer::Impl {
         }
         // A renderer over a software surface (no window) keeps its pixels.
         direct = SDL_RenderGetWindow(r) == nullptr;
+        SDL_RendererInfo info;
+        software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
+
+    Texture texture(Image& img) {
+        Texture t = makeTexture(target, img);
+        t.serial = ++serials;
+        return t;
+    }
+
+    // A texture stretched to w by h pixels, made once and kept. The software
+    // rasteriser samples a stretched copy from where its clip rect cuts it, so
+    // a copy cut by a redrawn rectangle would not match one drawn whole;
+    // stretched ahead, every copy goes pixel for pixel.
+    const Texture* stretchedTo(const Texture& t, int w, int h) {
+        std::string key = std::to_string(t.serial) + 'x' + std::to_string(w) + 'x' + std::to_string(h);
+        if (Texture* done = stretched.find(key)) return done->tex ? done : nullptr;
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        SDL_QueryTexture(t.tex.get(), &format, nullptr, nullptr, nullptr);
+        Texture out;
+        out.tex.reset(SDL_CreateTexture(target, format, SDL_TEXTUREACCESS_TARGET, w, h));
+        if (out.tex) {
+            SDL_Texture* outside = SDL_GetRenderTarget(target);
+            SDL_Rect clip;
+            SDL_RenderGetClipRect(target, &clip);
+            bool clipped = SDL_RenderIsClipEnabled(target);
+            SDL_SetRenderTarget(target, out.tex.get());
+            SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(target, 0, 0, 0, 0);
+            SDL_RenderClear(target);
+            SDL_Texture* src = t.tex.get();
+            SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(src, 255, 255, 255);
+            SDL_SetTextureAlphaMod(src, 255);
+            SDL_RenderCopy(target, src, nullptr, nullptr);
+            SDL_SetTextureBlendMode(src, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(target, outside);
+            SDL_RenderSetClipRect(target, clipped ? &clip : nullptr);
+            SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(out.tex.get(), SDL_BLENDMODE_BLEND);
+            out.w = w, out.h = h, out.serial = ++serials;
+        }
+        Texture& kept = stretched.insert(key, std::move(out));
+        return kept.tex ? &kept : nullptr;
     }
 
     void flush() { mesh.flush(); }
@@ -596,6 +645,14 @@ struct Renderer::Impl {
             SDL_FRect dst{float(p.x), float(p.y), float(local.w * m.a), float(local.h * m.d)};
             if (std::fabs(dst.w - t.w) < 0.5f && std::fabs(dst.h - t.h) < 0.5f) {
                 dst = {std::round(dst.x), std::round(dst.y), float(t.w), float(t.h)};
+            } else if (software) {
+                float x0 = std::round(dst.x), y0 = std::round(dst.y);
+                float x1 = std::round(dst.x + dst.w), y1 = std::round(dst.y + dst.h);
+                if (x1 <= x0 || y1 <= y0) return;
+                const Texture* s = stretchedTo(t, int(x1 - x0), int(y1 - y0));
+                if (!s) return;
+                tex = s->tex.get();
+                dst = {x0, y0, x1 - x0, y1 - y0};
             }
             SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
             SDL_SetTextureAlphaMod(tex, mod.a);
@@ -673,7 +730,7 @@ struct Renderer::Impl {
             }
             Image img = imageFromSurface(surf);
             if (surf) SDL_FreeSurface(surf);
-            t = &texts.insert(key, makeTexture(target, img));
+            t = &texts.insert(key, texture(img));
             ++stats.textsLaidOut;
         }
         if (!t->tex) return out;
@@ -719,9 +776,9 @@ struct Renderer::Impl {
         if (f < 1)
             img = shrunk(img, std::max(1, int(std::lround(img.w * f))),
                          std::max(1, int(std::lround(img.h * f))));
-        e.colour = makeTexture(target, img);
+        e.colour = texture(img);
         Image white = silhouette(img);
-        e.shape = makeTexture(target, white);
+        e.shape = texture(white);
         return e;
     }
 

@@ -28,7 +28,7 @@ const Color kBlue = Color::rgb(0x3050D0);
 struct Room {
     Library lib;
     Stage stage;
-    ClipPtr panel, label, pict, card, tileA, tileB, strip, chip1, chip2;
+    ClipPtr panel, label, pict, card, tileA, tileB, strip, chip1, chip2, poster, sign, runner;
 
     ClipPtr add(const std::string& cls, DrawFn fn, Clip& parent, double x, double y) {
         lib.define(cls).draw = std::move(fn);
@@ -86,6 +86,30 @@ struct Room {
         };
         chip1 = add("chip1", chip, *strip, 20, 10);
         chip2 = add("chip2", chip, *strip, 250, 10); // half outside the strip's clip
+        // Pictures drawn larger than their pictogram, stretched, and turned.
+        poster = add(
+            "poster",
+            [](const Clip&, Painter& p) {
+                p.picture({0, 0, 180, 180}, "🌻");
+                p.text({0, 180, 180, 30}, "Wide words", 22, Color::rgb(0x402010));
+            },
+            root, 1060, 60);
+        poster->scaleX = 1.1, poster->scaleY = 0.8;
+        sign = add(
+            "sign",
+            [](const Clip&, Painter& p) {
+                p.picture({0, 0, 90, 90}, "🍎");
+                p.text({0, 90, 200, 30}, "Turned", 22, Color::rgb(0x102040));
+            },
+            root, 980, 420);
+        sign->rotation = -12;
+        // A small clip that runs across parts of the others.
+        runner = add(
+            "runner",
+            [](const Clip&, Painter& p) {
+                p.ellipse({0, 0, 24, 24}, kRed);
+            },
+            root, 1040, 100);
     }
 };
 
@@ -118,6 +142,10 @@ const std::vector<Change>& changes() {
         {"a pictogram grows", [](Room& r) { r.pict->scaleX = r.pict->scaleY = 1.6; }},
         {"a text is scaled", [](Room& r) { r.label->scaleX = 1.3; }},
         {"a clip leaves the stage in part", [](Room& r) { r.tileB->x = 1200, r.tileB->y = 650; }},
+        {"a small clip runs across part of a stretched picture and text",
+         [](Room& r) { r.runner->x += 63.5, r.runner->y += 101; }},
+        {"a small clip runs across part of a turned picture and text",
+         [](Room& r) { r.runner->x = 1010, r.runner->y = 470; }},
     };
     return list;
 }
