@@ -21,6 +21,19 @@ Rect Shape::bounds() const {
     }
 }
 
+void DrawHash::bytes(const void* p, size_t n) {
+    auto* b = static_cast<const unsigned char*>(p);
+    for (; n >= 8; b += 8, n -= 8) {
+        uint64_t v;
+        std::memcpy(&v, b, 8);
+        word(v);
+    }
+    uint64_t tail = n; // the length goes in with the last bytes
+    for (size_t i = 0; i < n; ++i)
+        tail = tail << 8 | b[i];
+    word(tail);
+}
+
 void DrawHash::matrix(const Matrix& m) {
     for (double d : {m.a, m.b, m.c, m.d, m.tx, m.ty})
         num(d);
@@ -41,7 +54,6 @@ void DrawHash::shape(const Shape& s) {
         num(p.x), num(p.y);
     colour(s.fill);
     colour(s.stroke);
-    integer(int64_t(s.text.size()));
     bytes(s.text.data(), s.text.size());
     integer(int(s.align));
     integer(s.bold ? 1 : 0);

@@ -5,6 +5,9 @@
 
 #include "platform/geometry.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,18 +34,25 @@ struct Shape {
     bool contains(Point p) const; // p in the shape's own coordinates
 };
 
-// A running hash (FNV-1a) of what is drawn, for telling two pictures apart
-// without drawing them: equal shapes at equal places give equal values.
+// A running hash of what is drawn, for telling two pictures apart without
+// drawing them: equal shapes at equal places give equal values. It takes a
+// machine word at a time, as every frame hashes the whole display list.
 class DrawHash {
   public:
-    void bytes(const void* p, size_t n) {
-        auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i)
-            h_ = (h_ ^ b[i]) * 1099511628211ull;
+    void word(uint64_t v) {
+        h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
+        h_ ^= h_ >> 29;
     }
-    void num(double d) { bytes(&d, sizeof d); }
-    void integer(int64_t v) { bytes(&v, sizeof v); }
-    void colour(Color c) { bytes(&c, sizeof c); }
+    void bytes(const void* p, size_t n);
+    void num(double d) {
+        uint64_t v;
+        std::memcpy(&v, &d, sizeof v);
+        word(v);
+    }
+    void integer(int64_t v) { word(uint64_t(v)); }
+    void colour(Color c) {
+        word(uint64_t(c.r) | uint64_t(c.g) << 8 | uint64_t(c.b) << 16 | uint64_t(c.a) << 24);
+    }
     void matrix(const Matrix& m);
     void rect(const Rect& r);
     // Everything of a shape that shows (not whether it takes the pointer).

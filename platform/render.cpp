@@ -1208,8 +1208,8 @@ struct Renderer::Impl {
             drawItem(it, shapes[it.shape].shape);
         }
         flush();
-        ++stats.rects;
         stats.pixels += area(r);
+        stats.areas.push_back({double(r.x), double(r.y), double(r.w), double(r.h)});
     }
 
     // Makes the texture the picture is kept in, the size of the output.

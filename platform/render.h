@@ -18,11 +18,11 @@ class Stage;
 
 // What the last frame cost the renderer.
 struct DrawStats {
-    bool full = false;    // the whole picture was drawn anew
-    int rects = 0;        // rectangles redrawn
-    int64_t pixels = 0;   // target pixels redrawn
-    int textsLaidOut = 0; // texts rendered from the fonts (the rest came from the cache)
-    int picturesMade = 0; // pictograms rendered at a new size
+    bool full = false;       // the whole picture was drawn anew
+    int64_t pixels = 0;      // target pixels redrawn
+    std::vector<Rect> areas; // the rectangles redrawn, in target pixels
+    int textsLaidOut = 0;    // texts rendered from the fonts (the rest came from the cache)
+    int picturesMade = 0;    // pictograms rendered at a new size
 };
 
 class Renderer {

@@ -12,9 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace plat {
 
@@ -57,21 +59,121 @@ void startSize(int& w, int& h) {
     w = std::max(320, int(kStageWidth * k)), h = std::max(180, int(kStageHeight * k));
 }
 
+// True when the renderer draws through OpenGL done in software (Mesa's
+// llvmpipe, softpipe or swrast: no graphics card). Every frame it presents
+// then costs a whole window of software shading.
+bool openGlInSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    if (!SDL_GL_GetCurrentContext()) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr; // GL_RENDERER
+    if (!name) return false;
+    std::string n = reinterpret_cast<const char*>(name);
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (n.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+// Where the window's picture is drawn: through the window's accelerated
+// renderer, or without a graphics card straight into the window's own
+// surface, of which only the redrawn rectangles are sent to the screen.
+class Canvas {
+  public:
+    Canvas(SDL_Window* window, SDL_Renderer* accelerated) : window_(window), gpu_(accelerated) {
+        if (gpu_) renderer_ = std::make_unique<Renderer>(gpu_);
+    }
+    ~Canvas() { dropSurface(); }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // The output's size in pixels (the window's, in its drawing pixels).
+    void outputSize(int& w, int& h) const {
+        if (gpu_)
+            SDL_GetRendererOutputSize(gpu_, &w, &h);
+        else
+            SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
+
+    // Draws the stage's changes and shows them; whole: show the whole picture
+    // again (the window was uncovered).
+    bool present(Stage& stage, bool whole) {
+        if (gpu_) {
+            int ow = 0, oh = 0;
+            SDL_GetRendererOutputSize(gpu_, &ow, &oh);
+            renderer_->draw(stage, fitStage(ow, oh));
+            SDL_RenderPresent(gpu_);
+            return true;
+        }
+        if (!surface_ && !openSurface()) return false;
+        renderer_->draw(stage, fitStage(surface_->w, surface_->h));
+        SDL_RenderFlush(soft_);
+        const DrawStats& d = renderer_->lastDraw();
+        if (whole || d.full) {
+            SDL_UpdateWindowSurface(window_);
+        } else if (!d.areas.empty()) {
+            std::vector<SDL_Rect> rects;
+            for (const Rect& r : d.areas)
+                rects.push_back({int(r.x), int(r.y), int(r.w), int(r.h)});
+            SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+        }
+        return true;
+    }
+
+    // The window changed size: its surface is made anew at the next frame.
+    void resized() {
+        if (!gpu_) dropSurface();
+    }
+    void invalidate() {
+        if (renderer_) renderer_->invalidate();
+    }
+
+  private:
+    bool openSurface() {
+        // The window's surface itself, not a texture standing in for it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        surface_ = SDL_GetWindowSurface(window_);
+        soft_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!soft_) {
+            log::error(std::string("cannot draw into the window: ") + SDL_GetError());
+            surface_ = nullptr;
+            return false;
+        }
+        renderer_ = std::make_unique<Renderer>(soft_);
+        return true;
+    }
+    void dropSurface() {
+        if (gpu_) return;
+        renderer_.reset();
+        if (soft_) SDL_DestroyRenderer(soft_);
+        soft_ = nullptr;
+        surface_ = nullptr; // the window owns it
+    }
+
+    SDL_Window* window_;
+    SDL_Renderer* gpu_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* soft_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
 // Maps window pointer positions to stage coordinates through the same fit as drawing.
 class PointerMap {
   public:
-    explicit PointerMap(SDL_Window* w, SDL_Renderer* r) : window_(w), renderer_(r) {}
+    PointerMap(SDL_Window* w, const Canvas& c) : window_(w), canvas_(c) {}
     // From window coordinates (mouse).
     Point fromWindow(double x, double y) const {
         int ww = 1, wh = 1, ow = 1, oh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        canvas_.outputSize(ow, oh);
         return fromPixels(x * ow / std::max(ww, 1), y * oh / std::max(wh, 1), ow, oh);
     }
     // From coordinates normalised to the window (touch).
     Point fromNormalised(double x, double y) const {
         int ow = 1, oh = 1;
-        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        canvas_.outputSize(ow, oh);
         return fromPixels(x * ow, y * oh, ow, oh);
     }
 
@@ -82,7 +184,7 @@ class PointerMap {
         return {(px - vp.x) * kStageWidth / vp.w, (py - vp.y) * kStageHeight / vp.h};
     }
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
+    const Canvas& canvas_;
 };
 
 int64_t microsNow() {
@@ -156,13 +258,10 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
     SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!sdlRenderer) {
         log::warn(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
-        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!sdlRenderer) {
-        log::error(std::string("cannot draw into the window: ") + SDL_GetError());
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return 1;
+    } else if (openGlInSoftware(sdlRenderer)) {
+        // Our own software drawing sends the screen only what changed.
+        SDL_DestroyRenderer(sdlRenderer);
+        sdlRenderer = nullptr;
     }
     SDL_AudioDeviceID audio = openAudio(services.sound);
 
@@ -175,9 +274,10 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
     std::function<void()> previousQuit = services.quit;
     services.quit = [&running] { running = false; };
 
+    int exitCode = 0;
     {
-        Renderer renderer(sdlRenderer);
-        PointerMap map(window, sdlRenderer);
+        Canvas canvas(window, sdlRenderer);
+        PointerMap map(window, canvas);
         std::optional<SDL_FingerID> finger; // the one finger that acts as the pointer
         bool redraw = true;
         int64_t last = microsNow();
@@ -236,7 +336,7 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
                 break;
             case SDL_RENDER_TARGETS_RESET:
                 // The kept picture went with the window's textures.
-                renderer.invalidate();
+                canvas.invalidate();
                 redraw = true;
                 break;
             case SDL_WINDOWEVENT:
@@ -251,6 +351,9 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
                     stage.activate(true);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    canvas.resized();
+                    redraw = true;
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_RESTORED:
                     redraw = true;
@@ -265,6 +368,7 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
         };
 
         uint64_t lastPicture = 0;
+        bool cursorDue = true;
         while (running) {
             // The game clock follows the wall clock; a stall does not fast-forward.
             int64_t now = microsNow();
@@ -277,34 +381,41 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
                 // Handlers run every frame mark the stage dirty; present only a changed picture.
                 uint64_t picture = stage.displayFingerprint();
                 if (redraw || picture != lastPicture) {
-                    int ow = 0, oh = 0;
-                    SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
-                    renderer.draw(stage, fitStage(ow, oh));
-                    SDL_RenderPresent(sdlRenderer);
+                    if (!canvas.present(stage, redraw)) {
+                        exitCode = 1;
+                        running = false;
+                        break;
+                    }
                     if (options.quitAfterFirstFrame) {
                         std::printf("first frame after %.1f ms\n", processMillis());
                         running = false;
                     }
                     lastPicture = picture;
+                    cursorDue = true;
                 }
                 stage.clearDirty();
                 redraw = false;
             }
-            bool wantHand = stage.handCursor();
-            if (wantHand != handShown) {
-                SDL_SetCursor(wantHand ? hand : arrow);
-                handShown = wantHand;
+            // What is under the pointer changes only with the picture or the pointer.
+            if (cursorDue) {
+                bool wantHand = stage.handCursor();
+                if (wantHand != handShown) {
+                    SDL_SetCursor(wantHand ? hand : arrow);
+                    handShown = wantHand;
+                }
+                cursorDue = false;
             }
 
-            // Sleep until the next thing the stage has to do, or input.
-            bool busy = stage.anyPlaying() || stage.activeTweens() > 0;
-            int64_t waitMs = (stage.nextEventMicros() - stage.nowMicros()) / 1000;
-            int timeout = int(std::clamp<int64_t>(waitMs, 1, busy ? 16 : 100));
+            // Sleep until the next thing the stage has to do (its next frame, a
+            // timer, a tween's end: nothing changes between them), or input.
+            int64_t waitUs = stage.nextEventMicros() - stage.nowMicros();
+            int timeout = int(std::clamp<int64_t>((waitUs + 999) / 1000, 1, 100));
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, timeout)) {
                 handle(e);
                 while (running && SDL_PollEvent(&e))
                     handle(e);
+                cursorDue = true;
             }
         }
     }
@@ -317,10 +428,10 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
     }
     SDL_FreeCursor(hand);
     SDL_FreeCursor(arrow);
-    SDL_DestroyRenderer(sdlRenderer);
+    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return 0;
+    return exitCode;
 }
 
 } // namespace plat
