@@ -291,13 +291,15 @@ void defineBoard(LevelConfig&, plat::Library& lib, const std::string& className,
         else
             resetMarks(c);
     };
-    s.look.draw = [w, h](const Clip& c, plat::Painter& p) {
+    s.look.draw = [w, h, playable](const Clip& c, plat::Painter& p) {
         const auto& fc = static_cast<const FamilyClip&>(c);
         const GameMc* g = gameOf(const_cast<Clip&>(c));
         if (!g) return;
         bool game = c.currentFrame() == kGameStop;
-        look::card(p, w, h, game ? "" : (c.currentFrame() == 1 ? "🎲" : ""), "Blade board", boardText(*g, fc),
-                   fc.atEnd());
+        // The twin is a shop's display copy: it shows the same stage but never plays.
+        std::string text = playable ? boardText(*g, fc) : "A display copy of the board game on the porch";
+        look::card(p, w, h, game ? "" : (c.currentFrame() == 1 ? "🎲" : ""),
+                   playable ? "Blade board" : "Display board", text, fc.atEnd());
     };
     defineStagedClip(lib, className, s);
     // The reset frame: a passing frame back to the start of the walk.

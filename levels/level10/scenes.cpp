@@ -261,22 +261,26 @@ void addScenes(LevelConfig& c) {
                       .item = 4,
                       .caption = "Dustbin",
                       .props = {{"vryhcopy2_411", "binMc", 352, 200}},
+                      .itemPicture = false,
                       .rehide = {{"i4", {"crushedpaper_taken"}, {4}}}});
     addInerWindow(c, {.label = "iner2",
                       .item = 5,
                       .caption = "Crushed paper",
                       .props = {{"GBFGH_415", "paperMc", 352, 200}},
+                      .itemPicture = false,
                       .rehide = {{"i5", {"neatpaper_taken"}, {5}}}});
     addInerWindow(c, {.label = "iner3",
                       .item = 7,
                       .caption = "Clue paper",
                       .props = {{"ClueNote", "note", 262, 220}},
+                      .itemPicture = false,
                       .rehide = {{"i7", {"puzzlesolved2"}, {7}}},
                       .script = [](GameMc& g) { g.setFlag("clue_seen2"); }});
     addInerWindow(c, {.label = "iner4",
                       .item = 13,
                       .caption = "Torn paper piece",
                       .props = {{"TornGrid", "note", 362, 170}},
+                      .itemPicture = false,
                       .rehide = {{"i13", {"puzzlesolved5"}, {13}}},
                       .script = [](GameMc& g) { g.setFlag("clue_seen5"); }});
 }
