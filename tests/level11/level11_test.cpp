@@ -7,6 +7,8 @@
 #include "levels/level11/level.h"
 #include "tests/engine/level_harness.h"
 
+#include "platform/stage.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,6 +176,26 @@ TEST(Garage, AtTheStartOnlyTheBottomCarMovesAndFirstToThirdIsAlwaysBlocked) {
     }
     move(7, 8);
     EXPECT_TRUE(car(8)) << "down, along and up: cells 10 and 11 are free";
+}
+
+TEST(Garage, AStickLaidOnAnySlotTouchesThatSlotOnly) {
+    Garage t;
+    t.set({"open12", "open13"});
+    t.g().go("zoom28");
+    plat::ClipPtr stick = t.at("stickMc.match1");
+    ASSERT_TRUE(stick);
+    stick->gotoAndStop(1);
+    for (int n = 1; n <= 21; ++n) {
+        plat::ClipPtr slot = t.at("stickMc.stick" + std::to_string(n));
+        ASSERT_TRUE(slot) << n;
+        // The stick's centre on the slot's centre, as a drag lays it.
+        plat::Rect want = slot->stageBounds(), have = stick->stageBounds();
+        stick->x += want.x + want.w / 2 - (have.x + have.w / 2);
+        stick->y += want.y + want.h / 2 - (have.y + have.h / 2);
+        for (int m = 1; m <= 21; ++m)
+            EXPECT_EQ(plat::Stage::hitTestPixels(*stick, *t.at("stickMc.stick" + std::to_string(m))), m == n)
+                << "a stick on slot " << n << " and slot " << m;
+    }
 }
 
 TEST(Garage, TheDrawerWithItsHandleButNotOpenedWaitsForItsPull) {
