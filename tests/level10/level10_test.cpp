@@ -288,6 +288,56 @@ TEST(Exit, AContinuedGameWithTheKeyInShowsTheOpenDoorAndEndsOnThePorch) {
     EXPECT_FALSE(t.data().locked());
 }
 
+// ---------------------------------------------------------------- turning puzzles
+
+TEST(Turning, TheFirstTurnsMoveTheLooksTheirButtonsName) {
+    struct Case {
+        const char* scene;
+        const char* clip;
+        std::vector<const char*> flags;
+        std::vector<int> presses;
+        std::vector<std::pair<int, int>> looks; // piece, look afterwards
+    };
+    const Case cases[] = {
+        {"zoom29", "puzzleMc", {"open6", "allbuttons_hitted"}, {1}, {{1, 4}, {2, 1}, {3, 2}, {4, 3}}},
+        {"zoom29", "puzzleMc", {"open6", "allbuttons_hitted"}, {4}, {{2, 8}, {8, 2}}},
+        {"zoom29",
+         "puzzleMc",
+         {"open6", "allbuttons_hitted"},
+         {1, 1, 1, 1},
+         {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        // The wheel lid: the right edge of cell 2 turns down to its bottom edge.
+        {"zoom16", "wheelMc", {"open4"}, {2}, {{6, 2}, {7, 1}}},
+        {"zoom16", "wheelMc", {"open4"}, {1}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+    };
+    for (const Case& k : cases) {
+        Room t;
+        t.set(k.flags);
+        t.g().go(k.scene);
+        std::string clip = k.clip;
+        for (int b : k.presses)
+            ASSERT_TRUE(t.tap(clip + ".b" + std::to_string(b)));
+        for (auto [piece, look] : k.looks)
+            EXPECT_EQ(t.at(clip + ".m" + std::to_string(piece))->currentFrame(), look)
+                << clip << " piece " << piece;
+        EXPECT_FALSE(t.data().locked()) << clip << ": a turn takes no lock";
+    }
+}
+
+TEST(Turning, TheTileBoxShowsItsGameAtOnceWithInputLiveOnceBothButtonsAreIn) {
+    Room t;
+    t.set({"open6", "button_hitted1"});
+    t.put(1, 17);
+    t.g().go("zoom29");
+    ASSERT_EQ(t.at("puzzleMc")->currentLabel(), "a2");
+    t.dragItemOnto(17, "puzzleMc.bhit");
+    EXPECT_TRUE(t.stored("allbuttons_hitted"));
+    EXPECT_TRUE(t.data().locked());
+    t.wait(320);
+    EXPECT_EQ(t.at("puzzleMc")->currentLabel(), "a3");
+    EXPECT_FALSE(t.data().locked()) << "the cut-short button run gives the input back";
+}
+
 // ---------------------------------------------------------------- share
 
 TEST(Share, TheTitlePagesButtonsSendTheGamesAddressEncoded) {
