@@ -89,12 +89,35 @@ std::optional<plat::Point> LevelRoot::scrollPointFor(int item) {
     if (!s || !container || !bar || !bar->visibleOnStage()) return std::nullopt;
     if (StripLayout::inView(s->y, container->y)) return std::nullopt;
     // A press on the track centres the thumb there; aim for the slot's row in
-    // the middle of the window, so even a press that lands on the thumb itself
-    // (and so moves nothing) means the row is in view already.
+    // the middle of the window.
     double f = StripLayout::fractionShowing(s->y);
-    double along = f * std::max(0.0, bar->length - bar->thumbLength) + bar->thumbLength / 2;
+    double travel = std::max(0.0, bar->length - bar->thumbLength);
+    double along = f * travel + bar->thumbLength / 2;
+    // A press on the thumb grabs it and moves nothing; when the row is still out
+    // of view with the thumb over the aim, press the track's end on the row's side
+    // first (the next press, off the thumb now, centres the row).
+    double thumb = bar->fraction() * travel;
+    if (along >= thumb && along <= thumb + bar->thumbLength)
+        along = f < bar->fraction() ? 0.5 : bar->length - 0.5;
     return bar->horizontal ? bar->localToStage({along, bar->thickness / 2})
                            : bar->localToStage({bar->thickness / 2, along});
+}
+
+std::vector<StripSlot> LevelRoot::strip() {
+    std::vector<StripSlot> out;
+    GameMc* g = gameMc();
+    if (!g) return out;
+    for (int n = 1; n <= kSlots; ++n)
+        if (Clip* s = g->slot(n); s && g->placed[static_cast<size_t>(n)])
+            out.push_back({n, s->currentFrame(), s->visible});
+    return out;
+}
+
+std::vector<std::string> LevelRoot::sceneLabels() {
+    std::vector<std::string> out;
+    for (const SceneEntry& e : config().scenes)
+        out.push_back(e.label);
+    return out;
 }
 
 bool LevelRoot::locked() {

@@ -42,6 +42,8 @@ class LevelRoot : public plat::Clip, public LevelProbe {
     std::optional<bool> flag(const std::string& name) override;
     plat::Clip* slotHolding(int item) override;
     std::optional<plat::Point> scrollPointFor(int item) override;
+    std::vector<StripSlot> strip() override;
+    std::vector<std::string> sceneLabels() override;
     bool locked() override;
     std::optional<plat::Value> storeValue(const std::string& key) override;
     std::optional<std::vector<std::string>> routeTo(const std::string& label) override;

@@ -12,6 +12,14 @@
 
 namespace engine {
 
+// One occupied slot of the strip: the item it holds and whether it is shown
+// (an examined item's slot is hidden while its close-up is open).
+struct StripSlot {
+    int slot = 0;
+    int item = 0;
+    bool shown = false;
+};
+
 class LevelProbe {
   public:
     virtual ~LevelProbe() = default;
@@ -28,6 +36,10 @@ class LevelProbe {
         (void)item;
         return std::nullopt;
     }
+    // Every occupied slot of the strip, shown or hidden, in slot order.
+    virtual std::vector<StripSlot> strip() { return {}; }
+    // The labels of the level's scene table (pages, rooms and close-ups).
+    virtual std::vector<std::string> sceneLabels() { return {}; }
     virtual bool locked() = 0;
     virtual std::optional<plat::Value> storeValue(const std::string& key) = 0;
     // Hotspot names to tap, in order, from the scene shown now to a scene, or to

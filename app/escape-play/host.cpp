@@ -73,6 +73,23 @@ bool LauncherHost::locked() {
     return p && p->locked();
 }
 
+int LauncherHost::level() {
+    return main_ && main_->levelLoaded() ? main_->lev : 0;
+}
+
+std::vector<std::string> LauncherHost::sceneLabels() {
+    engine::LevelProbe* p = probe();
+    return p ? p->sceneLabels() : std::vector<std::string>{};
+}
+
+std::vector<play::GameHost::Slot> LauncherHost::strip() {
+    std::vector<Slot> out;
+    if (engine::LevelProbe* p = probe())
+        for (const engine::StripSlot& s : p->strip())
+            out.push_back({s.slot, s.item, s.shown});
+    return out;
+}
+
 std::optional<plat::Value> LauncherHost::storeValue(const std::string& key) {
     if (engine::LevelProbe* p = probe()) return p->storeValue(key);
     return std::nullopt;

@@ -29,6 +29,9 @@ class LauncherHost : public play::GameHost {
     plat::Clip* slotHolding(int item) override;
     std::optional<plat::Point> scrollPointFor(int item) override;
     bool locked() override;
+    int level() override;
+    std::vector<std::string> sceneLabels() override;
+    std::vector<Slot> strip() override;
     std::optional<plat::Value> storeValue(const std::string& key) override;
     std::optional<bool> completed(int level) override;
     std::optional<std::vector<std::string>> routeTo(const std::string& label) override;

@@ -1,5 +1,7 @@
 #include "app/player/player.h"
 
+#include "app/player/monkey.h"
+
 #include "platform/browser.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/loader.h"
@@ -10,10 +12,15 @@
 #include "platform/stage.h"
 #include "platform/store.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace play {
@@ -78,7 +85,23 @@ std::string typedText(const std::string& raw, const std::string& line) {
 struct Failure {
     int code;
     std::string message;
+    int invariant = 0;
 };
+
+// A stage point written "@X,Y" where a command takes a clip's name.
+std::optional<Point> pointArg(const std::string& s) {
+    if (s.size() < 4 || s[0] != '@') return std::nullopt;
+    double x = 0, y = 0;
+    char comma = 0;
+    std::istringstream in(s.substr(1));
+    if (!(in >> x >> comma >> y) || comma != ',' || !in.eof()) return std::nullopt;
+    return Point{x, y};
+}
+
+std::string pointText(Point p) {
+    return "@" + std::to_string(static_cast<long>(std::lround(p.x))) + "," +
+           std::to_string(static_cast<long>(std::lround(p.y)));
+}
 
 // One run of a script: the platform services and the stage, rebuilt on restart.
 class Session {
@@ -120,6 +143,7 @@ class Session {
         stage_->onFrameEnd([this] {
             stageClock_ = stage_->nowMicros();
             stores_->commit();
+            if (frameWatch) frameWatch();
         });
         if (opts_.trace) {
             stage_->trace = [this](const std::string& s) { say("trace: " + s); };
@@ -145,6 +169,10 @@ class Session {
 
     bool started() const { return started_; }
     plat::Stage& stage() { return *stage_; }
+    // Where the database file was set aside on the last start (empty: it loaded).
+    std::string storesSetAside() const { return stores_ ? stores_->setAside() : std::string(); }
+    // Runs at the end of every frame, after the stores commit (random play's checks).
+    std::function<void()> frameWatch;
 
     void frame() {
         stage_->advance(1000.0 / plat::kFrameRate);
@@ -193,8 +221,10 @@ class Session {
         return out;
     }
 
-    // A point where a press reaches the clip (or something inside it).
-    std::optional<Point> pressPoint(Clip& c) {
+    // A point where a press reaches the clip (or something inside it): the
+    // centre, else the first point of ever finer grids over its bounds, up to
+    // `finest` points a side.
+    std::optional<Point> pressPoint(Clip& c, int finest = 15) {
         plat::Rect b = c.stageBounds();
         if (b.empty() || !c.visibleOnStage()) return std::nullopt;
         auto reaches = [&](Point p) {
@@ -203,7 +233,7 @@ class Session {
         };
         Point centre{b.x + b.w / 2, b.y + b.h / 2};
         if (reaches(centre)) return centre;
-        for (int n = 3; n <= 15; n += 4)
+        for (int n = 3; n <= finest; n += 4)
             for (int i = 0; i < n; ++i)
                 for (int j = 0; j < n; ++j) {
                     Point p{b.x + b.w * (i + 0.5) / n, b.y + b.h * (j + 0.5) / n};
@@ -267,22 +297,34 @@ class Session {
     }
 
     void tapPath(const std::string& path) {
+        if (auto p = pointArg(path)) {
+            stage_->pointerDown(*p);
+            stage_->pointerUp(*p);
+            return;
+        }
         ClipPtr c = resolve(path);
         if (!c) throw Failure{1, "no clip named " + path + "; " + seen()};
         tapClip(*c, path);
     }
 
-    // Presses the clip, moves in eight steps, a frame each, and releases over the target.
-    void dragTo(Clip& what, Clip& target, const std::string& name) {
+    // Presses the clip, moves in eight steps, a frame each, and releases at the point.
+    void dragTo(Clip& what, Point to, const std::string& name) {
         auto from = pressPoint(what);
         if (!from) throw Failure{1, name + " cannot be pressed; " + seen()};
-        Point to = dropPoint(target);
         stage_->pointerDown(*from);
         for (int i = 1; i <= 8; ++i) {
             stage_->pointerMove({from->x + (to.x - from->x) * i / 8, from->y + (to.y - from->y) * i / 8});
             frame();
         }
         stage_->pointerUp(to);
+    }
+
+    // Where a drag lets go: a stage point written "@X,Y", or over a clip's drawn shapes.
+    Point targetPoint(const std::string& target) {
+        if (auto p = pointArg(target)) return *p;
+        ClipPtr c = resolve(target);
+        if (!c) throw Failure{1, "no clip named " + target + "; " + seen()};
+        return dropPoint(*c);
     }
 
     std::string dataDir() const { return dataDir_; }
@@ -302,17 +344,297 @@ class Session {
     std::unique_ptr<plat::Stage> stage_;
 };
 
+// ---------------------------------------------------------------- random play
+
+// The random play invariants, checked after every action ("monkey" turns them
+// on, and so does "invariants" in a script that reproduces a failure).
+class Checks {
+  public:
+    void watch(Session& s, GameHost& host) {
+        s.frameWatch = [this, &host] { frameEnd(host); };
+    }
+
+    void after(Session& s, GameHost& host, const std::vector<std::string>& w, bool now) {
+        frameEnd(host);
+        if (!completionFault_.empty()) fail(5, completionFault_);
+        if (std::string aside = s.storesSetAside(); !aside.empty())
+            fail(4, "the stores could not be loaded and were set aside as " + aside);
+        std::map<int, int> holder;
+        for (const GameHost::Slot& slot : host.strip())
+            if (auto [at, fresh] = holder.emplace(slot.item, slot.slot); !fresh)
+                fail(3, "item " + std::to_string(slot.item) + " is held by slots i" +
+                            std::to_string(at->second) + " and i" + std::to_string(slot.slot));
+        if (!now && w.size() == 2 && w[0] == "tap" && w[1] == "continuebtn") {
+            s.waitIdle();
+            std::string label = host.sceneLabel();
+            auto labels = host.sceneLabels();
+            if (label == "start" || std::find(labels.begin(), labels.end(), label) == labels.end())
+                fail(4, "Continue resumed at \"" + label + "\", not at a scene of the level");
+            if (host.locked()) fail(4, "after Continue the input stays locked at \"" + label + "\"");
+        }
+        if (host.locked() && s.stage().pendingOneShots() == 0) {
+            Clip* scene = host.sceneClip();
+            if (!scene || !Session::subtreePlaying(*scene))
+                fail(2, "the input is locked and nothing pending will unlock it; " + s.seen());
+        }
+    }
+
+  private:
+    [[noreturn]] static void fail(int invariant, const std::string& what) {
+        throw Failure{
+            1, "invariant " + std::to_string(invariant) + " (" + invariantName(invariant) + "): " + what,
+            invariant};
+    }
+
+    // A completion must follow the end page: the scene is watched every frame.
+    void frameEnd(GameHost& host) {
+        int level = host.level();
+        if (level == 0) return;
+        if (level != level_) {
+            level_ = level;
+            completed_.reset();
+            sawEnd_ = false;
+        }
+        if (host.sceneLabel() == "end") sawEnd_ = true;
+        bool done = host.completed(level).value_or(false);
+        if (completed_ && done && !*completed_ && !sawEnd_ && completionFault_.empty())
+            completionFault_ =
+                "level " + std::to_string(level) + " was recorded as completed without its end page";
+        completed_ = done;
+    }
+
+    int level_ = 0;
+    bool sawEnd_ = false;
+    std::optional<bool> completed_;
+    std::string completionFault_;
+};
+
+// Chooses random actions on the game as it stands, as script lines, so that
+// they go through the same input path as every script and replay as one.
+class Monkey {
+  public:
+    Monkey(int level, long total, uint64_t seed) : level_(level), total_(total), seed_(seed), random_(seed) {}
+
+    bool more() const { return played_ < total_; }
+    long played() const { return played_; }
+    int level() const { return level_; }
+    uint64_t seed() const { return seed_; }
+
+    // The next action as a script line ("now ..." when it is sent without
+    // waiting). An action that waits has waited already when this returns.
+    std::string next(Session& s, GameHost& host) {
+        ++played_;
+        if (host.level() != level_) {
+            s.waitIdle();
+            return "open " + std::to_string(level_);
+        }
+        if (!queued_.empty()) {
+            s.waitIdle();
+            std::string line = queued_.front();
+            queued_.pop_front();
+            if (line == "continue")
+                line =
+                    pressable(s, "continuebtn") && random_.chance(0.85) ? "tap continuebtn" : "tap playbtn";
+            if (pressable(s, line.substr(4))) return line;
+            return choose(s, host, false);
+        }
+        bool now = random_.chance(0.2);
+        if (!now) s.waitIdle();
+        std::string line = choose(s, host, now);
+        return now ? "now " + line : line;
+    }
+
+  private:
+    enum Kind { TapClip, TapPoint, Drag, Examine, Close, Down, Back, Menu, Wait, Restart };
+
+    std::string choose(Session& s, GameHost& host, bool now) {
+        static const std::vector<int> weights = {340, 80, 160, 70, 40, 60, 20, 20, 140, 8};
+        switch (static_cast<Kind>(random_.pick(weights))) {
+        case TapClip:
+            break;
+        case TapPoint:
+            return "tap " + randomPoint();
+        case Drag:
+            if (int item = shownItem(s, host))
+                return "drag " + std::to_string(item) + " " + dropTarget(s, host);
+            break;
+        case Examine:
+            if (int item = shownItem(s, host)) return "examine " + std::to_string(item);
+            break;
+        case Close:
+            if (pressable(s, "closeBtn")) return "tap closeBtn";
+            break;
+        case Down:
+            if (pressable(s, "downbtn")) return "tap downbtn";
+            break;
+        case Back:
+            return "back";
+        case Menu:
+            if (now || !pressable(s, "menubtn")) break;
+            queued_.push_back(random_.chance(0.8)   ? "tap menuPanel.resumebtn"
+                              : random_.chance(0.5) ? "tap menuPanel.tolevelbtn"
+                                                    : "tap menuPanel.totitlebtn");
+            return "tap menubtn";
+        case Wait: {
+            int ms = random_.chance(0.7)   ? random_.between(20, 400)
+                     : random_.chance(0.7) ? random_.between(400, 2500)
+                                           : random_.between(2500, 12000);
+            return "wait " + std::to_string(ms);
+        }
+        case Restart:
+            if (now) break;
+            queued_.push_back("continue");
+            return "restart";
+        }
+        return tapOnClip(s, host);
+    }
+
+    // A tap on a clip that takes a press now, by its name when its name finds it.
+    std::string tapOnClip(Session& s, GameHost& host) {
+        Clip* scene = host.sceneClip();
+        std::vector<Clip*> takers, all;
+        if (scene) collect(*scene, takers, all);
+        for (int tries = 0; tries < 4 && !takers.empty(); ++tries) {
+            Clip* c = takers[random_.below(takers.size())];
+            if (auto p = s.pressPoint(*c, kCoarse)) {
+                if (auto path = nameOf(s, *scene, *c)) return "tap " + *path;
+                return "tap " + pointText(*p);
+            }
+        }
+        return "tap " + randomPoint();
+    }
+
+    std::string dropTarget(Session& s, GameHost& host) {
+        Clip* scene = host.sceneClip();
+        std::vector<Clip*> takers, all;
+        if (scene && random_.chance(0.6)) collect(*scene, takers, all);
+        if (!all.empty()) {
+            Clip* c = all[random_.below(all.size())];
+            if (auto path = nameOf(s, *scene, *c)) return *path;
+            plat::Rect b = c->stageBounds();
+            return pointText({b.x + b.w / 2, b.y + b.h / 2});
+        }
+        return randomPoint();
+    }
+
+    std::string randomPoint() {
+        return pointText({static_cast<double>(random_.below(static_cast<uint64_t>(plat::kStageWidth))),
+                          static_cast<double>(random_.below(static_cast<uint64_t>(plat::kStageHeight)))});
+    }
+
+    // A random item whose slot a press reaches now, or would reach once the
+    // scroll bar (which a press reaches now) has brought it into view.
+    int shownItem(Session& s, GameHost& host) {
+        std::vector<int> items;
+        ClipPtr bar = s.resolve("scrollBar");
+        for (const GameHost::Slot& slot : host.strip()) {
+            Clip* c = slot.shown ? host.slotHolding(slot.item) : nullptr;
+            if (!c) continue;
+            auto scroll = host.scrollPointFor(slot.item);
+            Clip* hit = scroll ? s.stage().hitTest(*scroll) : nullptr;
+            if (scroll ? bar && hit && bar->contains(hit) : s.pressPoint(*c, kCoarse).has_value())
+                items.push_back(slot.item);
+        }
+        return items.empty() ? 0 : items[random_.below(items.size())];
+    }
+
+    // The visible clips under c that a press could reach: the named ones
+    // (hotspots, parts, buttons, slots: their presses bubble up to the scene's
+    // own listeners) and any that listens for a press itself; and every visible
+    // named clip (drop targets).
+    static void collect(Clip& c, std::vector<Clip*>& takers, std::vector<Clip*>& all) {
+        for (const ClipPtr& k : c.children()) {
+            if (!k->visible || k->dead()) continue;
+            if (!k->name.empty()) all.push_back(k.get());
+            if (k->mouseEnabled && (!k->name.empty() || listens(*k))) takers.push_back(k.get());
+            if (k->mouseChildren) collect(*k, takers, all);
+        }
+    }
+
+    static bool listens(const Clip& c) {
+        return c.hasListeners(plat::EventType::Press) || c.hasListeners(plat::EventType::Release) ||
+               c.hasListeners(plat::EventType::Click);
+    }
+
+    // The dotted name that finds c from the scene, when there is one.
+    static std::optional<std::string> nameOf(Session& s, Clip& scene, Clip& c) {
+        std::string path;
+        for (Clip* at = &c; at && at != &scene; at = at->parent()) {
+            const std::string& part = at->name.empty() ? at->className() : at->name;
+            if (part.empty() || !at->parent()) return std::nullopt;
+            path = path.empty() ? part : part + "." + path;
+        }
+        if (path.empty() || s.resolve(path).get() != &c) return std::nullopt;
+        return path;
+    }
+
+    static bool pressable(Session& s, const std::string& path) {
+        ClipPtr c = s.resolve(path);
+        return c && s.pressPoint(*c, kCoarse);
+    }
+
+    // The monkey looks for a press point on a coarse grid only (it tries many
+    // clips); the command it sends finds the same point or an earlier one.
+    static constexpr int kCoarse = 3;
+
+    int level_;
+    long total_;
+    long played_ = 0;
+    uint64_t seed_;
+    MonkeyRandom random_;
+    std::deque<std::string> queued_; // what follows a menu press or a restart
+};
+
+// What a script's random play leaves for the report: the lines the script
+// played before it, the actions played, and the failure.
+struct MonkeyRecord {
+    bool failed = false;
+    int level = 0;
+    uint64_t seed = 0;
+    long action = 0;
+    std::vector<std::string> before;
+    std::vector<std::string> actions;
+};
+
 } // namespace
 
-PlayResult runScript(const std::string& script, GameHost& host, const PlayerOptions& opts) {
+namespace {
+
+// Plays a script; random play ("monkey") feeds its actions in as lines.
+PlayResult playScript(const std::string& script, GameHost& host, const PlayerOptions& opts,
+                      MonkeyRecord* record) {
     Session s(host, opts);
     std::istringstream in(script);
     std::string raw;
     int lineNo = 0;
     auto bad = [&](const std::string& why) { throw Failure{2, why}; };
+    std::optional<Checks> checks;
+    std::unique_ptr<Monkey> monkey;
+    std::vector<std::string> played;    // the script's lines so far, for a reproducing script
+    std::vector<std::string> lastWords; // the last action, for the checks after it
+    bool lastNow = false, checkPending = false, waited = false;
+    // The next line: the monkey's next action while it plays, else the script's.
+    auto nextLine = [&] {
+        if (monkey && monkey->more()) {
+            raw = monkey->next(s, host);
+            waited = raw.rfind("now ", 0) != 0;
+            if (record) record->actions.push_back(raw);
+            return true;
+        }
+        monkey.reset();
+        waited = false;
+        if (!std::getline(in, raw)) return false;
+        ++lineNo;
+        return true;
+    };
+    auto check = [&] {
+        if (checks && checkPending) checks->after(s, host, lastWords, lastNow);
+        checkPending = false;
+    };
     try {
-        while (std::getline(in, raw)) {
-            ++lineNo;
+        for (;;) {
+            check();
+            if (!nextLine()) break;
             std::string line = raw.substr(0, raw.find('#'));
             auto w = split(line);
             if (w.empty()) continue;
@@ -322,6 +644,10 @@ PlayResult runScript(const std::string& script, GameHost& host, const PlayerOpti
                 w.erase(w.begin());
                 if (w.empty()) bad("\"now\" needs an action");
             }
+            if (!monkey) played.push_back(raw.substr(0, raw.find_last_not_of(" \t\r") + 1));
+            lastWords = w;
+            lastNow = now;
+            checkPending = true;
             const std::string& cmd = w[0];
             auto need = [&](size_t n) {
                 if (w.size() < n + 1) bad(cmd + " needs " + std::to_string(n) + " argument(s)");
@@ -339,7 +665,7 @@ PlayResult runScript(const std::string& script, GameHost& host, const PlayerOpti
             }
             if (!s.started()) throw Failure{2, "the game is not running: start the script with launch"};
             bool isExpect = cmd == "expect";
-            if (!now) s.waitIdle();
+            if (!now && !waited) s.waitIdle();
 
             if (cmd == "open") {
                 need(1);
@@ -383,6 +709,10 @@ PlayResult runScript(const std::string& script, GameHost& host, const PlayerOpti
                 }
             } else if (cmd == "press") {
                 need(1);
+                if (auto p = pointArg(w[1])) {
+                    s.stage().pointerDown(*p);
+                    continue;
+                }
                 ClipPtr c = s.resolve(w[1]);
                 if (!c) throw Failure{1, "no clip named " + w[1] + "; " + s.seen()};
                 auto p = s.pressPoint(*c);
@@ -393,16 +723,17 @@ PlayResult runScript(const std::string& script, GameHost& host, const PlayerOpti
             } else if (cmd == "drag") {
                 need(2);
                 int item = intArg(1);
-                ClipPtr target = s.resolve(w[2]);
-                if (!target) throw Failure{1, "no clip named " + w[2] + "; " + s.seen()};
-                s.dragTo(*s.slotFor(item, w[1]), *target, "the slot of item " + w[1]);
+                if (!pointArg(w[2]) && !s.resolve(w[2]))
+                    throw Failure{1, "no clip named " + w[2] + "; " + s.seen()};
+                Clip* slot = s.slotFor(item, w[1]);
+                Point to = s.targetPoint(w[2]); // after the strip has scrolled
+                s.dragTo(*slot, to, "the slot of item " + w[1]);
             } else if (cmd == "dragclip") {
                 need(2);
                 ClipPtr from = s.resolve(w[1]);
                 if (!from) throw Failure{1, "no clip named " + w[1] + "; " + s.seen()};
-                ClipPtr target = s.resolve(w[2]);
-                if (!target) throw Failure{1, "no clip named " + w[2] + "; " + s.seen()};
-                s.dragTo(*from, *target, w[1]);
+                Point to = s.targetPoint(w[2]);
+                s.dragTo(*from, to, w[1]);
             } else if (cmd == "examine") {
                 need(1);
                 int item = intArg(1);
@@ -437,6 +768,21 @@ PlayResult runScript(const std::string& script, GameHost& host, const PlayerOpti
             } else if (cmd == "restart") {
                 s.boot();
                 if (!now) s.waitIdle();
+            } else if (cmd == "monkey") {
+                need(1);
+                long actions = intArg(1);
+                uint64_t seed = w.size() > 2 ? static_cast<uint64_t>(intArg(2))
+                                             : static_cast<uint64_t>(std::time(nullptr)) % 1000000000u;
+                int level = host.level();
+                if (level == 0) throw Failure{2, "monkey: open a level first"};
+                if (!checks) checks.emplace().watch(s, host);
+                played.pop_back(); // the reproducing script replays the actions instead
+                monkey = std::make_unique<Monkey>(level, actions, seed);
+                if (record) *record = {false, level, seed, 0, played, {}};
+                checkPending = false;
+            } else if (cmd == "invariants") {
+                if (!checks) checks.emplace().watch(s, host);
+                checkPending = false;
             } else if (cmd == "shot") {
                 need(1);
                 fs::path out = opts.shotsDir.empty() ? fs::path(w[1]) : fs::path(opts.shotsDir) / w[1];
@@ -489,10 +835,88 @@ PlayResult runScript(const std::string& script, GameHost& host, const PlayerOpti
                 bad("unknown command \"" + cmd + "\"");
             }
         }
+        check();
     } catch (const Failure& f) {
-        return {f.code, lineNo, f.message};
+        PlayResult r{f.code, lineNo, f.message, f.invariant};
+        if (monkey) {
+            r.actions = monkey->played();
+            r.message = "random play on level " + std::to_string(monkey->level()) + ", seed " +
+                        std::to_string(monkey->seed()) + ": action " + std::to_string(r.actions) + ": " +
+                        f.message;
+            if (record) {
+                record->failed = true;
+                record->action = r.actions;
+            }
+        }
+        return r;
+    } catch (const std::exception& e) {
+        // Invariant 1: nothing the game does may throw out of it.
+        PlayResult r{1, lineNo, std::string("invariant 1 (") + invariantName(1) + "): " + e.what(), 1};
+        if (monkey && record) {
+            record->failed = true;
+            record->action = r.actions = monkey->played();
+        }
+        return r;
     }
     return {0, lineNo, {}};
+}
+
+// Shortens a failed random play and writes the script that reproduces it.
+std::string writeRepro(const MonkeyRecord& rec, const PlayResult& failure, GameHost& host,
+                       const PlayerOptions& opts) {
+    PlayerOptions quiet = opts;
+    quiet.trace = false;
+    quiet.dataDir.clear();
+    quiet.shotsDir.clear();
+    quiet.out = [](const std::string&) {};
+    auto textOf = [&](const std::vector<std::string>& actions) {
+        ReproScript repro{rec.level,       rec.seed,   rec.action, failure.invariant,
+                          failure.message, rec.before, actions};
+        return repro;
+    };
+    size_t head = rec.before.size() + 1; // the lines before the first action, "invariants" included
+    Replay replay = [&](const std::vector<std::string>& actions) -> std::optional<size_t> {
+        ReproScript repro = textOf(actions);
+        std::string text;
+        for (const std::string& line : repro.before)
+            text += line + "\n";
+        text += "invariants\n";
+        for (const std::string& line : actions)
+            text += line + "\n";
+        PlayResult r = playScript(text, host, quiet, nullptr);
+        if (r.exitCode != 1 || r.invariant != failure.invariant || static_cast<size_t>(r.line) <= head)
+            return std::nullopt;
+        // An action that could not be played must fail the same way.
+        if (failure.invariant == 0 && failure.message.find(r.message) == std::string::npos)
+            return std::nullopt;
+        return static_cast<size_t>(r.line) - head;
+    };
+    auto deadline = std::chrono::steady_clock::now() +
+                    std::chrono::milliseconds(static_cast<long>(opts.shortenSeconds * 1000));
+    std::vector<std::string> actions = shortenActions(rec.actions, replay, deadline);
+    fs::path dir = opts.reproDir.empty() ? fs::path(".") : fs::path(opts.reproDir);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    fs::path file =
+        dir / ("monkey-level" + std::to_string(rec.level) + "-seed" + std::to_string(rec.seed) + ".play");
+    std::ofstream out(file);
+    out << textOf(actions).text();
+    return out ? file.string() : std::string();
+}
+
+} // namespace
+
+PlayResult runScript(const std::string& script, GameHost& host, const PlayerOptions& opts) {
+    MonkeyRecord record;
+    PlayResult r = playScript(script, host, opts, &record);
+    if (record.failed) r.repro = writeRepro(record, r, host, opts);
+    return r;
+}
+
+PlayResult runMonkey(int level, long actions, uint64_t seed, GameHost& host, const PlayerOptions& opts) {
+    std::string script = "launch\nopen " + std::to_string(level) + "\nmonkey " + std::to_string(actions) +
+                         " " + std::to_string(seed) + "\n";
+    return runScript(script, host, opts);
 }
 
 PlayResult runScriptFile(const std::string& path, GameHost& host, const PlayerOptions& options) {

@@ -10,6 +10,7 @@
 #include "platform/geometry.h"
 #include "platform/value.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +64,16 @@ class GameHost {
         (void)item;
     }
     virtual bool locked() { return false; }
+    // The number of the level being played (0: none is open), its scene labels,
+    // and every occupied slot of its strip, shown or hidden: what random play
+    // checks its invariants on.
+    virtual int level() { return 0; }
+    virtual std::vector<std::string> sceneLabels() { return {}; }
+    struct Slot {
+        int slot = 0, item = 0;
+        bool shown = false;
+    };
+    virtual std::vector<Slot> strip() { return {}; }
     virtual std::optional<plat::Value> storeValue(const std::string& key) {
         return std::nullopt;
         (void)key;
@@ -91,16 +102,30 @@ struct PlayerOptions {
     std::string levelsDir; // where the level modules are; empty: "levels" beside the executable
     bool trace = false;
     std::function<void(const std::string&)> out; // trace and messages; default stdout
+    // Random play: where a failure's reproducing script is written (empty: the
+    // current folder), and how long its shortening may take at most.
+    std::string reproDir;
+    double shortenSeconds = 120;
 };
 
 struct PlayResult {
     int exitCode = 0; // 0 passed, 1 failed expectation or unresolvable name, 2 bad script
     int line = 0;
     std::string message;
+    int invariant = 0; // the random play invariant that failed (1..5), or 0
+    long actions = 0;  // random actions played (all of them, or up to the failing one)
+    std::string repro; // the reproducing script written on a random play failure
 };
 
 // Runs a script text against a game host.
 PlayResult runScript(const std::string& script, GameHost& host, const PlayerOptions& options);
 PlayResult runScriptFile(const std::string& path, GameHost& host, const PlayerOptions& options);
+
+// Random play on one level from a fresh start: launch, open the level, then
+// `actions` random actions from `seed` with the invariants checked after each
+// (the script command "monkey N [SEED]" does the same from wherever a script
+// stands). On a failure the result names the seed, the action and the
+// invariant, and a shortened script that reproduces it is written.
+PlayResult runMonkey(int level, long actions, uint64_t seed, GameHost& host, const PlayerOptions& options);
 
 } // namespace play
