@@ -13,15 +13,20 @@
 #include "platform/store.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace play {
 
@@ -594,6 +599,17 @@ struct MonkeyRecord {
     long action = 0;
     std::vector<std::string> before;
     std::vector<std::string> actions;
+    int streamFd = -1; // where a child process tells its parent each line it plays
+
+    void stream(const std::string& line) const {
+        if (streamFd < 0) return;
+        std::string out = line + "\n";
+        for (size_t done = 0; done < out.size();) {
+            ssize_t n = ::write(streamFd, out.data() + done, out.size() - done);
+            if (n <= 0) return;
+            done += static_cast<size_t>(n);
+        }
+    }
 };
 
 } // namespace
@@ -618,13 +634,17 @@ PlayResult playScript(const std::string& script, GameHost& host, const PlayerOpt
         if (monkey && monkey->more()) {
             raw = monkey->next(s, host);
             waited = raw.rfind("now ", 0) != 0;
-            if (record) record->actions.push_back(raw);
+            if (record) {
+                record->actions.push_back(raw);
+                record->stream("A " + raw);
+            }
             return true;
         }
         monkey.reset();
         waited = false;
         if (!std::getline(in, raw)) return false;
         ++lineNo;
+        if (record) record->stream("L " + std::to_string(lineNo));
         return true;
     };
     auto check = [&] {
@@ -778,7 +798,7 @@ PlayResult playScript(const std::string& script, GameHost& host, const PlayerOpt
                 if (!checks) checks.emplace().watch(s, host);
                 played.pop_back(); // the reproducing script replays the actions instead
                 monkey = std::make_unique<Monkey>(level, actions, seed);
-                if (record) *record = {false, level, seed, 0, played, {}};
+                if (record) *record = {false, level, seed, 0, played, {}, record->streamFd};
                 checkPending = false;
             } else if (cmd == "invariants") {
                 if (!checks) checks.emplace().watch(s, host);
@@ -862,13 +882,115 @@ PlayResult playScript(const std::string& script, GameHost& host, const PlayerOpt
 }
 
 // Shortens a failed random play and writes the script that reproduces it.
-std::string writeRepro(const MonkeyRecord& rec, const PlayResult& failure, GameHost& host,
-                       const PlayerOptions& opts) {
+using Play = std::function<PlayResult(const std::string& script)>;
+
+PlayerOptions quietly(const PlayerOptions& opts) {
     PlayerOptions quiet = opts;
     quiet.trace = false;
     quiet.dataDir.clear();
     quiet.shotsDir.clear();
     quiet.out = [](const std::string&) {};
+    return quiet;
+}
+
+// A script played in a child process, so that a crash there (invariant 1) is a
+// result here: the child streams each line it starts and the random actions it
+// plays, then its result.
+struct Guarded {
+    PlayResult result;
+    bool crashed = false;
+    std::string how; // how the child ended when it crashed
+    int lastLine = 0;
+    std::vector<std::string> actions;
+};
+
+std::string oneLine(std::string s) {
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    return s;
+}
+
+Guarded playGuarded(const std::string& script, GameHost& host, const PlayerOptions& opts,
+                    const std::function<void(MonkeyRecord&, PlayResult&)>& onFailure) {
+    Guarded g;
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        g.result = {2, 0, "random play: no pipe to a child process"};
+        return g;
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        g.result = {2, 0, "random play: cannot start a child process"};
+        return g;
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        MonkeyRecord record;
+        record.streamFd = fds[1];
+        PlayResult r = playScript(script, host, opts, &record);
+        if (record.failed && onFailure) onFailure(record, r);
+        record.stream("R " + std::to_string(r.exitCode) + " " + std::to_string(r.invariant) + " " +
+                      std::to_string(r.line) + " " + std::to_string(r.actions));
+        record.stream("M " + oneLine(r.message));
+        record.stream("F " + oneLine(r.repro));
+        ::close(fds[1]);
+        ::_exit(0); // no exit handlers: the parent's belong to the parent
+    }
+    ::close(fds[1]);
+    std::string got;
+    char buf[65536];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        got.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    bool finished = false;
+    std::istringstream lines(got);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.size() < 2) continue;
+        std::string rest = line.substr(2);
+        switch (line[0]) {
+        case 'A':
+            g.actions.push_back(rest);
+            break;
+        case 'L':
+            g.lastLine = std::atoi(rest.c_str());
+            break;
+        case 'R': {
+            std::istringstream in(rest);
+            in >> g.result.exitCode >> g.result.invariant >> g.result.line >> g.result.actions;
+            finished = true;
+            break;
+        }
+        case 'M':
+            g.result.message = rest;
+            break;
+        case 'F':
+            g.result.repro = rest;
+            break;
+        }
+    }
+    if (finished && WIFEXITED(status) && WEXITSTATUS(status) == 0) return g;
+    g.crashed = true;
+    g.how = WIFSIGNALED(status)
+                ? std::string("the game crashed (signal ") + std::to_string(WTERMSIG(status)) + ", " +
+                      strsignal(WTERMSIG(status)) + ")"
+                : "the game stopped with exit status " + std::to_string(WEXITSTATUS(status)) +
+                      " (a sanitizer's report, or an exit of its own)";
+    return g;
+}
+
+std::string writeRepro(const MonkeyRecord& rec, const PlayResult& failure, const Play& play,
+                       const PlayerOptions& opts) {
     auto textOf = [&](const std::vector<std::string>& actions) {
         ReproScript repro{rec.level,       rec.seed,   rec.action, failure.invariant,
                           failure.message, rec.before, actions};
@@ -883,7 +1005,7 @@ std::string writeRepro(const MonkeyRecord& rec, const PlayResult& failure, GameH
         text += "invariants\n";
         for (const std::string& line : actions)
             text += line + "\n";
-        PlayResult r = playScript(text, host, quiet, nullptr);
+        PlayResult r = play(text);
         if (r.exitCode != 1 || r.invariant != failure.invariant || static_cast<size_t>(r.line) <= head)
             return std::nullopt;
         // An action that could not be played must fail the same way.
@@ -904,19 +1026,51 @@ std::string writeRepro(const MonkeyRecord& rec, const PlayResult& failure, GameH
     return out ? file.string() : std::string();
 }
 
+// What a failure of random play writes: the shortened reproducing script.
+void reportFailure(GameHost& host, const PlayerOptions& opts, MonkeyRecord& record, PlayResult& r) {
+    PlayerOptions quiet = quietly(opts);
+    r.repro = writeRepro(
+        record, r, [&](const std::string& text) { return playScript(text, host, quiet, nullptr); }, opts);
+}
+
 } // namespace
 
 PlayResult runScript(const std::string& script, GameHost& host, const PlayerOptions& opts) {
     MonkeyRecord record;
     PlayResult r = playScript(script, host, opts, &record);
-    if (record.failed) r.repro = writeRepro(record, r, host, opts);
+    if (record.failed) reportFailure(host, opts, record, r);
     return r;
 }
 
 PlayResult runMonkey(int level, long actions, uint64_t seed, GameHost& host, const PlayerOptions& opts) {
     std::string script = "launch\nopen " + std::to_string(level) + "\nmonkey " + std::to_string(actions) +
                          " " + std::to_string(seed) + "\n";
-    return runScript(script, host, opts);
+    // The run goes on in a child process; a crash there is reported like any
+    // other failure, and shortened by replays that each run in a child too.
+    Guarded g = playGuarded(script, host, opts, [&](MonkeyRecord& record, PlayResult& r) {
+        reportFailure(host, opts, record, r);
+    });
+    if (!g.crashed) return g.result;
+    MonkeyRecord record{true,
+                        level,
+                        seed,
+                        static_cast<long>(g.actions.size()),
+                        {"launch", "open " + std::to_string(level)},
+                        g.actions};
+    PlayResult r{1, 3, "", 1, record.action};
+    std::string what = "invariant 1 (" + invariantName(1) + "): " + g.how;
+    r.message = "random play on level " + std::to_string(level) + ", seed " + std::to_string(seed) +
+                ": action " + std::to_string(r.actions) + ": " + what;
+    PlayerOptions quiet = quietly(opts);
+    r.repro = writeRepro(
+        record, r,
+        [&](const std::string& text) {
+            Guarded replay = playGuarded(text, host, quiet, nullptr);
+            if (!replay.crashed) return replay.result;
+            return PlayResult{1, replay.lastLine, what, 1};
+        },
+        opts);
+    return r;
 }
 
 PlayResult runScriptFile(const std::string& path, GameHost& host, const PlayerOptions& options) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -72,6 +73,7 @@ class RoomHost : public play::GameHost {
             scene_->after(100, [this] { completed_ = true; });
         }
         if (name == "continuebtn") scene_->gotoAndStop(1); // back to "start": not a resume
+        if (name == "crashbtn") std::abort();
     }
 
     std::vector<std::string> buttons_;
@@ -161,6 +163,22 @@ TEST(MonkeyRun, AFailureIsShortenedIntoAScriptThatReproducesIt) {
     auto replay = play::runScriptFile(r.repro, again, quiet(dir.path));
     EXPECT_EQ(replay.exitCode, 1);
     EXPECT_EQ(replay.invariant, 2) << replay.message;
+}
+
+TEST(MonkeyRun, ACrashIsReportedAndShortenedLikeAnyFailure) {
+    TempDir dir;
+    RoomHost host({"plainbtn", "waitbtn", "crashbtn"});
+    auto r = play::runMonkey(1, 2000, 5, host, quiet(dir.path));
+    ASSERT_EQ(r.exitCode, 1) << r.message;
+    EXPECT_EQ(r.invariant, 1) << r.message;
+    EXPECT_NE(r.message.find("signal"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("action " + std::to_string(r.actions)), std::string::npos) << r.message;
+    ASSERT_FALSE(r.repro.empty());
+    std::string text = readFile(r.repro);
+    size_t at = text.find("\ninvariants\n");
+    ASSERT_NE(at, std::string::npos) << text;
+    std::string actions = text.substr(at + 12);
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), '\n'), 1) << text;
 }
 
 TEST(MonkeyRun, ASeedPlaysTheSameRun) {
