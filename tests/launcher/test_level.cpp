@@ -51,20 +51,18 @@ plat::Library buildLibrary() {
     scene.draw = [](const plat::Clip&, plat::Painter& p) {
         p.rect({0, 0, plat::kStageWidth, plat::kStageHeight}, plat::Color::rgb(0x224433));
     };
-    scene.scripts[1] = [](plat::Clip& c) {
-        c.stop();
-        plat::ClipPtr b = c.child("finishbtn");
-        plat::Clip* s = &c;
-        b->buttonMode = true;
-        b->on(plat::EventType::Click, "finishfun", [s](plat::Event&) { s->gotoAndStop("end"); });
+    // Each page stops and arms its button, which sends the scene to the other page.
+    auto page = [](const char* button, const char* to) {
+        return [button, to](plat::Clip& c) {
+            c.stop();
+            plat::ClipPtr b = c.child(button);
+            plat::Clip* s = &c;
+            b->buttonMode = true;
+            b->on(plat::EventType::Click, "gofun", [s, to](plat::Event&) { s->gotoAndStop(to); });
+        };
     };
-    scene.scripts[2] = [](plat::Clip& c) {
-        c.stop();
-        plat::ClipPtr b = c.child("playagnbtn");
-        plat::Clip* s = &c;
-        b->buttonMode = true;
-        b->on(plat::EventType::Click, "playagnfn", [s](plat::Event&) { s->gotoAndStop("start"); });
-    };
+    scene.scripts[1] = page("finishbtn", "end");
+    scene.scripts[2] = page("playagnbtn", "start");
 
     plat::ClipClass& root = lib.define("LevelRoot");
     root.make = [] { return std::make_shared<TestRoot>(); };
