@@ -235,17 +235,8 @@ void defineParts(plat::Library& lib) {
                true)
             .hit = false;
     };
-    ReactClipSpec man1{.flag = "man_hitted1"};
-    man1.opening = {.frames = 14};
-    man1.look.draw = [](const Clip& c, plat::Painter& p) {
-        p.circle(36, 36, 34, Color::rgb(0x1E140A), look::kGold, 3).hit = false;
-        if (c.currentFrame() > 1) p.picture({8, 8, 56, 56}, "🪆").hit = false;
-    };
-    defineReactClip(lib, "bgbh_92", man1);
-    ReactClipSpec man2{.flag = "man_hitted2"};
-    man2.opening = {.frames = 14};
-    man2.look.draw = man1.look.draw;
-    defineReactClip(lib, "dffedf_94", man2);
+    defineReactClip(lib, "bgbh_92", look::socket("man_hitted1", 14, "🪆", 72));
+    defineReactClip(lib, "dffedf_94", look::socket("man_hitted2", 14, "🧸", 72));
     look::defineHit(lib, "GridDollHit", 300, 110, "🧸", "a2");
 }
 

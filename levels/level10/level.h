@@ -79,6 +79,9 @@ void defineNote(plat::Library& lib, const std::string& className, std::string em
 // frame 1) holds on the clip it stands in.
 void defineHit(plat::Library& lib, const std::string& className, double w, double h, std::string emoji,
                std::string parentAt = {});
+// A place that shows the item set in it: an empty ring of diameter `size` until
+// its drop plays it from frame 2, when the item grows in and stays (frames in all).
+engine::ReactClipSpec socket(std::string flag, int frames, std::string emoji, double size);
 } // namespace look
 
 template <class Random> std::vector<int> drawOrder(std::vector<int> arr, Random&& random) {

@@ -36,18 +36,6 @@ CycleDialSpec lock(const char* solved, std::vector<int> answer, std::vector<std:
     return s;
 }
 
-// A lever socket of the drawer: empty, or the lever set in it.
-void defineLeverSocket(plat::Library& lib, const std::string& className, std::string flag,
-                       std::string emoji) {
-    ReactClipSpec r{.flag = flag};
-    r.opening = {.frames = 12};
-    r.look.draw = [emoji](const Clip& c, plat::Painter& p) {
-        p.circle(32, 32, 30, Color::rgb(0x1E140A), look::kGold, 3).hit = false;
-        if (c.currentFrame() > 1) p.picture({10, 10, 44, 44}, emoji).hit = false;
-    };
-    defineReactClip(lib, className, r);
-}
-
 } // namespace
 
 void defineLocks(LevelConfig&, plat::Library& lib) {
@@ -86,10 +74,11 @@ void defineLocks(LevelConfig&, plat::Library& lib) {
     }());
 
     // The lever drawer: four sockets, then four dials.
-    defineLeverSocket(lib, "edcopy_373", "lever_hitted1", "🕹️");
-    defineLeverSocket(lib, "edd_372", "lever_hitted2", "🪝");
-    defineLeverSocket(lib, "dty_370", "lever_hitted3", "🔧");
-    defineLeverSocket(lib, "zzz_371", "lever_hitted4", "🔨");
+    // Any lever fills the next free socket: each shows "a lever".
+    defineReactClip(lib, "edcopy_373", look::socket("lever_hitted1", 12, "🕹️", 64));
+    defineReactClip(lib, "edd_372", look::socket("lever_hitted2", 12, "🕹️", 64));
+    defineReactClip(lib, "dty_370", look::socket("lever_hitted3", 12, "🕹️", 64));
+    defineReactClip(lib, "zzz_371", look::socket("lever_hitted4", 12, "🕹️", 64));
     look::defineHit(lib, "DrawerHit", 330, 90, "🕹️");
     CycleDialSpec drawer =
         lock("puzzlesolved3", answer::kDrawer, {"clue_seen3"}, 10,
@@ -112,14 +101,10 @@ void defineLocks(LevelConfig&, plat::Library& lib) {
     defineCycleDial(lib, "srhrtjcopy2_368", drawer);
 
     // The selector box: a click opens it, the selector lever goes in, then two dials.
-    ReactClipSpec sel;
-    sel.opening = {.frames = 10};
+    // The selector's socket: no flag of its own (its box follows selector_hitted).
+    ReactClipSpec sel = look::socket("", 10, "🎚️", 80);
     sel.opening.onLast = [](GameMc&, Clip& c) {
         if (Clip* box = c.parent()) box->gotoAndStop("a3");
-    };
-    sel.look.draw = [](const Clip& c, plat::Painter& p) {
-        p.circle(40, 40, 38, Color::rgb(0x1E140A), look::kGold, 3).hit = false;
-        if (c.currentFrame() > 1) p.picture({12, 12, 56, 56}, "🎚️").hit = false;
     };
     defineReactClip(lib, "gfghgv_286", sel);
     look::defineHit(lib, "SelectorHit", 160, 110, "🎚️", "a2");

@@ -60,6 +60,20 @@ void defineHit(plat::Library& lib, const std::string& className, double w, doubl
     };
 }
 
+engine::ReactClipSpec socket(std::string flag, int frames, std::string emoji, double size) {
+    engine::ReactClipSpec r{.flag = std::move(flag)};
+    r.opening = {.frames = frames};
+    r.look.draw = [emoji, frames, size](const Clip& c, plat::Painter& p) {
+        double mid = size / 2;
+        p.circle(mid, mid, mid - 2, Color::rgb(0x1E140A), kGold, 3).hit = false;
+        int f = c.currentFrame();
+        if (f == 1) return;
+        double s = size * (0.35 + 0.4 * std::min(1.0, double(f) / frames));
+        p.picture({mid - s / 2, mid - s / 2, s, s}, emoji).hit = false;
+    };
+    return r;
+}
+
 } // namespace look
 
 void defineLook(plat::Library& lib) {

@@ -24,17 +24,9 @@ const char* const kTileLook[12] = {"🌑", "🌒", "🌓", "🌔", "🌕", "🌖
 const std::vector<int> kRingGoal = {5, 11, 3, 4, 1, 6, 10, 12, 7, 2, 9, 8};
 
 void defineRingRows(plat::Library& lib) {
-    ReactClipSpec b1{.flag = "button_hitted1"};
-    b1.opening = {.frames = 11};
-    b1.look.draw = [](const Clip& c, plat::Painter& p) {
-        p.circle(30, 30, 28, Color::rgb(0x1E140A), look::kGold, 3).hit = false;
-        if (c.currentFrame() > 1) p.picture({8, 8, 44, 44}, c.name == "b1" ? "🔘" : "🟢").hit = false;
-    };
-    defineReactClip(lib, "dfgrtyh_241", b1);
-    ReactClipSpec b2{.flag = "button_hitted2"};
-    b2.opening = {.frames = 11};
-    b2.look.draw = b1.look.draw;
-    defineReactClip(lib, "deded_243", b2);
+    // Either button fills the next free hole: each shows "a button".
+    defineReactClip(lib, "dfgrtyh_241", look::socket("button_hitted1", 11, "🔘", 60));
+    defineReactClip(lib, "deded_243", look::socket("button_hitted2", 11, "🔘", 60));
     look::defineHit(lib, "RingButtonHit", 240, 100, "🔘", "a2");
 
     // The goal, printed on the box's lid.

@@ -134,20 +134,6 @@ void setUp(Clip& board) {
     armShuffle(s);
 }
 
-// A cup place: an empty ring until its cup is set down in it.
-void defineCupPlace(plat::Library& lib, const std::string& className, std::string flag, std::string emoji) {
-    ReactClipSpec r{.flag = flag};
-    r.opening = {.frames = 19};
-    r.look.draw = [emoji](const Clip& c, plat::Painter& p) {
-        p.circle(50, 50, 46, Color::rgb(0x1E140A), look::kGold, 3).hit = false;
-        int f = c.currentFrame();
-        if (f == 1) return;
-        double grow = std::min(1.0, f / 19.0), sz = 30 + 50 * grow;
-        p.picture({50 - sz / 2, 50 - sz / 2, sz, sz}, emoji).hit = false;
-    };
-    defineReactClip(lib, className, r);
-}
-
 // A cup of the game: down (frame 1) or lifted (frame 2); under c1 lies the ball.
 void defineGameCup(plat::Library& lib) {
     plat::ClipClass& cls = lib.define("ShellCup", 2);
@@ -184,9 +170,10 @@ std::string boardText(const GameMc& g, const FamilyClip& c) {
 } // namespace
 
 void defineShell(LevelConfig&, plat::Library& lib) {
-    defineCupPlace(lib, "CK_393", "cup_hitted1", "☕");
-    defineCupPlace(lib, "rtrtyryr_395", "cup_hitted2", "🍵");
-    defineCupPlace(lib, "dfeerterte_396", "cup_hitted3", "🥤");
+    // Any cup fills the next free place: each shows "a cup".
+    defineReactClip(lib, "CK_393", look::socket("cup_hitted1", 19, "☕", 100));
+    defineReactClip(lib, "rtrtyryr_395", look::socket("cup_hitted2", 19, "☕", 100));
+    defineReactClip(lib, "dfeerterte_396", look::socket("cup_hitted3", 19, "☕", 100));
     defineGameCup(lib);
     defineShuffleButton(lib);
     look::defineHit(lib, "ShellCupHit", 420, 120, "☕");
