@@ -37,20 +37,22 @@ SceneEntry closeUp(std::string label, std::string caption, std::string back) {
             .backFrame = std::move(back)};
 }
 
+void addDoorway(SceneEntry& room, const Doorway& doorway, const DoorwayGrid& grid, int column, int row) {
+    double x = grid.x + grid.dx * column, y = grid.y + grid.dy * row;
+    room.furniture.push_back({doorway.emoji, x + grid.emojiDx, y, grid.emojiSize, ""});
+    room.hotspots.push_back({.name = doorway.name,
+                             .x = x,
+                             .y = y + grid.arrowDy,
+                             .w = grid.w,
+                             .h = grid.h,
+                             .look = HotspotLook::Arrow,
+                             .caption = doorway.caption});
+}
+
 void addDoorways(SceneEntry& room, const std::vector<Doorway>& doorways, const DoorwayGrid& grid) {
     int perRow = grid.perRow > 0 ? grid.perRow : 1;
-    for (size_t k = 0; k < doorways.size(); ++k) {
-        double x = grid.x + grid.dx * static_cast<double>(k % static_cast<size_t>(perRow));
-        double y = grid.y + grid.dy * static_cast<double>(k / static_cast<size_t>(perRow));
-        room.furniture.push_back({doorways[k].emoji, x + grid.emojiDx, y, grid.emojiSize, ""});
-        room.hotspots.push_back({.name = doorways[k].name,
-                                 .x = x,
-                                 .y = y + grid.arrowDy,
-                                 .w = grid.w,
-                                 .h = grid.h,
-                                 .look = HotspotLook::Arrow,
-                                 .caption = doorways[k].caption});
-    }
+    for (size_t k = 0; k < doorways.size(); ++k)
+        addDoorway(room, doorways[k], grid, static_cast<int>(k) % perRow, static_cast<int>(k) / perRow);
 }
 
 Hotspot arrow(std::string name, Side side, std::string caption) {

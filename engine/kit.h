@@ -47,6 +47,8 @@ struct DoorwayGrid {
     double arrowDy = 105, w = 140, h = 56;
 };
 
+// Adds one doorway at a cell of the grid (columns and rows from 0).
+void addDoorway(SceneEntry& room, const Doorway& doorway, const DoorwayGrid& grid, int column, int row);
 // Adds the doorways to a room, in grid order.
 void addDoorways(SceneEntry& room, const std::vector<Doorway>& doorways, const DoorwayGrid& grid = {});
 

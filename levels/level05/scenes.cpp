@@ -51,24 +51,28 @@ namespace level05 {
 
 namespace {
 
+// Spots to look at closely: a pictogram with the arrow into its close-up under it,
+// in columns 210 apart and rows 180 apart.
+const kit::DoorwayGrid kSpots{.x = 40,
+                              .y = 110,
+                              .dx = 210,
+                              .dy = 180,
+                              .emojiDx = 25,
+                              .emojiSize = 80,
+                              .arrowDy = 88,
+                              .w = 130,
+                              .h = 48};
+
 double col(int c) {
-    return 40 + 210 * c;
+    return kSpots.x + kSpots.dx * c;
 }
 double row(int r) {
-    return 110 + 180 * r;
+    return kSpots.y + kSpots.dy * r;
 }
 
-// A spot to look at closely: its pictogram, and the arrow into the close-up under it.
 void spot(SceneEntry& e, const std::string& zoom, int c, int r, const std::string& emoji,
           const std::string& caption) {
-    e.furniture.push_back({emoji, col(c) + 25, row(r), 80, ""});
-    e.hotspots.push_back({.name = zoom,
-                          .x = col(c),
-                          .y = row(r) + 88,
-                          .w = 130,
-                          .h = 48,
-                          .look = HotspotLook::Arrow,
-                          .caption = caption});
+    kit::addDoorway(e, {zoom, caption, emoji}, kSpots, c, r);
 }
 
 // The doorway back to the previous room stands far enough in that its

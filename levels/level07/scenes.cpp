@@ -58,16 +58,18 @@ namespace {
 
 // A piece of furniture with the arrow into its close-up beneath it, on a grid of
 // four columns and three rows.
+const kit::DoorwayGrid kSpots{.x = 63,
+                              .y = 84,
+                              .dx = 250,
+                              .dy = 192,
+                              .emojiDx = 17,
+                              .emojiSize = 96,
+                              .arrowDy = 100,
+                              .w = 130,
+                              .h = 44};
+
 void spot(SceneEntry& e, const char* name, const char* emoji, const char* caption, int col, int row) {
-    double x = 80 + col * 250, y = 84 + row * 192;
-    e.furniture.push_back({emoji, x, y, 96, ""});
-    e.hotspots.push_back({.name = name,
-                          .x = x - 17,
-                          .y = y + 100,
-                          .w = 130,
-                          .h = 44,
-                          .look = HotspotLook::Arrow,
-                          .caption = caption});
+    kit::addDoorway(e, {name, caption, emoji}, kSpots, col, row);
 }
 
 void arrow(SceneEntry& e, const char* room, const char* caption, double x) {
