@@ -220,6 +220,10 @@ TEST(Garage, TheFourthButtonKeepsInputOffFromItsDropToTheEndPage) {
     for (int k = 0; k < 4; ++k)
         t.put(k + 1, std::vector<int>{9, 13, 26, 27}[static_cast<size_t>(k)]);
     t.g().go("zoom30");
+    // On the door's picture, away from its sockets' drop area: back to its slot.
+    t.dragSlotTo(2, t.at("lockMc")->localToStage({100, 120}));
+    EXPECT_FALSE(t.flag("button_hitted1"));
+    EXPECT_TRUE(t.g().slotShown(2));
     for (int item : {13, 9, 27}) {
         t.use(item, "lockMc.bhit", 1000);
         EXPECT_EQ(t.at("lockMc")->currentFrame(), 1) << "the first three start only their places";
