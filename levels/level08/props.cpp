@@ -224,7 +224,7 @@ void definePickUps(plat::Library& lib) {
     definePickUp(lib, "RopeOnShelf", {.item = 23, .size = 100});
     plat::ClipClass& shelf = lib.define("rsrtj_228");
     shelf.scripts[1] = [](Clip& c) { c.stop(); };
-    shelf.children = {{"KeyOnShelf", "key", 1, 1, 70, 70}, {"RopeOnShelf", "rope", 1, 1, 250, 70}};
+    shelf.children = {{"KeyOnShelf", "key", 1, 1, 130, 125}, {"RopeOnShelf", "rope", 1, 1, 290, 125}};
     shelf.draw = [](const Clip&, plat::Painter& p) {
         look::Decor d(p);
         d.rect({0, 0, 420, 240}, look::kWood, look::kWoodEdge, 4, 8);

@@ -141,9 +141,9 @@ void addScenes(LevelConfig& c) {
                      {{"zoom10", "Old trunk", "🧳"},
                       {"zoom2", "Bookcase", "📚"},
                       {"zoom9", "Knife board", "🎯"},
-                      {"zoom11", "Knife lock", "🔪"},
-                      {"zoom12", "Painting lock", "🖼️"},
-                      {"zoom13", "Plate lock", "🔲"}},
+                      {"zoom11", "Knife lock", "🔒"},
+                      {"zoom12", "Painting lock", "🔒"},
+                      {"zoom13", "Plate lock", "🔒"}},
                      grid(40, 380, 4));
     arrow(main2, "main1", "Hall", 40, 200);
     arrow(main2, "main3", "Workshop", 880, 200);
@@ -155,9 +155,9 @@ void addScenes(LevelConfig& c) {
     kit::addDoorways(main3,
                      {{"zoom3", "Hanging lamp", "🪔"},
                       {"zoom14", "Weapon rack", "🛡️"},
-                      {"zoom15", "Paper lock", "📜"},
-                      {"zoom16", "Diary lock", "📔"},
-                      {"zoom19", "Lamp lock", "💡"},
+                      {"zoom15", "Paper lock", "🔒"},
+                      {"zoom16", "Diary lock", "🔒"},
+                      {"zoom19", "Lamp lock", "🔒"},
                       {"zoom17", "Workbench", "🪚"},
                       {"zoom18", "Barrel", "🛢️"},
                       {"zoom20", "Saw horse", "🐴"},
@@ -201,7 +201,7 @@ void addScenes(LevelConfig& c) {
     kit::addRoomCopy(main1, vaseGem(), "zoom4");
     kit::addRoomCopy(main2, trunkGem(), "zoom10");
     kit::addRoomCopy(main2, trunkAnchor(), "zoom10");
-    main2.props.back().y += 44;
+    main2.props.back().x += 44;
 
     c.scenes = kit::startPages();
     c.scenes.insert(
