@@ -199,7 +199,8 @@ TEST(MonkeyRun, ASeedPlaysTheSameRun) {
 
 TEST(MonkeyRun, PassesOnARoomWithoutFaults) {
     RoomHost host({"plainbtn", "waitbtn", "endbtn"});
-    auto r = play::runMonkey(1, 1500, 3, host, quiet());
+    TempDir dir; // a failure would leave its script there
+    auto r = play::runMonkey(1, 1500, 3, host, quiet(dir.path));
     EXPECT_EQ(r.exitCode, 0) << r.message;
 }
 
