@@ -9,13 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -102,11 +100,16 @@ play::PlayerOptions quiet(const std::string& reproDir = {}) {
     return opts;
 }
 
-std::string readFile(const std::string& path) {
+// The actions of a reproducing script: its lines after "invariants".
+std::vector<std::string> actionsOf(const std::string& path) {
     std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::vector<std::string> out;
+    bool checking = false;
+    for (std::string line; std::getline(in, line);) {
+        if (checking) out.push_back(line);
+        checking = checking || line == "invariants";
+    }
+    return out;
 }
 
 } // namespace
@@ -152,13 +155,10 @@ TEST(MonkeyRun, AFailureIsShortenedIntoAScriptThatReproducesIt) {
     EXPECT_NE(r.message.find("seed 42"), std::string::npos) << r.message;
     EXPECT_NE(r.message.find("action " + std::to_string(r.actions)), std::string::npos) << r.message;
     ASSERT_FALSE(r.repro.empty());
-    std::string text = readFile(r.repro);
     // The lock is one tap away from the start: everything else was dropped.
-    size_t at = text.find("\ninvariants\n");
-    ASSERT_NE(at, std::string::npos) << text;
-    std::string actions = text.substr(at + 12);
-    EXPECT_EQ(std::count(actions.begin(), actions.end(), '\n'), 1) << text;
-    EXPECT_EQ(actions.rfind("tap ", 0), 0u) << text;
+    auto actions = actionsOf(r.repro);
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].rfind("tap ", 0), 0u) << actions[0];
     RoomHost again({"plainbtn", "waitbtn", "endbtn", "lockbtn"});
     auto replay = play::runScriptFile(r.repro, again, quiet(dir.path));
     EXPECT_EQ(replay.exitCode, 1);
@@ -174,11 +174,7 @@ TEST(MonkeyRun, ACrashIsReportedAndShortenedLikeAnyFailure) {
     EXPECT_NE(r.message.find("signal"), std::string::npos) << r.message;
     EXPECT_NE(r.message.find("action " + std::to_string(r.actions)), std::string::npos) << r.message;
     ASSERT_FALSE(r.repro.empty());
-    std::string text = readFile(r.repro);
-    size_t at = text.find("\ninvariants\n");
-    ASSERT_NE(at, std::string::npos) << text;
-    std::string actions = text.substr(at + 12);
-    EXPECT_EQ(std::count(actions.begin(), actions.end(), '\n'), 1) << text;
+    EXPECT_EQ(actionsOf(r.repro).size(), 1u);
 }
 
 TEST(MonkeyRun, ASeedPlaysTheSameRun) {
