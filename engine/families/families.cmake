@@ -18,4 +18,5 @@ set(ESCAPE_FAMILY_SOURCES
   families/nut_tighten.cpp
   families/ring_rotate.cpp
   families/share_button.cpp
+  families/slide_tiles.cpp
 )

@@ -17,5 +17,6 @@
 #include "engine/families/ring_rotate.h"
 #include "engine/families/route_slide.h"
 #include "engine/families/share_button.h"
+#include "engine/families/slide_tiles.h"
 #include "engine/families/slot_set.h"
 #include "engine/families/staged_clip.h"

@@ -1,0 +1,40 @@
+#pragma once
+// slideTiles: a board of cells, one tile clip each; one cell shows the blank
+// frame. A click on a tile that has the blank among its neighbours (by the
+// board's adjacency table, in table order) moves it: the tile and the blank
+// glide to each other's place together, with the board's own input off (the
+// level's input lock is not used), then both jump home with their frames
+// exchanged, so a tile never leaves its cell. The goal test runs after every
+// move; once every listed cell shows its goal frame the solved flag is set and
+// stored, the tiles stop listening and the closing run plays at once (its
+// Opening: the last frame may end the level). Every showing of an unsolved
+// board starts again from the start table; a board shown with its flag set
+// goes to its last frame. A move cut short by leaving the scene dies with the
+// board: it never completes and never touches the level's input.
+
+#include "engine/families/staged_clip.h"
+
+namespace engine {
+
+struct SlideTilesSpec {
+    std::string solvedFlag;
+    std::string holder = "puz1"; // the child holding the tiles; "": the tiles stand on the board
+    std::string tilePrefix = "i";
+    std::vector<plat::Point> cells;           // where each cell's tile sits (cell K at index K-1)
+    std::vector<int> start;                   // the frame of each cell when armed
+    std::vector<int> goal;                    // the frame each cell must show (0: not tested)
+    std::vector<std::vector<int>> neighbours; // cell K's neighbour cells, in table order
+    int blankFrame = 7;
+    double glideMs = 500;
+    std::vector<std::string> symbols; // frame f shows symbols[f - 1] ("" for the blank)
+    double tile = 80;
+    // Runs on the solve, after the flag is stored and before the closing run (items used up).
+    std::function<void(GameMc&)> onSolved;
+    Opening opening = {.frames = 25, .ending = Ending::ExitNow};
+    Look look;
+    std::vector<plat::Placement> children; // the board's own further parts
+};
+
+void defineSlideTiles(plat::Library& lib, const std::string& className, SlideTilesSpec def);
+
+} // namespace engine
