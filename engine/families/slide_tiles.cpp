@@ -105,10 +105,12 @@ void defineSlideTiles(plat::Library& lib, const std::string& className, SlideTil
             p.picture({10, 10, s - 20, s - 20}, shared->symbols[f]).hit = false;
     };
 
+    // The tiles stay on the board through its closing run and its open frame.
+    int last = std::max(1, def.opening.frames);
     std::vector<plat::Placement> tilePlaces;
     for (size_t i = 0; i < def.cells.size(); ++i)
         tilePlaces.push_back(
-            {tileClass, def.tilePrefix + std::to_string(i + 1), 1, 1, def.cells[i].x, def.cells[i].y});
+            {tileClass, def.tilePrefix + std::to_string(i + 1), 1, last, def.cells[i].x, def.cells[i].y});
 
     StagedClipSpec s;
     s.stages = {StageSpec{.frame = 1, .flag = def.solvedFlag, .trigger = Trigger::Code}};
@@ -120,8 +122,10 @@ void defineSlideTiles(plat::Library& lib, const std::string& className, SlideTil
     } else {
         plat::ClipClass& holder = lib.define(className + "." + def.holder);
         holder.scripts[1] = [](Clip& c) { c.stop(); };
+        for (plat::Placement& t : tilePlaces)
+            t.to = 1;
         holder.children = tilePlaces;
-        s.children.push_back({holder.name, def.holder, 1, 1, 0, 0});
+        s.children.push_back({holder.name, def.holder, 1, last, 0, 0});
     }
     s.arm = [shared](GameMc&, Clip& c, size_t) {
         auto state = std::make_shared<Board>();

@@ -460,4 +460,64 @@ TEST(ExitClip, AHeldExitKeepsInputOffWhenAnotherClipGivesItsLockBackDuringTheRun
     }
 }
 
+// ---------------------------------------------------------------- slideTiles
+
+// Two rows of two, tiles standing on the board itself, the blank (frame 4) in
+// cell 3; cell 4 moving into it completes the goal, and the board opens on a reward.
+Play slideLevel() {
+    return Play([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"slid"});
+        SlideTilesSpec s;
+        s.solvedFlag = "slid";
+        s.holder = "";
+        s.tilePrefix = "t";
+        s.cells = {{0, 0}, {90, 0}, {0, 90}, {90, 90}};
+        s.start = {1, 2, 4, 3};
+        s.goal = {1, 2, 3, 4};
+        s.neighbours = {{2, 3}, {1, 4}, {1, 4}, {2, 3}};
+        s.blankFrame = 4;
+        s.symbols = {"A", "B", "C", ""};
+        s.opening = {.frames = 6,
+                     .rewards = {{.pickUp = {.item = 5, .flag = "star_taken"}, .x = 20, .y = 20}}};
+        defineSlideTiles(lib, "Slide", s);
+        addCloseUp(c, "zoom1", {{"Slide", "board", 300, 100}});
+    });
+}
+
+TEST(SlideTiles, OnlyATileBesideTheBlankMovesAndTheCompletingMoveOpensTheBoard) {
+    Play p = slideLevel();
+    p.go("zoom1");
+    ASSERT_TRUE(p.tap("board.t2")) << "no blank among its neighbours";
+    p.wait(600);
+    EXPECT_EQ(frameOf(p, "board.t2"), 2);
+    EXPECT_EQ(frameOf(p, "board.t3"), 4);
+    ASSERT_TRUE(p.tap("board.t4"));
+    p.wait(250);
+    EXPECT_FALSE(p.g().data().locked()) << "only the board's own input is off";
+    EXPECT_FALSE(p.flag("slid"));
+    p.wait(300);
+    EXPECT_EQ(frameOf(p, "board.t3"), 3);
+    EXPECT_EQ(frameOf(p, "board.t4"), 4);
+    EXPECT_TRUE(p.stored("slid"));
+    p.wait(1000);
+    EXPECT_TRUE(p.at("board.pt5")) << "the open board offers its reward";
+    p.go("main1");
+    p.go("zoom1");
+    EXPECT_EQ(p.at("board")->currentFrame(), 6) << "shown solved, it stands open";
+}
+
+TEST(SlideTiles, AMoveCutShortByLeavingNeverLandsAndTheNextShowingStartsAfresh) {
+    Play p = slideLevel();
+    p.go("zoom1");
+    ASSERT_TRUE(p.tap("board.t4"));
+    p.wait(200);
+    p.go("main1");
+    p.wait(1000);
+    EXPECT_FALSE(p.flag("slid"));
+    EXPECT_FALSE(p.g().data().locked());
+    p.go("zoom1");
+    EXPECT_EQ(frameOf(p, "board.t3"), 4);
+    EXPECT_EQ(frameOf(p, "board.t4"), 3);
+}
+
 } // namespace
