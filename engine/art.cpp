@@ -39,6 +39,31 @@ plat::Shape& Decor::picture(plat::Rect box, std::string emoji) {
     return decor(p_.picture(box, std::move(emoji)));
 }
 
+Color inkOn(Color ground) {
+    // Relative luminance by the usual weights, on 0..255.
+    double y = 0.2126 * ground.r + 0.7152 * ground.g + 0.0722 * ground.b;
+    return y > 140 ? kDark : kInk;
+}
+
+void note(plat::Painter& p, plat::Rect box, const std::string& text, double size, Color ground) {
+    Decor(p).text(box, text, size, inkOn(ground));
+}
+
+void badge(plat::Painter& p, double cx, double cy, double r, const std::string& text, Color fill) {
+    if (text.empty() && fill.transparent()) return;
+    Color disc = fill.transparent() ? kGold : fill;
+    Decor d(p);
+    d.circle(cx, cy, r, disc, kDark, std::max(1.0, r / 8));
+    if (!text.empty())
+        d.text({cx - r, cy - r, 2 * r, 2 * r}, text, r * 1.25, inkOn(disc), plat::Align::Center, true);
+}
+
+void itemPicture(plat::Painter& p, const LevelConfig& cfg, int item, plat::Rect box) {
+    Decor(p).picture(box, cfg.emojiOf(item));
+    double r = std::max(7.0, box.w * 0.2);
+    badge(p, box.right() - r * 0.8, box.y + r * 0.8, r, cfg.badgeOf(item), cfg.badgeColorOf(item));
+}
+
 void caption(plat::Painter& p, double w, double h, const std::string& text) {
     if (text.empty()) return;
     Decor d(p);

@@ -5,7 +5,24 @@
 // (`.hit = true`); the shapes that should take a press are drawn on the plain
 // Painter. Clues that stand for a dial lock draw the lock's own answer, so a
 // clue cannot disagree with its lock.
+//
+// What every level's drawing keeps to, so that a new player is not misled:
+// 1. Items that share a name look different: the pictogram shows what tells
+//    them apart, or the item carries a badge (`Item::badge`, drawn by
+//    `itemPicture`); the level check reports two items of one name alike.
+// 2. A caption follows the state it describes (a taken thing's caption goes
+//    with it), and a picture matches its caption.
+// 3. Only what takes a press has a caption plate (`caption`) and the hand
+//    cursor; decoration is drawn through `Decor` and its words with `note`.
+// 4. Hint tags stand beside the art they describe, glows stay inside their
+//    panel, lids sit on what they close, texts fit their boxes.
+// 5. A clue needed more than once can be seen again where play allows it.
+// 6. A lock and what it opens are captioned so that they read as one thing.
+// 7. Texts are readable on their ground (`inkOn`); sockets show their colour.
+// 8. The instructions page states the level's goal in one line
+//    (`LevelConfig::goal`).
 
+#include "engine/config.h"
 #include "engine/families/cycle_dial.h"
 
 #include "platform/geometry.h"
@@ -49,6 +66,23 @@ class Decor {
     static plat::Shape& decor(plat::Shape& s);
     plat::Painter& p_;
 };
+
+// The readable text colour on a ground: dark ink on light grounds, light ink
+// on dark ones.
+Color inkOn(Color ground);
+
+// Words that are part of the picture (a label on a jar, a note beside a
+// prop): no plate, no press, in the ink readable on `ground`.
+void note(plat::Painter& p, plat::Rect box, const std::string& text, double size, Color ground);
+
+// A round badge on a pictogram's corner: a number or mark on a disc (gold
+// unless `fill` is given). Nothing is drawn with no text and no fill.
+void badge(plat::Painter& p, double cx, double cy, double r, const std::string& text, Color fill = {});
+
+// Item `item`'s picture in the box: its pictogram and its badge, if it has one
+// (`Item::badge`, `Item::badgeColor`).
+// Takes no press.
+void itemPicture(plat::Painter& p, const LevelConfig& cfg, int item, plat::Rect box);
 
 // The caption beneath a clip of width w and height h, on a shaded band.
 void caption(plat::Painter& p, double w, double h, const std::string& text);

@@ -30,6 +30,7 @@ class Checker {
         scenes();
         drops();
         rows();
+        items();
         return std::move(lines_);
     }
 
@@ -247,6 +248,17 @@ class Checker {
             flag(where, r.condition.flag);
             if (!c_.scene(r.label)) fault(where + ": scene " + r.label + " does not exist");
         }
+    }
+
+    // Items of one name must differ in their pictogram or badge, or the strip
+    // shows two tiles a player cannot tell apart.
+    void items() {
+        for (int a = 1; a <= c_.itemCount(); ++a)
+            for (int b = a + 1; b <= c_.itemCount(); ++b)
+                if (!c_.nameOf(a).empty() && c_.nameOf(a) == c_.nameOf(b) && c_.emojiOf(a) == c_.emojiOf(b) &&
+                    c_.badgeOf(a) == c_.badgeOf(b) && c_.badgeColorOf(a) == c_.badgeColorOf(b))
+                    fault("items " + std::to_string(a) + " and " + std::to_string(b) + " share the name " +
+                          c_.nameOf(a) + " and look alike (give one another pictogram or a badge)");
     }
 
     const LevelConfig& c_;

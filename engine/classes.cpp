@@ -4,6 +4,8 @@
 
 #include "engine/classes.h"
 
+#include "engine/art.h"
+
 #include "engine/game_mc.h"
 #include "engine/level_root.h"
 
@@ -188,7 +190,7 @@ void drawPanel(const LevelConfig& cfg, const SceneEntry& e, Painter& p) {
             if (row.label == e.label && row.itemKey.size() > 1) {
                 int item = std::atoi(row.itemKey.c_str() + 1);
                 p.circle(540, 320, 190, Color::rgb(0xFFFFFF, 14), Color::rgb(0xC9A66B, 90), 2).hit = false;
-                p.picture({380, 160, 320, 320}, cfg.emojiOf(item)).hit = false;
+                art::itemPicture(p, cfg, item, {380, 160, 320, 320});
                 p.rect({390, 530, 300, 44}, Color::rgb(0x000000, 120), {}, 0, 22).hit = false;
                 p.text({390, 530, 300, 44}, cfg.nameOf(item), 26, kInk, plat::Align::Center, true).hit =
                     false;
@@ -232,6 +234,12 @@ void drawPage(const LevelConfig& cfg, const SceneEntry& e, Painter& p) {
     } else if (e.label == "inst") {
         p.text({0, 70, 1280, 70}, "How to play", 48, kInk, plat::Align::Center, true).hit = false;
         double y = 170;
+        if (!cfg.goal.empty()) {
+            p.text({160, 150, 960, 40}, cfg.goal, fittingSize(cfg.goal, 960, 28), art::kGold,
+                   plat::Align::Center, true)
+                .hit = false;
+            y = 210;
+        }
         for (const std::string& line : cfg.instructions) {
             p.text({160, y, 960, 36}, line, fittingSize(line, 960, 24), kInk).hit = false;
             y += 44;
@@ -430,7 +438,7 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
     slotCls.draw = [&cfg](const Clip& c, Painter& p) {
         double h = StripLayout::tile / 2;
         p.rect({-h, -h, StripLayout::tile, StripLayout::tile}, kTile, kTileEdge, 2, 8);
-        p.picture({-24, -h + 5, 48, 48}, cfg.emojiOf(c.currentFrame())).hit = false;
+        art::itemPicture(p, cfg, c.currentFrame(), {-24, -h + 5, 48, 48});
         std::string name = cfg.nameOf(c.currentFrame());
         p.text({-h + 3, h - 23, StripLayout::tile - 6, 20}, name,
                tileNameSize(name, StripLayout::tile - 8, 13), kDark, plat::Align::Center, true)
@@ -477,7 +485,7 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
     ClipClass& flyer = lib.define("tweenMc", items);
     flyer.scripts[1] = [](Clip& c) { c.stop(); };
     flyer.draw = [&cfg](const Clip& c, Painter& p) {
-        p.picture({-50, -50, 100, 100}, cfg.emojiOf(c.currentFrame())).hit = false;
+        art::itemPicture(p, cfg, c.currentFrame(), {-50, -50, 100, 100});
     };
 
     // The scene clip, one frame per entry of the scene table.

@@ -73,6 +73,16 @@ std::string LevelConfig::leadsTo(const SceneEntry& from, const std::string& name
     return sceneByName(name);
 }
 
+std::string LevelConfig::badgeOf(int item) const {
+    if (item < 1 || item > itemCount()) return {};
+    return items[static_cast<size_t>(item - 1)].badge;
+}
+
+plat::Color LevelConfig::badgeColorOf(int item) const {
+    if (item < 1 || item > itemCount()) return {};
+    return items[static_cast<size_t>(item - 1)].badgeColor;
+}
+
 std::string LevelConfig::nameOf(int item) const {
     if (item < 1 || item > itemCount()) return {};
     return items[static_cast<size_t>(item - 1)].name;

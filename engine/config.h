@@ -162,6 +162,11 @@ struct Item {
     std::string name;  // shown beneath the tile and as the hover name
     std::string emoji; // its pictogram
     std::string taken; // its taken flag: what its pick-ups set unless they name another
+    // A number or mark drawn on the pictogram's corner: what tells apart items
+    // that share a name and a pictogram (scraps of one paper, bottles alike).
+    std::string badge = {};
+    // The badge's colour (a bottle's label, a button's colour); unset: gold.
+    plat::Color badgeColor = {};
 };
 
 struct LevelConfig {
@@ -169,6 +174,8 @@ struct LevelConfig {
     std::string moduleName = "level";
     std::string storeName = "abcd";
     std::vector<std::string> instructions;
+    // The level's goal in one line, first on the instructions page.
+    std::string goal;
     // Text fields of the level root, set when it is built (a game title, page addresses).
     std::vector<std::pair<std::string, std::string>> rootFields;
 
@@ -204,6 +211,8 @@ struct LevelConfig {
     int frameOf(const std::string& label) const; // 0 when absent
     std::string emojiOf(int item) const;
     std::string nameOf(int item) const;
+    std::string badgeOf(int item) const; // "" when the item has none
+    plat::Color badgeColorOf(int item) const;
     std::string takenFlagOf(int item) const; // "" when the item names none
     // The scene a pressed hotspot or prop child named `name` leads to, by the rule
     // the scene clip navigates by: a room name (roomNames) or a name holding

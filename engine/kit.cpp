@@ -89,7 +89,7 @@ void defineScenePickUp(plat::Library& lib, const ScenePickUp& pu) {
     part.init = [](plat::Clip& k) { k.mouseEnabled = false; };
     part.draw = [item](const plat::Clip& c, plat::Painter& p) {
         const GameMc* g = gameOf(const_cast<plat::Clip&>(c));
-        if (g) p.picture({-22, -22, 44, 44}, g->config().emojiOf(item)).hit = false;
+        if (g) art::itemPicture(p, g->config(), item, {-22, -22, 44, 44});
     };
     plat::ClipClass& copy = lib.define(pu.copyClass);
     copy.init = [](plat::Clip& k) { k.mouseEnabled = false, k.mouseChildren = false; };

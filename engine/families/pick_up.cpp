@@ -1,6 +1,10 @@
 #include "engine/families/pick_up.h"
 
+#include "engine/art.h"
+
 #include "engine/game_mc.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -50,6 +54,9 @@ void definePickUp(plat::Library& lib, const std::string& className, PickUpSpec d
         double h = def.size / 2;
         p.circle(0, 0, h + 6, plat::Color::rgb(0xFFF3C4, 70), plat::Color::rgb(0xF5C451, 160), 2);
         p.picture({-h, -h, def.size, def.size}, emoji);
+        if (g)
+            art::badge(p, h * 0.75, -h * 0.75, std::max(7.0, def.size * 0.2), g->config().badgeOf(def.item),
+                       g->config().badgeColorOf(def.item));
         if (!def.caption.empty())
             p.text({-h - 30, h + 6, def.size + 60, 22}, def.caption, 16, plat::Color::rgb(0xF2EEE4)).hit =
                 false;

@@ -43,14 +43,15 @@ int socketFrame(const Data& d, int k) {
 void defineState(LevelConfig& c) {
     c.title = "The Lever Room";
     c.storeName = "abcd";
+    c.goal = "Goal: open the back door and escape.";
     c.instructions = {"Look closely at everything: tap a spot in a room to see it up close.",
                       "Drag things from your bag onto where they fit; tap a cup, phone, pouch or bottle in "
                       "the bag to look at it.",
                       "Open the back door to escape."};
-    c.items = {{"Lever", "🕹️", "objtaken1"},
-               {"Lever", "🕹️", "objtaken2"},
-               {"Lever", "🕹️", "objtaken3"},
-               {"Lever", "🕹️", "objtaken4"},
+    c.items = {{"Lever", "🕹️", "objtaken1", "1"},
+               {"Lever", "🕹️", "objtaken2", "2"},
+               {"Lever", "🕹️", "objtaken3", "3"},
+               {"Lever", "🕹️", "objtaken4", "4"},
                {"Symbol", "⭐", "objtaken5"},
                {"Cup", "🍵", "objtaken6"},
                {"Cup", "☕", "objtaken7"},

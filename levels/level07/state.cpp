@@ -84,12 +84,13 @@ const char* const kProgress[] = {"puzzlesolved1",
 void addState(LevelConfig& c) {
     c.title = "Kitchen Escape";
     c.storeName = "abcd";
+    c.goal = "Goal: build the burger to escape from the kitchen.";
     c.instructions = {"Find the tools, cook the meat, cut the vegetables and build the burger to escape.",
                       "Tap things to look closer, drag items from the strip onto things,",
                       "and tap an item to examine it."};
 
-    // Items that share a name have pictures of their own (the blades are alike: any fits any
-    // socket); a sliced item shows the whole one's picture under its own name.
+    // Items that share a name have pictures of their own (the blades are alike, any fits any
+    // socket: each carries its number); a sliced item shows the whole one's picture under its own name.
     c.items = {{"Scissor", "✂️", "scissor_taken"},
                {"Flower", "🌹", "flower_taken1"},
                {"Flower", "🌻", "flower_taken2"},
@@ -105,12 +106,12 @@ void addState(LevelConfig& c) {
                {"Scroll", "📜", "scroll_taken1"},
                {"Stove", "🔥", "stove_taken"},
                {"Pan", "🍳", "pan_taken"},
-               {"Blade", "🗡️", "blade_taken1"},
+               {"Blade", "🗡️", "blade_taken1", "1"},
                {"Vegetable", "🎃", "pumpkin_taken"},
                {"Vegetable", "🌿", "leaf_taken"},
                {"Cutting Pad", "🪵", "pad_taken"},
-               {"Blade", "🗡️", "blade_taken2"},
-               {"Blade", "🗡️", "blade_taken3"},
+               {"Blade", "🗡️", "blade_taken2", "2"},
+               {"Blade", "🗡️", "blade_taken3", "3"},
                {"Key", "🔑", "key_taken1"},
                {"Scroll", "📃", "scroll_taken2"},
                {"Burger Piece", "🍞", "burger_taken"},

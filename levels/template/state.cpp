@@ -8,6 +8,7 @@ using namespace engine;
 
 void addState(LevelConfig& c) {
     c.title = "The Template Room";
+    c.goal = "Goal: open the door and walk out.";
     c.instructions = {"Tap doorways to look closer.", "Drag an item from the strip onto what it fits."};
     c.titleSlideIn = TitleSlideIn{500, {270, 450}, {500, 450}, {700.05, 450}};
 

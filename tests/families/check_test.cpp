@@ -113,6 +113,12 @@ TEST(LevelCheck, EachBrokenNameGivesOneLineNamingItsRow) {
         {"a way through no part",
          [](LevelConfig& c, plat::Library&) { scene(c, "zoom1").ways[0].prop = "door"; },
          "scene zoom1 way door.main2: door.main2 is not on the scene"},
+        {"two items of one name alike",
+         [](LevelConfig& c, plat::Library&) {
+             c.items[1].name = c.items[2].name;
+             c.items[1].emoji = c.items[2].emoji;
+         },
+         "items 2 and 3 share the name Coin and look alike (give one another pictogram or a badge)"},
     };
     for (const auto& k : cases)
         EXPECT_EQ(check(k.breakIt), std::vector<std::string>{k.line}) << k.what;

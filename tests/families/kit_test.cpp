@@ -5,6 +5,7 @@
 #include "tests/families/family_level.h"
 
 #include "engine/art.h"
+#include "engine/check.h"
 #include "engine/kit.h"
 
 #include <gtest/gtest.h>
@@ -210,4 +211,85 @@ TEST(KitArt, AClueShowsItsLocksAnswerAndTakesNoPress) {
         EXPECT_EQ(shapes[0].text, dialAnswerText(lock));
         EXPECT_FALSE(shapes[0].hit);
     }
+}
+
+// Items that share a name are told apart by their picture: a badge or another
+// pictogram clears the level check, and the strip draws the badge on the tile.
+TEST(KitArt, TwoItemsOfOneNameGetDifferentPictures) {
+    const struct {
+        const char* what;
+        std::string emoji2, badge1, badge2;
+        bool alike;
+    } cases[] = {
+        {"same pictogram, no badge", "🍶", "", "", true},
+        {"same pictogram, same badge", "🍶", "1", "1", true},
+        {"same pictogram, badges 1 and 2", "🍶", "1", "2", false},
+        {"another pictogram", "🍾", "", "", false},
+    };
+    for (const auto& k : cases) {
+        Play p([&](LevelConfig& c, plat::Library&) {
+            c.items[1] = {"Bottle", "🍶", "", k.badge1};
+            c.items[2] = {"Bottle", k.emoji2, "", k.badge2};
+        });
+        std::vector<std::string> lines = checkLevel(p.root->config(), p.root->library());
+        bool reported = std::any_of(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return l.find("share the name") != l.npos; });
+        EXPECT_EQ(reported, k.alike) << k.what;
+
+        // What the strip's tile shows of each: its pictogram and any badge text.
+        auto tile = [&](int item) {
+            std::vector<plat::Shape> shapes;
+            plat::Painter painter(shapes);
+            art::itemPicture(painter, p.root->config(), item, {0, 0, 48, 48});
+            std::string seen;
+            for (const plat::Shape& s : shapes) {
+                EXPECT_FALSE(s.hit) << k.what << ": a picture takes a press";
+                seen += s.kind == plat::ShapeKind::Text ? "[" + s.text + "]" : s.text;
+            }
+            return seen;
+        };
+        EXPECT_EQ(tile(2) == tile(3), k.alike) << k.what << ": " << tile(2) << " / " << tile(3);
+    }
+}
+
+// A decoration laid over a doorway takes no press: the doorway under it still
+// leads into its close-up, and the decoration itself is never what is pressed.
+TEST(KitArt, ADecorationTakesNoPress) {
+    Play p([](LevelConfig& c, plat::Library& lib) {
+        kit::ScenePickUp key{.item = 1, .holderClass = "KeyHolder", .copyClass = "KeyCopy"};
+        keyBehindADoorway(c, lib, key);
+        lib.define("Poster").draw = [](const plat::Clip&, plat::Painter& painter) {
+            art::Decor d(painter);
+            d.rect({0, 0, 1000, 600}, art::kShade);
+            d.picture({0, 0, 600, 600}, "🖼️");
+            d.text({0, 0, 1000, 600}, "A poster over everything", 40, art::kInk);
+            art::note(painter, {0, 0, 1000, 300}, "Words on the poster", 30, art::kPaper);
+            art::badge(painter, 200, 200, 150, "7");
+        };
+        c.scenes[static_cast<size_t>(c.frameOf("main1") - 1)].props.push_back({"Poster", "poster", 0, 0});
+    });
+    p.go("main1");
+    ASSERT_TRUE(p.at("poster"));
+    EXPECT_FALSE(p.tap("poster")) << "the decoration took a press";
+    EXPECT_TRUE(p.tap("zoom1")) << "the decoration kept the press from the doorway";
+    p.wait(100);
+    EXPECT_EQ(p.label(), "zoom1");
+}
+
+// Words are drawn in the ink readable on their ground.
+TEST(KitArt, TextIsReadableOnItsGround) {
+    const struct {
+        plat::Color ground;
+        plat::Color ink;
+    } cases[] = {
+        {art::kPaper, art::kDark},
+        {plat::Color::rgb(0xFFE066), art::kDark}, // cream, yellow
+        {art::kGold, art::kDark},
+        {art::kWood, art::kInk},
+        {plat::Color::rgb(0x1A1410), art::kInk},
+        {plat::Color::rgb(0x2E6FD0), art::kInk}, // black, blue
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(art::inkOn(k.ground), k.ink)
+            << int(k.ground.r) << "," << int(k.ground.g) << "," << int(k.ground.b);
 }
