@@ -296,10 +296,18 @@ void defineChessBoard(plat::Library& lib) {
         double cx = 70 + 80 * k, cy = 240;
         std::string holeClass = std::string("RESTcopy_1413.") + sq.hole;
         // A hole is a drawn shape: the dragged piece must meet its pixels.
-        lib.define(holeClass).draw = [ghost = std::string(sq.ghost)](const Clip&, Painter& p) {
+        // The queen's and the king's outlines carry a ring of their own and
+        // their initial, so the two read apart at a glance.
+        const bool queen = std::string(sq.hole) == "hit2", king = std::string(sq.hole) == "hit1";
+        lib.define(holeClass).draw = [ghost = std::string(sq.ghost), queen, king](const Clip&, Painter& p) {
             p.circle(0, 0, 28, Color::rgb(0x1E140A, 200), brass, 2);
             deco(p.picture({-20, -20, 40, 40}, ghost));
-            deco(p.circle(0, 0, 26, Color::rgb(0x1E140A, 130)));
+            deco(p.circle(0, 0, 26, Color::rgb(0x1E140A, 90)));
+            if (queen || king) {
+                Color ring = queen ? Color::rgb(0xE889C0) : gold;
+                deco(p.circle(0, 0, 25, {}, ring, 3));
+                art::badge(p, 20, -20, 11, queen ? "Q" : "K", ring);
+            }
         };
         s.children.push_back({holeClass, sq.hole, 1, 95, cx, cy});
         defineBoardSlot(lib, sq.slotClass, sq.flag, sq.unlock, sq.unlock + 1, true, settling(sq.ghost, 70));

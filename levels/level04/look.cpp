@@ -140,10 +140,13 @@ void defineInerCards(plat::Library& lib) {
             deco(p.text({480, y + 12, 300, 48}, rows[k][1], 28, dark, plat::Align::Left, true));
         }
     });
-    inertClass(lib, "card:iner9", [](const Clip&, Painter& p) {
+    inertClass(lib, "card:iner9", [](const Clip& c, Painter& p) {
         card(p);
         art::Decor(p).rect({250, 150, 580, 300}, Color::rgb(0x1E5A34), Color::rgb(0x0E2A18), 4, 18);
-        label(p, {250, 470, 580, 30}, "A deck of play cards", 22, ink, false);
+        // Once its three cards are taken the deck no longer says it holds any.
+        const GameMc* g = gameOf(const_cast<Clip&>(c));
+        bool empty = g && g->flag("pcard_taken1") && g->flag("pcard_taken2") && g->flag("pcard_taken3");
+        label(p, {250, 470, 580, 30}, empty ? "The deck is empty" : "A deck of play cards", 22, ink, false);
     });
 }
 

@@ -46,8 +46,9 @@ void drawFlap(const Flap& fl, const Clip& c, Painter& p) {
     art::Decor(p).rect({0, 0, 200, 200}, Color::rgb(0x1A1410), brass, 3, 10);
     if (f == 1) return;
     if (f == 4) {
-        art::Decor(p).rect({10, 10, 180, 180}, paper, fl.color, 6, 8);
-        label(p, {10, 10, 180, 180}, fl.number, 110, fl.color);
+        // The number stands on its flap's colour, in the ink readable there.
+        art::Decor(p).rect({10, 10, 180, 180}, fl.color, paper, 6, 8);
+        label(p, {10, 10, 180, 180}, fl.number, 110, art::inkOn(fl.color));
         art::Decor(p).rect({10, -40, 180, 44}, fl.color, Color::rgb(0x000000, 120), 2, 6);
     } else {
         double t = progress(f, 1, 4);
@@ -94,10 +95,13 @@ void drawBin(const Clip& c, Painter& p) {
 }
 
 // The whisky shelf and the fridge: one pick-up each, drawn around it.
-void drawShelf(const Clip&, Painter& p) {
+void drawShelf(const Clip& c, Painter& p) {
     art::Decor(p).rect({-180, 60, 360, 24}, wood, woodDark, 3, 4);
     art::Decor(p).rect({-180, -140, 360, 16}, wood, woodDark, 3, 4);
-    label(p, {-180, 94, 360, 26}, "A bottle of whisky on the shelf", 18, ink, false);
+    // The caption goes with the whisky.
+    const GameMc* g = gameOf(const_cast<Clip&>(c));
+    if (!g || !g->flag("sym_taken2"))
+        label(p, {-180, 94, 360, 26}, "A bottle of whisky on the shelf", 18, ink, false);
 }
 
 void drawFridge(const Clip&, Painter& p) {
