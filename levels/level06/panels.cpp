@@ -13,11 +13,12 @@ using plat::Color;
 namespace {
 
 // A socket that shows its item sliding in once its flag is set; `emoji` faint while empty.
+// A socket for a coloured item (`colour` given) wears that colour on its rim, empty or full.
 void defineSocket(plat::Library& lib, const std::string& cls, const std::string& flag, int frames,
-                  std::string emoji, std::string digit, double size) {
+                  std::string emoji, std::string digit, double size, Color colour = {}) {
     ReactClipSpec s{.flag = flag};
     s.opening.frames = frames;
-    s.look.draw = [emoji, digit, size, frames](const Clip& c, plat::Painter& p) {
+    s.look.draw = [emoji, digit, size, frames, colour](const Clip& c, plat::Painter& p) {
         int f = c.currentFrame();
         double t = f == 1 ? 0 : double(f - 1) / (frames - 1);
         double plate = digit.empty() ? 0 : 44;
@@ -27,6 +28,7 @@ void defineSocket(plat::Library& lib, const std::string& cls, const std::string&
         if (t < 1)
             look::Decor(p).rect({2, 2, size - 4, size - 4},
                                 Color::rgb(0x1E140A, static_cast<uint8_t>(200 * (1 - t))), {}, 0, 8);
+        if (!colour.transparent()) look::Decor(p).rect({3, 3, size - 6, size - 6}, {}, colour, 5, 9);
         if (!digit.empty()) {
             look::Decor(p).rect({6, size, size - 12, plate - 4}, look::kPaper, Color::rgb(0x8A6A3A), 2, 6);
             if (f == frames)
@@ -111,9 +113,9 @@ void defineSky(plat::Library& lib) {
 // the colours of the Buttons in the rim (green, red, blue) open its compartment.
 void defineColourPanel(plat::Library& lib) {
     const std::vector<std::string> colours = {"🔴", "🟢", "🔵"};
-    defineSocket(lib, "bv_228", "cbutton_hitted1", 11, "🟢", "", 90);
-    defineSocket(lib, "tytth_227", "cbutton_hitted2", 11, "🔴", "", 90);
-    defineSocket(lib, "df_230", "cbutton_hitted3", 11, "🔵", "", 90);
+    defineSocket(lib, "bv_228", "cbutton_hitted1", 11, "🟢", "", 90, Color::rgb(0x43A047));
+    defineSocket(lib, "tytth_227", "cbutton_hitted2", 11, "🔴", "", 90, Color::rgb(0xE53935));
+    defineSocket(lib, "df_230", "cbutton_hitted3", 11, "🔵", "", 90, Color::rgb(0x1E88E5));
     plat::ClipClass& chit = lib.define("colourSockets");
     chit.draw = [](const Clip&, plat::Painter& p) { p.rect({0, 0, 440, 170}, Color::rgb(0xFFFFFF, 10)); };
     defineTileSwap(lib, "colourTiles",

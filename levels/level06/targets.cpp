@@ -166,7 +166,8 @@ void defineWalls(plat::Library& lib) {
     const Wall walls[] = {{"rstk_205", "brush_hitted1", Color::rgb(0xE53935), "Side wall"},
                           {"rstkcopy3_260", "brush_hitted2", Color::rgb(0xFDD835), "Left wall"},
                           {"rstkcopy2_400", "brush_hitted3", Color::rgb(0x1E88E5), "Back wall"}};
-    for (const Wall& wl : walls) {
+    for (size_t k = 0; k < std::size(walls); ++k) {
+        const Wall& wl = walls[k];
         StagedClipSpec s;
         s.stages = {StageSpec{.frame = 1, .flag = wl.flag, .trigger = Trigger::Drop}};
         s.opening.frames = 148;
@@ -177,7 +178,7 @@ void defineWalls(plat::Library& lib) {
         };
         Color paint = wl.paint;
         std::string caption = wl.caption;
-        s.look.draw = [paint, caption](const Clip& c, plat::Painter& p) {
+        s.look.draw = [paint, caption, k](const Clip& c, plat::Painter& p) {
             const double w = 600, h = 420;
             int f = c.currentFrame();
             p.rect({0, 0, w, h}, Color::rgb(0x9E9E9E), Color::rgb(0x616161), 4, 6);
@@ -193,6 +194,14 @@ void defineWalls(plat::Library& lib) {
             double t = f == 1 ? 0 : std::clamp(double(f - 1) / 146, 0.0, 1.0);
             if (t > 0) look::Decor(p).rect({0, 0, w, h * t}, paint, {}, 0, 6);
             if (f > 1 && f < 148) look::Decor(p).picture({w / 2 - 30, h * t - 30, 60, 60}, "🖌️");
+            // Once the clue page has shown the walls' numbers, each painted wall keeps its own.
+            const GameMc* g = gameOf(const_cast<Clip&>(c));
+            if (f == 148 && g && g->flag("clue_seen5")) {
+                const CycleDialSpec& lock = dialLock("aewhaerh_353");
+                look::Decor(p).circle(w / 2, h / 2, 70, Color::rgb(0xFFFFFF, 220), Color::rgb(0x212121), 4);
+                look::Decor(p).text({w / 2 - 70, h / 2 - 50, 140, 100}, dialSymbol(lock, lock.answer[k]), 70,
+                                    look::kDark, plat::Align::Center, true);
+            }
             look::caption(p, w, h, f == 148 ? caption + ": painted" : caption + ": bare plaster");
         };
         defineStagedClip(lib, wl.cls, std::move(s));
@@ -215,6 +224,7 @@ void defineDoor(plat::Library& lib) {
         look::Decor(p).rect({0, 0, w * (1 - t), h}, Color::rgb(0x5D4037), Color::rgb(0x3E2723), 4, 8);
         if (f == 1) look::Decor(p).picture({130, 60, 100, 100}, "🚪");
         look::caption(p, w, h, "The locked door");
+        look::note(p, {-60, h + 38, w + 120, 22}, "Its key opens the exit in room 3", 16, look::kDark);
     };
     defineReactClip(lib, "Symbol23copy2_406", std::move(s));
 }
@@ -244,6 +254,7 @@ void defineExit(plat::Library& lib) {
         if (f >= 20)
             look::Decor(p).rect({0, 0, w, h}, Color::rgb(0xFFFFFF, static_cast<uint8_t>(200 * t)), {}, 0, 8);
         look::caption(p, w, h, "The way out");
+        look::note(p, {-80, h + 38, w + 160, 22}, "Opens from the locked door in room 2", 16, look::kDark);
     };
     defineStagedClip(lib, "Symbol23copy_268", std::move(s));
     lib.extend("Symbol23copy_268").labels[20] = "aa"; // where the walk-out starts
