@@ -254,7 +254,8 @@ void defineExit(plat::Library& lib) {
         if (f >= 20)
             look::Decor(p).rect({0, 0, w, h}, Color::rgb(0xFFFFFF, static_cast<uint8_t>(200 * t)), {}, 0, 8);
         look::caption(p, w, h, "The way out");
-        look::note(p, {-80, h + 38, w + 160, 22}, "Opens from the locked door in room 2", 16, look::kDark);
+        look::note(p, {-10, h + 36, w + 20, 20}, "Opens from the locked door", 15, look::kDark);
+        look::note(p, {-10, h + 56, w + 20, 20}, "in room 2", 15, look::kDark);
     };
     defineStagedClip(lib, "Symbol23copy_268", std::move(s));
     lib.extend("Symbol23copy_268").labels[20] = "aa"; // where the walk-out starts
