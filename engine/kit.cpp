@@ -81,7 +81,8 @@ std::string partName(int item) {
 } // namespace
 
 void defineScenePickUp(plat::Library& lib, const ScenePickUp& pu) {
-    definePickUp(lib, pu.holderClass, {.item = pu.item, .flag = pu.flag});
+    definePickUp(lib, pu.holderClass, {.item = pu.item, .flag = pu.flag, .size = pu.size});
+    if (pu.copyClass.empty()) return;
 
     const int item = pu.item;
     const std::string flag = pu.flag;
@@ -105,7 +106,7 @@ void defineScenePickUp(plat::Library& lib, const ScenePickUp& pu) {
 }
 
 void addPickUp(SceneEntry& closeUp, const ScenePickUp& pu, double x, double y) {
-    closeUp.props.push_back({pu.holderClass, "", x, y});
+    closeUp.props.push_back({pu.holderClass, pu.name, x, y});
 }
 
 void addRoomCopy(SceneEntry& room, const ScenePickUp& pu, const std::string& doorway) {

@@ -67,12 +67,15 @@ const Hotspot* hotspot(const SceneEntry& scene, const std::string& name);
 struct ScenePickUp {
     int item = 1;
     std::string holderClass; // the close-up's pick-up, part "pt" + item
-    std::string copyClass;   // the room's picture of it: the same part name, no input
+    std::string copyClass;   // the room's picture of it: the same part name, no input; empty: none
     std::string flag;        // its taken flag; empty: the item's own
+    double size = 72;        // the pick-up's picture size on its close-up
+    std::string name;        // the holder's instance name on the close-up; empty: none
 };
 
 // Defines both classes: the pick-up (see definePickUp) and its copy, which
-// takes no press and hides its part while the taken flag is set.
+// takes no press and hides its part while the taken flag is set. A pick-up
+// with no copy class has no picture in the room.
 void defineScenePickUp(plat::Library& lib, const ScenePickUp& pickUp);
 // The pick-up on its close-up at (x, y).
 void addPickUp(SceneEntry& closeUp, const ScenePickUp& pickUp, double x, double y);

@@ -30,6 +30,13 @@ void definePanels(engine::LevelConfig& c, plat::Library& lib); // panels.cpp: fl
 void defineRecipes(plat::Library& lib); // recipes.cpp: stove, cutting pad, burger board
 void defineNotes(plat::Library& lib);   // notes.cpp: the calendar, the two scrolls, the crate
 
+// Pick-ups that lie on a close-up, found by item (openers.cpp).
+extern const engine::kit::ScenePickUp kScenePickUps[8];
+const engine::kit::ScenePickUp& scenePickUp(int item);
+
+// The dial lock of that class, as its clues show its answer (locks.cpp).
+const engine::CycleDialSpec& dialLock(const std::string& className);
+
 // The knife: taken from the flower board, used four times on the cutting pad.
 constexpr int kKnife = 6;
 

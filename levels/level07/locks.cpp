@@ -48,97 +48,113 @@ struct LockRow {
     const char* lamp; // the fuse box flag that powers it, or nullptr
 };
 
+const LockRow kLocks[] = {
+    {"Symbol59_56",
+     3,
+     {2, 4, 3},
+     {"ball_hitted"},
+     "puzzlesolved1",
+     {},
+     {Reward::of(11, 320, 190)},
+     11,
+     true,
+     "Drawer",
+     "⚖️",
+     "🗃️",
+     nullptr},
+    {"Symbol65_225",
+     4,
+     {9, 8, 3, 10},
+     {"clue_seen2"},
+     "puzzlesolved2",
+     {},
+     {Reward::of(12, 320, 190)},
+     10,
+     true,
+     "Wall safe",
+     "📅",
+     "🔓",
+     nullptr},
+    {"Symbol29copy_201",
+     4,
+     {4, 4, 1, 2},
+     {"open4"},
+     "puzzlesolved3",
+     {13},
+     {Reward::of(14, 320, 190)},
+     10,
+     true,
+     "Cabinet",
+     "📜",
+     "🔓",
+     "CabinetLamp"},
+    {"Symbol81_253",
+     4,
+     {2, 3, 4, 5},
+     {"cloth_hitted"},
+     "puzzlesolved4",
+     {},
+     {Reward::of(20, 320, 190)},
+     9,
+     true,
+     "Box",
+     "🪟",
+     "📦",
+     nullptr},
+    {"Symbol87copy_266",
+     4,
+     {4, 2, 3, 5},
+     {"open7"},
+     "puzzlesolved5",
+     {23},
+     {Reward::of(24, 80, 190), Reward::of(25, 320, 190)},
+     8,
+     false,
+     "Chest",
+     "📃",
+     "🧳",
+     "ChestLamp"},
+};
+
+CycleDialSpec lockSpec(const LockRow& r) {
+    CycleDialSpec s;
+    s.solvedFlag = r.solved;
+    s.dials = r.dials;
+    s.positions = 10;
+    s.symbols = countingSymbols(10);
+    s.answer = r.answer;
+    s.gates = r.gates;
+    s.usedItems = r.used;
+    s.delayMs = 400;
+    s.opening.frames = r.frames;
+    s.opening.rewards = r.rewards;
+    // The chest opens with no input lock: the player may leave while it runs.
+    if (!r.locks) s.opening.lock = false;
+    s.look = {.w = 400, .h = 260, .caption = r.caption, .emoji = r.emblem, .openEmoji = r.open};
+    s.dialSize = 76;
+    if (r.lamp) s.children = {{r.lamp, "lamp", 1, 1, 280, 196}};
+    return s;
+}
+
 } // namespace
+
+const CycleDialSpec& dialLock(const std::string& className) {
+    static const std::vector<std::pair<std::string, CycleDialSpec>> specs = [] {
+        std::vector<std::pair<std::string, CycleDialSpec>> out;
+        for (const LockRow& r : kLocks)
+            out.emplace_back(r.className, lockSpec(r));
+        return out;
+    }();
+    for (const auto& [cls, spec] : specs)
+        if (cls == className) return spec;
+    return specs.front().second;
+}
 
 void defineLocks(plat::Library& lib) {
     defineLamp(lib, "CabinetLamp", "open4");
     defineLamp(lib, "ChestLamp", "open7");
-    const LockRow rows[] = {
-        {"Symbol59_56",
-         3,
-         {2, 4, 3},
-         {"ball_hitted"},
-         "puzzlesolved1",
-         {},
-         {Reward::of(11, 320, 190)},
-         11,
-         true,
-         "Drawer",
-         "⚖️",
-         "🗃️",
-         nullptr},
-        {"Symbol65_225",
-         4,
-         {9, 8, 3, 10},
-         {"clue_seen2"},
-         "puzzlesolved2",
-         {},
-         {Reward::of(12, 320, 190)},
-         10,
-         true,
-         "Wall safe",
-         "📅",
-         "🔓",
-         nullptr},
-        {"Symbol29copy_201",
-         4,
-         {4, 4, 1, 2},
-         {"open4"},
-         "puzzlesolved3",
-         {13},
-         {Reward::of(14, 320, 190)},
-         10,
-         true,
-         "Cabinet",
-         "📜",
-         "🔓",
-         "CabinetLamp"},
-        {"Symbol81_253",
-         4,
-         {2, 3, 4, 5},
-         {"cloth_hitted"},
-         "puzzlesolved4",
-         {},
-         {Reward::of(20, 320, 190)},
-         9,
-         true,
-         "Box",
-         "🪟",
-         "📦",
-         nullptr},
-        {"Symbol87copy_266",
-         4,
-         {4, 2, 3, 5},
-         {"open7"},
-         "puzzlesolved5",
-         {23},
-         {Reward::of(24, 80, 190), Reward::of(25, 320, 190)},
-         8,
-         false,
-         "Chest",
-         "📃",
-         "🧳",
-         "ChestLamp"},
-    };
-    for (const LockRow& r : rows) {
-        CycleDialSpec s;
-        s.solvedFlag = r.solved;
-        s.dials = r.dials;
-        s.positions = 10;
-        s.symbols = countingSymbols(10);
-        s.answer = r.answer;
-        s.gates = r.gates;
-        s.usedItems = r.used;
-        s.delayMs = 400;
-        s.opening.frames = r.frames;
-        s.opening.rewards = r.rewards;
-        // The chest opens with no input lock: the player may leave while it runs.
-        if (!r.locks) s.opening.lock = false;
-        s.look = {.w = 400, .h = 260, .caption = r.caption, .emoji = r.emblem, .openEmoji = r.open};
-        s.dialSize = 76;
-        if (r.lamp) s.children = {{r.lamp, "lamp", 1, 1, 280, 196}};
-        defineCycleDial(lib, r.className, s);
-    }
+    for (const LockRow& r : kLocks)
+        defineCycleDial(lib, r.className, dialLock(r.className));
 }
 
 } // namespace level07

@@ -13,25 +13,26 @@ using plat::Color;
 namespace {
 
 // A sheet of paper with its emblem, the same emblem the lock it answers shows,
-// and the answer in the lock's own numerals.
-void defineNote(plat::Library& lib, const std::string& className, std::string emblem, std::string text,
+// and that lock's answer in its own numerals.
+void defineNote(plat::Library& lib, const std::string& className, std::string emblem, const std::string& lock,
                 std::string caption) {
+    const CycleDialSpec& answers = dialLock(lock);
     plat::ClipClass& cls = lib.define(className);
     cls.scripts[1] = [](Clip& c) { c.stop(); };
-    cls.draw = [emblem, text, caption](const Clip&, plat::Painter& p) {
+    cls.draw = [emblem, &answers, caption](const Clip&, plat::Painter& p) {
         p.rect({0, 0, 420, 260}, look::kPaper, Color::rgb(0x8A6A3A), 4, 8);
         art::Decor(p).picture({16, 14, 64, 64}, emblem);
         art::Decor(p).text({90, 22, 310, 48}, caption, 24, look::kDark, plat::Align::Left, true);
-        art::Decor(p).text({0, 100, 420, 110}, text, 72, look::kDark, plat::Align::Center, true);
+        art::answerText(p, answers, {0, 100, 420, 110}, 72, look::kDark);
     };
 }
 
 } // namespace
 
 void defineNotes(plat::Library& lib) {
-    defineNote(lib, "CalendarNote", "📅", "9 8 3 10", "Marked days");
-    defineNote(lib, "ScrollNote1", "📜", "4 4 1 2", "Old scroll");
-    defineNote(lib, "ScrollNote2", "📃", "4 2 3 5", "Folded sheet");
+    defineNote(lib, "CalendarNote", "📅", "Symbol65_225", "Marked days");
+    defineNote(lib, "ScrollNote1", "📜", "Symbol29copy_201", "Old scroll");
+    defineNote(lib, "ScrollNote2", "📃", "Symbol87copy_266", "Folded sheet");
 
     // The crate: the pumpkin and the leaf, each taken on its own.
     definePickUp(lib, "PumpkinPick", {.item = 17, .size = 90});

@@ -59,8 +59,7 @@ void definePanels(LevelConfig& c, plat::Library& lib) {
     flowers.partPrefix = "f";
     flowers.placeClasses = {"uiu_41", "jk_43", "jkjk_45", "mlk_46"};
     flowers.placeSize = kSocket;
-    flowers.opening = {.frames = 10,
-                       .rewards = {{.pickUp = {.item = kKnife, .flag = "knife_taken"}, .x = 300, .y = 90}}};
+    flowers.opening = {.frames = 10, .rewards = {Reward::of(kKnife, 300, 90)}};
     flowers.look = {.w = 420,
                     .h = 300,
                     .caption = "Flower board: each flower to its own hole",

@@ -47,8 +47,11 @@ plat::Placement part(const std::string& cls, const std::string& name, int frames
     return {cls, name, 1, frames, x, y};
 }
 
-Reward offer(int item, const char* flag) {
-    return {.pickUp = {.item = item, .flag = flag, .size = 90}, .x = 390, .y = 300};
+// A dish offered on the clip, with the item's own taken flag.
+Reward offer(int item) {
+    Reward r = Reward::of(item, 390, 300);
+    r.pickUp.size = 90;
+    return r;
 }
 
 // Stage frames of the three clips (the drop rules read these labels too).
@@ -77,7 +80,7 @@ void defineStove(plat::Library& lib) {
          .handler = "movefun14",
          .caption = "Knob: OFF"},
     };
-    s.opening = {.frames = 129, .rewards = {offer(30, "readymeat_taken")}};
+    s.opening = {.frames = 129, .rewards = {offer(30)}};
     s.children = {part("StovePanHit", "phit", 129, 250, 110), part("StoveMeatHit", "mhit", 129, 250, 110),
                   part("StoveSpatulaHit", "shit", 129, 400, 110)};
     s.look.draw = drawRecipe(
@@ -140,24 +143,20 @@ void definePad(plat::Library& lib) {
          .label = "a3",
          .flag = "tomato_hitted",
          .trigger = Trigger::Drop,
-         .offers = {offer(31, "cutonion_taken")}},
+         .offers = {offer(31)}},
         {.frame = 31, .label = "a4", .flag = "knife_hitted2", .trigger = Trigger::Drop},
         {.frame = 66,
          .label = "a5",
          .flag = "cabbage_hitted",
          .trigger = Trigger::Drop,
-         .offers = {offer(32, "cuttomato_taken")}},
+         .offers = {offer(32)}},
         {.frame = 67,
          .label = "a6",
          .flag = "open10",
          .trigger = Trigger::Click,
          .handler = "movefun10",
          .caption = "Tear"},
-        {.frame = 71,
-         .label = "a7",
-         .flag = "green_hitted",
-         .trigger = Trigger::Drop,
-         .offers = {offer(33, "cutcabbage_taken")}},
+        {.frame = 71, .label = "a7", .flag = "green_hitted", .trigger = Trigger::Drop, .offers = {offer(33)}},
         {.frame = 72,
          .label = "a8",
          .flag = "open11",
@@ -168,16 +167,16 @@ void definePad(plat::Library& lib) {
          .label = "a9",
          .flag = "butter_hitted",
          .trigger = Trigger::Drop,
-         .offers = {offer(34, "cutgreen_taken")}},
+         .offers = {offer(34)}},
         {.frame = 76, .label = "a10", .flag = "knife_hitted3", .trigger = Trigger::Drop},
         {.frame = 103,
          .label = "a11",
          .flag = "burger_hitted",
          .trigger = Trigger::Drop,
-         .offers = {offer(35, "cutbutter_taken")}},
+         .offers = {offer(35)}},
         {.frame = 104, .label = "a12", .flag = "knife_hitted4", .trigger = Trigger::Drop},
     };
-    s.opening = {.frames = 145, .rewards = {offer(36, "cutburger_taken")}};
+    s.opening = {.frames = 145, .rewards = {offer(36)}};
     s.children = {part("PadFoodHit", "vhit", 145, 200, 110), part("PadKnifeHit", "khit", 145, 400, 110)};
     // After each of the first three cuts the knife comes back to the strip, if it is still there.
     s.onFrame = [](GameMc& g, Clip&, int f) {

@@ -1,5 +1,6 @@
 // The scene table of the kitchen.
 //
+// clang-format off
 // frame label   kind        holds (instance: class)                            leads to / from
 //  1    start   page        title: play, continue, more
 //  2    inst    page        how to play, back
@@ -37,11 +38,14 @@
 // 34    zoom28  close-up    crate               vegMc: bgfhgh_312 (pumpkin pt17, leaf pt18)  back to main4
 // 35    zoom29  close-up    freezer             opMc8: Symbol51_306 (raw meat pt28)
 // 36    zoom30  close-up    hook rail           pt29 (SpatulaPick)
-// 37    zoom25  close-up    heavy door          doorMc2: bfb_273               child main4 once open; back to
-// main3 38    iner1   item close-up  scroll (13)      clue "4 4 1 2" 39    iner2   item close-up  sheet (23)
-// clue "4 2 3 5" 40    iner3   item close-up  stove (14)       stoveMc: Symbol41copy2_202 41    iner5   item
-// close-up  cutting pad (19) padMc2: Symbol1copy18_340  once cutburger_taken 42    iner4   item close-up
-// cutting pad (19) padMc: cvb_328         until then 43    end     page        score, play again
+// 37    zoom25  close-up    heavy door          doorMc2: bfb_273               child main4 once open; back to main3
+// 38    iner1   item close-up  scroll (13)      clue "4 4 1 2"
+// 39    iner2   item close-up  sheet (23)       clue "4 2 3 5"
+// 40    iner3   item close-up  stove (14)       stoveMc: Symbol41copy2_202
+// 41    iner5   item close-up  cutting pad (19) padMc2: Symbol1copy18_340  once cutburger_taken
+// 42    iner4   item close-up  cutting pad (19) padMc: cvb_328             until then
+// 43    end     page        score, play again
+// clang-format on
 //
 // Gates: room 2 only through the first door (handle from the drawer lock, which
 // needs the ball on the stand); room 4 only through the heavy door (key from the
@@ -72,11 +76,6 @@ void spot(SceneEntry& e, const char* name, const char* emoji, const char* captio
     kit::addDoorway(e, {name, caption, emoji}, kSpots, col, row);
 }
 
-void arrow(SceneEntry& e, const char* room, const char* caption, double x) {
-    e.hotspots.push_back(
-        {.name = room, .x = x, .y = 600, .w = 150, .h = 56, .look = HotspotLook::Arrow, .caption = caption});
-}
-
 SceneEntry closeUp(const char* label, const char* caption, const char* room, std::vector<Prop> props,
                    std::vector<Furniture> furniture = {}) {
     SceneEntry e = kit::closeUp(label, caption, room);
@@ -91,9 +90,11 @@ Prop centred(const char* cls, const char* name, double w, double h) {
 }
 
 // A pick-up lying beside the furniture it was found on.
-SceneEntry pickUpScene(const char* label, const char* caption, const char* room, const char* cls,
-                       const char* part, const char* emoji) {
-    return closeUp(label, caption, room, {{cls, part, 640, 340}}, {{emoji, 280, 250, 150, ""}});
+SceneEntry pickUpScene(const char* label, const char* caption, const char* room, int item,
+                       const char* emoji) {
+    SceneEntry e = closeUp(label, caption, room, {}, {{emoji, 280, 250, 150, ""}});
+    kit::addPickUp(e, scenePickUp(item), 640, 340);
+    return e;
 }
 
 } // namespace
@@ -128,8 +129,8 @@ void addScenes(LevelConfig& c) {
     spot(main2, "zoom18", "🍽️", "Worktop", 1, 1);
     spot(main2, "zoom19", "🪟", "Window", 2, 1);
     spot(main2, "zoom20", "📦", "Box", 3, 1);
-    arrow(main2, "main1", "Kitchen", 40);
-    arrow(main2, "main3", "Scullery", 880);
+    main2.hotspots.push_back(kit::arrow("main1", kit::Side::Left, "Kitchen"));
+    main2.hotspots.push_back(kit::arrow("main3", kit::Side::Right, "Scullery"));
 
     SceneEntry main3 = kit::room("main3", "Scullery");
     spot(main3, "zoom21", "🧰", "Toolbox", 0, 0);
@@ -139,14 +140,14 @@ void addScenes(LevelConfig& c) {
     spot(main3, "zoom26", "🧊", "Fridge", 0, 1);
     spot(main3, "zoom27", "🧳", "Chest", 1, 1);
     spot(main3, "zoom25", "🚪", "Heavy door", 3, 1);
-    arrow(main3, "main2", "Pantry", 40);
-    arrow(main3, "main1", "Kitchen", 880);
+    main3.hotspots.push_back(kit::arrow("main2", kit::Side::Left, "Pantry"));
+    main3.hotspots.push_back(kit::arrow("main1", kit::Side::Right, "Kitchen"));
 
     SceneEntry main4 = kit::room("main4", "Cold Room");
     spot(main4, "zoom28", "📦", "Crate", 0, 0);
     spot(main4, "zoom29", "❄️", "Freezer", 1, 0);
     spot(main4, "zoom30", "🪝", "Hook rail", 2, 0);
-    arrow(main4, "main1", "Kitchen", 40);
+    main4.hotspots.push_back(kit::arrow("main1", kit::Side::Left, "Kitchen"));
 
     SceneEntry zoom12 =
         closeUp("zoom12", "Calendar", "main1", {centred("CalendarNote", "calendar", 420, 260)});
@@ -167,13 +168,13 @@ void addScenes(LevelConfig& c) {
         main4,
         // Room 1
         closeUp("zoom1", "Drawer", "main1", {centred("Symbol59_56", "lockMc1", 400, 260)}),
-        pickUpScene("zoom4", "Sewing box", "main1", "ScissorPick", "scissorPick", "🧵"),
+        pickUpScene("zoom4", "Sewing box", "main1", 1, "🧵"),
         closeUp("zoom2", "Flower pot", "main1", {centred("Symbol48_32", "fpotMc", 480, 300)}),
         closeUp("zoom3", "Flower board", "main1", {centred("Symbol27_39", "fmc", 420, 300)}),
-        pickUpScene("zoom5", "Basket", "main1", "OnionPick", "onionPick", "🧺"),
-        pickUpScene("zoom6", "Towel rail", "main1", "ClothPick", "clothPick", "🧣"),
+        pickUpScene("zoom5", "Basket", "main1", 7, "🧺"),
+        pickUpScene("zoom6", "Towel rail", "main1", 8, "🧣"),
         closeUp("zoom7", "Toy chest", "main1", {centred("Symbol26_24", "opMc1", 380, 280)}),
-        pickUpScene("zoom9", "Shelf", "main1", "ScalePick", "scalePick", "📚"),
+        pickUpScene("zoom9", "Shelf", "main1", 10, "📚"),
         closeUp("zoom8", "Stand", "main1", {centred("Symbol58_51", "omc", 480, 300)}),
         closeUp("zoom10", "Wall safe", "main1", {centred("Symbol65_225", "lockMc2", 400, 260)}),
         zoom12,
@@ -183,21 +184,21 @@ void addScenes(LevelConfig& c) {
         closeUp("zoom14", "Fuse box", "main2", {centred("Symbol2copy12_317", "gateMc1", 380, 280)}),
         closeUp("zoom15", "Cabinet", "main2", {centred("Symbol29copy_201", "lockMc3", 400, 260)}),
         closeUp("zoom16", "Cupboard", "main2", {centred("Symbol80_235", "opMc5", 380, 280)}),
-        pickUpScene("zoom17", "Counter", "main2", "BladePick", "bladePick", "🧂"),
+        pickUpScene("zoom17", "Counter", "main2", 16, "🧂"),
         closeUp("zoom19", "Window", "main2", {centred("Symbol68_232", "windowMc", 480, 300)}),
-        pickUpScene("zoom18", "Worktop", "main2", "PadPick", "padPick", "🍽️"),
+        pickUpScene("zoom18", "Worktop", "main2", 19, "🍽️"),
         closeUp("zoom20", "Box", "main2", {centred("Symbol81_253", "lockMc4", 400, 260)}),
         // Room 3
         closeUp("zoom21", "Toolbox", "main3", {centred("Symbol5copy11_247", "opMc6", 380, 280)}),
         closeUp("zoom22", "Grinder", "main3", {centred("Symbol85copy_260", "dmc", 420, 300)}),
         closeUp("zoom23", "Fuse box", "main3", {centred("Symbol2copy13_324", "gateMc2", 380, 280)}),
-        pickUpScene("zoom24", "Shelf", "main3", "SheetPick", "sheetPick", "📚"),
+        pickUpScene("zoom24", "Shelf", "main3", 23, "📚"),
         closeUp("zoom26", "Fridge", "main3", {centred("Symbol37copy4_293", "fridgeMc", 480, 300)}),
         closeUp("zoom27", "Chest", "main3", {centred("Symbol87copy_266", "lockMc5", 400, 260)}),
         // Room 4
         closeUp("zoom28", "Crate", "main4", {centred("bgfhgh_312", "vegMc", 420, 260)}),
         closeUp("zoom29", "Freezer", "main4", {centred("Symbol51_306", "opMc8", 380, 280)}),
-        pickUpScene("zoom30", "Hook rail", "main4", "SpatulaPick", "spatulaPick", "🪝"),
+        pickUpScene("zoom30", "Hook rail", "main4", 29, "🪝"),
         zoom25,
         kit::page("end"),
     };

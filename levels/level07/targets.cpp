@@ -90,7 +90,7 @@ void defineTargets(plat::Library& lib) {
         // Traced on the clear glass, with the emblem the box lock wears.
         art::Decor(p).rect({0, 0, 210, 180}, Color::rgb(0xBFE6FF, 60), Color::rgb(0xBFE6FF), 3, 8);
         art::Decor(p).picture({8, 8, 44, 44}, "🪟");
-        art::Decor(p).text({0, 60, 210, 80}, "2 3 4 5", 44, look::kInk, plat::Align::Center, true);
+        art::answerText(p, dialLock("Symbol81_253"), {0, 60, 210, 80}, 44, look::kInk);
     };
     defineReactClip(lib, "Symbol68_232", window);
 
@@ -139,7 +139,7 @@ void defineTargets(plat::Library& lib) {
         // The scale's display, framed with the emblem the drawer lock wears.
         art::Decor(p).rect({0, 0, 210, 180}, Color::rgb(0x0E2A12), Color::rgb(0x9CD67A), 3, 8);
         art::Decor(p).picture({8, 8, 44, 44}, "⚖️");
-        art::Decor(p).text({0, 60, 210, 80}, "2 4 3", 48, Color::rgb(0x9CF09C), plat::Align::Center, true);
+        art::answerText(p, dialLock("Symbol59_56"), {0, 60, 210, 80}, 48, Color::rgb(0x9CF09C));
     };
     defineStagedClip(lib, "Symbol58_51", stand);
 
