@@ -70,7 +70,8 @@ struct Board : std::enable_shared_from_this<Board> {
             return;
         }
         if (chosen[0] == t) {
-            chosen.clear(); // the light stays on
+            chosen.clear(); // the light stays on unless the board says otherwise
+            if (def.secondClickClears) t->glow.reset();
             return;
         }
         exchange(chosen[0], t);
@@ -122,7 +123,9 @@ struct Board : std::enable_shared_from_this<Board> {
 
 } // namespace
 
-void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec def) {
+namespace {
+
+std::string defineTile(plat::Library& lib, const std::string& className, const TileSwapSpec& def) {
     std::string tileClass = className + ".tile";
     plat::ClipClass& tile = lib.define(tileClass, std::max<int>(1, static_cast<int>(def.symbols.size())));
     tile.scripts[1] = [](Clip& c) { c.stop(); };
@@ -131,42 +134,68 @@ void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSp
         size_t f = static_cast<size_t>(c.currentFrame() - 1);
         if (f < symbols.size()) p.picture({12, 12, size - 24, size - 24}, symbols[f]).hit = false;
     };
-    plat::ClipClass& board = lib.define(className);
+    return tileClass;
+}
+
+void placeTiles(plat::ClipClass& board, const std::string& tileClass, const TileSwapSpec& def, double x0,
+                double y0) {
     int n = def.columns * def.rows;
     for (int i = 0; i < n; ++i)
         board.children.push_back({tileClass, def.tilePrefix + std::to_string(i + 1), 1, 1,
-                                  (i % def.columns) * (def.tile + def.gap),
-                                  (i / def.columns) * (def.tile + def.gap)});
+                                  x0 + (i % def.columns) * (def.tile + def.gap),
+                                  y0 + (i / def.columns) * (def.tile + def.gap)});
+}
+
+// Lays out and wires the tiles of one showing.
+void armBoard(Clip& c, const TileSwapSpec& def) {
+    auto state = std::make_shared<Board>();
+    state->def = def;
+    state->panel = &c;
+    for (size_t i = 0; i < static_cast<size_t>(def.columns * def.rows); ++i) {
+        ClipPtr t = c.child(def.tilePrefix + std::to_string(i + 1));
+        if (!t) return;
+        state->tiles.push_back(t.get());
+        state->homes.push_back({t->x, t->y});
+    }
+    GameMc* g = gameOf(c);
+    bool solved = g && g->flag(def.solvedFlag);
+    for (size_t i = 0; i < state->tiles.size(); ++i) {
+        Clip* t = state->tiles[i];
+        const std::vector<int>& frames = solved ? def.goal : def.start;
+        if (i < frames.size()) t->gotoAndStop(frames[i]);
+        if (solved) continue;
+        t->buttonMode = true;
+        // The listener holds the board's state; it goes with the tile.
+        t->on(plat::EventType::Click, "swapfun", [state, t](plat::Event&) {
+            if (state->def.form == SwapForm::Swap)
+                state->swapPress(t);
+            else
+                state->glidePress(t);
+        });
+    }
+}
+
+} // namespace
+
+void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec def) {
+    std::string tileClass = defineTile(lib, className, def);
+    plat::ClipClass& board = lib.define(className);
+    placeTiles(board, tileClass, def, 0, 0);
     double w = def.columns * (def.tile + def.gap) - def.gap, h = def.rows * (def.tile + def.gap) - def.gap;
     board.draw = [w, h](const Clip&, plat::Painter& p) {
         p.rect({-14, -14, w + 28, h + 28}, plat::Color::rgb(0x4A3520), plat::Color::rgb(0xC9A66B), 4, 12);
     };
-    board.scripts[1] = [def](Clip& c) {
-        auto state = std::make_shared<Board>();
-        state->def = def;
-        state->panel = &c;
-        for (size_t i = 0; i < static_cast<size_t>(def.columns * def.rows); ++i) {
-            ClipPtr t = c.child(def.tilePrefix + std::to_string(i + 1));
-            if (!t) return;
-            state->tiles.push_back(t.get());
-            state->homes.push_back({t->x, t->y});
-        }
-        GameMc* g = gameOf(c);
-        bool solved = g && g->flag(def.solvedFlag);
-        for (size_t i = 0; i < state->tiles.size(); ++i) {
-            Clip* t = state->tiles[i];
-            const std::vector<int>& frames = solved ? def.goal : def.start;
-            if (i < frames.size()) t->gotoAndStop(frames[i]);
-            if (solved) continue;
-            t->buttonMode = true;
-            // The listener holds the board's state; it goes with the tile.
-            t->on(plat::EventType::Click, "swapfun", [state, t](plat::Event&) {
-                if (state->def.form == SwapForm::Swap)
-                    state->swapPress(t);
-                else
-                    state->glidePress(t);
-            });
-        }
+    board.scripts[1] = [def](Clip& c) { armBoard(c, def); };
+}
+
+void addTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec def, double x, double y) {
+    std::string tileClass = defineTile(lib, className, def);
+    plat::ClipClass& cls = lib.extend(className);
+    placeTiles(cls, tileClass, def, x, y);
+    plat::FrameScript own = cls.scripts[1];
+    cls.scripts[1] = [own, def](Clip& c) {
+        if (own) own(c);
+        if (c.currentFrame() == 1) armBoard(c, def);
     };
 }
 

@@ -4,7 +4,7 @@
 // - Swap: each press plays "click" and lights the tile red; a second, other tile
 //   exchanges at once and the board takes no input for 200 ms, then the lights go
 //   out and the goal is checked. Pressing the lit tile again drops the choice
-//   (its light stays on).
+//   (its light stays on, or goes out with secondClickClears).
 // - Glide: the two tiles glide to each other's place (0.5 s), settle (0.5 s),
 //   then jump home with their symbols exchanged; 100 ms later the choice clears
 //   and the goal is checked. The same tile twice, or (adjacent only) two tiles
@@ -31,10 +31,17 @@ struct TileSwapSpec {
     bool adjacentOnly = false;
     double tile = 90, gap = 12;
     std::string tilePrefix = "tile";
+    bool secondClickClears = false; // Swap: pressing the lit tile again also puts its light out
     std::function<void(GameMc&)> onSolved;
 };
 
 // Defines `className`: the board with its tiles `tilePrefix` + 1..n.
 void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec def);
+// Puts the tiles on frame 1 of a class defined already (a staged clip whose
+// opening follows the solve): they are laid out and wired on every showing of
+// frame 1 that the class's own script leaves on frame 1; (x, y) is where the
+// first tile stands in the clip.
+void addTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec def, double x = 0,
+                 double y = 0);
 
 } // namespace engine

@@ -1,0 +1,73 @@
+// Level 12's own pictures: the clues. Each draws the answer of its lock from
+// the lock itself, so a clue cannot disagree with what it opens.
+
+#include "levels/level12/level.h"
+
+namespace level12 {
+
+using namespace engine;
+using plat::Clip;
+
+namespace {
+
+// A note on paper with a title and a line of large text.
+void defineNote(plat::Library& lib, const std::string& className, std::string title,
+                std::function<std::string()> text, double w = 300, double h = 190) {
+    plat::ClipClass& cls = lib.define(className);
+    cls.init = [](Clip& k) { k.mouseEnabled = false; };
+    cls.draw = [title, text, w, h](const Clip&, plat::Painter& p) {
+        look::Decor d(p);
+        d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 4, 8);
+        d.text({0, 12, w, 30}, title, 22, look::kDark, plat::Align::Center, true);
+        d.text({0, 60, w, h - 80}, text(), 44, look::kDark, plat::Align::Center, true);
+    };
+}
+
+// Dial k of the lock (from 0) shown, the others left as dots.
+std::string oneDial(const std::string& lock, std::vector<size_t> shown) {
+    const CycleDialSpec& s = lockSpec(lock);
+    std::string out;
+    for (size_t k = 0; k < s.answer.size(); ++k) {
+        bool here = std::find(shown.begin(), shown.end(), k) != shown.end();
+        if (k) out += "  ";
+        out += here ? dialSymbol(s, s.answer[k]) : "·";
+    }
+    return out;
+}
+
+std::string whole(const std::string& lock) {
+    return dialAnswerText(lockSpec(lock));
+}
+
+} // namespace
+
+void defineLook(plat::Library& lib) {
+    // The club lock's three pictures, one number each.
+    defineNote(lib, "Clue1Note", "♣ Painting", [] { return oneDial("GDCLDF_190", {0}); });
+    defineNote(lib, "Clue2Note", "♣ Poster", [] { return oneDial("GDCLDF_190", {1}); });
+    defineNote(lib, "Clue3Note", "♣ Map", [] { return oneDial("GDCLDF_190", {2, 3}); });
+    // The handle lock's calendar.
+    defineNote(lib, "CalendarNote", "📅 Calendar", [] { return whole("Symbol23_270"); });
+    // The clue papers in the strip: the sun lock and the spade lock.
+    defineNote(
+        lib, "Paper1Note", "☀ Sun lock", [] { return whole("Symbol4_87"); }, 340, 220);
+    defineNote(
+        lib, "Paper2Note", "♠ Spade lock", [] { return whole("Symbol21_268"); }, 340, 220);
+    // The painted plant: the flower lock's code on its petals.
+    defineNote(
+        lib, "PlantCode", "🌺 Flower lock", [] { return whole("Symbol10_261"); }, 180, 150);
+
+    // The whole paper: the signs of the tile swap in their order.
+    plat::ClipClass& order = lib.define("TileOrder");
+    order.init = [](Clip& k) { k.mouseEnabled = false; };
+    order.draw = [](const Clip&, plat::Painter& p) {
+        look::Decor d(p);
+        d.rect({0, 0, 400, 170}, look::kPaper, look::kPaperEdge, 4, 8);
+        d.text({0, 10, 400, 30}, "The signs, left to right", 20, look::kDark, plat::Align::Center, true);
+        const std::vector<std::string>& signs = tileSymbols();
+        for (size_t i = 0; i < signs.size(); ++i)
+            d.picture({20 + 76.0 * static_cast<double>(i), 60, 64, 64}, signs[i]);
+    };
+}
+
+} // namespace level12
