@@ -2,6 +2,7 @@
 
 #include "engine/game_mc.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -35,7 +36,9 @@ namespace {
 struct Lock {
     std::shared_ptr<const CycleDialSpec> def;
     FamilyClip* clip;
-    size_t stage;
+    size_t stage; // the staged clip's stop of this answer stage
+    DialStage st; // its dials, answer, gates and handler
+    int dials() const { return static_cast<int>(st.answer.size()); }
 
     std::string name(int k) const { return def->dialPrefix + std::to_string(k); }
     Clip* clicked(int k) const { return clip->child(name(k)).get(); }
@@ -44,20 +47,20 @@ struct Lock {
                                            : clip->child(def->stepperPrefix + std::to_string(k)))
             .get();
     }
-    bool open() const { return clip->currentFrame() == def->dialFrame && clip->stageOpen(stage); }
+    bool open() const { return clip->currentFrame() == st.frame && clip->stageOpen(stage); }
     bool gatesHold(GameMc& g) const {
-        for (const std::string& f : def->gates)
+        for (const std::string& f : st.gates)
             if (!g.flag(f)) return false;
         return true;
     }
     bool atAnswer(int k) const {
         Clip* d = shown(k);
         size_t i = static_cast<size_t>(k - 1);
-        return d && i < def->answer.size() && d->currentFrame() == def->answer[i];
+        return d && i < st.answer.size() && d->currentFrame() == st.answer[i];
     }
 
     void disarm(int k) const {
-        if (Clip* b = clicked(k)) b->off(plat::EventType::Click, def->handler);
+        if (Clip* b = clicked(k)) b->off(plat::EventType::Click, st.handler);
     }
 
     void press(int k) {
@@ -73,7 +76,7 @@ struct Lock {
         if (def->chained) {
             if (!gatesHold(*g) || !atAnswer(k)) return;
             disarm(k);
-            if (k < def->dials) {
+            if (k < dials()) {
                 if (Clip* next = clicked(k + 1)) next->visible = true;
                 if (Clip* next = shown(k + 1)) next->visible = true;
                 return;
@@ -87,26 +90,27 @@ struct Lock {
     void test(GameMc& g) {
         if (!open()) return; // solved already: a second OK does nothing
         if (def->gatesFirst && !gatesHold(g)) return;
-        for (int k = 1; k <= def->dials; ++k)
+        for (int k = 1; k <= dials(); ++k)
             if (!atAnswer(k)) return;
         if (!gatesHold(g)) return;
         solve(g);
     }
 
     void solve(GameMc& g) {
-        for (int k = 1; k <= def->dials; ++k)
+        for (int k = 1; k <= dials(); ++k)
             disarm(k);
         if (ClipPtr ok = clip->child(def->okButton)) ok->off(plat::EventType::Click, "clickFun21");
         auto items = [&] {
-            for (int item : def->usedItems)
+            for (int item : st.usedItems)
                 g.visiblefalse(item);
         };
         if (def->itemsBeforeFlag) items();
-        g.setFlag(def->solvedFlag);
+        g.setFlag(st.solvedFlag);
         if (!def->itemsBeforeFlag) items();
         if (def->lockAtSolve) clip->takeLock();
         FamilyClip* c = clip;
-        auto open = [c, atOnce = def->finishAtOnce] {
+        bool last = def->after.empty() || st.solvedFlag == def->after.back().solvedFlag;
+        auto open = [c, atOnce = def->finishAtOnce && last] {
             if (atOnce)
                 c->gotoAndStop(c->totalFrames());
             else
@@ -128,6 +132,16 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
     if (!def.before.empty() && def.dialFrame <= def.before.back().frame)
         def.dialFrame = def.before.back().frame + 1;
     auto shared = std::make_shared<const CycleDialSpec>(def);
+    // Every answer stage, the first one from the lock's own fields.
+    std::vector<DialStage> all = {DialStage{.solvedFlag = def.solvedFlag,
+                                            .frame = def.dialFrame,
+                                            .label = def.dialLabel,
+                                            .answer = def.answer,
+                                            .gates = def.gates,
+                                            .usedItems = def.usedItems,
+                                            .handler = def.handler}};
+    all.front().answer.resize(static_cast<size_t>(def.dials));
+    all.insert(all.end(), def.after.begin(), def.after.end());
 
     std::string dialClass = className + ".dial";
     plat::ClipClass& dial = lib.define(dialClass, def.positions);
@@ -152,28 +166,32 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
 
     StagedClipSpec s;
     s.stages = def.before;
-    s.stages.push_back(StageSpec{.frame = def.dialFrame, .label = def.dialLabel, .flag = def.solvedFlag});
+    for (const DialStage& st : all)
+        s.stages.push_back(StageSpec{.frame = st.frame, .label = st.label, .flag = st.solvedFlag});
     s.opening = def.opening;
-    if (s.opening.frames <= def.dialFrame) s.opening.frames = def.dialFrame + 1;
+    if (s.opening.frames <= all.back().frame) s.opening.frames = all.back().frame + 1;
     s.look = def.look;
     double gap = 16;
-    double w = def.dials * (size + gap) + gap;
+    size_t most = 0;
+    for (const DialStage& st : all)
+        most = std::max(most, st.answer.size());
+    double w = static_cast<double>(most) * (size + gap) + gap;
     if (s.look.w < w) s.look.w = w;
     double top = 44;
     s.look.h = std::max(s.look.h,
                         top + size + (def.stepperPrefix.empty() ? 0 : 44) + (def.okButton.empty() ? 12 : 60));
     s.children = def.children;
-    for (int k = 1; k <= def.dials; ++k) {
-        double x = gap + (k - 1) * (size + gap);
-        std::string n = std::to_string(k);
-        if (def.stepperPrefix.empty()) {
-            s.children.push_back({dialClass, def.dialPrefix + n, def.dialFrame, def.dialFrame, x, top});
-        } else {
-            s.children.push_back({dialClass, def.stepperPrefix + n, def.dialFrame, def.dialFrame, x, top});
-            s.children.push_back(
-                {stepClass, def.dialPrefix + n, def.dialFrame, def.dialFrame, x, top + size + 8});
+    for (const DialStage& st : all)
+        for (int k = 1; k <= static_cast<int>(st.answer.size()); ++k) {
+            double x = gap + (k - 1) * (size + gap);
+            std::string n = std::to_string(k);
+            if (def.stepperPrefix.empty()) {
+                s.children.push_back({dialClass, def.dialPrefix + n, st.frame, st.frame, x, top});
+            } else {
+                s.children.push_back({dialClass, def.stepperPrefix + n, st.frame, st.frame, x, top});
+                s.children.push_back({stepClass, def.dialPrefix + n, st.frame, st.frame, x, top + size + 8});
+            }
         }
-    }
     if (!def.okButton.empty()) {
         std::string okClass = className + ".ok";
         plat::ClipClass& ok = lib.define(okClass);
@@ -184,17 +202,19 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
         s.children.push_back(
             {okClass, def.okButton, def.dialFrame, def.dialFrame, (s.look.w - 90) / 2, s.look.h - 50});
     }
-    size_t dialStage = s.stages.size() - 1;
-    s.arm = [shared, dialStage](GameMc& g, Clip& c, size_t i) {
-        if (i != dialStage) return;
-        if (shared->unlockAtDials) g.data().enabletrue();
-        auto lock = std::make_shared<Lock>(Lock{shared, familyClip(&c), dialStage});
-        for (int k = 1; k <= shared->dials; ++k) {
+    size_t firstDials = def.before.size();
+    auto stages = std::make_shared<const std::vector<DialStage>>(all);
+    s.arm = [shared, firstDials, stages](GameMc& g, Clip& c, size_t i) {
+        if (i < firstDials || i - firstDials >= stages->size()) return;
+        const DialStage& st = (*stages)[i - firstDials];
+        if (shared->unlockAtDials && i == firstDials) g.data().enabletrue();
+        auto lock = std::make_shared<Lock>(Lock{shared, familyClip(&c), i, st});
+        for (int k = 1; k <= lock->dials(); ++k) {
             Clip* b = lock->clicked(k);
             if (!b) continue;
             b->buttonMode = true;
             // The listener holds the lock's state; it goes with the dial.
-            b->on(plat::EventType::Click, shared->handler, [lock, k](plat::Event&) { lock->press(k); });
+            b->on(plat::EventType::Click, st.handler, [lock, k](plat::Event&) { lock->press(k); });
             if (shared->chained && k > 1) {
                 b->visible = false;
                 if (Clip* d = lock->shown(k)) d->visible = false;
@@ -208,12 +228,14 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
         }
     };
     if (!def.look.draw)
-        s.look.draw = [shared](const Clip& c, plat::Painter& p) {
+        s.look.draw = [shared, stages](const Clip& c, plat::Painter& p) {
             const auto* fc = dynamic_cast<const FamilyClip*>(&c);
             const Look& lk = fc->def().look;
             bool done = fc->atEnd();
             look::panel(p, lk.w, lk.h, done);
-            bool atDials = c.currentFrame() == shared->dialFrame;
+            bool atDials = false;
+            for (const DialStage& st : *stages)
+                atDials = atDials || c.currentFrame() == st.frame;
             if (!atDials) {
                 double e = std::min(lk.w, lk.h) * 0.5;
                 p.picture({(lk.w - e) / 2, (lk.h - e) / 2, e, e}, done ? lk.openEmoji : lk.emoji).hit = false;

@@ -10,11 +10,27 @@
 // (digits by default), so a clue can show the answer in the same symbols.
 // Forms: dials that are clicked, or stepper buttons that move another part; a
 // lock tested only on its OK button; a chained lock that shows one dial at a
-// time; stages before the dials (a lid, a board) come first.
+// time; stages before the dials (a lid, a board) come first; further answer
+// stages (their own dials, answer, gates and handler on a stop of their own)
+// follow the first, each reached by the run of the one before.
 
 #include "engine/families/staged_clip.h"
 
 namespace engine {
+
+// A further answer stage of one lock. Its dials (prefix + 1..) stand on its own
+// stop, each on its first symbol when the stop is reached; solving it stores its
+// flag, removes its handlers and its used-up items and, after the lock's delay,
+// plays on to the next stage or through the opening.
+struct DialStage {
+    std::string solvedFlag;
+    int frame = 0;     // its stop
+    std::string label; // its label ("a2")
+    std::vector<int> answer;
+    std::vector<std::string> gates;
+    std::vector<int> usedItems;
+    std::string handler = "clickFun2x";
+};
 
 struct CycleDialSpec {
     std::string solvedFlag;
@@ -40,6 +56,7 @@ struct CycleDialSpec {
     std::string dialLabel;         // its label ("a2", "a3"), if it has one
     bool unlockAtDials = false;    // the dial stop gives the level's input back (a cut-short run before it)
     std::vector<StageSpec> before; // stops before the dials
+    std::vector<DialStage> after;  // answer stages after the first, in order
     Opening opening;
     Look look = {.emoji = "🔒", .openEmoji = "🔓"};
     std::vector<plat::Placement> children;

@@ -28,8 +28,10 @@ void definePieceDisplay(plat::Library& lib, const std::string& className, PieceD
     int frames = def.loops ? 2 : 1;
     plat::ClipClass& cls = lib.define(className, frames);
     for (size_t k = 0; k < n; ++k)
-        cls.children.push_back(
-            {pieceClass, def.partPrefix + std::to_string(k + 1), 1, frames, gap + k * (size + gap), gap});
+        cls.children.push_back({k < def.pieceClasses.size() ? def.pieceClasses[k] : pieceClass,
+                                def.partPrefix + std::to_string(k + 1), 1, frames, gap + k * (size + gap),
+                                gap});
+    cls.children.insert(cls.children.end(), def.children.begin(), def.children.end());
     if (def.completion == PieceCompletion::GiveItem) {
         definePickUp(lib, className + ".give", def.give);
         cls.children.push_back({className + ".give.part", def.give.part, 1, frames, w + 50, h / 2});

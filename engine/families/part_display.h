@@ -24,6 +24,10 @@ struct PieceDisplaySpec {
     std::string completeFlag; // StoreFlag: set and stored on each showing with every piece
     PickUpSpec give;          // GiveItem: the combined item (part "mc" unless named)
     bool loops = false; // does not stop on frame 1: its script runs every frame, testing the flags afresh
+    // When given, piece K is an instance of pieceClasses[K-1], a clip of the level
+    // (it draws and plays itself); the display only shows and hides it.
+    std::vector<std::string> pieceClasses;
+    std::vector<plat::Placement> children; // the display's own parts (a drop area), placed as given
     double pieceSize = 56;
     std::string caption;
 };
