@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <stdlib.h>
 
 #include <cstring>
 #include <filesystem>
@@ -17,10 +18,35 @@ namespace {
 struct Picture {
     int w = 0, h = 0;
     std::vector<uint8_t> px;
+    // Outside the picture (or in one that could not be read) every pixel is
+    // clear black, so a failed shot fails the checks on it instead of crashing.
     Color at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= w || y >= h || px.size() < size_t(w) * h * 4) return {0, 0, 0, 0};
         const uint8_t* p = &px[(size_t(y) * w + x) * 4];
         return {p[0], p[1], p[2], p[3]};
     }
+};
+
+// A folder of the test's own for the pictures it writes and reads back. Test
+// runs at once (ctest's parallel jobs, other builds of the tests) must never
+// write over a picture another is reading.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "escape-render-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    bool made() const { return !path_.empty(); }
+
+  private:
+    std::filesystem::path path_;
 };
 
 Picture readPng(const std::string& path) {
@@ -57,7 +83,9 @@ class RenderTest : public ::testing::Test {
   protected:
     Library lib;
     Stage stage;
+    ScratchFolder scratch;
     int classes = 0;
+    int shots = 0;
 
     // A clip drawing what fn paints, on the stage or in a parent clip.
     ClipPtr add(DrawFn fn, Clip* parent = nullptr) {
@@ -69,11 +97,8 @@ class RenderTest : public ::testing::Test {
     }
 
     Picture shot(int w = 1280, int h = 720) {
-        auto dir = std::filesystem::temp_directory_path() / "escape-render-tests";
-        std::filesystem::create_directories(dir);
-        std::string path =
-            (dir / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png"))
-                .string();
+        EXPECT_TRUE(scratch.made());
+        std::string path = scratch.file(std::to_string(shots++) + ".png");
         EXPECT_TRUE(writeStagePng(stage, path, w, h));
         Picture p = readPng(path);
         EXPECT_EQ(p.w, w);
@@ -382,7 +407,9 @@ TEST_F(RenderTest, GlowHaloesTheClipInItsColour) {
 TEST(Png, WritesPixelsThatReadBackExactly) {
     const unsigned char rgba[] = {255, 0,  0,  255, 0,  255, 0,  128, 0,  0,  255, 0,
                                   10,  20, 30, 255, 40, 50,  60, 255, 70, 80, 90,  255};
-    auto path = (std::filesystem::temp_directory_path() / "escape-render-png.png").string();
+    ScratchFolder scratch;
+    ASSERT_TRUE(scratch.made());
+    std::string path = scratch.file("pixels.png");
     ASSERT_TRUE(writePng(path, rgba, 3, 2));
     Picture p = readPng(path);
     ASSERT_EQ(p.w, 3);
@@ -402,8 +429,9 @@ TEST(Headless, AdvancesVirtualTimeAndTakesStageSizedShots) {
     backend.advance(1000);
     EXPECT_EQ(stage.nowMicros(), 1000000);
     EXPECT_EQ(stage.frameCount(), uint64_t(kFrameRate));
-    auto path = (std::filesystem::temp_directory_path() / "escape-render-headless.png").string();
-    std::filesystem::remove(path);
+    ScratchFolder scratch;
+    ASSERT_TRUE(scratch.made());
+    std::string path = scratch.file("shot.png");
     ASSERT_TRUE(backend.screenshot(path));
     Picture p = readPng(path);
     EXPECT_EQ(p.w, 1280);
