@@ -179,7 +179,7 @@ void defineSkulls(plat::Library& lib) {
                        {.pieceFlags = {"skull_taken1", "skull_taken2", "skull_taken3", "skull_taken4"},
                         .partPrefix = "s",
                         .pieceClasses = classes,
-                        .children = {{"gbggfhg_360.hhit", "hhit", 1, 1, 10, 120}},
+                        .children = {{"gbggfhg_360.hhit", "hhit", 1, 1, 10, 165}},
                         .pieceSize = 100,
                         .caption = "Skulls: smash them"});
 }

@@ -156,7 +156,7 @@ void addScenes(LevelConfig& c) {
     addClueToScene(mirror, "clue_seen5");
 
     SceneEntry board = closeUp("zoom28", "Diamond board", "main2",
-                               {{"hdfimgrkr_287", "boardMc", 60, 110}, {"BoardNote", "note", 760, 120}});
+                               {{"hdfimgrkr_287", "boardMc", 40, 90}, {"BoardNote", "note", 720, 300}});
 
     c.scenes = kit::startPages();
     c.scenes.insert(c.scenes.end(),

@@ -487,6 +487,41 @@ TEST(CycleDial, ADialStopsAtItsLastSymbolOrWrapsAndEveryShowingStartsAfresh) {
     }
 }
 
+TEST(CycleDial, ASecondAnswerStageHasItsOwnDialsGateAndHandlersAndFollowsTheFirstRun) {
+    CycleDialSpec s = formB();
+    s.after = {{.solvedFlag = "gate1", .frame = 11, .label = "a2", .answer = {3, 2}, .gates = {"clue5"}}};
+    Play p([&](LevelConfig& c, plat::Library& lib) { levelWith(c, lib, s); });
+    p.put(1, 3);
+    p.go("zoom1");
+    p.tap(*dialClicked(p, s, 1));
+    for (int n = 0; n < 3; ++n)
+        p.tap(*dialClicked(p, s, 3));
+    EXPECT_TRUE(p.stored("lock_open"));
+    EXPECT_FALSE(p.g().slotShown(1)) << "the first stage's item is used up at its solve";
+    p.wait(3000);
+    plat::ClipPtr lock = p.at("lock");
+    ASSERT_EQ(lock->currentLabel(), "a2");
+    EXPECT_FALSE(p.at("lock.N3")) << "the second stage shows only its own two dials";
+    EXPECT_EQ(dialClicked(p, s, 1)->currentFrame(), 1) << "its dials start on their first symbol";
+    auto setSecond = [&] {
+        for (int n = 0; n < 2; ++n)
+            p.tap(*dialClicked(p, s, 1));
+        p.tap(*dialClicked(p, s, 2));
+    };
+    setSecond();
+    EXPECT_FALSE(p.flag("gate1")) << "its own gate is not met";
+    // Shown anew, the lock stands at its second stage with its dials on frame 1.
+    p.data().set("clue5", true);
+    p.go("main1");
+    p.go("zoom1");
+    ASSERT_EQ(p.at("lock")->currentLabel(), "a2");
+    setSecond();
+    EXPECT_TRUE(p.stored("gate1"));
+    p.wait(3000);
+    EXPECT_EQ(p.at("lock")->currentFrame(), 12) << "the opening ran to the last frame";
+    EXPECT_TRUE(p.at("lock.pt5")->visible);
+}
+
 TEST(CycleDial, GatesMustHoldAtTheClickAndAClueSeenLaterOpensNothing) {
     for (bool first : {false, true}) {
         CycleDialSpec s = formB();
@@ -853,6 +888,25 @@ TEST(PieceDisplay, PartsFollowTheFlagsAndTheCompletionStepActsOnlyWithAll) {
     p.go("main1");
     p.go("zoom1");
     EXPECT_FALSE(p.at("giver.mc")->visible);
+}
+
+TEST(PieceDisplay, PiecesOfTheLevelsOwnClassesAreShownByTheirFlagsAndPlayThemselves) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"p1", "p2", "hit1"});
+        defineReactClip(lib, "Shard", {.flag = "hit1", .opening = {.frames = 6}});
+        definePieceDisplay(lib, "View", {.pieceFlags = {"p1", "p2"}, .pieceClasses = {"Shard", "Shard"}});
+        addCloseUp(c, "zoom1", {{"View", "view", 100, 200}});
+    });
+    p.data().set("p1", true);
+    p.go("zoom1");
+    EXPECT_TRUE(p.at("view.s1")->visible);
+    EXPECT_FALSE(p.at("view.s2")->visible);
+    plat::ClipPtr s1 = p.at("view.s1");
+    ASSERT_TRUE(familyClip(s1.get())) << "the piece is the level's clip";
+    s1->gotoAndPlay(2);
+    p.wait(1000);
+    EXPECT_EQ(s1->currentFrame(), 6);
+    EXPECT_EQ(p.at("view")->currentFrame(), 1);
 }
 
 // ---------------------------------------------------------------- reusableTool
