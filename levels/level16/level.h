@@ -1,0 +1,34 @@
+#pragma once
+// Level 16, the symbol-board room: what its files share.
+
+#include "engine/level.h"
+
+#include <string>
+
+namespace level16 {
+
+// Builds the whole level (level.cpp).
+void makeLevel(engine::LevelConfig& c, plat::Library& lib);
+
+// The level's tables and options (state.cpp).
+void addState(engine::LevelConfig& c);
+// The scene table (scenes.cpp).
+void addScenes(engine::LevelConfig& c);
+// The drop rules of the four single targets, in the order the release handler tries them (drops.cpp).
+void addDrops(engine::LevelConfig& c);
+// The locks, boards, targets, openers and pick-ups (puzzles.cpp); the boards add their own drop rules.
+void definePuzzles(engine::LevelConfig& c, plat::Library& lib);
+// The level's own pictures: its clues (look.cpp).
+void defineLook(plat::Library& lib);
+
+// The eight dial locks, by class name, as their clues show their answers (puzzles.cpp).
+// A reward offered on part `mc` of a last frame.
+engine::Reward reward16(int item);
+
+const engine::CycleDialSpec& dialLock(const std::string& className);
+// The thirty presses of the button panel, as button numbers (puzzles.cpp).
+const std::vector<int>& panelOrder();
+
+namespace look = engine::art;
+
+} // namespace level16
