@@ -4,6 +4,7 @@
 
 #include "platform/stage.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -35,6 +36,11 @@ struct Board : std::enable_shared_from_this<Board> {
     }
     bool adjacent(const Clip* a, const Clip* b) const {
         int i = indexOf(a), j = indexOf(b);
+        if (!def.neighbours.empty()) {
+            if (i < 0 || static_cast<size_t>(i) >= def.neighbours.size()) return false;
+            const std::vector<int>& n = def.neighbours[static_cast<size_t>(i)];
+            return std::find(n.begin(), n.end(), j + 1) != n.end();
+        }
         int ci = i % def.columns, ri = i / def.columns, cj = j % def.columns, rj = j / def.columns;
         return std::abs(ci - cj) + std::abs(ri - rj) == 1;
     }
@@ -47,8 +53,14 @@ struct Board : std::enable_shared_from_this<Board> {
         a->gotoAndStop(b->currentFrame());
         b->gotoAndStop(fa);
     }
+    // The input an exchange switches off: the board's own, or its holder's.
+    Clip* host() const { return def.holderInput && panel->parent() ? panel->parent() : panel; }
     void check() {
         auto keep = shared_from_this();
+        if (!def.gate.empty()) {
+            GameMc* g = gameOf(*panel);
+            if (!g || !g->flag(def.gate)) return;
+        }
         for (size_t i = 0; i < tiles.size(); ++i)
             if (i >= def.goal.size() || tiles[i]->currentFrame() != def.goal[i]) return;
         for (Clip* t : tiles) {
@@ -93,12 +105,15 @@ struct Board : std::enable_shared_from_this<Board> {
         Clip* a = chosen[0];
         Clip* b = t;
         chosen.push_back(b);
-        panel->mouseChildren = false;
+        host()->mouseChildren = false;
         plat::Stage* st = panel->stage();
         if (a == b || (def.adjacentOnly && !adjacent(a, b)) || !st) {
             unlight();
-            panel->mouseChildren = true;
-            panel->after(kClearMs, [this, keep = shared_from_this()] { chosen.clear(); });
+            if (!def.holderInput) panel->mouseChildren = true;
+            panel->after(kClearMs, [this, keep = shared_from_this()] {
+                chosen.clear();
+                host()->mouseChildren = true;
+            });
             return;
         }
         plat::Point ha = homes[static_cast<size_t>(indexOf(a))], hb = homes[static_cast<size_t>(indexOf(b))];
@@ -111,7 +126,7 @@ struct Board : std::enable_shared_from_this<Board> {
                                               a->x = ha.x, a->y = ha.y, b->x = hb.x, b->y = hb.y;
                                               exchange(a, b);
                                               unlight();
-                                              panel->mouseChildren = true;
+                                              host()->mouseChildren = true;
                                               panel->after(kClearMs, [this, keep] {
                                                   chosen.clear();
                                                   check();
@@ -137,13 +152,20 @@ std::string defineTile(plat::Library& lib, const std::string& className, const T
     return tileClass;
 }
 
+size_t tileCount(const TileSwapSpec& def) {
+    return def.places.empty() ? static_cast<size_t>(def.columns * def.rows) : def.places.size();
+}
+
 void placeTiles(plat::ClipClass& board, const std::string& tileClass, const TileSwapSpec& def, double x0,
                 double y0) {
-    int n = def.columns * def.rows;
-    for (int i = 0; i < n; ++i)
-        board.children.push_back({tileClass, def.tilePrefix + std::to_string(i + 1), 1, 1,
-                                  x0 + (i % def.columns) * (def.tile + def.gap),
-                                  y0 + (i / def.columns) * (def.tile + def.gap)});
+    for (size_t i = 0; i < tileCount(def); ++i) {
+        int k = static_cast<int>(i);
+        plat::Point at = def.places.empty() ? plat::Point{(k % def.columns) * (def.tile + def.gap),
+                                                          (k / def.columns) * (def.tile + def.gap)}
+                                            : def.places[i];
+        board.children.push_back(
+            {tileClass, def.tilePrefix + std::to_string(k + 1), 1, 1, x0 + at.x, y0 + at.y});
+    }
 }
 
 // Lays out and wires the tiles of one showing.
@@ -151,7 +173,7 @@ void armBoard(Clip& c, const TileSwapSpec& def) {
     auto state = std::make_shared<Board>();
     state->def = def;
     state->panel = &c;
-    for (size_t i = 0; i < static_cast<size_t>(def.columns * def.rows); ++i) {
+    for (size_t i = 0; i < tileCount(def); ++i) {
         ClipPtr t = c.child(def.tilePrefix + std::to_string(i + 1));
         if (!t) return;
         state->tiles.push_back(t.get());
@@ -182,6 +204,8 @@ void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSp
     plat::ClipClass& board = lib.define(className);
     placeTiles(board, tileClass, def, 0, 0);
     double w = def.columns * (def.tile + def.gap) - def.gap, h = def.rows * (def.tile + def.gap) - def.gap;
+    for (const plat::Point& at : def.places)
+        w = std::max(w, at.x + def.tile), h = std::max(h, at.y + def.tile);
     board.draw = [w, h](const Clip&, plat::Painter& p) {
         p.rect({-14, -14, w + 28, h + 28}, plat::Color::rgb(0x4A3520), plat::Color::rgb(0xC9A66B), 4, 12);
     };

@@ -9,6 +9,11 @@
 //   then jump home with their symbols exchanged; 100 ms later the choice clears
 //   and the goal is checked. The same tile twice, or (adjacent only) two tiles
 //   not side by side, clears the choice and moves nothing.
+// Which tiles are side by side follows the grid, or a neighbour table where the
+// tiles stand in places of their own. A gate flag holds the goal test back
+// while it is false. A board that is a part of a holder clip may switch off the
+// holder's input during an exchange instead of its own; a refused pick then
+// gives it back only when its 100 ms are over.
 
 #include "platform/clip.h"
 
@@ -32,6 +37,12 @@ struct TileSwapSpec {
     double tile = 90, gap = 12;
     std::string tilePrefix = "tile";
     bool secondClickClears = false; // Swap: pressing the lit tile again also puts its light out
+    // Tile K's neighbours (numbers from 1), entry K-1; empty: the grid's.
+    std::vector<std::vector<int>> neighbours;
+    // Where tile K stands, entry K-1; empty: the grid.
+    std::vector<plat::Point> places;
+    std::string gate;         // the goal test runs only while this flag holds
+    bool holderInput = false; // an exchange switches off the input of the board's parent
     std::function<void(GameMc&)> onSolved;
 };
 

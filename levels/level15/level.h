@@ -1,0 +1,38 @@
+#pragma once
+// Level 15, the diamond room: what its files share.
+
+#include "engine/level.h"
+
+#include <string>
+#include <vector>
+
+namespace level15 {
+
+// Builds the whole level (level.cpp).
+void makeLevel(engine::LevelConfig& c, plat::Library& lib);
+
+// The level's flags, items, lists and options (state.cpp).
+void addState(engine::LevelConfig& c);
+// The scene table and the item close-ups (scenes.cpp).
+void addScenes(engine::LevelConfig& c);
+// The drop rules, in the order the release handler tries them (drops.cpp).
+void addDrops(engine::LevelConfig& c);
+
+// Clip classes, one file a group.
+void defineLocks(plat::Library& lib); // locks.cpp: the eight dial locks and the press sequence
+void defineHolders(
+    plat::Library& lib);              // holders.cpp: the coin, button, piece and diamond holders, the papers
+void defineProps(plat::Library& lib); // props.cpp: the pick-ups, the openers, the exit door
+void defineLook(plat::Library& lib);  // look.cpp: the clues
+
+// A dial lock by class name, as its clues show it (locks.cpp).
+const engine::CycleDialSpec& lockSpec(const std::string& className);
+
+// The ten-tile swap's goal, as its clue shows it (holders.cpp).
+const std::vector<int>& tenTileGoal();
+const std::vector<std::string>& tenTileSymbols();
+const std::vector<plat::Point>& tenTilePlaces();
+
+namespace look = engine::art;
+
+} // namespace level15
