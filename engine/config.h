@@ -3,7 +3,7 @@
 // the scene table) and its option values. A level builds one LevelConfig; the
 // engine reads it and never changes it.
 
-#include "engine/drop_spec.h"
+#include "engine/drop_data.h"
 
 #include "platform/clip.h"
 #include "platform/geometry.h"

@@ -92,8 +92,8 @@ DropRow dropRule(DropRuleSpec def) {
     return DropRow(std::move(def));
 }
 
-DropRow firstOf(std::vector<DropRuleSpec> specs) {
-    return DropRow(std::move(specs));
+DropRow firstOf(std::vector<DropRuleSpec> rules) {
+    return DropRow(std::move(rules));
 }
 
 void defineDropArea(plat::Library& lib, const std::string& className, DropAreaLook look) {

@@ -9,7 +9,7 @@
 // later rule sees it, so a chain of rules for one item acts on its first match.
 
 #include "engine/config.h"
-#include "engine/drop_spec.h"
+#include "engine/drop_data.h"
 
 #include "platform/clip.h"
 
@@ -26,7 +26,7 @@ bool tryDrop(GameMc& g, const Drop& d, const DropRuleSpec& def);
 void tryDropRow(GameMc& g, const Drop& d, const DropRow& row);
 DropRow dropRule(DropRuleSpec def);
 // Tries the rules in order; only the first that accepts acts.
-DropRow firstOf(std::vector<DropRuleSpec> specs);
+DropRow firstOf(std::vector<DropRuleSpec> rules);
 // The slot overlaps the clip, by its box or by its drawn pixels.
 bool overlaps(const plat::Clip& slot, const plat::Clip& hit, Overlap how);
 

@@ -17,10 +17,10 @@ std::string handlerName(const PickUpSpec& s) {
 }
 } // namespace
 
-void armPickUp(plat::Clip& part, const PickUpSpec& spec) {
+void armPickUp(plat::Clip& part, const PickUpSpec& given) {
     GameMc* g = gameOf(part);
     if (!g) return;
-    PickUpSpec def = spec;
+    PickUpSpec def = given;
     if (def.flag.empty()) def.flag = g->config().takenFlagOf(def.item);
     if (g->flag(def.flag)) {
         part.visible = false;

@@ -17,7 +17,7 @@
 //   scene clip on, rewinds, or ends the level.
 // - Delays a family starts belong to its clip (Clip::after), so they die with it.
 
-#include "engine/drop_spec.h"
+#include "engine/drop_data.h"
 #include "engine/families/pick_up.h"
 
 #include "platform/clip.h"

@@ -174,15 +174,15 @@ void defineBulb(plat::Library& lib) {
 } // namespace
 
 const CycleDialSpec& dialLock(const std::string& className) {
-    static const std::vector<std::pair<std::string, CycleDialSpec>> specs = [] {
+    static const std::vector<std::pair<std::string, CycleDialSpec>> lockDefs = [] {
         std::vector<std::pair<std::string, CycleDialSpec>> out;
         for (const DialLock& d : kLocks)
             out.emplace_back(d.cls, lockSpec(d));
         return out;
     }();
-    for (const auto& [cls, spec] : specs)
-        if (cls == className) return spec;
-    return specs.front().second;
+    for (const auto& [cls, lockDef] : lockDefs)
+        if (cls == className) return lockDef;
+    return lockDefs.front().second;
 }
 
 void defineLocks(plat::Library& lib) {

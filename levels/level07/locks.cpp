@@ -139,15 +139,15 @@ CycleDialSpec lockSpec(const LockRow& r) {
 } // namespace
 
 const CycleDialSpec& dialLock(const std::string& className) {
-    static const std::vector<std::pair<std::string, CycleDialSpec>> specs = [] {
+    static const std::vector<std::pair<std::string, CycleDialSpec>> lockDefs = [] {
         std::vector<std::pair<std::string, CycleDialSpec>> out;
         for (const LockRow& r : kLocks)
             out.emplace_back(r.className, lockSpec(r));
         return out;
     }();
-    for (const auto& [cls, spec] : specs)
-        if (cls == className) return spec;
-    return specs.front().second;
+    for (const auto& [cls, lockDef] : lockDefs)
+        if (cls == className) return lockDef;
+    return lockDefs.front().second;
 }
 
 void defineLocks(plat::Library& lib) {

@@ -1,6 +1,6 @@
 // What the player reads: the clue sheets and the codes the lit lamp and the
 // full knife board show. Each wears its lock's emblem and shows the lock's own
-// answer, drawn from the lock's spec, so a clue cannot disagree with its lock.
+// answer, drawn from the lock's own table, so a clue cannot disagree with its lock.
 
 #include "levels/level08/level.h"
 

@@ -131,8 +131,8 @@ void defineLocks(plat::Library& lib) {
     look::defineLamp(lib, "SunflowerLamp", "open11", "Cover off", "Under its cover");
     look::defineLamp(lib, "CactusLamp", "open7", "Ready", "The wardrobe is shut");
     look::defineLamp(lib, "AppleLamp", "open12", "Cover off", "Under its cover");
-    for (const auto& [cls, spec] : allLocks())
-        defineCycleDial(lib, cls, spec);
+    for (const auto& [cls, lockDef] : allLocks())
+        defineCycleDial(lib, cls, lockDef);
 }
 
 } // namespace level09

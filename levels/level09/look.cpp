@@ -1,5 +1,5 @@
 // The clues the player reads: each shows the emblem and name of its lock and the
-// lock's own answer, drawn from the lock's spec so the two cannot disagree. And
+// lock's own answer, drawn from the lock's own table so the two cannot disagree. And
 // the level's drawing helpers: paper cards, drop areas, the lamps of gated locks.
 
 #include "levels/level09/level.h"

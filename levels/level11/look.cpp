@@ -43,16 +43,17 @@ void defineNote(plat::Library& lib, const std::string& className, std::string em
         d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 3, 10);
         d.picture({10 * k, 10 * k, 48 * k, 48 * k}, emblem);
         d.text({64 * k, 12 * k, w - 74 * k, 44 * k}, title, 18 * k, look::kDark, plat::Align::Left, true);
-        const CycleDialSpec& spec = lockSpec(lock);
+        const CycleDialSpec& lockDef = lockSpec(lock);
         plat::Rect box{0, 70 * k, w, 100 * k};
         if (dial == 0) {
-            look::answerText(p, spec, box, 48 * k);
+            look::answerText(p, lockDef, box, 48 * k);
             return;
         }
         std::string shown;
-        for (size_t i = 0; i < spec.answer.size(); ++i)
-            shown += (i ? "  " : "") +
-                     (static_cast<int>(i) + 1 == dial ? dialSymbol(spec, spec.answer[i]) : std::string("·"));
+        for (size_t i = 0; i < lockDef.answer.size(); ++i)
+            shown +=
+                (i ? "  " : "") +
+                (static_cast<int>(i) + 1 == dial ? dialSymbol(lockDef, lockDef.answer[i]) : std::string("·"));
         d.text(box, shown, 48 * k, look::kDark, plat::Align::Center, true);
     };
 }

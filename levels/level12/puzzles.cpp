@@ -124,8 +124,8 @@ const kit::ScenePickUp& scenePickUp(int item) {
 }
 
 void definePuzzles(plat::Library& lib) {
-    for (const auto& [name, spec] : locks())
-        defineCycleDial(lib, name, spec);
+    for (const auto& [name, lockDef] : locks())
+        defineCycleDial(lib, name, lockDef);
     for (const kit::ScenePickUp& p : kPickUps)
         kit::defineScenePickUp(lib, p);
 

@@ -101,10 +101,10 @@ std::vector<std::pair<std::string, CycleDialSpec>> makeSpecs() {
 } // namespace
 
 const CycleDialSpec& lockSpec(const std::string& className) {
-    static const std::vector<std::pair<std::string, CycleDialSpec>> specs = makeSpecs();
-    for (const auto& [name, spec] : specs)
-        if (name == className) return spec;
-    return specs.front().second;
+    static const std::vector<std::pair<std::string, CycleDialSpec>> lockDefs = makeSpecs();
+    for (const auto& [name, lockDef] : lockDefs)
+        if (name == className) return lockDef;
+    return lockDefs.front().second;
 }
 
 void defineLocks(plat::Library& lib) {

@@ -32,8 +32,8 @@ void defineNote(plat::Library& lib, const std::string& className, std::string em
     cls.init = [](Clip& k) { k.mouseEnabled = false; };
     cls.draw = [emblem, title, lock, answer](const Clip&, plat::Painter& p) {
         look::Decor d(p);
-        const CycleDialSpec& spec = lockSpec(lock);
-        const std::vector<int>& shown = answer.empty() ? spec.answer : answer;
+        const CycleDialSpec& lockDef = lockSpec(lock);
+        const std::vector<int>& shown = answer.empty() ? lockDef.answer : answer;
         // Long answers break into rows of four.
         size_t rows = (shown.size() + 3) / 4;
         double h = 100 + 60 * static_cast<double>(rows);
@@ -43,7 +43,7 @@ void defineNote(plat::Library& lib, const std::string& className, std::string em
         for (size_t r = 0; r < rows; ++r) {
             std::string line;
             for (size_t i = r * 4; i < std::min(shown.size(), r * 4 + 4); ++i)
-                line += (i > r * 4 ? "  " : "") + dialSymbol(spec, shown[i]);
+                line += (i > r * 4 ? "  " : "") + dialSymbol(lockDef, shown[i]);
             d.text({0, 70 + 60 * static_cast<double>(r), 300, 56}, line, 44, look::kDark, plat::Align::Center,
                    true);
         }

@@ -107,7 +107,7 @@ std::map<std::string, CycleDialSpec> makeSpecs() {
     return out;
 }
 
-const std::map<std::string, CycleDialSpec>& specs() {
+const std::map<std::string, CycleDialSpec>& lockDefs() {
     static const std::map<std::string, CycleDialSpec> all = makeSpecs();
     return all;
 }
@@ -115,12 +115,12 @@ const std::map<std::string, CycleDialSpec>& specs() {
 } // namespace
 
 const CycleDialSpec& lockSpec(const std::string& className) {
-    return specs().at(className);
+    return lockDefs().at(className);
 }
 
 void defineLocks(plat::Library& lib) {
-    for (const auto& [name, spec] : specs())
-        defineCycleDial(lib, name, spec);
+    for (const auto& [name, lockDef] : lockDefs())
+        defineCycleDial(lib, name, lockDef);
 
     // The clue display: one part per piece taken; all four make the last lock's code.
     definePieceDisplay(lib, "Symbol69_161",

@@ -16,15 +16,15 @@ void defineNote(plat::Library& lib, const std::string& cls, std::string title, s
     plat::ClipClass& note = lib.define(cls);
     note.init = [](plat::Clip& k) { k.mouseEnabled = false; };
     note.draw = [title, lock, show](const plat::Clip&, plat::Painter& p) {
-        const CycleDialSpec& spec = lockSpec(lock);
+        const CycleDialSpec& lockDef = lockSpec(lock);
         look::Decor d(p);
         d.rect({0, 0, 600, 220}, look::kPaper, look::kPaperEdge, 4, 8);
         d.text({0, 14, 600, 30}, title, 24, look::kDark, plat::Align::Center, true);
-        double step = 600.0 / static_cast<double>(spec.answer.size() + 1);
-        for (size_t k = 0; k < spec.answer.size(); ++k) {
+        double step = 600.0 / static_cast<double>(lockDef.answer.size() + 1);
+        for (size_t k = 0; k < lockDef.answer.size(); ++k) {
             bool shown = show.empty() || std::find(show.begin(), show.end(), k) != show.end();
             look::dialFace(p, step * static_cast<double>(k + 1), 130, 28,
-                           shown ? dialSymbol(spec, spec.answer[k]) : "?");
+                           shown ? dialSymbol(lockDef, lockDef.answer[k]) : "?");
         }
     };
 }

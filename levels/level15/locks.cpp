@@ -133,15 +133,15 @@ CycleDialSpec specOf(const LockRow& r) {
 } // namespace
 
 const CycleDialSpec& lockSpec(const std::string& className) {
-    static const std::vector<std::pair<std::string, CycleDialSpec>> specs = [] {
+    static const std::vector<std::pair<std::string, CycleDialSpec>> lockDefs = [] {
         std::vector<std::pair<std::string, CycleDialSpec>> out;
         for (const LockRow& r : kLocks)
             out.push_back({r.className, specOf(r)});
         return out;
     }();
-    for (const auto& [name, spec] : specs)
-        if (name == className) return spec;
-    return specs.front().second;
+    for (const auto& [name, lockDef] : lockDefs)
+        if (name == className) return lockDef;
+    return lockDefs.front().second;
 }
 
 void defineLocks(plat::Library& lib) {

@@ -25,16 +25,16 @@ void defineNote(plat::Library& lib, const std::string& className, std::string em
     lib.define(className).draw = [=](const Clip&, plat::Painter& p) {
         look::Decor d(p);
         paper(d, emblem, title);
-        const CycleDialSpec& spec = lockSpec(lock);
+        const CycleDialSpec& lockDef = lockSpec(lock);
         plat::Rect box{0, 80, kW, 100};
         if (shown.empty()) {
-            look::answerText(p, spec, box, 44);
+            look::answerText(p, lockDef, box, 44);
             return;
         }
         std::string text;
-        for (size_t i = 0; i < spec.answer.size(); ++i) {
+        for (size_t i = 0; i < lockDef.answer.size(); ++i) {
             bool on = std::find(shown.begin(), shown.end(), static_cast<int>(i) + 1) != shown.end();
-            text += (i ? "  " : "") + (on ? dialSymbol(spec, spec.answer[i]) : std::string("·"));
+            text += (i ? "  " : "") + (on ? dialSymbol(lockDef, lockDef.answer[i]) : std::string("·"));
         }
         d.text(box, text, 44, look::kDark, plat::Align::Center, true);
     };
