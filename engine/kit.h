@@ -17,6 +17,7 @@
 #include "platform/clip.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::kit {
@@ -89,5 +90,15 @@ void addRoomCopy(SceneEntry& room, const ScenePickUp& pickUp, const std::string&
 // the reset list and the restore list (a continued game reads them back in
 // this order). A level that keeps some out edits the lists after.
 void addFlags(LevelConfig& c, const std::vector<std::string>& flags);
+
+// The definition a table of (class name, definition) rows gives a class: a
+// level's locks looked up by the class its clue draws; the first row's when no
+// row names the class.
+template <class Def>
+const Def& rowFor(const std::vector<std::pair<std::string, Def>>& rows, const std::string& className) {
+    for (const auto& [name, def] : rows)
+        if (name == className) return def;
+    return rows.front().second;
+}
 
 } // namespace engine::kit

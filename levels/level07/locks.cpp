@@ -145,9 +145,7 @@ const CycleDialSpec& dialLock(const std::string& className) {
             out.emplace_back(r.className, lockSpec(r));
         return out;
     }();
-    for (const auto& [cls, lockDef] : lockDefs)
-        if (cls == className) return lockDef;
-    return lockDefs.front().second;
+    return kit::rowFor(lockDefs, className);
 }
 
 void defineLocks(plat::Library& lib) {

@@ -69,9 +69,7 @@ const CycleDialSpec& lockSpec(const std::string& className) {
             out.emplace_back(r.className, specOf(r));
         return out;
     }();
-    for (const auto& [name, lockDef] : lockDefs)
-        if (name == className) return lockDef;
-    return lockDefs.front().second;
+    return kit::rowFor(lockDefs, className);
 }
 
 void defineLocks(plat::Library& lib) {

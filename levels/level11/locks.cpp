@@ -148,9 +148,7 @@ const CycleDialSpec& lockSpec(const std::string& className) {
         out.push_back({"Symbol6_267", clockSpec()});
         return out;
     }();
-    for (const auto& [name, lockDef] : lockDefs)
-        if (name == className) return lockDef;
-    return lockDefs.front().second;
+    return kit::rowFor(lockDefs, className);
 }
 
 void defineLocks(plat::Library& lib) {

@@ -102,9 +102,7 @@ std::vector<std::pair<std::string, CycleDialSpec>> makeSpecs() {
 
 const CycleDialSpec& lockSpec(const std::string& className) {
     static const std::vector<std::pair<std::string, CycleDialSpec>> lockDefs = makeSpecs();
-    for (const auto& [name, lockDef] : lockDefs)
-        if (name == className) return lockDef;
-    return lockDefs.front().second;
+    return kit::rowFor(lockDefs, className);
 }
 
 void defineLocks(plat::Library& lib) {
