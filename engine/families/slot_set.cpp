@@ -53,18 +53,26 @@ void complete(GameMc& g, Clip& holder, const SlotSetSpec& s) {
     if (!s.groupFlag.empty()) g.setFlag(s.groupFlag);
     if (s.onComplete) s.onComplete(g);
     Clip* h = &holder;
+    // The delayed step: the level's own part first, then the holder moves.
+    auto later = [h, step = s.onDelayed](std::function<void(Clip&)> move) {
+        return [h, step, move = std::move(move)] {
+            if (step)
+                if (GameMc* g = gameOf(*h)) step(*g);
+            move(*h);
+        };
+    };
     switch (s.completion) {
     case SetCompletion::PlayLater:
-        holder.after(s.delayMs, [h] { h->gotoAndPlay(2); });
+        holder.after(s.delayMs, later([](Clip& c) { c.gotoAndPlay(2); }));
         break;
     case SetCompletion::PlayNow:
         holder.gotoAndPlay(2);
         break;
     case SetCompletion::FinishLater:
-        holder.after(s.delayMs, [h] { h->gotoAndStop(h->totalFrames()); });
+        holder.after(s.delayMs, later([](Clip& c) { c.gotoAndStop(c.totalFrames()); }));
         break;
     case SetCompletion::StopLater:
-        holder.after(s.delayMs, [h, f = s.stopFrame] { h->gotoAndStop(f); });
+        holder.after(s.delayMs, later([f = s.stopFrame](Clip& c) { c.gotoAndStop(f); }));
         break;
     case SetCompletion::StoreOnly:
     case SetCompletion::None:

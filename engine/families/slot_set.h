@@ -54,6 +54,10 @@ struct SlotSetSpec {
     Look look;
     double placeSize = 56;
     std::function<void(GameMc&)> onComplete; // after the group flag is stored
+    // With a delayed completion (PlayLater, FinishLater, StopLater): runs when the
+    // delay ends, right before the holder moves (an item the full set uses up in
+    // the same moment); it dies with the holder, like the delay.
+    std::function<void(GameMc&)> onDelayed;
     // The holder's own parts (a drop area...), placed as given.
     std::vector<plat::Placement> children;
     // When given, place K is an instance of placeClasses[K-1], a clip of the level that

@@ -810,6 +810,50 @@ TEST(SlotSet, FixedPlacesRefuseOtherItemsAndLeavingDuringTheDelayShowsTheEndStat
     EXPECT_EQ(p.family("board")->currentFrame(), 8);
 }
 
+TEST(SlotSet, TheDelayedStepUsesUpAnItemAsTheHolderPlaysAndDiesWithTheHolder) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        boardLevel(c, lib,
+                   {.choice = PlaceChoice::Fixed,
+                    .fixed = {{"i3"}, {"i4"}, {"i6"}},
+                    .onDelayed = [](GameMc& g) { g.visiblefalse(1); }});
+    });
+    p.put(1, 1);
+    p.put(2, 3);
+    p.put(3, 4);
+    p.put(4, 6);
+    p.go("zoom1");
+    for (int n = 0; n < 3; ++n)
+        p.dragSlotOnto(2, "board", {30, 30});
+    ASSERT_TRUE(p.stored("allcard"));
+    EXPECT_TRUE(p.root->slotHolding(1)) << "the item stays until the delay ends";
+    p.wait(280);
+    EXPECT_TRUE(p.root->slotHolding(1));
+    EXPECT_EQ(p.family("board")->currentFrame(), 1);
+    p.wait(40);
+    EXPECT_FALSE(p.root->slotHolding(1)) << "used up as the holder starts";
+    EXPECT_GT(p.family("board")->currentFrame(), 1);
+
+    // Leaving during the delay: neither the step nor the play happens.
+    Play q([&](LevelConfig& c, plat::Library& lib) {
+        boardLevel(c, lib,
+                   {.choice = PlaceChoice::Fixed,
+                    .fixed = {{"i3"}, {"i4"}, {"i6"}},
+                    .onDelayed = [](GameMc& g) { g.visiblefalse(1); }});
+    });
+    q.put(1, 1);
+    q.put(2, 3);
+    q.put(3, 4);
+    q.put(4, 6);
+    q.go("zoom1");
+    for (int n = 0; n < 3; ++n)
+        q.dragSlotOnto(2, "board", {30, 30});
+    q.wait(100);
+    q.go("main1");
+    q.wait(1000);
+    EXPECT_TRUE(q.root->slotHolding(1));
+    EXPECT_FALSE(q.data().locked());
+}
+
 TEST(SlotSet, StagesByLabelTakeCoinsInDropOrder) {
     Play p([&](LevelConfig& c, plat::Library& lib) {
         declare(c, {"coin_hitted1", "coin_hitted2"});

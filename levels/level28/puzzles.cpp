@@ -1,0 +1,87 @@
+// Level 28's puzzles: six dial locks whose dials stop at their last number, and
+// the cabinet, which opens with a click and then shows twelve two-state toggles.
+
+#include "levels/level28/level.h"
+
+namespace level28 {
+
+using namespace engine;
+
+namespace {
+
+// A dial lock of the level: numbers from 1, a click moves a dial one on (never
+// round), "click" on every press, the opening 400 ms after the solve.
+CycleDialSpec dialLock(std::string solved, std::vector<int> answer, std::vector<std::string> gates,
+                       std::vector<int> used, int last, std::vector<Reward> rewards, std::string caption,
+                       std::string emoji) {
+    double w = static_cast<double>(answer.size()) * 96 + 40;
+    return CycleDialSpec{.solvedFlag = std::move(solved),
+                         .symbols = countingSymbols(10),
+                         .answer = std::move(answer),
+                         .gates = std::move(gates),
+                         .usedItems = std::move(used),
+                         .opening = {.frames = last, .rewards = std::move(rewards)},
+                         .look = {.w = w,
+                                  .h = 240,
+                                  .caption = std::move(caption),
+                                  .emoji = std::move(emoji),
+                                  .openEmoji = "🔓"},
+                         .dialSize = 80};
+}
+
+// The cabinet: the door first (frame 1, `mc`), the toggles at "a2" (frame 15).
+CycleDialSpec cabinet(std::vector<int> answer) {
+    CycleDialSpec s{.solvedFlag = "puzzlesolved7",
+                    .symbols = {"OFF", "ON"},
+                    .answer = std::move(answer),
+                    .gates = {"clue_seen7"},
+                    .usedItems = {19},
+                    .dialFrame = 15,
+                    .dialLabel = "a2",
+                    .opening = {.frames = 41, .rewards = {Reward::of(20, 450, 110)}},
+                    .look = {.w = 980, .h = 240, .caption = "Cabinet", .emoji = "🗄️", .openEmoji = "📂"},
+                    .dialSize = 64};
+    s.before = {StageSpec{.frame = 1,
+                          .flag = "open6",
+                          .trigger = Trigger::Click,
+                          .part = "mc",
+                          .handler = "movefun6",
+                          .caption = "Open the cabinet door",
+                          .emoji = "🗄️"}};
+    return s;
+}
+
+const std::vector<std::pair<std::string, CycleDialSpec>>& locks() {
+    static const std::vector<std::pair<std::string, CycleDialSpec>> rows = {
+        {"arae_270", dialLock("puzzlesolved1", {4, 2, 3}, {"open1", "open2", "open3"}, {}, 21,
+                              {Reward::of(1, 130, 100)}, "Safe", "🔐")},
+        {"raeat_411", dialLock("puzzlesolved2", {1, 2, 3, 4}, {"clue_seen2"}, {1, 2, 22, 25}, 30,
+                               {Reward::of(5, 170, 100)}, "Jewel box", "💎")},
+        {"wehar_426", dialLock("puzzlesolved3", {1, 3, 2}, {"clue1", "clue2"}, {23, 5}, 20,
+                               {Reward::of(7, 60, 100), Reward::of(8, 200, 100)}, "Locker", "🔒")},
+        {"rajekz_441", dialLock("puzzlesolved4", {1, 3, 4, 2}, {"magnifier_hitted"}, {8}, 22,
+                                {Reward::of(9, 170, 100)}, "Strongbox", "🧰")},
+        {"rahar_449", dialLock("puzzlesolved5", {9, 4, 7, 6}, {"clue_seen5"}, {}, 20, {}, "Wall panel", "🔲")},
+        {"raehrae_279", dialLock("puzzlesolved6", {3, 5, 10, 8}, {"puzzlesolved5"}, {}, 20,
+                                 {Reward::of(14, 170, 100)}, "Hidden safe", "🔒")},
+        {"dtydykdyk_36", cabinet({1, 2, 2, 2, 2, 2, 1, 2, 2, 1, 2, 1})},
+    };
+    return rows;
+}
+
+} // namespace
+
+const CycleDialSpec& lockSpec(const std::string& className) {
+    return kit::rowFor(locks(), className);
+}
+
+void definePuzzles(plat::Library& lib) {
+    for (const auto& [cls, spec] : locks()) {
+        CycleDialSpec s = spec;
+        // The wall panel, open, shows what stands behind it: the hidden safe's code.
+        if (cls == "rahar_449") s.children.push_back({"HiddenSafeCode", "code", 20, 20, 40, 60});
+        defineCycleDial(lib, cls, s);
+    }
+}
+
+} // namespace level28
