@@ -38,10 +38,8 @@ void defineLook(plat::Library& lib) {
     // The safe's code, one dial inside each of the three openers that arm it.
     const CycleDialSpec& safe = lockSpec("arae_270");
     for (size_t k = 0; k < 3; ++k)
-        paper(lib, "SafeDial" + std::to_string(k + 1), "SAFE, DIAL " + std::to_string(k + 1), 220, 150,
-              [&safe, k](plat::Painter& p) {
-                  someDials(p, safe, {k}, 110 - 80.0 * static_cast<double>(k), 95);
-              });
+        paper(lib, "SafeDial" + std::to_string(k + 1), "SAFE, DIAL " + std::to_string(k + 1), 300, 150,
+              [&safe, k](plat::Painter& p) { someDials(p, safe, {k}, 70, 95); });
 
     // The notice board: the wall panel's code; the open panel: the hidden safe's.
     const CycleDialSpec& panel = lockSpec("rahar_449");

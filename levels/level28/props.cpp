@@ -24,13 +24,13 @@ void drawPot(const plat::Clip& c, plat::Painter& p) {
     d.rect({0, 0, 420, 300}, look::kWood, look::kWoodEdge, 4, 14);
     d.picture({140, 60, 140, 140}, "🏺");
     if (f == 1) {
-        look::note(p, {0, 204, 420, 30}, "Small writing on the pot, too small to read", 18, look::kWood);
+        look::note(p, {0, 236, 420, 30}, "Small writing on the pot, too small to read", 18, look::kWood);
     } else {
         // The magnifier over the writing: the strongbox's code, large enough to read.
         d.circle(210, 130, 118, look::kPaper, look::kMetalEdge, 8);
         d.line({290, 215}, {350, 280}, look::kMetalEdge, 14);
         d.text({92, 58, 236, 30}, "STRONGBOX", 22, look::kDark, plat::Align::Center, true);
-        look::answerDials(p, lockSpec("rajekz_441"), 135, 140, 24, 50);
+        look::answerDials(p, lockSpec("rajekz_441"), 126, 140, 24, 56);
     }
     look::caption(p, 420, 300, "Pot");
 }
@@ -104,14 +104,16 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
         {"_4AWcopy_58", 1, 23, {}, "SafeDial1", "Wardrobe", "🚪", "🧥"},
         {"SRT_402", 2, 15, {}, "SafeDial2", "Dresser drawer", "🗄️", "🧦"},
         {"_4AW_410", 3, 19, {}, "SafeDial3", "Chest", "🧳", "🧺"},
-        {"AEWHr_64", 4, 27, {Reward::of(2, 40, 110), Reward::of(25, 160, 110)}, "", "Suitcase", "💼", "📭"},
-        {"sdjasd_478", 5, 21, {Reward::of(23, 100, 110)}, "", "Inside pocket", "👜", "📭"},
-        {"Symbol17copy2_471", 8, 55, {Reward::of(21, 100, 110)}, "", "Inside the shoe", "👞", "📭"},
+        {"AEWHr_64", 4, 27, {Reward::of(2, 60, 190), Reward::of(25, 240, 190)}, "", "Suitcase", "💼", "📭"},
+        {"sdjasd_478", 5, 21, {Reward::of(23, 150, 190)}, "", "Inside pocket", "👜", "📭"},
+        {"Symbol17copy2_471", 8, 55, {Reward::of(21, 150, 190)}, "", "Inside the shoe", "👞", "📭"},
     };
     for (const Open& o : openers) {
         OpenerSpec s = OpenerSpec::movefun(o.n, o.last);
         s.opening.rewards = o.rewards;
-        s.look = {.w = 280, .h = 240, .caption = o.caption, .emoji = o.emoji, .openEmoji = o.openEmoji};
+        // An opener with a note inside is wide enough for it.
+        double w = *o.note ? 360 : 300;
+        s.look = {.w = w, .h = 250, .caption = o.caption, .emoji = o.emoji, .openEmoji = o.openEmoji};
         if (*o.note) s.children.push_back({o.note, "note", o.last, o.last, 30, 40});
         defineOpener(lib, o.cls, s);
     }
@@ -132,7 +134,7 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     defineDropArea(lib, "BoxHit", {.area = {0, 0, 220, 90}, .caption = "Tape"});
     defineReactClip(lib, "arejcopy3_377",
                     {.flag = "blade_hitted",
-                     .opening = {.frames = 46, .rewards = {Reward::of(22, 160, 200)}},
+                     .opening = {.frames = 46, .rewards = {Reward::of(22, 350, 110)}},
                      .look = {.w = 420, .h = 300, .draw = drawBox},
                      .children = {{"BoxHit", "bhit", 1, 1, 100, 110}}});
 

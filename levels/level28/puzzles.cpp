@@ -31,16 +31,17 @@ CycleDialSpec dialLock(std::string solved, std::vector<int> answer, std::vector<
 
 // The cabinet: the door first (frame 1, `mc`), the toggles at "a2" (frame 15).
 CycleDialSpec cabinet(std::vector<int> answer) {
-    CycleDialSpec s{.solvedFlag = "puzzlesolved7",
-                    .symbols = {"OFF", "ON"},
-                    .answer = std::move(answer),
-                    .gates = {"clue_seen7"},
-                    .usedItems = {19},
-                    .dialFrame = 15,
-                    .dialLabel = "a2",
-                    .opening = {.frames = 41, .rewards = {Reward::of(20, 450, 110)}},
-                    .look = {.w = 980, .h = 240, .caption = "Cabinet", .emoji = "🗄️", .openEmoji = "📂"},
-                    .dialSize = 64};
+    CycleDialSpec s{
+        .solvedFlag = "puzzlesolved7",
+        .symbols = {"0", "1"},
+        .answer = std::move(answer),
+        .gates = {"clue_seen7"},
+        .usedItems = {19},
+        .dialFrame = 15,
+        .dialLabel = "a2",
+        .opening = {.frames = 41, .rewards = {Reward::of(20, 720, 120)}},
+        .look = {.w = 980, .h = 240, .caption = "Cabinet", .emoji = "🗄️", .openEmoji = "🗃️"},
+        .dialSize = 64};
     s.before = {StageSpec{.frame = 1,
                           .flag = "open6",
                           .trigger = Trigger::Click,
@@ -54,16 +55,16 @@ CycleDialSpec cabinet(std::vector<int> answer) {
 const std::vector<std::pair<std::string, CycleDialSpec>>& locks() {
     static const std::vector<std::pair<std::string, CycleDialSpec>> rows = {
         {"arae_270", dialLock("puzzlesolved1", {4, 2, 3}, {"open1", "open2", "open3"}, {}, 21,
-                              {Reward::of(1, 130, 100)}, "Safe", "🔐")},
+                              {Reward::of(1, 280, 120)}, "Safe", "🔐")},
         {"raeat_411", dialLock("puzzlesolved2", {1, 2, 3, 4}, {"clue_seen2"}, {1, 2, 22, 25}, 30,
-                               {Reward::of(5, 170, 100)}, "Jewel box", "💎")},
+                               {Reward::of(5, 360, 120)}, "Jewel box", "💎")},
         {"wehar_426", dialLock("puzzlesolved3", {1, 3, 2}, {"clue1", "clue2"}, {23, 5}, 20,
-                               {Reward::of(7, 60, 100), Reward::of(8, 200, 100)}, "Locker", "🔒")},
+                               {Reward::of(7, 50, 120), Reward::of(8, 280, 120)}, "Locker", "🔒")},
         {"rajekz_441", dialLock("puzzlesolved4", {1, 3, 4, 2}, {"magnifier_hitted"}, {8}, 22,
-                                {Reward::of(9, 170, 100)}, "Strongbox", "🧰")},
+                                {Reward::of(9, 360, 120)}, "Strongbox", "🧰")},
         {"rahar_449", dialLock("puzzlesolved5", {9, 4, 7, 6}, {"clue_seen5"}, {}, 20, {}, "Wall panel", "🔲")},
         {"raehrae_279", dialLock("puzzlesolved6", {3, 5, 10, 8}, {"puzzlesolved5"}, {}, 20,
-                                 {Reward::of(14, 170, 100)}, "Hidden safe", "🔒")},
+                                 {Reward::of(14, 360, 120)}, "Hidden safe", "🔒")},
         {"dtydykdyk_36", cabinet({1, 2, 2, 2, 2, 2, 1, 2, 2, 1, 2, 1})},
     };
     return rows;

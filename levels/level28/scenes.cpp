@@ -77,19 +77,19 @@ struct Spot {
 
 const std::vector<Spot>& spots() {
     static const std::vector<Spot> rows = {
-        {1, "main1", "Wardrobe", "🚪", {centred("_4AWcopy_58", "opMc", 280, 240)}},
+        {1, "main1", "Wardrobe", "🚪", {centred("_4AWcopy_58", "opMc", 360, 240)}},
         {2, "main1", "Safe", "🔐", {centred("arae_270", "lockMc", 328, 240)}},
-        {3, "main1", "Dresser", "🗄️", {centred("SRT_402", "opMc", 280, 240)}},
+        {3, "main1", "Dresser", "🗄️", {centred("SRT_402", "opMc", 360, 240)}},
         {4, "main3", "Locker", "🔒", {centred("wehar_426", "lockMc", 328, 240)}},
         {5, "main3", "Strongbox", "🧰", {centred("rajekz_441", "lockMc", 424, 240)}},
-        {6, "main2", "Chest", "🧳", {centred("_4AW_410", "opMc", 280, 240)}},
+        {6, "main2", "Chest", "🧳", {centred("_4AW_410", "opMc", 360, 240)}},
         {7, "main1", "Wall panel", "🔲", {centred("rahar_449", "lockMc", 424, 240)}},
         {8, "main1", "Shoe rack", "👞", {}, 3},
         {9, "main2", "Shelf", "📚", {}, 4},
         {10, "main3", "Hidden safe", "🔒", {centred("raehrae_279", "lockMc", 424, 240)}},
         {11, "main2", "Pot", "🏺", {{"Symbol48_258", "potMc", 120, 170}}, 6},
         {12, "main3", "Cabinet", "🗄️", {centred("dtydykdyk_36", "lockMc", 980, 240)}},
-        {13, "main2", "Suitcase", "💼", {centred("AEWHr_64", "opMc", 280, 240)}},
+        {13, "main2", "Suitcase", "💼", {centred("AEWHr_64", "opMc", 300, 240)}},
         {14, "main3", "Computer", "💻", {{"dfcdcopy_2", "link1", 330, 300}, {"gtrf_3", "link2", 570, 300}}},
         {15, "main1", "Hat stand", "🎩", {}, 10},
         {16, "main2", "Tie rack", "🪝", {}, 11},
@@ -181,7 +181,7 @@ void addScenes(LevelConfig& c) {
     // The item close-ups, frames 58 to 67.
     addInerWindow(
         c,
-        {.label = "iner1", .item = 3, .caption = "Shoe", .props = {{"Symbol17copy2_471", "opMc", 730, 200}}});
+        {.label = "iner1", .item = 3, .caption = "Shoe", .props = {{"Symbol17copy2_471", "opMc", 715, 200}}});
     addInerWindow(c, {.label = "iner2",
                       .item = 4,
                       .caption = "Box",
@@ -201,7 +201,7 @@ void addScenes(LevelConfig& c) {
         c.closeUps.push_back({piece, "iner3", {}});
     addInerWindow(c, paperView("iner4", 5, "Clue Paper", "LockerClue1", 460, 190, "clue1"));
     addInerWindow(
-        c, {.label = "iner5", .item = 6, .caption = "Hand Bag", .props = {{"sdjasd_478", "opMc", 730, 200}}});
+        c, {.label = "iner5", .item = 6, .caption = "Hand Bag", .props = {{"sdjasd_478", "opMc", 715, 200}}});
     addInerWindow(c, paperView("iner6", 23, "Puzzle", "LockerClue2", 460, 190, "clue2"));
     addInerWindow(c, paperView("iner7", 7, "Clue Paper", "HintPaper", 560, 220, "hint_seen"));
     addInerWindow(c, {.label = "iner8",
