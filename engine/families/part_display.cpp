@@ -3,6 +3,7 @@
 #include "engine/families/staged_clip.h"
 #include "engine/game_mc.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -24,8 +25,10 @@ void definePieceDisplay(plat::Library& lib, const std::string& className, PieceD
         std::string e = k >= 1 && k <= shared->emojis.size() ? shared->emojis[k - 1] : "🧩";
         p.picture({0, 0, size, size}, e);
     };
-    // A looping display runs over two frames, each showing the same parts.
-    int frames = def.loops ? 2 : 1;
+    // A looping display runs over two frames, each showing the same parts; an
+    // opening display over its run.
+    bool opens = def.completion == PieceCompletion::OpenPart;
+    int frames = opens ? std::max(2, def.openFrames) : def.loops ? 2 : 1;
     plat::ClipClass& cls = lib.define(className, frames);
     for (size_t k = 0; k < n; ++k)
         cls.children.push_back({k < def.pieceClasses.size() ? def.pieceClasses[k] : pieceClass,
@@ -35,6 +38,15 @@ void definePieceDisplay(plat::Library& lib, const std::string& className, PieceD
     if (def.completion == PieceCompletion::GiveItem) {
         definePickUp(lib, className + ".give", def.give);
         cls.children.push_back({className + ".give.part", def.give.part, 1, frames, w + 50, h / 2});
+    }
+    if (opens) {
+        std::string button = className + ".open";
+        plat::ClipClass& b = lib.define(button);
+        b.draw = [](const Clip&, plat::Painter& p) {
+            p.rect({0, 0, 120, 56}, Color::rgb(0xF5C451), Color::rgb(0x6B4F2A), 3, 12);
+            p.text({0, 0, 120, 56}, "Press", 22, Color::rgb(0x2A1A0A), plat::Align::Center, true).hit = false;
+        };
+        cls.children.push_back({button, def.openPart, 1, 1, w + 30, (h - 56) / 2});
     }
     cls.draw = [shared, w, h, size, gap](const Clip&, plat::Painter& p) {
         p.rect({0, 0, w, h}, Color::rgb(0x2B2F3A), Color::rgb(0x8899AA), 3, 8);
@@ -48,6 +60,10 @@ void definePieceDisplay(plat::Library& lib, const std::string& className, PieceD
         if (!shared->loops) c.stop();
         GameMc* g = gameOf(c);
         if (!g) return;
+        if (shared->completion == PieceCompletion::OpenPart && g->flag(shared->completeFlag)) {
+            c.gotoAndStop(c.totalFrames());
+            return;
+        }
         bool all = true;
         for (size_t k = 0; k < shared->pieceFlags.size(); ++k) {
             bool has = g->flag(shared->pieceFlags[k]);
@@ -66,6 +82,34 @@ void definePieceDisplay(plat::Library& lib, const std::string& className, PieceD
                     part->visible = false;
             }
     };
+    if (opens) {
+        // Frame 1 shows the pieces and arms the button with the whole set; the run
+        // plays through and its last frame stops.
+        cls.scripts[1] = [shared, script](Clip& c) {
+            script(c);
+            GameMc* g = gameOf(c);
+            if (!g || c.currentFrame() != 1) return;
+            ClipPtr button = c.child(shared->openPart);
+            if (!button) return;
+            bool all = true;
+            for (const std::string& f : shared->pieceFlags)
+                all = all && g->flag(f);
+            button->buttonMode = all;
+            if (!all) return;
+            Clip* self = &c;
+            Clip* b = button.get();
+            button->on(plat::EventType::Click, shared->openHandler, [self, b, shared](plat::Event&) {
+                GameMc* game = gameOf(*self);
+                if (!game) return;
+                game->setFlag(shared->completeFlag);
+                b->off(plat::EventType::Click, shared->openHandler);
+                b->buttonMode = false;
+                self->gotoAndPlay(2);
+            });
+        };
+        cls.scripts[frames] = [](Clip& c) { c.stop(); };
+        return;
+    }
     for (int f = 1; f <= frames; ++f)
         cls.scripts[f] = script;
 }

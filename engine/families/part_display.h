@@ -2,7 +2,10 @@
 // pieceDisplay: a view of the pieces of a set. Every showing shows part K
 // exactly while piece flag K is true (flags, not the strip: a used-up piece
 // still shows). Completion: none; store a flag on each showing with all pieces;
-// or offer the combined item (a pick-up, hidden once its flag is set). A looping
+// or offer the combined item (a pick-up, hidden once its flag is set); or arm a
+// button of its own (OpenPart): with every piece held its part gets the hand
+// cursor, and one click sets and stores the flag and plays the display from
+// frame 2 to its last frame, where every later showing stands. A looping
 // display never stops, so it follows flags that change while it is shown.
 
 #include "engine/families/pick_up.h"
@@ -14,7 +17,7 @@
 
 namespace engine {
 
-enum class PieceCompletion { None, StoreFlag, GiveItem };
+enum class PieceCompletion { None, StoreFlag, GiveItem, OpenPart };
 
 struct PieceDisplaySpec {
     std::vector<std::string> pieceFlags; // piece K shows while flag K is true
@@ -23,6 +26,11 @@ struct PieceDisplaySpec {
     PieceCompletion completion = PieceCompletion::None;
     std::string completeFlag; // StoreFlag: set and stored on each showing with every piece
     PickUpSpec give;          // GiveItem: the combined item (part "mc" unless named)
+    // OpenPart: the button (set with completeFlag), its click handler, the last frame of
+    // the run it plays; the button and the level's children stand on frame 1 unless placed later.
+    std::string openPart = "mc";
+    std::string openHandler = "puzfun";
+    int openFrames = 10;
     bool loops = false; // does not stop on frame 1: its script runs every frame, testing the flags afresh
     // When given, piece K is an instance of pieceClasses[K-1], a clip of the level
     // (it draws and plays itself); the display only shows and hides it.

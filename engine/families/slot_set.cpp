@@ -14,7 +14,26 @@ using plat::Color;
 namespace {
 
 std::string placeFlag(const SlotSetSpec& s, int k) {
+    size_t i = static_cast<size_t>(k - 1);
+    if (!s.placeFlags.empty()) return i < s.placeFlags.size() ? s.placeFlags[i] : std::string();
     return s.flagPrefix + std::to_string(k);
+}
+
+int placeCount(const SlotSetSpec& s) {
+    return s.placeFlags.empty() ? s.count : static_cast<int>(s.placeFlags.size());
+}
+
+bool allFilled(const GameMc& g, const SlotSetSpec& s) {
+    if (s.placeFlags.empty()) return g.checkvariables(s.count, s.flagPrefix);
+    for (const std::string& f : s.placeFlags)
+        if (!g.flag(f)) return false;
+    return true;
+}
+
+// A set with no group flag whose completion plays the holder: the places are its state.
+bool playsUngrouped(const SlotSetSpec& s) {
+    return s.groupFlag.empty() && s.completion != SetCompletion::None &&
+           s.completion != SetCompletion::StoreOnly;
 }
 
 std::string hitOf(const SlotSetSpec& s, int k) {
@@ -26,14 +45,14 @@ std::string hitOf(const SlotSetSpec& s, int k) {
 std::vector<int> placesFor(const GameMc& g, const SlotSetSpec& s, const std::string& item) {
     std::vector<int> out;
     if (s.choice == PlaceChoice::Fixed) {
-        for (size_t k = 0; k < s.fixed.size() && static_cast<int>(k) < s.count; ++k)
+        for (size_t k = 0; k < s.fixed.size() && static_cast<int>(k) < placeCount(s); ++k)
             if (std::find(s.fixed[k].begin(), s.fixed[k].end(), item) != s.fixed[k].end() &&
                 !g.flag(placeFlag(s, static_cast<int>(k) + 1)))
                 out.push_back(static_cast<int>(k) + 1);
         return out;
     }
     if (std::find(s.items.begin(), s.items.end(), item) == s.items.end()) return out;
-    for (int k = 1; k <= s.count; ++k)
+    for (int k = 1; k <= placeCount(s); ++k)
         if (!g.flag(placeFlag(s, k))) {
             out.push_back(k);
             break;
@@ -43,7 +62,7 @@ std::vector<int> placesFor(const GameMc& g, const SlotSetSpec& s, const std::str
 
 void showPlaces(GameMc& g, Clip& holder, const SlotSetSpec& s) {
     if (!s.placeClasses.empty()) return; // the level's place clips draw their own state
-    for (int k = 1; k <= s.count; ++k)
+    for (int k = 1; k <= placeCount(s); ++k)
         if (ClipPtr part = holder.child(s.partPrefix + std::to_string(k)))
             part->visible = g.flag(placeFlag(s, k));
 }
@@ -86,7 +105,7 @@ bool spent(const GameMc& g, const SlotSetSpec& s) {
 
 // The group test; a later one acts only on a holder still waiting on frame 1.
 void check(GameMc& g, Clip& holder, const SlotSetSpec& s) {
-    if (s.completion == SetCompletion::None || !g.checkvariables(s.count, s.flagPrefix)) return;
+    if (s.completion == SetCompletion::None || !allFilled(g, s)) return;
     bool waiting =
         s.holderLabel.empty() ? holder.currentFrame() == 1 : holder.currentLabel() == s.holderLabel;
     if (s.checkDelayMs > 0 && (!waiting || spent(g, s))) return;
@@ -127,7 +146,12 @@ void take(GameMc& g, const Drop& d, const std::shared_ptr<const SlotSetSpec>& sh
     if (n < g.placed.size()) g.placed[n] = false;
     g.setFlag(placeFlag(s, k));
     if (ownPlaces) {
-        if (ClipPtr part = holder->child(s.partPrefix + std::to_string(k))) part->gotoAndPlay(2);
+        if (ClipPtr part = holder->child(s.partPrefix + std::to_string(k))) {
+            if (s.placesPlay)
+                part->gotoAndPlay(2);
+            else
+                part->visible = true;
+        }
     }
     if (!ownPlaces) showPlaces(g, *holder, s);
     g.rearrange();
@@ -141,6 +165,7 @@ void take(GameMc& g, const Drop& d, const std::shared_ptr<const SlotSetSpec>& sh
 } // namespace
 
 void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& className, SlotSetSpec def) {
+    if (!def.placeFlags.empty()) def.count = placeCount(def);
     auto shared = std::make_shared<const SlotSetSpec>(def);
     StagedClipSpec s;
     bool grouped = def.completion != SetCompletion::None && def.completion != SetCompletion::StoreOnly;
@@ -181,13 +206,18 @@ void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& clas
         look::caption(p, lk.w, lk.h, lk.caption);
     };
     s.onFrame = [shared](GameMc& g, Clip& c, int) { showPlaces(g, c, *shared); };
-    // A set whose later test never came (its scene was left) completes on its next showing.
-    if (def.checkDelayMs > 0)
+    // A set whose later test never came (its scene was left) completes on its next
+    // showing; a set with no group flag that plays its holder is complete once
+    // every place is filled, and shows its end state.
+    if (def.checkDelayMs > 0 || playsUngrouped(def))
         s.arm = [shared](GameMc& g, Clip& c, size_t) {
             const SlotSetSpec& set = *shared;
-            if (spent(g, set) || set.completion == SetCompletion::None ||
-                !g.checkvariables(set.count, set.flagPrefix))
+            if (!allFilled(g, set)) return;
+            if (playsUngrouped(set)) {
+                c.gotoAndStop(c.totalFrames());
                 return;
+            }
+            if (spent(g, set) || set.completion == SetCompletion::None) return;
             if (!set.groupFlag.empty()) g.setFlag(set.groupFlag);
             if (set.onComplete) set.onComplete(g);
             if (set.completion != SetCompletion::StoreOnly) c.gotoAndStop(c.totalFrames());
@@ -198,6 +228,7 @@ void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& clas
 }
 
 void addSlotSetRule(LevelConfig& config, SlotSetSpec def) {
+    if (!def.placeFlags.empty()) def.count = placeCount(def);
     auto shared = std::make_shared<const SlotSetSpec>(std::move(def));
     config.drops.push_back([shared](GameMc& g, const Drop& d) { take(g, d, shared, true); });
 }

@@ -11,7 +11,10 @@
 // staged clips with drop stages: a dropRule with TargetAction::PassStage.
 // Places may have hit parts of their own (two places behind one hole, holes that
 // cross their places); the group test may run checkDelayMs after the accepted
-// release, or after every release on the scene, taken or not.
+// release, or after every release on the scene, taken or not. Place flags may be
+// named one by one instead of by a prefix. A set with no group flag that plays
+// its holder plays it when the last place is filled, and a showing with every
+// place filled stands on the holder's last frame.
 
 #include "engine/config.h"
 #include "engine/families/drop_rule.h"
@@ -38,6 +41,9 @@ struct SlotSetSpec {
     std::string holder;     // its path from the scene clip
     std::string hitPart;    // the holder's child the item must overlap ("": the holder)
     std::string flagPrefix; // place flags prefix + 1..count
+    // Place flags named one by one, place K's at K-1 (i16_hit, i17_hit...); when
+    // given they stand instead of the prefix, and count follows them.
+    std::vector<std::string> placeFlags;
     int count = 4;
     PlaceChoice choice = PlaceChoice::NextFree;
     std::vector<std::vector<std::string>> fixed; // Fixed: item keys per place, from place 1
@@ -75,6 +81,9 @@ struct SlotSetSpec {
     // The holder takes items while it stands at this label (a stage of a staged
     // clip, "a2"); empty: on frame 1.
     std::string holderLabel;
+    // addSlotSetRule: a filled place of the other family's holder plays from frame 2;
+    // false: it is only shown (a part of a display that the holder draws from flags).
+    bool placesPlay = true;
 };
 
 // Defines the holder class and adds its drop rule to the level.
