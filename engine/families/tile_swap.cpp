@@ -147,7 +147,15 @@ std::string defineTile(plat::Library& lib, const std::string& className, const T
     tile.draw = [symbols = def.symbols, size = def.tile](const Clip& c, plat::Painter& p) {
         p.rect({0, 0, size, size}, plat::Color::rgb(0xF4EBD6), plat::Color::rgb(0x6B4F2A), 3, 10);
         size_t f = static_cast<size_t>(c.currentFrame() - 1);
-        if (f < symbols.size()) p.picture({12, 12, size - 24, size - 24}, symbols[f]).hit = false;
+        if (f >= symbols.size()) return;
+        // Numbers and letters are written; a pictogram would set each figure apart.
+        const std::string& sym = symbols[f];
+        bool plain = std::all_of(sym.begin(), sym.end(), [](char ch) { return ch > 0 && ch < 127; });
+        if (plain)
+            p.text({0, 0, size, size}, sym, size * 0.5, plat::Color::rgb(0x2A1A0A), plat::Align::Center, true)
+                .hit = false;
+        else
+            p.picture({12, 12, size - 24, size - 24}, sym).hit = false;
     };
     return tileClass;
 }

@@ -788,6 +788,56 @@ TEST(SlotSet, PlacesFillOneByOneAndTheFullSetStoresAtOnceAndPlaysLater) {
     EXPECT_TRUE(p.at("board.s3")->visible);
 }
 
+TEST(SlotSet, PlacesNamedOneByOneWithNoGroupFlagPlayTheHolderAndAFullOneShowsItsEnd) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"red_in", "blue_in", "p1", "p2"});
+        addSlotSet(c, lib, "Board",
+                   {.scene = "zoom1",
+                    .holder = "board",
+                    .placeFlags = {"red_in", "blue_in"},
+                    .items = {"i3", "i4"},
+                    .completion = SetCompletion::PlayNow,
+                    .partPrefix = "a",
+                    .opening = {.frames = 8, .lock = false}});
+        // A display's parts filled by a set that only shows them.
+        definePieceDisplay(lib, "View", {.pieceFlags = {"p1", "p2"}, .partPrefix = "a"});
+        addSlotSetRule(c, {.scene = "zoom2",
+                           .holder = "view",
+                           .placeFlags = {"red_in", "blue_in"},
+                           .items = {"i6"},
+                           .completion = SetCompletion::None,
+                           .partPrefix = "a",
+                           .placesPlay = false});
+        addCloseUp(c, "zoom1", {{"Board", "board", 100, 200}});
+        addCloseUp(c, "zoom2", {{"View", "view", 100, 200}});
+    });
+    p.put(1, 4);
+    p.put(2, 3);
+    p.go("zoom1");
+    p.dragSlotOnto(1, "board", {30, 30});
+    EXPECT_TRUE(p.stored("red_in")) << "the first named place, whichever item";
+    EXPECT_TRUE(p.at("board.a1")->visible);
+    EXPECT_EQ(p.family("board")->currentFrame(), 1) << "no group flag to wait on, one place still free";
+    p.dragSlotOnto(1, "board", {30, 30});
+    EXPECT_TRUE(p.stored("blue_in"));
+    EXPECT_TRUE(p.family("board")->isPlaying()) << "the last place plays the holder at once";
+    p.wait(1000);
+    EXPECT_EQ(p.family("board")->currentFrame(), 8);
+    p.go("main1");
+    p.go("zoom1");
+    EXPECT_EQ(p.family("board")->currentFrame(), 8) << "a full holder shows its end state";
+
+    p.data().set("red_in", false);
+    p.data().set("blue_in", false);
+    p.put(1, 6);
+    p.go("zoom2");
+    p.dragSlotOnto(1, "view", {30, 30});
+    EXPECT_TRUE(p.flag("red_in"));
+    EXPECT_TRUE(p.at("view.a1")->visible) << "shown, not played";
+    EXPECT_EQ(p.at("view.a1")->currentFrame(), 1);
+    EXPECT_FALSE(p.at("view.a2")->visible) << "the display's other part keeps its own state";
+}
+
 TEST(SlotSet, FixedPlacesRefuseOtherItemsAndLeavingDuringTheDelayShowsTheEndState) {
     Play p([&](LevelConfig& c, plat::Library& lib) {
         boardLevel(c, lib, {.choice = PlaceChoice::Fixed, .fixed = {{"i3"}, {"i4"}, {"i6"}}});
@@ -932,6 +982,35 @@ TEST(PieceDisplay, PartsFollowTheFlagsAndTheCompletionStepActsOnlyWithAll) {
     p.go("main1");
     p.go("zoom1");
     EXPECT_FALSE(p.at("giver.mc")->visible);
+}
+
+TEST(PieceDisplay, AButtonArmedOnlyWithEveryPieceSolvesOnceAndTheDisplayStandsOpen) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"p1", "p2", "opened"});
+        definePieceDisplay(lib, "View",
+                           {.pieceFlags = {"p1", "p2"},
+                            .completion = PieceCompletion::OpenPart,
+                            .completeFlag = "opened",
+                            .openFrames = 10});
+        addCloseUp(c, "zoom1", {{"View", "view", 100, 200}});
+    });
+    p.data().set("p1", true);
+    p.go("zoom1");
+    EXPECT_FALSE(p.at("view.s2")->visible);
+    p.tap("view.mc");
+    EXPECT_FALSE(p.flag("opened")) << "not with a piece missing";
+    EXPECT_EQ(p.at("view")->currentFrame(), 1);
+    p.data().set("p2", true);
+    p.go("main1");
+    p.go("zoom1");
+    ASSERT_TRUE(p.tap("view.mc"));
+    EXPECT_TRUE(p.stored("opened"));
+    p.wait(1000);
+    EXPECT_EQ(p.at("view")->currentFrame(), 10);
+    EXPECT_FALSE(p.at("view")->isPlaying());
+    p.go("main1");
+    p.go("zoom1");
+    EXPECT_EQ(p.at("view")->currentFrame(), 10) << "every later showing stands open";
 }
 
 TEST(PieceDisplay, PiecesOfTheLevelsOwnClassesAreShownByTheirFlagsAndPlayThemselves) {
