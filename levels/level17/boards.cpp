@@ -46,16 +46,16 @@ void definePiece(plat::Library& lib, const std::string& cls, int item, std::stri
     k.draw = [item, figure](const Clip& c, plat::Painter& p) {
         const GameMc* g = gameOf(const_cast<Clip&>(c));
         look::Decor d(p);
-        d.rect({0, 0, 90, 130}, look::kPaper, look::kPaperEdge, 3, 8);
-        if (g) look::itemPicture(p, g->config(), item, {15, 6, 60, 60});
-        if (!figure.empty()) look::dialFace(p, 45, 100, 24, figure);
+        d.rect({0, 0, 120, 120}, look::kPaper, look::kPaperEdge, 3, 8);
+        if (g) look::itemPicture(p, g->config(), item, {30, 4, 60, 60});
+        if (!figure.empty()) look::dialFace(p, 60, 92, 22, figure);
     };
 }
 
 // A viewer of a set of items whose pieces spell the code of `lock`.
 PieceDisplaySpec viewer(plat::Library& lib, const std::string& cls, std::vector<int> items,
                         const CycleDialSpec* lock, std::string caption) {
-    PieceDisplaySpec s{.pieceFlags = flags(items, "_taken"), .partPrefix = "a", .pieceSize = 90};
+    PieceDisplaySpec s{.pieceFlags = flags(items, "_taken"), .partPrefix = "a", .pieceSize = 120};
     for (size_t k = 0; k < items.size(); ++k) {
         std::string piece = cls + ".piece" + std::to_string(k + 1);
         definePiece(lib, piece, items[k], lock ? dialSymbol(*lock, lock->answer[k]) : "");
@@ -105,7 +105,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
             d.text({0, 10, 520, 30}, "BUTTON LOCK", 24, look::kDark, plat::Align::Center, true);
             look::answerDials(p, lockSpec("ZXCC_374"), 100, 100, 32, 80);
         };
-        buttons.children.push_back({"Symbol7copy4_429.code", "code", 10, 10, 0, 130});
+        buttons.children.push_back({"Symbol7copy4_429.code", "code", 10, 10, 0, 190});
     }
     definePieceDisplay(lib, "Symbol7copy4_429", buttons);
     addViewerSet(c, "iner2", "i2mc", {1, 2, 3, 4, 25}, {1, 2, 3, 4, 25});
@@ -130,7 +130,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
          .partPrefix = "a",
          .placeEmojis = std::vector<std::string>(6, "⚪"),
          .opening = {.frames = 15, .lock = false, .rewards = {reward17(23, false, 380, 70)}},
-         .look = {.w = 760, .h = 240, .caption = "Ball board: six balls", .emoji = "🎯", .openEmoji = "🧰"},
+         .look = {.w = 760, .h = 240, .caption = "Ball board: six balls", .emoji = "🎯", .openEmoji = ""},
          .placeSize = 70});
 
     // ---- the swap board on frame 39, and the cabinet that opens with it
@@ -138,7 +138,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     board.stages = {{.frame = 1, .flag = "puzzlesolved20", .lock = false}};
     board.opening = {.frames = 20, .lock = false, .rewards = {reward17(4, false, 200, 200)}};
     board.look = {
-        .w = 400, .h = 400, .caption = "Swap any two tiles: 1 to 16 in rows", .emoji = "", .openEmoji = "🔓"};
+        .w = 400, .h = 400, .caption = "Swap any two tiles: 1 to 16 in rows", .emoji = "", .openEmoji = ""};
     defineStagedClip(lib, "Symbol3copy16_418", board);
     TileSwapSpec tiles;
     tiles.solvedFlag = "puzzlesolved20";

@@ -81,32 +81,28 @@ void defineProps(plat::Library& lib) {
 
     // The key's and the axe's targets: each opens on the code of the lock it gates.
     defineCode(lib, "chestCode", "czc_395", "CHEST LOCK");
-    defineReactClip(
-        lib, "ZXCZCcopy2_112",
-        {.flag = "i10_hit",
-         .opening = {.frames = 29, .lock = false},
-         .look = {.w = 340, .h = 220, .caption = "Locked case: a keyhole", .emoji = "🧰", .openEmoji = ""},
-         .children = {{"chestCode", "code", 29, 29, 20, 50}}});
+    defineReactClip(lib, "ZXCZCcopy2_112",
+                    {.flag = "i10_hit",
+                     .opening = {.frames = 29, .lock = false},
+                     .look = {.w = 340, .h = 220, .caption = "Key case", .emoji = "🧰", .openEmoji = ""},
+                     .children = {{"chestCode", "code", 29, 29, 20, 50}}});
     defineCode(lib, "crateCode", "Symbol16copy_405", "CRATE LOCK");
     defineReactClip(
         lib, "_00xcvxcvbxcb_295",
         {.flag = "i22_hit",
          .opening = {.frames = 22, .lock = false},
-         .look = {.w = 340, .h = 220, .caption = "Boarded crate: chop it", .emoji = "🪵", .openEmoji = ""},
+         .look = {.w = 340, .h = 220, .caption = "Boarded crate", .emoji = "🪵", .openEmoji = ""},
          .children = {{"crateCode", "code", 22, 22, 20, 50}}});
 
     // The exit: the hammer breaks the wall and the level ends on frame 116.
-    defineExitClip(lib, "xdfgadrgcopy2_412",
-                   {.finalFlag = "i23_hit",
-                    .trigger = Trigger::Drop,
-                    .frames = 116,
-                    .immediate = true,
-                    .lock = false,
-                    .look = {.w = 360,
-                             .h = 300,
-                             .caption = "Cracked wall: knock it down",
-                             .emoji = "🧱",
-                             .openEmoji = "🌅"}});
+    defineExitClip(
+        lib, "xdfgadrgcopy2_412",
+        {.finalFlag = "i23_hit",
+         .trigger = Trigger::Drop,
+         .frames = 116,
+         .immediate = true,
+         .lock = false,
+         .look = {.w = 360, .h = 300, .caption = "Cracked wall", .emoji = "🧱", .openEmoji = "🌅"}});
 }
 
 } // namespace level17

@@ -133,7 +133,7 @@ plat::Point placeOf(const ZoomRow& z) {
     if (inst == "lockMc") return {lockSpec(z.cls).answer.size() > 8 ? 30.0 : 150.0, 220};
     if (inst.starts_with("pick")) return {520, 330};
     if (inst == "puz2") return {300, 90};
-    if (*z.clue) return {140, 160};
+    if (*z.clue) return {std::string(z.cls) == "clue3" ? 40.0 : 140.0, 160};
     return {300, 200};
 }
 
