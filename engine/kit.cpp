@@ -66,6 +66,10 @@ Hotspot arrow(std::string name, Side side, std::string caption) {
             .caption = std::move(caption)};
 }
 
+Hotspot door(std::string name, double x, double y, std::string caption, double w, double h) {
+    return {.name = std::move(name), .x = x, .y = y, .w = w, .h = h, .caption = std::move(caption)};
+}
+
 const Hotspot* hotspot(const SceneEntry& scene, const std::string& name) {
     for (const Hotspot& h : scene.hotspots)
         if (h.name == name) return &h;
@@ -109,9 +113,11 @@ void addPickUp(SceneEntry& closeUp, const ScenePickUp& pu, double x, double y) {
     closeUp.props.push_back({pu.holderClass, pu.name, x, y});
 }
 
-void addRoomCopy(SceneEntry& room, const ScenePickUp& pu, const std::string& doorway) {
+void addRoomCopy(SceneEntry& room, const ScenePickUp& pu, const std::string& doorway, CopyPlace place) {
     const Hotspot* h = hotspot(room, doorway);
-    double x = h ? h->x + 128 : 0, y = h ? h->y - 78 : 0;
+    double x = 0, y = 0;
+    if (h && place == CopyPlace::Beside) x = h->x + 128, y = h->y - 78;
+    if (h && place == CopyPlace::Inside) x = h->x + h->w / 2, y = h->y + h->h * 0.6;
     room.props.push_back({.className = pu.copyClass, .x = x, .y = y, .unwired = true});
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/clip.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,9 @@ void addDoorway(SceneEntry& room, const Doorway& doorway, const DoorwayGrid& gri
 // Adds the doorways to a room, in grid order.
 void addDoorways(SceneEntry& room, const std::vector<Doorway>& doorways, const DoorwayGrid& grid = {});
 
+// A door-shaped doorway at (x, y): into a close-up or another room.
+Hotspot door(std::string name, double x, double y, std::string caption, double w = 120, double h = 140);
+
 enum class Side { Left, Right, Middle };
 
 // An arrow along the room's foot to another room (or, named "downbtn" with
@@ -80,9 +84,19 @@ struct ScenePickUp {
 void defineScenePickUp(plat::Library& lib, const ScenePickUp& pickUp);
 // The pick-up on its close-up at (x, y).
 void addPickUp(SceneEntry& closeUp, const ScenePickUp& pickUp, double x, double y);
-// The copy in the room, beside the doorway `doorway` it is found behind (the
+// Where a room copy stands: beside the doorway's arrow, or inside a door.
+enum class CopyPlace { Beside, Inside };
+// The copy in the room, at the doorway `doorway` it is found behind (the
 // doorway must be on the room already).
-void addRoomCopy(SceneEntry& room, const ScenePickUp& pickUp, const std::string& doorway);
+void addRoomCopy(SceneEntry& room, const ScenePickUp& pickUp, const std::string& doorway,
+                 CopyPlace place = CopyPlace::Beside);
+// The row of a level's table of scene pick-ups that gives `item`; the first
+// row when none does.
+template <class Rows> const ScenePickUp& pickUpOf(const Rows& rows, int item) {
+    for (const ScenePickUp& pu : rows)
+        if (pu.item == item) return pu;
+    return *std::begin(rows);
+}
 
 // ---------------------------------------------------------------- state
 

@@ -40,6 +40,10 @@ struct Reward {
 
     // The item's pick-up at (x, y), with the item's own taken flag.
     static Reward of(int item, double x, double y) { return {.pickUp = {.item = item}, .x = x, .y = y}; }
+    // The same, its picture `size` across.
+    static Reward of(int item, double x, double y, double size) {
+        return {.pickUp = {.item = item, .size = size}, .x = x, .y = y};
+    }
 };
 
 enum class Ending {

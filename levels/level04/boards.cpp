@@ -65,7 +65,7 @@ void defineRoast(plat::Library& lib) {
     };
     ReactClipSpec s{.flag = "knife_hitted"};
     s.opening.frames = 41;
-    s.opening.rewards = {{.pickUp = {.item = 24, .size = 80}, .x = 200, .y = 150}};
+    s.opening.rewards = {Reward::of(24, 200, 150, 80)};
     s.children = {{"ewhaer__1361.khit", "khit", 1, 40, 80, 75}};
     s.look = {
         .w = 400, .h = 300, .draw = [](const Clip& c, Painter& p) {
@@ -145,7 +145,7 @@ void defineMixingBox(plat::Library& lib) {
                 StageSpec{.frame = 22, .label = "a3", .flag = "juice_hitted", .trigger = Trigger::Drop},
                 StageSpec{.frame = 32, .label = "a4", .flag = "sugarsyrup_hitted", .trigger = Trigger::Drop}};
     s.opening.frames = 55;
-    s.opening.rewards = {{.pickUp = {.item = 27, .size = 96}, .x = 200, .y = 190}};
+    s.opening.rewards = {Reward::of(27, 200, 190, 96)};
     s.children = {{"areweta_1443.ihit", "ihit", 1, 54, 80, 60}};
     s.look = {.w = 400, .h = 400, .draw = [](const Clip& c, Painter& p) {
                   int f = c.currentFrame();
@@ -226,7 +226,7 @@ void defineCardTable(plat::Library& lib) {
     StagedClipSpec s;
     s.stages = {StageSpec{.flag = "allpcard_hitted"}};
     s.opening = {.frames = 11, .lockFrame = 2, .unlockFrame = 10};
-    s.opening.rewards = {{.pickUp = {.item = 22, .size = 90}, .x = 240, .y = 260}};
+    s.opening.rewards = {Reward::of(22, 240, 260, 90)};
     s.children = {{"ARHARH_1288.phit", "phit", 1, 1, 40, 40}};
     for (int k = 0; k < 3; ++k) {
         defineBoardSlot(lib, classes[k], "pcard_hitted" + std::to_string(k + 1), unlock[k], unlock[k] + 1,

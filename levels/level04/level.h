@@ -32,6 +32,8 @@ void defineOpeners(plat::Library& lib);
 void defineBoards(plat::Library& lib);
 // look.cpp: scene pick-ups, room copies, clue pictures, item close-up cards, the exit door.
 void defineArt(plat::Library& lib);
+// A pick-up on a close-up, with its copy in the doorway of the room it is found from.
+engine::kit::ScenePickUp scenePickUp(int item);
 
 void makeLevel(engine::LevelConfig& c, plat::Library& lib);
 

@@ -64,7 +64,7 @@ void defineLidBox(plat::Library& lib) {
     s.before = {StageSpec{
         .frame = 1, .flag = "open2", .trigger = Trigger::Click, .part = "mc", .handler = "movefun2"}};
     s.opening.frames = 17;
-    s.opening.rewards = {{.pickUp = {.item = 2, .size = 80}, .x = 210, .y = 210}};
+    s.opening.rewards = {Reward::of(2, 210, 210, 80)};
     s.look = {.w = 420, .h = 320, .draw = drawLidBox};
     defineCycleDial(lib, "rshstj_738", s);
     addLabel(lib, "rshstj_738", 8, "a2");
@@ -201,7 +201,7 @@ void definePanel(plat::Library& lib) {
         s.captions.push_back(kButtonSymbol[k]);
     }
     s.opening.frames = 11;
-    s.opening.rewards = {{.pickUp = {.item = 25, .size = 90}, .x = 200, .y = 180}};
+    s.opening.rewards = {Reward::of(25, 200, 180, 90)};
     s.look = {.w = 400, .h = 360, .draw = drawPanel};
     definePressSequence(lib, "rahaercopy2_1373", s);
     for (int k = 0; k < 6; ++k)
@@ -216,14 +216,14 @@ void defineLocks(plat::Library& lib) {
 
     CycleDialSpec safe{
         .solvedFlag = "puzzlesolved2", .answer = {8, 5, 5, 2}, .gates = {"clue_seen2"}, .usedItems = {2}};
-    safe.opening.rewards = {{.pickUp = {.item = 3, .size = 90}, .x = 250, .y = 200}};
+    safe.opening.rewards = {Reward::of(3, 250, 200, 90)};
     defineFourDials(lib, "rahaer_1272", safe, drawSafe);
 
     CycleDialSpec cabinet{.solvedFlag = "puzzlesolved3",
                           .answer = {5, 3, 4, 2},
                           .gates = {"brownbottle_hitted"},
                           .usedItems = {4, 5, 6, 7}};
-    cabinet.opening.rewards = {{.pickUp = {.item = 9, .size = 90}, .x = 250, .y = 200}};
+    cabinet.opening.rewards = {Reward::of(9, 250, 200, 90)};
     defineFourDials(lib, "rahaercopy_1281", cabinet, drawCabinet);
 
     CycleDialSpec rack{.solvedFlag = "puzzlesolved4",
@@ -235,7 +235,7 @@ void defineLocks(plat::Library& lib) {
                        .delayMs = 400,
                        .dialSize = 90};
     rack.opening.frames = 13;
-    rack.opening.rewards = {{.pickUp = {.item = 13, .size = 80}, .x = 220, .y = 322}};
+    rack.opening.rewards = {Reward::of(13, 220, 322, 80)};
     rack.look = {.w = 440, .h = 380, .draw = drawRack};
     defineCycleDial(lib, "arhjaerj_696", rack);
     placeDials(lib, "arhjaerj_696", 3, 69, 175, 106);

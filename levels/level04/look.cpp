@@ -58,7 +58,7 @@ void inertClass(plat::Library& lib, const std::string& className, plat::DrawFn d
 
 namespace {
 
-// The items whose pick-ups stand on a close-up or item close-up of the scene clip.
+// The items whose pick-ups stand on a close-up of the scene clip.
 const int kScenePicks[] = {1, 4, 5, 6, 7, 8, 10, 11, 12, 14, 16, 18, 19, 20, 21, 23};
 
 // Bottles 10-12 carry coloured labels: red, yellow, blue.
@@ -73,14 +73,15 @@ void bottle(Painter& p, double x, double y, double h, Color label, Color glass =
     art::Decor(p).rect({x + 3, y + h * 0.5, w - 6, h * 0.28}, label, Color::rgb(0xFFFFFF, 160), 1.5, 3);
 }
 
+// A room copy, drawn about its middle.
 void drawCopy(Painter& p, int item, const std::string& e) {
-    deco(p.circle(28, 28, 30, Color::rgb(0xFFF3C4, 40)));
+    deco(p.circle(0, 0, 30, Color::rgb(0xFFF3C4, 40)));
     if (item >= 10 && item <= 12)
-        bottle(p, 18, 4, 52, bottleColor(item));
+        bottle(p, -10, -24, 52, bottleColor(item));
     else if (item == 8)
-        bottle(p, 18, 4, 52, Color::rgb(0x6B3A1A), Color::rgb(0x5A2E12));
+        bottle(p, -10, -24, 52, Color::rgb(0x6B3A1A), Color::rgb(0x5A2E12));
     else
-        emoji(p, 4, 4, 48, e);
+        emoji(p, -24, -24, 48, e);
 }
 
 // The opaque card every item close-up draws its content on (it covers the
@@ -212,10 +213,20 @@ void drawSmallBoard(const Clip& c, Painter& p) {
 
 } // namespace
 
+kit::ScenePickUp scenePickUp(int item) {
+    std::string n = std::to_string(item);
+    return {.item = item, .holderClass = "pick" + n, .copyClass = "copy" + n, .size = 84, .name = "pick" + n};
+}
+
 void defineArt(plat::Library& lib) {
     for (int item : kScenePicks) {
         std::string n = std::to_string(item);
-        definePickUp(lib, "pick" + n, {.item = item, .size = 84});
+        kit::defineScenePickUp(lib, scenePickUp(item));
+        // Room copies: pictures only, in the doorway that leads to the pick-up.
+        lib.extend("copy" + n + ".part").draw = [item](const Clip& c, Painter& p) {
+            const GameMc* g = gameOf(const_cast<Clip&>(c));
+            drawCopy(p, item, g ? g->config().emojiOf(item) : "");
+        };
         if (item >= 10 && item <= 12)
             lib.extend("pick" + n + ".part").draw = [item](const Clip&, Painter& p) {
                 p.circle(0, 0, 50, Color::rgb(0xFFF3C4, 70), Color::rgb(0xF5C451, 160), 2);
@@ -245,12 +256,6 @@ void defineArt(plat::Library& lib) {
                         deco(p.circle(-24 + q * 24.0, -48 + r * 24.0, 6, Color::rgb(0xF2C5C5, 160)));
         };
     }
-    // Room copies: pictures only, over the doorway that leads to the pick-up.
-    for (int item : kScenePicks)
-        inertClass(lib, "copy" + std::to_string(item), [item](const Clip& c, Painter& p) {
-            const GameMc* g = gameOf(const_cast<Clip&>(c));
-            drawCopy(p, item, g ? g->config().emojiOf(item) : "");
-        });
     // The bottles on the shelf of their item close-up (shown once taken).
     for (int k = 1; k <= 3; ++k)
         inertClass(lib, "shelfBottle" + std::to_string(k),

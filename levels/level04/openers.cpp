@@ -134,7 +134,7 @@ void defineOpeners(plat::Library& lib) {
     OpenerSpec chest = OpenerSpec::movefun(7, 12);
     chest.opening.lockFrame = 2;
     chest.opening.unlockFrame = 11;
-    chest.opening.rewards = {{.pickUp = {.item = 26, .size = 80}, .x = 200, .y = 200}};
+    chest.opening.rewards = {Reward::of(26, 200, 200, 80)};
     chest.look = {.w = 400, .h = 300, .draw = drawChest};
     defineOpener(lib, "arehaejcopy_1236", chest);
     restylePart(lib, "arehaejcopy_1236", "mc", 0, 60,
@@ -145,8 +145,7 @@ void defineOpeners(plat::Library& lib) {
     bin.opening.unlockFrame = 26;
     const double at[][2] = {{200, 220}, {-60, 120}, {460, 120}, {-60, 330}, {460, 330}};
     for (int k = 0; k < 5; ++k)
-        bin.opening.rewards.push_back(
-            {.pickUp = {.item = 28 + k, .size = k == 0 ? 96.0 : 72.0}, .x = at[k][0], .y = at[k][1]});
+        bin.opening.rewards.push_back(Reward::of(28 + k, at[k][0], at[k][1], k == 0 ? 96.0 : 72.0));
     bin.look = {.w = 400, .h = 400, .draw = drawBin};
     defineOpener(lib, "uyik_1449", bin);
     restylePart(lib, "uyik_1449", "mc", 60, 40,

@@ -61,10 +61,9 @@ namespace level04 {
 namespace {
 
 // Doorways stand far enough apart that their captions (40 wider than a door)
-// do not touch, and the arrows far enough in that theirs stay on the panel.
+// do not touch.
 constexpr double kColumns[] = {70, 235, 400, 565, 730, 895};
 constexpr double kRowA = 90, kRowB = 280, kDoorW = 120, kDoorH = 140;
-constexpr double kLeftArrowX = 44, kRightArrowX = 956;
 
 struct Door {
     const char* name;
@@ -75,39 +74,14 @@ struct Door {
 
 SceneEntry room(const char* label, const char* caption, std::vector<Door> doors, const char* left,
                 const char* leftCaption, const char* right, const char* rightCaption) {
-    SceneEntry e{.label = label, .kind = SceneKind::Room, .caption = caption};
-    std::vector<int> copies;
+    SceneEntry e = kit::room(label, caption);
     for (const Door& d : doors) {
-        double x = kColumns[d.column - 1], y = d.row == 1 ? kRowA : kRowB;
         e.hotspots.push_back(
-            {.name = d.name, .x = x, .y = y, .w = kDoorW, .h = kDoorH, .caption = d.caption});
-        if (d.copy) {
-            std::string n = std::to_string(d.copy);
-            e.props.push_back(
-                {.className = "copy" + n, .name = "pt" + n, .x = x + 32, .y = y + 56, .unwired = true});
-            copies.push_back(d.copy);
-        }
+            kit::door(d.name, kColumns[d.column - 1], d.row == 1 ? kRowA : kRowB, d.caption, kDoorW, kDoorH));
+        if (d.copy) kit::addRoomCopy(e, scenePickUp(d.copy), d.name, kit::CopyPlace::Inside);
     }
-    e.hotspots.push_back({.name = left,
-                          .x = kLeftArrowX,
-                          .y = 460,
-                          .w = 80,
-                          .h = 100,
-                          .look = HotspotLook::Arrow,
-                          .caption = leftCaption});
-    e.hotspots.push_back({.name = right,
-                          .x = kRightArrowX,
-                          .y = 460,
-                          .w = 80,
-                          .h = 100,
-                          .look = HotspotLook::Arrow,
-                          .caption = rightCaption});
-    // Room copies of what was already taken are gone.
-    e.script = [copies](GameMc& g) {
-        for (int item : copies)
-            if (plat::ClipPtr c = g.child("pt" + std::to_string(item)))
-                c->visible = !g.flag(g.config().takenFlagOf(item));
-    };
+    e.hotspots.push_back(kit::arrow(left, kit::Side::Left, leftCaption));
+    e.hotspots.push_back(kit::arrow(right, kit::Side::Right, rightCaption));
     return e;
 }
 
@@ -120,8 +94,8 @@ SceneEntry closeUp(const char* label, const char* caption, const char* back, std
 // A close-up holding one scene pick-up in its middle.
 SceneEntry pickUpCloseUp(const char* label, const char* caption, const char* back, int item,
                          std::vector<Furniture> furniture = {}) {
-    std::string n = std::to_string(item);
-    SceneEntry e = closeUp(label, caption, back, {{"pick" + n, "pick" + n, 540, 340}});
+    SceneEntry e = closeUp(label, caption, back);
+    kit::addPickUp(e, scenePickUp(item), 540, 340);
     e.furniture = std::move(furniture);
     return e;
 }
@@ -172,8 +146,9 @@ void buildScenes(LevelConfig& c) {
                             "main3", "Study", "main2", "Kitchen");
     main1.writesSaved = false;
     main1.props.push_back({"HG_906", "HG_906", 440, 478});
+    // Furniture along the foot stands between the arrows.
     main1.furniture = {
-        {"🍸", 170, 540, 80, "bar"}, {"🛋️", 720, 530, 100, "sofa"}, {"🪴", 850, 560, 70, ""}};
+        {"🍸", 230, 540, 80, "bar"}, {"🛋️", 700, 530, 100, "sofa"}, {"🪴", 340, 560, 70, ""}};
     s.push_back(main1);
 
     s.push_back(room("main2", "Kitchen",
@@ -190,7 +165,7 @@ void buildScenes(LevelConfig& c) {
                       {"zoom29", 2, 5, "Fridge"}},
                      "main1", "Bar lounge", "main3", "Study"));
     s.back().furniture = {
-        {"🍳", 200, 530, 90, "stove"}, {"🧺", 520, 550, 80, "basket"}, {"🪑", 800, 530, 90, ""}};
+        {"🍳", 240, 530, 90, "stove"}, {"🧺", 520, 550, 80, "basket"}, {"🪑", 760, 530, 90, ""}};
 
     SceneEntry main3 = room("main3", "Study",
                             {{"zoom3", 1, 1, "Desk", 1},
@@ -206,7 +181,7 @@ void buildScenes(LevelConfig& c) {
     main3.writesSaved = false;
     main3.props.push_back({"REST_711", "REST_711", 640, 480});
     main3.furniture = {
-        {"📚", 170, 520, 100, "books"}, {"🕰️", 880, 250, 80, "clock"}, {"🪔", 420, 550, 70, ""}};
+        {"📚", 240, 520, 100, "books"}, {"🕰️", 880, 250, 80, "clock"}, {"🪔", 420, 550, 70, ""}};
     s.push_back(main3);
 
     s.push_back(closeUp("zoom1", "Old chest", "main1", {{"arehaejcopy_1236", "arehaejcopy_1236", 340, 180}}));
@@ -235,8 +210,9 @@ void buildScenes(LevelConfig& c) {
         closeUp("zoom19", "Button panel", "main2", {{"rahaercopy2_1373", "rahaercopy2_1373", 340, 160}}));
     s.push_back(pickUpCloseUp("zoom20", "Notice board", "main3", 18, {{"📌", 300, 200, 70, ""}}));
     s.push_back(pickUpCloseUp("zoom21", "Bar stool", "main1", 19));
-    s.push_back(closeUp("zoom22", "Card table", "main2",
-                        {{"ARHARH_1288", "cmc", 260, 150}, {"pick20", "pick20", 900, 470}}));
+    SceneEntry cardTable = closeUp("zoom22", "Card table", "main2", {{"ARHARH_1288", "cmc", 260, 150}});
+    kit::addPickUp(cardTable, scenePickUp(20), 900, 470);
+    s.push_back(cardTable);
     s.push_back(pickUpCloseUp("zoom23", "Games shelf", "main2", 21, {{"🎲", 760, 420, 70, ""}}));
     s.push_back(closeUp("zoom24", "Dinner plate", "main2", {{"ewhaer__1361", "chick", 340, 180}}));
     s.push_back(pickUpCloseUp("zoom25", "Knife block", "main2", 23));

@@ -331,7 +331,7 @@ void defineKeypad(plat::Library& lib) {
         }
         art::Decor(p).text({60, 40, 380, 60}, "Screen:", 22, kInk);
         art::Decor(p).picture({80, 170, 60, 60}, "☎️");
-        drawRow(p, 160, 150, 60, 68, {"9", "8", "4", "6"}, style::phone);
+        drawRow(p, 160, 150, 60, 68, lockAnswer("HATJSTcopy3_192"), style::phone);
     };
 }
 

@@ -37,6 +37,8 @@ void defineLocks(plat::Library& lib);      // the eight dial locks
 void defineOpeners(plat::Library& lib);    // the two doors, the toy chest and the sink
 void defineReactions(plat::Library& lib);  // the oven, the portrait, the pouch, the bottle, the back door
 void definePictures(plat::Library& lib);   // clue pictures, room pictures, scene pick-ups
+// The things lying in the close-ups, each with its picture in the room.
+const engine::kit::ScenePickUp& scenePickUp(int item);
 
 // A clip that takes the input lock in one frame script and gives it back in a
 // later one; one that dies holding it (its scene was left) gives it back.
@@ -76,6 +78,8 @@ void drawFace(plat::Painter& p, plat::Rect box, const std::string& symbol, const
 // A clock face pointing at hour h with its numeral in the middle.
 void drawClock(plat::Painter& p, double cx, double cy, double r, int h);
 // A row of faces, spaced `pitch` apart, starting at (x, y).
+// The faces a lock shows when it opens, in its dial order: what its clue draws.
+std::vector<std::string> lockAnswer(const std::string& className);
 void drawRow(plat::Painter& p, double x, double y, double size, double pitch,
              const std::vector<std::string>& symbols, const FaceStyle& s);
 

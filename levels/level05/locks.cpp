@@ -96,15 +96,17 @@ void defineLock(plat::Library& lib, const Lock& l) {
     defineCycleDial(lib, l.className, std::move(s));
 }
 
-} // namespace
+// The house's locks, one row each.
+const std::vector<Lock>& lockTable() {
+    static const std::vector<std::string> fruit = {"🍎", "🍌", "🍇", "🍒", "🍋", "🍐"};
+    static const std::vector<std::string> colourDots = {"🔴", "🟢", "🔵", "🟡", "🟣"};
+    static const std::vector<std::string> phoneDigits = [] {
+        std::vector<std::string> d = countingSymbols(9);
+        d.push_back("0");
+        return d;
+    }();
 
-void defineLocks(plat::Library& lib) {
-    const std::vector<std::string> fruit = {"🍎", "🍌", "🍇", "🍒", "🍋", "🍐"};
-    const std::vector<std::string> colourDots = {"🔴", "🟢", "🔵", "🟡", "🟣"};
-    std::vector<std::string> phoneDigits = countingSymbols(9);
-    phoneDigits.push_back("0");
-
-    const Lock locks[] = {
+    static const std::vector<Lock> locks = {
         {.className = "rah_169",
          .solved = "puzzlesolved1",
          .symbols = countingSymbols(9),
@@ -196,7 +198,22 @@ void defineLocks(plat::Library& lib) {
          .usedItem = 16,
          .art = {"Letters on the cap", "🍾", "🍾", "The cap unscrews"}},
     };
-    for (const Lock& l : locks)
+    return locks;
+}
+
+} // namespace
+
+std::vector<std::string> lockAnswer(const std::string& className) {
+    std::vector<std::string> faces;
+    for (const Lock& l : lockTable())
+        if (l.className == className)
+            for (int a : l.answer)
+                faces.push_back(l.symbols[static_cast<size_t>(a - 1)]);
+    return faces;
+}
+
+void defineLocks(plat::Library& lib) {
+    for (const Lock& l : lockTable())
         defineLock(lib, l);
 }
 

@@ -97,31 +97,41 @@ void defineSaying(plat::Library& lib, const std::string& cls, const std::string&
     c.init = [](Clip& k) { k.mouseEnabled = false; };
 }
 
-// A thing lying in a room, seen from afar: it is taken in its close-up.
-void defineRoomPicture(plat::Library& lib, const std::string& cls, std::string emoji) {
-    plat::ClipClass& c = lib.define(cls);
-    c.draw = [=](const Clip&, Painter& p) { art::Decor(p).picture({0, 0, 56, 56}, emoji); };
-    c.init = [](Clip& k) { k.mouseEnabled = false; };
-}
+// Things lying in the close-ups, each with its picture in the room, seen from
+// afar: it is taken in the close-up.
+const kit::ScenePickUp kScenePickUps[] = {
+    {.item = 2, .holderClass = "PickUp2", .copyClass = "RoomPicture2", .size = 90, .name = "lever2"},
+    {.item = 4, .holderClass = "PickUp4", .copyClass = "RoomPicture4", .size = 90, .name = "lever4"},
+    {.item = 6, .holderClass = "PickUp6", .copyClass = "RoomPicture6", .size = 90, .name = "cup6"},
+    {.item = 9, .holderClass = "PickUp9", .copyClass = "RoomPicture9", .size = 90, .name = "sponge9"},
+    {.item = 15, .holderClass = "PickUp15", .copyClass = "RoomPicture15", .size = 90, .name = "knife15"},
+    {.item = 17, .holderClass = "PickUp17", .copyClass = "RoomPicture17", .size = 90, .name = "bottle17"},
+};
 
 } // namespace
 
+const kit::ScenePickUp& scenePickUp(int item) {
+    return kit::pickUpOf(kScenePickUps, item);
+}
+
 void definePictures(plat::Library& lib) {
     // Digit clues for the strongbox (grey digit wheels).
-    defineClueRow(lib, "FridgeNote", Color::rgb(0xFFF59D), "A note under a magnet:", {"2", "4", "1", "3"},
+    defineClueRow(lib, "FridgeNote", Color::rgb(0xFFF59D), "A note under a magnet:", lockAnswer("rah_169"),
                   style::grey);
     defineClueRow(lib, "CounterScratch", Color::rgb(0x8D6E63),
-                  "Scratched into the wood:", {"2", "4", "1", "3"}, style::grey, Color::rgb(0xF2EEE4));
+                  "Scratched into the wood:", lockAnswer("rah_169"), style::grey, Color::rgb(0xF2EEE4));
     // The four coloured cards for the colour safe.
-    defineCard(lib, "RedCard", 0, "3");
-    defineCard(lib, "BlueCard", 1, "4");
-    defineCard(lib, "GreenCard", 2, "2");
-    defineCard(lib, "YellowCard", 3, "1");
+    const std::vector<std::string> safe = lockAnswer("HATJST_368");
+    defineCard(lib, "RedCard", 0, safe[0]);
+    defineCard(lib, "BlueCard", 1, safe[1]);
+    defineCard(lib, "GreenCard", 2, safe[2]);
+    defineCard(lib, "YellowCard", 3, safe[3]);
     // The still life for the fruit box, in its fruit wheels.
     defineClueRow(lib, "StillLife", Color::rgb(0x4E342E),
-                  "A still life, left to right:", {"🍌", "🍒", "🍇", "🍋"}, style::fruit, Color::rgb(0xF2EEE4));
+                  "A still life, left to right:", lockAnswer("easej_449"), style::fruit,
+                  Color::rgb(0xF2EEE4));
     // The painted dots on the glazed cup, in the saucer's dot wheels.
-    defineClueRow(lib, "CupDots", Color::rgb(0x37474F), "Painted around the cup:", {"🟢", "🟡", "🔴", "🔵"},
+    defineClueRow(lib, "CupDots", Color::rgb(0x37474F), "Painted around the cup:", lockAnswer("wgawh_383"),
                   style::dots, Color::rgb(0xF2EEE4));
 
     const std::pair<const char*, const char*> sayings[] = {{"zoom2", "Only old letters in the desk."},
@@ -140,14 +150,8 @@ void definePictures(plat::Library& lib) {
     for (const auto& [label, text] : sayings)
         defineSaying(lib, std::string("Saying.") + label, text);
 
-    // Things lying in the rooms, and where they are taken.
-    const std::pair<int, const char*> lying[] = {{2, "🕹️"}, {4, "🕹️"}, {6, "🍵"},
-                                                 {9, "🧽"},    {15, "🔪"},      {17, "🧴"}};
-    for (const auto& [item, emoji] : lying) {
-        std::string n = std::to_string(item);
-        defineRoomPicture(lib, "RoomPicture" + n, emoji);
-        definePickUp(lib, "PickUp" + n, {.item = item, .size = 90});
-    }
+    for (const kit::ScenePickUp& pu : kScenePickUps)
+        kit::defineScenePickUp(lib, pu);
 
     // The title page's art beside the door.
     plat::ClipClass& art = lib.define("TitleArt");

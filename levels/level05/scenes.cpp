@@ -80,7 +80,7 @@ void spot(SceneEntry& e, const std::string& zoom, int c, int r, const std::strin
 constexpr double kBackDoorX = 50;
 
 void doorway(SceneEntry& e, const std::string& room, double x, double y, const std::string& caption) {
-    e.hotspots.push_back({.name = room, .x = x, .y = y, .w = 120, .h = 160, .caption = caption});
+    e.hotspots.push_back(kit::door(room, x, y, caption, 120, 160));
 }
 
 SceneEntry closeUp(const std::string& label, const std::string& caption, const std::string& back,
@@ -90,13 +90,13 @@ SceneEntry closeUp(const std::string& label, const std::string& caption, const s
     return e;
 }
 
-// Hides a room's picture of a thing once it was taken.
-std::function<void(GameMc&)> hidePictures(std::vector<int> items) {
-    return [items](GameMc& g) {
-        for (int item : items)
-            if (g.flag(g.config().takenFlagOf(item)))
-                if (plat::ClipPtr pic = g.child("pt" + std::to_string(item))) pic->visible = false;
-    };
+// A thing lying in a close-up, and its picture in the room beside the
+// close-up's doorway.
+void pickUp(SceneEntry& closeUp, int item, double x, double y) {
+    kit::addPickUp(closeUp, scenePickUp(item), x, y);
+}
+void copyAt(SceneEntry& room, const std::string& doorway, int item) {
+    kit::addRoomCopy(room, scenePickUp(item), doorway);
 }
 
 std::function<void(GameMc&)> clues(std::vector<std::string> flags) {
@@ -135,9 +135,9 @@ void defineScenes(LevelConfig& c) {
     spot(main1, "zoom20", 1, 1, "🏛️", "Pedestal");
     spot(main1, "zoom2", 2, 1, "🗄️", "Desk");
     spot(main1, "zoom9", 1, 2, "🧶", "Rug");
-    main1.props = {{"sjusrt_155", "sjusrt_155", 880, 110}, {"RoomPicture4", "pt4", 365, 490, true}};
+    main1.props = {{"sjusrt_155", "sjusrt_155", 880, 110}};
+    copyAt(main1, "zoom9", 4);
     main1.ways = {{.prop = "sjusrt_155", .child = "main2", .flags = {"open1"}, .frame = 16}};
-    main1.script = hidePictures({4});
 
     SceneEntry main2 = kit::room("main2", "The living room");
     doorway(main2, "main1", kBackDoorX, 260, "← Study");
@@ -152,9 +152,9 @@ void defineScenes(LevelConfig& c) {
     spot(main2, "zoom22", 2, 2, "📻", "Radio");
     spot(main2, "zoom31", 3, 2, "🔥", "Fireplace");
     spot(main2, "zoom34", 4, 2, "🍷", "Side table");
-    main2.props = {{"ewgarewh_361", "ewgarewh_361", 880, 110}, {"RoomPicture6", "pt6", 560, 300, true}};
+    main2.props = {{"ewgarewh_361", "ewgarewh_361", 880, 110}};
+    copyAt(main2, "zoom11", 6);
     main2.ways = {{.prop = "ewgarewh_361", .child = "main3", .flags = {"open2"}, .frame = 15}};
-    main2.script = hidePictures({6});
 
     SceneEntry main3 = kit::room("main3", "The kitchen");
     doorway(main3, "main2", kBackDoorX, 260, "← Living room");
@@ -173,11 +173,10 @@ void defineScenes(LevelConfig& c) {
     doorway(main3, "main5", col(4) + 5, row(2) + 18, "Workshop");
     doorway(main3, "main6", col(3) + 5, row(2) + 18, "Stairs");
     // The room's pictures of what lies in its close-ups: looks only, taken there.
-    main3.props = {{"RoomPicture2", "pt2", col(2) + 100, row(0) - 10, true},
-                   {"RoomPicture9", "pt9", col(2) + 100, row(1) - 10, true},
-                   {"RoomPicture15", "pt15", col(3) + 100, row(1) - 10, true},
-                   {"RoomPicture17", "pt17", col(4) + 100, row(0) - 10, true}};
-    main3.script = hidePictures({2, 9, 15, 17});
+    copyAt(main3, "zoom3", 2);
+    copyAt(main3, "zoom16", 9);
+    copyAt(main3, "zoom28", 15);
+    copyAt(main3, "zoom32", 17);
 
     SceneEntry main4 = kit::room("main4", "The pantry");
     doorway(main4, "main3", kBackDoorX, 260, "← Kitchen");
@@ -217,7 +216,8 @@ void defineScenes(LevelConfig& c) {
     SceneEntry zoom2 = closeUp("zoom2", "The desk", "main1", "🗄️");
     saying(zoom2);
     SceneEntry zoom3 = closeUp("zoom3", "The counter", "main3", "🍞");
-    zoom3.props = {{"CounterScratch", "scratch", 200, 200}, {"PickUp2", "lever2", 760, 300}};
+    zoom3.props = {{"CounterScratch", "scratch", 200, 200}};
+    pickUp(zoom3, 2, 760, 300);
     zoom3.script = clues({"clue1"});
     SceneEntry zoom4 = closeUp("zoom4", "The notice board", "main1", "📌");
     zoom4.props = {{"RedCard", "card", 430, 180}};
@@ -238,11 +238,11 @@ void defineScenes(LevelConfig& c) {
     SceneEntry zoom8 = closeUp("zoom8", "The armchair", "main2", "💺");
     saying(zoom8);
     SceneEntry zoom9 = closeUp("zoom9", "The rug", "main1", "🧶");
-    zoom9.props = {{"PickUp4", "lever4", 480, 380}};
+    pickUp(zoom9, 4, 480, 380);
     SceneEntry zoom10 = closeUp("zoom10", "The wall panel", "main1", "🎛️");
     zoom10.props = {{"HATJSTcopy_183", "phit1", 180, 140}};
     SceneEntry zoom11 = closeUp("zoom11", "The cabinet", "main2", "🗃️");
-    zoom11.props = {{"PickUp6", "cup6", 500, 340}};
+    pickUp(zoom11, 6, 500, 340);
     SceneEntry zoom12 = closeUp("zoom12", "The oven", "main3", "♨️");
     zoom12.props = {{"vryhcopy2_416", "phit2", 330, 140}};
     SceneEntry zoom14 = closeUp("zoom14", "The cupboard", "main3", "🥫");
@@ -250,7 +250,8 @@ void defineScenes(LevelConfig& c) {
     SceneEntry zoom15 = closeUp("zoom15", "The clock", "main2", "🕰️");
     saying(zoom15);
     SceneEntry zoom16 = closeUp("zoom16", "The sink", "main3", "🚰");
-    zoom16.props = {{"sxcdsa_390", "phit3", 260, 140}, {"PickUp9", "sponge9", 880, 470}};
+    zoom16.props = {{"sxcdsa_390", "phit3", 260, 140}};
+    pickUp(zoom16, 9, 880, 470);
     SceneEntry zoom17 = closeUp("zoom17", "The portrait", "main2", "🖼️");
     zoom17.props = {{"aherdah_417", "phit4", 330, 100}};
     SceneEntry zoom18 = closeUp("zoom18", "The plant", "main2", "🪴");
@@ -273,13 +274,14 @@ void defineScenes(LevelConfig& c) {
     SceneEntry zoom27 = closeUp("zoom27", "The bookshelf", "main1", "📚");
     saying(zoom27);
     SceneEntry zoom28 = closeUp("zoom28", "The knife block", "main3", "🔪");
-    zoom28.props = {{"PickUp15", "knife15", 520, 340}};
+    pickUp(zoom28, 15, 520, 340);
     SceneEntry zoom29 = closeUp("zoom29", "The fruit box", "main5", "🍱");
     zoom29.props = {{"easej_449", "easej_449", 300, 160}};
     SceneEntry zoom31 = closeUp("zoom31", "The fireplace", "main2", "🔥");
     saying(zoom31);
     SceneEntry zoom32 = closeUp("zoom32", "The back door", "main3", "🚪");
-    zoom32.props = {{"arhj_141", "phit6", 360, 90}, {"PickUp17", "bottle17", 880, 470}};
+    zoom32.props = {{"arhj_141", "phit6", 360, 90}};
+    pickUp(zoom32, 17, 880, 470);
     SceneEntry zoom33 = closeUp("zoom33", "The control box", "main5", "🔌");
     zoom33.props = {{"strjykcopy_466", "strjykcopy_466", 280, 100}};
     SceneEntry zoom34 = closeUp("zoom34", "The side table", "main2", "🍷");

@@ -21,9 +21,7 @@ const kit::ScenePickUp kScenePickUps[7] = {
 };
 
 const kit::ScenePickUp& scenePickUp(int item) {
-    for (const kit::ScenePickUp& pu : kScenePickUps)
-        if (pu.item == item) return pu;
-    return kScenePickUps[0];
+    return kit::pickUpOf(kScenePickUps, item);
 }
 
 namespace {

@@ -46,9 +46,7 @@ const kit::ScenePickUp kScenePickUps[8] = {
 };
 
 const kit::ScenePickUp& scenePickUp(int item) {
-    for (const kit::ScenePickUp& pu : kScenePickUps)
-        if (pu.item == item) return pu;
-    return kScenePickUps[0];
+    return kit::pickUpOf(kScenePickUps, item);
 }
 
 void defineOpeners(plat::Library& lib) {

@@ -61,9 +61,7 @@ const kit::ScenePickUp kScenePickUps[] = {
 } // namespace
 
 const kit::ScenePickUp& scenePickUp(int item) {
-    for (const kit::ScenePickUp& pu : kScenePickUps)
-        if (pu.item == item) return pu;
-    return kScenePickUps[0];
+    return kit::pickUpOf(kScenePickUps, item);
 }
 
 void defineLook(plat::Library& lib) {

@@ -4,6 +4,9 @@
 #include "tests/families/family_level.h"
 
 #include "engine/check.h"
+#include "engine/level_root.h"
+
+#include "platform/log.h"
 
 #include <gtest/gtest.h>
 
@@ -122,4 +125,25 @@ TEST(LevelCheck, EachBrokenNameGivesOneLineNamingItsRow) {
     };
     for (const auto& k : cases)
         EXPECT_EQ(check(k.breakIt), std::vector<std::string>{k.line}) << k.what;
+}
+
+// A debug build checks the level as it loads, so a broken name shows in the log
+// the first time the level is opened, not as a walkthrough stalling later on.
+TEST(LevelCheck, ADebugBuildLogsEachLineWhenTheLevelLoads) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "a release build loads levels unchecked";
+#else
+    std::vector<std::string> errors;
+    plat::log::setSink([&](plat::log::Level level, const std::string& line) {
+        if (level == plat::log::Level::Error) errors.push_back(line);
+    });
+    LevelRoot::create(familytest::level([](LevelConfig& c, plat::Library& lib) {
+        soundLevel(c, lib);
+        rule(c).setFlags = {"weight_hitted"};
+    }));
+    plat::log::setSink(nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("drop rule 1 (zoom1): flag weight_hitted is not declared"), std::string::npos)
+        << errors[0];
+#endif
 }
