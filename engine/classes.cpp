@@ -202,11 +202,11 @@ void drawPanel(const LevelConfig& cfg, const SceneEntry& e, Painter& p) {
                   Color::rgb(0x000000, 70))
             .hit = false; // its shadow on the floor
         p.picture({f.x, f.y, f.size, f.size}, f.emoji).hit = false;
+        // Its name is a plain word on the floor: caption plates are for what takes a press.
         if (!f.caption.empty()) {
             double w = std::max(f.size + 40, 0.62 * 15 * static_cast<double>(f.caption.size()) + 20);
             Rect box{f.x + f.size / 2 - w / 2, f.y + f.size + 4, w, 22};
-            p.rect(box, Color::rgb(0x000000, 100), {}, 0, 11).hit = false;
-            p.text(box, f.caption, 15, kInk).hit = false;
+            art::note(p, box, f.caption, 15, fill);
         }
     }
 }
