@@ -1,0 +1,96 @@
+// Level 24's puzzles: the two press panels of nine buttons, the five dial
+// locks (the dials stop on their last number) and the lamp switch whose lit
+// state shows the code of the three-dial box.
+
+#include "levels/level24/level.h"
+
+#include <map>
+
+namespace level24 {
+
+using namespace engine;
+
+namespace {
+
+Reward reward(int item, double x, double y) {
+    return {.pickUp = {.item = item, .size = 80}, .x = x, .y = y};
+}
+
+// A dial lock of this level: dials N1.. that click and stop on their last number,
+// the opening 400 ms after the solve, its reward on the last frame.
+CycleDialSpec dials(std::string solved, int symbols, std::vector<int> answer, std::string gate,
+                    std::vector<int> used, int last, int item, std::string caption) {
+    double w = 90.0 * static_cast<double>(answer.size()) + 16;
+    return CycleDialSpec{
+        .solvedFlag = std::move(solved),
+        .symbols = countingSymbols(symbols),
+        .answer = std::move(answer),
+        .gates = {std::move(gate)},
+        .usedItems = std::move(used),
+        .opening = {.frames = last, .rewards = {reward(item, w / 2 - 40, 40)}},
+        .look = {.w = w, .h = 170, .caption = std::move(caption), .emoji = "", .openEmoji = "🔓"},
+        .dialSize = 74};
+}
+
+} // namespace
+
+const CycleDialSpec& dialLock(const std::string& className) {
+    static const std::map<std::string, CycleDialSpec> locks = {
+        {"ae_234", dials("puzzlesolved5", 5, {4, 3, 2}, "syrup_hitted3", {14}, 15, 20,
+                         "Chemist's box: its code shows in the full flask")},
+        {"dydycopy_227", dials("puzzlesolved6", 5, {3, 4, 2}, "clue_seen6", {}, 15, 15,
+                               "Three-dial box: its code shows under the lamp")},
+        {"rstej_38", dials("puzzlesolved2", 5, {2, 4, 3, 1}, "clue_seen2", {}, 10, 8,
+                           "Four-dial drawer: its code hangs on the calendar")},
+        {"rstejcopy_42", dials("puzzlesolved7", 10, {6, 8, 10, 4}, "allbutton_hitted", {}, 10, 12,
+                               "Button safe: its code shows in the full button box")},
+        {"dydy_186", dials("puzzlesolved3", 5, {1, 3, 2, 4, 2, 1, 3, 4}, "clue_seen3", {8}, 15, 9,
+                           "Eight-dial chest: its code is on the clue paper")},
+    };
+    return locks.at(className);
+}
+
+const std::string& pressAnswer(const std::string& className) {
+    static const std::map<std::string, std::string> answers = {
+        {"zrhstjs_213", "S3S7S5S1S9"},
+        {"tjsrt_196", "S9S7S2S6S3"},
+    };
+    return answers.at(className);
+}
+
+void defineLocks(plat::Library& lib) {
+    for (const char* k : {"ae_234", "dydycopy_227", "rstej_38", "rstejcopy_42", "dydy_186"})
+        defineCycleDial(lib, k, dialLock(k));
+
+    // The press panels: nine buttons S1..S9 in a square, each press lit for 200 ms.
+    struct Panel {
+        const char* cls;
+        const char* gate;
+        const char* solved;
+        int item;
+        const char* caption;
+    };
+    const Panel panels[] = {
+        {"zrhstjs_213", "clue_seen1", "puzzlesolved1", 7,
+         "Doll cabinet: press as the note by the window says"},
+        {"tjsrt_196", "clue_seen4", "puzzlesolved4", 13, "Tool cabinet: press as the torn page says"},
+    };
+    for (const Panel& p : panels)
+        definePressSequence(
+            lib, p.cls,
+            {.solvedFlag = p.solved,
+             .buttons = PressSequenceSpec::numbered("S", 9),
+             .answer = PressSequenceSpec::splitNames(pressAnswer(p.cls)),
+             .gate = p.gate,
+             .opening = {.frames = 12, .rewards = {reward(p.item, 110, 70)}},
+             .look = {.w = 300, .h = 300, .caption = p.caption, .emoji = "", .openEmoji = "🔓"},
+             .columns = 3,
+             .buttonSize = 72});
+
+    // The lamp switch: it flips in place, and lit it shows the three-dial box's code.
+    defineFlipSwitch(
+        lib, "tsjsrt_199",
+        {.onFlag = "open4", .offFlag = "open5", .clueFlag = "clue_seen6", .caption = "Lamp switch"});
+}
+
+} // namespace level24
