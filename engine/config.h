@@ -101,7 +101,8 @@ struct Prop {
 // The child is there once every flag of `flags` is true and, while the scene
 // is shown, the prop stands on `frame` (0: any frame) with the child shown in
 // it. Away from the scene only the flags are read, so a way told by a frame
-// alone is taken only from its own scene.
+// alone is taken only from its own scene, and one told by neither (a part the
+// prop shows on every frame it stands still on) is taken from anywhere.
 struct PropWay {
     std::string prop;
     std::string child;

@@ -144,11 +144,13 @@ struct Step {
 };
 
 // A way through a prop's child is there now: on the scene shown, the child is
-// shown and the prop stands where the way says; elsewhere its condition holds.
+// shown and the prop stands where the way says; elsewhere its flags hold (a way
+// told by a frame alone is taken only from its own scene; one told by neither,
+// a part the prop shows whenever it stands still, from anywhere).
 bool wayThere(const PropWay& w, const GameMc& g, const std::string& label) {
     for (const std::string& f : w.flags)
         if (!g.flag(f)) return false;
-    if (label != g.currentLabel()) return !w.flags.empty();
+    if (label != g.currentLabel()) return !w.flags.empty() || w.frame == 0;
     plat::ClipPtr prop = g.child(w.prop);
     plat::ClipPtr child = prop ? prop->child(w.child) : nullptr;
     if (!child || !child->visibleOnStage()) return false;
