@@ -25,8 +25,12 @@ namespace {
 
 DropRuleSpec single(const char* scene, const char* item, const char* flag, const char* target,
                     const char* hit) {
-    return DropRuleSpec{
-        .scene = scene, .items = {item}, .guardFlag = flag, .target = target, .hitPart = hit, .setFlags = {flag}};
+    return DropRuleSpec{.scene = scene,
+                        .items = {item},
+                        .guardFlag = flag,
+                        .target = target,
+                        .hitPart = hit,
+                        .setFlags = {flag}};
 }
 
 } // namespace

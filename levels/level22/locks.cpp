@@ -13,6 +13,7 @@
 
 #include "levels/level22/level.h"
 
+#include <algorithm>
 #include <map>
 
 namespace level22 {
@@ -23,16 +24,19 @@ namespace {
 
 CycleDialSpec dials(std::string solved, std::vector<int> answer, std::vector<std::string> gates,
                     std::vector<int> used, int reward, int last, std::string caption, std::string emoji) {
-    double w = 120.0 * static_cast<double>(answer.size()) + 80;
-    return CycleDialSpec{
-        .solvedFlag = std::move(solved),
-        .symbols = countingSymbols(9),
-        .answer = std::move(answer),
-        .gates = std::move(gates),
-        .usedItems = std::move(used),
-        .opening = {.frames = last, .rewards = {Reward::of(reward, w / 2 - 40, 60)}},
-        .look = {.w = w, .h = 220, .caption = std::move(caption), .emoji = std::move(emoji), .openEmoji = "🔓"},
-        .dialSize = 64};
+    double w = std::max(460.0, 90.0 * static_cast<double>(answer.size()) + 120);
+    return CycleDialSpec{.solvedFlag = std::move(solved),
+                         .symbols = countingSymbols(9),
+                         .answer = std::move(answer),
+                         .gates = std::move(gates),
+                         .usedItems = std::move(used),
+                         .opening = {.frames = last, .rewards = {Reward::of(reward, w - 90, 110)}},
+                         .look = {.w = w,
+                                  .h = 220,
+                                  .caption = std::move(caption),
+                                  .emoji = std::move(emoji),
+                                  .openEmoji = "🔓"},
+                         .dialSize = 64};
 }
 
 } // namespace
@@ -43,12 +47,13 @@ const CycleDialSpec& dialLock(const std::string& className) {
         m["aerr_111"] = dials("puzzlesolved2", {1, 5, 3, 7}, {"puzzlesolved1"}, {}, 1, 11, "Star safe", "🔐");
         m["aerrcopy_246"] =
             dials("puzzlesolved3", {4, 1, 3, 2}, {"clue_seen3"}, {}, 2, 11, "Star chest", "🧰");
-        m["aerrcopy2_116"] = dials("puzzlesolved4", {7, 6, 5, 8, 1, 7, 3, 5}, {"open1"}, {20}, 3, 11,
-                                   "Eight-dial safe", "🔐");
+        m["aerrcopy2_116"] =
+            dials("puzzlesolved4", {7, 6, 5, 8, 1, 7, 3, 5}, {"open1"}, {20}, 3, 11, "Eight-dial safe", "🔐");
         m["RED_260"] = dials("puzzlesolved5", {3, 2, 4, 1}, {"cloth_hitted1"}, {6}, 8, 4, "Shoe lock", "🔒");
-        m["rsrs_398"] = dials("puzzlesolved7", {2, 1, 3}, {"clue_seen7"}, {15}, 19, 15, "The box's lock", "📦");
-        CycleDialSpec steps = dials("puzzlesolved6", {5, 9, 4, 7}, {"open3", "open4", "open5", "open6"}, {}, 10,
-                                    13, "Digit lock: each button turns the digit above it", "🔢");
+        m["rsrs_398"] =
+            dials("puzzlesolved7", {2, 1, 3}, {"clue_seen7"}, {15}, 19, 15, "The box's lock", "📦");
+        CycleDialSpec steps = dials("puzzlesolved6", {5, 9, 4, 7}, {"open3", "open4", "open5", "open6"}, {},
+                                    10, 13, "Digit lock: each button turns the digit above it", "🔢");
         steps.stepperPrefix = "n";
         m["ahaejate_370"] = steps;
         return m;

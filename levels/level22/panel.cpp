@@ -33,7 +33,9 @@ void defineParts(plat::Library& lib) {
     plat::ClipClass& dial = lib.define("aws_232.dial", kDialFrames);
     dial.scripts[1] = [](Clip& c) { c.stop(); };
     dial.init = [](Clip& c) { c.mouseEnabled = false; };
-    dial.draw = [](const Clip& c, plat::Painter& p) { look::dialFace(p, 0, 0, 60, symbol(c.currentFrame())); };
+    dial.draw = [](const Clip& c, plat::Painter& p) {
+        look::dialFace(p, 0, 0, 60, symbol(c.currentFrame()));
+    };
 
     auto button = [&lib](const std::string& cls, std::string text, Color fill) {
         plat::ClipClass& b = lib.define(cls);
@@ -117,7 +119,8 @@ void resetfun(Clip& panel) {
         goPart(panel, "l" + std::to_string(k), 1);
 }
 
-void wire(Clip& panel, const std::string& part, const std::string& key, std::function<void(Clip&, GameMc&)> fn) {
+void wire(Clip& panel, const std::string& part, const std::string& key,
+          std::function<void(Clip&, GameMc&)> fn) {
     ClipPtr c = panel.child(part);
     if (!c) return;
     c->buttonMode = true;
@@ -164,11 +167,11 @@ void definePanel(plat::Library& lib) {
     plat::ClipClass& k = lib.define("aws_232", 2);
     k.scripts[1] = enter;
     k.scripts[2] = [](Clip& c) { c.stop(); };
-    k.children = {{"aws_232.dial", "s1", 1, 1, 160, 150},     {"aws_232.dial", "s2", 1, 1, 380, 150},
-                  {"aws_232.step", "n1", 1, 1, 95, 230},      {"aws_232.step", "n2", 1, 1, 315, 230},
-                  {"aws_232.ok", "okbut", 1, 1, 560, 90},     {"aws_232.reset", "resetbut", 1, 1, 560, 190},
-                  {"aws_232.light", "l1", 1, 1, 200, 345},    {"aws_232.light", "l2", 1, 1, 320, 345},
-                  {"aws_232.light", "l3", 1, 1, 440, 345},    {"aws_232.light", "l4", 1, 1, 560, 345}};
+    k.children = {{"aws_232.dial", "s1", 1, 1, 160, 150},  {"aws_232.dial", "s2", 1, 1, 380, 150},
+                  {"aws_232.step", "n1", 1, 1, 95, 230},   {"aws_232.step", "n2", 1, 1, 315, 230},
+                  {"aws_232.ok", "okbut", 1, 1, 560, 90},  {"aws_232.reset", "resetbut", 1, 1, 560, 190},
+                  {"aws_232.light", "l1", 1, 1, 200, 345}, {"aws_232.light", "l2", 1, 1, 320, 345},
+                  {"aws_232.light", "l3", 1, 1, 440, 345}, {"aws_232.light", "l4", 1, 1, 560, 345}};
     k.draw = [](const Clip& c, plat::Painter& p) {
         look::Decor d(p);
         d.rect({0, 0, kW, kH}, look::kMetal, look::kMetalEdge, 4, 14);
@@ -180,7 +183,8 @@ void definePanel(plat::Library& lib) {
             look::answerDials(p, dialLock("aerr_111"), 230, 240, 36, 100);
             return;
         }
-        d.text({0, 14, kW, 34}, "Paired dials: set a pair, press OK", 24, look::kInk, plat::Align::Center, true);
+        d.text({0, 14, kW, 34}, "Paired dials: set a pair, press OK", 24, look::kInk, plat::Align::Center,
+               true);
         d.text({40, 290, 520, 26}, "Pairs accepted", 18, look::kInk);
         d.text({0, kH - 40, kW, 28}, "The dials only turn forward: enter the pairs from the lowest up.", 18,
                look::kInk);

@@ -56,46 +56,53 @@ void defineTargets(plat::Library& lib) {
     defineReactClip(lib, "Symbol22copy_374",
                     {.flag = "cloth_hitted2",
                      .opening = {.frames = 19, .rewards = {Reward::of(17, 300, 110)}},
-                     .look = {.w = 480, .h = 300, .caption = "A broken knife: a cloth would wrap it",
-                              .emoji = "🔪", .openEmoji = "🧣"},
+                     .look = {.w = 480,
+                              .h = 300,
+                              .caption = "A broken knife: a cloth would wrap it",
+                              .emoji = "🔪",
+                              .openEmoji = "🧣"},
                      .children = {{"knifeHit", "chit", 1, 1, 40, 150}}});
 
     hitArea(lib, "wallHit", 160, 110, "Loose brick");
     defineReactClip(lib, "djydrky_120",
                     {.flag = "readyknife_hitted",
                      .opening = {.frames = 40, .rewards = {Reward::of(12, 270, 120)}},
-                     .look = {.w = 420, .h = 320, .caption = "A brick wall, one brick loose",
-                              .emoji = "🧱", .openEmoji = "🕳️"},
+                     .look = {.w = 420,
+                              .h = 320,
+                              .caption = "A brick wall, one brick loose",
+                              .emoji = "🧱",
+                              .openEmoji = "🕳️"},
                      .children = {{"wallHit", "rhit", 1, 1, 40, 170}}});
 
     hitArea(lib, "lockHit", 140, 100, "Keyhole");
-    defineReactClip(lib, "ytktydkcopy3_249",
-                    {.flag = "key_hitted",
-                     .opening = {.frames = 50, .rewards = {Reward::of(16, 270, 120)}},
-                     .look = {.w = 420, .h = 320, .caption = "A locked box", .emoji = "🧰", .openEmoji = "📭"},
-                     .children = {{"lockHit", "khit", 1, 1, 40, 180}}});
+    defineReactClip(
+        lib, "ytktydkcopy3_249",
+        {.flag = "key_hitted",
+         .opening = {.frames = 50, .rewards = {Reward::of(16, 270, 120)}},
+         .look = {.w = 420, .h = 320, .caption = "A locked box", .emoji = "🧰", .openEmoji = "📭"},
+         .children = {{"lockHit", "khit", 1, 1, 40, 180}}});
 
     // The light: the same lamp in the room and close up. The room's has the way into its close-up.
-    hitArea(lib, "lightHit", 130, 90, "Launch pad");
+    hitArea(lib, "lightHit", 130, 60, "Launch pad");
     plat::ClipClass& way = lib.define("lightWay");
     way.init = [](Clip& c) { c.buttonMode = true; };
     way.draw = [](const Clip&, plat::Painter& p) {
         p.rect({0, 0, 150, 48}, Color::rgb(0x000000, 160), look::kGold, 2, 12);
-        look::Decor(p).text({0, 0, 150, 48}, "🔍 Look closer", 18, look::kInk);
+        look::Decor(p).text({0, 0, 150, 48}, "Look closer ▶", 18, look::kInk);
     };
-    ReactClipSpec light{.flag = "rocket_hitted",
-                        .opening = {.frames = 118, .rewards = {Reward::of(15, 200, 70)}},
-                        .look = {.w = 300, .h = 280, .caption = "The lamp, high on its pole",
-                                 .emoji = "💡", .openEmoji = "🔦"},
-                        .children = {{"lightHit", "rhit", 1, 1, 20, 120}}};
+    ReactClipSpec light{
+        .flag = "rocket_hitted",
+        .opening = {.frames = 118, .rewards = {Reward::of(15, 240, 120)}},
+        .look = {.w = 300, .h = 280, .caption = "The lamp, high on its pole", .emoji = "💡", .openEmoji = "🔦"},
+        .children = {{"lightHit", "rhit", 1, 1, 85, 205}}};
     defineReactClip(lib, "rydtrtrtr_386", light);
-    light.children.push_back({"lightWay", "zoom26", 1, 1, 140, 20});
-    light.children.push_back({"lightWay", "zoom26", 118, 118, 20, 20});
+    light.children.push_back({"lightWay", "zoom26", 1, 1, 10, 10});
+    light.children.push_back({"lightWay", "zoom26", 118, 118, 10, 10});
     defineReactClip(lib, "hsaecopy_378", light);
 }
 
 void defineStarHolder(LevelConfig& c, plat::Library& lib) {
-    hitArea(lib, "starHit", 420, 90, "Place the stars here");
+    hitArea(lib, "starHit", 170, 160, "Place a star here");
     SlotSetSpec s{.scene = "zoom16",
                   .holder = "starMc",
                   .hitPart = "shit",
@@ -107,10 +114,13 @@ void defineStarHolder(LevelConfig& c, plat::Library& lib) {
                   .completion = SetCompletion::PlayLater,
                   .delayMs = 300,
                   .placeEmojis = {"⭐", "⭐", "⭐", "⭐"},
-                  .opening = {.frames = 12, .rewards = {Reward::of(9, 240, 90)}},
-                  .look = {.w = 560, .h = 330, .caption = "The star holder: four places, 1 to 4",
-                           .emoji = "✨", .openEmoji = "🌟"},
-                  .children = {{"starHit", "shit", 1, 1, 70, 220}}};
+                  .opening = {.frames = 12, .rewards = {Reward::of(9, 530, 140)}},
+                  .look = {.w = 640,
+                           .h = 330,
+                           .caption = "The star holder: four places, 1 to 4",
+                           .emoji = "✨",
+                           .openEmoji = "🌟"},
+                  .children = {{"starHit", "shit", 1, 1, 450, 60}}};
     addSlotSet(c, lib, "aet_366", s);
 }
 
@@ -119,25 +129,36 @@ void defineShoeAndCup(plat::Library& lib) {
     hitArea(lib, "shoeHit.brush", 150, 90, "Brush here");
     hitArea(lib, "shoeHit.cloth", 150, 90, "Polish here");
     const CycleDialSpec& code = dialLock("RED_260");
-    defineNote(lib, "shoeCode", 300, 110, [&code](plat::Painter& p) {
+    defineNote(lib, "shoeCode", 300, 100, [&code](plat::Painter& p) {
         look::Decor(p).text({0, 6, 300, 30}, "ON THE SOLE:", 20, look::kDark, plat::Align::Center, true);
-        look::answerDials(p, code, 60, 70, 26, 60);
+        look::answerDials(p, code, 60, 66, 24, 60);
     });
     StagedClipSpec shoe = shoeStages();
     shoe.children = {{"shoeHit.paste", "phit", 1, 1, 40, 170},
                      {"shoeHit.brush", "bhit", 30, 30, 40, 170},
                      {"shoeHit.cloth", "chit", 72, 72, 40, 170},
-                     {"shoeCode", "code", 106, 106, 240, 20}};
+                     {"shoeCode", "code", 106, 106, 130, 205}};
     defineStagedClip(lib, "ahaet_266", shoe);
 
     hitArea(lib, "cupHit", 150, 90, "Lever slot");
     defineStagedClip(
         lib, "raehsej_130",
-        {.stages = {{.frame = 1, .flag = "lever_hitted1", .trigger = Trigger::Drop, .caption = "Two lever slots",
+        {.stages = {{.frame = 1,
+                     .flag = "lever_hitted1",
+                     .trigger = Trigger::Drop,
+                     .caption = "Two lever slots",
                      .hitPart = "lhit"},
-                    {.frame = 14, .label = "a2", .flag = "lever_hitted2", .trigger = Trigger::Drop,
-                     .caption = "One lever slot left", .hitPart = "lhit"},
-                    {.frame = 32, .label = "a3", .flag = "open7", .trigger = Trigger::Click, .handler = "movefun7",
+                    {.frame = 14,
+                     .label = "a2",
+                     .flag = "lever_hitted2",
+                     .trigger = Trigger::Drop,
+                     .caption = "One lever slot left",
+                     .hitPart = "lhit"},
+                    {.frame = 32,
+                     .label = "a3",
+                     .flag = "open7",
+                     .trigger = Trigger::Click,
+                     .handler = "movefun7",
                      .caption = "Pull"}},
          .opening = {.frames = 45, .rewards = {Reward::of(13, 270, 110)}},
          .look = {.w = 420, .h = 320, .caption = "A cup with lever slots", .emoji = "🏆", .openEmoji = "🏆"},
@@ -147,8 +168,11 @@ void defineShoeAndCup(plat::Library& lib) {
 void defineOpeners(plat::Library& lib) {
     OpenerSpec cabinet = OpenerSpec::movefun(1, 11);
     cabinet.caption = "Open";
-    cabinet.look = {.w = 300, .h = 300, .caption = "A cabinet: it holds the eight-dial safe's key",
-                    .emoji = "🗄️", .openEmoji = "🗝️"};
+    cabinet.look = {.w = 300,
+                    .h = 300,
+                    .caption = "A cabinet: it holds the eight-dial safe's key",
+                    .emoji = "🗄️",
+                    .openEmoji = "🗝️"};
     defineOpener(lib, "ktykdtykcopy3_394", cabinet);
 
     // Each opens on one digit of the digit lock.
@@ -167,8 +191,11 @@ void defineOpeners(plat::Library& lib) {
             d.text({0, 40, 200, 80}, digit, 64, look::kDark, plat::Align::Center, true);
         });
         OpenerSpec s = OpenerSpec::movefun(n, 10);
-        s.look = {.w = 300, .h = 300, .caption = k < 2 ? "A drawer" : "A cupboard",
-                  .emoji = k < 2 ? "🗃️" : "🚪", .openEmoji = "📭"};
+        s.look = {.w = 300,
+                  .h = 300,
+                  .caption = k < 2 ? "A drawer" : "A cupboard",
+                  .emoji = k < 2 ? "🗃️" : "🚪",
+                  .openEmoji = "📭"};
         s.children = {{noteClass, "digit", 10, 10, 50, 80}};
         defineOpener(lib, cls, s);
     }
@@ -185,7 +212,10 @@ void defineOpeners(plat::Library& lib) {
                                    .handler = "movefun" + std::to_string(9 + k),
                                    .caption = "Fold"});
     fold.opening.rewards = {Reward::of(18, 240, 110)};
-    fold.look = {.w = 480, .h = 320, .caption = "A sheet of paper: fold it five times", .emoji = "📄",
+    fold.look = {.w = 480,
+                 .h = 320,
+                 .caption = "A sheet of paper: fold it five times",
+                 .emoji = "📄",
                  .openEmoji = "🚀"};
     defineOpener(lib, "jsr_396", fold);
 }
@@ -195,7 +225,10 @@ void defineExit(plat::Library& lib) {
     defineExitClip(lib, "Symbol5copy9_387",
                    {.finalFlag = "hole_hitted",
                     .frames = 64,
-                    .look = {.w = 300, .h = 440, .caption = "The exit door: a round hole in it", .emoji = "🚪",
+                    .look = {.w = 300,
+                             .h = 440,
+                             .caption = "The exit door: a round hole in it",
+                             .emoji = "🚪",
                              .openEmoji = "🌅"},
                     .children = {{"doorHit", "hhit", 1, 1, 90, 200}}});
     lib.extend("Symbol5copy9_387").labels[64] = "a2";
@@ -240,14 +273,32 @@ const kit::ScenePickUp& scenePickUp(int item) {
 
 const StagedClipSpec& shoeStages() {
     static const StagedClipSpec shoe{
-        .stages = {{.frame = 1, .flag = "paste_hitted", .trigger = Trigger::Drop, .caption = "A dirty shoe",
-                    .accepts = 4, .hitPart = "phit"},
-                   {.frame = 12, .label = "a2", .flag = "open2", .trigger = Trigger::Click,
-                    .handler = "movefun2", .caption = "Spread it"},
-                   {.frame = 30, .label = "a3", .flag = "brush_hitted", .trigger = Trigger::Drop,
-                    .caption = "Pasted: now scrub it", .accepts = 5, .hitPart = "bhit"},
-                   {.frame = 72, .label = "a4", .flag = "cloth_hitted1", .trigger = Trigger::Drop,
-                    .caption = "Scrubbed: now polish it", .accepts = 7, .hitPart = "chit"}},
+        .stages = {{.frame = 1,
+                    .flag = "paste_hitted",
+                    .trigger = Trigger::Drop,
+                    .caption = "A dirty shoe",
+                    .accepts = 4,
+                    .hitPart = "phit"},
+                   {.frame = 12,
+                    .label = "a2",
+                    .flag = "open2",
+                    .trigger = Trigger::Click,
+                    .handler = "movefun2",
+                    .caption = "Spread it"},
+                   {.frame = 30,
+                    .label = "a3",
+                    .flag = "brush_hitted",
+                    .trigger = Trigger::Drop,
+                    .caption = "Pasted: now scrub it",
+                    .accepts = 5,
+                    .hitPart = "bhit"},
+                   {.frame = 72,
+                    .label = "a4",
+                    .flag = "cloth_hitted1",
+                    .trigger = Trigger::Drop,
+                    .caption = "Scrubbed: now polish it",
+                    .accepts = 7,
+                    .hitPart = "chit"}},
         .opening = {.frames = 106, .label = "a5"},
         .look = {.w = 560, .h = 320, .caption = "The shoe", .emoji = "👞", .openEmoji = "👞"}};
     return shoe;

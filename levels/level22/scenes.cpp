@@ -68,8 +68,8 @@ struct Zoom {
     const char* caption;
     const char* emoji;
     std::vector<Prop> props = {};
-    const char* clue = "";     // the clue flag its showing sets
-    int pickUp = 0;            // the item lying there
+    const char* clue = ""; // the clue flag its showing sets
+    int pickUp = 0;        // the item lying there
 };
 
 // clang-format off
@@ -79,7 +79,7 @@ const std::vector<Zoom>& zooms() {
         {2, "main2", "Calendar", "📅", {{"clueB", "clue", 240, 120}}, "clueb"},
         {3, "main3", "Mirror", "🪞", {{"clueC", "clue", 240, 120}}, "cluec"},
         {4, "main2", "Chalkboard", "🪧", {{"clueD", "clue", 240, 120}}, "clued"},
-        {5, "main2", "Dial panel", "🎛️", {{"aws_232", "panelMc", 160, 90}}},
+        {5, "main2", "Dial panel", "🎛️", {{"aws_232", "panelMc", 140, 90}}},
         {6, "main1", "Star safe", "🔐", {{"aerr_111", "lockMc", 190, 150}}},
         {7, "main3", "Old map", "🗺️", {{"clueMap", "clue", 240, 120}}, "clue_seen3"},
         {8, "main2", "Star chest", "🧰", {{"aerrcopy_246", "lockMc", 190, 150}}},
@@ -90,9 +90,9 @@ const std::vector<Zoom>& zooms() {
         {13, "main3", "Shoe rack", "👟", {}, "", 6},
         {14, "main3", "Laundry basket", "🧺", {}, "", 7},
         {15, "main2", "Digit lock", "🔢", {{"ahaejate_370", "lockMc", 190, 150}}},
-        {16, "main3", "Star holder", "✨", {{"aet_366", "starMc", 260, 110}}},
+        {16, "main3", "Star holder", "✨", {{"aet_366", "starMc", 200, 110}}},
         {17, "main2", "Two drawers", "🗃️", {{"ghjfgn_256", "op3", 130, 150}, {"ghjfgncopy_127", "op4", 560, 150}}},
-        {18, "main1", "Two cupboards", "🚪", {{"ghjfgncopy2_369", "op5", 130, 150}, {"_gi_258", "op6", 560, 150}}},
+        {18, "main1", "Two cupboards", "👔", {{"ghjfgncopy2_369", "op5", 130, 150}, {"_gi_258", "op6", 560, 150}}},
         {19, "main3", "Shoe lock", "🔒", {{"RED_260", "lockMc", 190, 150}}},
         {20, "main2", "Notice board", "📌", {{"Symbol24_194", "shareOne", 200, 260}, {"Symbol25_197", "shareTwo", 430, 260}, {"Symbol26copy_200", "shareThree", 660, 260}}},
         {21, "main3", "Eight-dial safe", "🔐", {{"aerrcopy2_116", "lockMc", 70, 150}}},
@@ -190,7 +190,8 @@ void addScenes(LevelConfig& c) {
     s.push_back(itemCloseUp("iner4", "The paper", {{"jsr_396", "foldMc", 250, 90}}));
     s.push_back(itemCloseUp("iner6", "The box", {{"rsrs_398", "lockMc", 250, 150}}));
     blanks(s, 61);
-    SceneEntry clueView = itemCloseUp("iner5", "The clue paper from the lamp", {{"boxCode", "clue", 250, 150}});
+    SceneEntry clueView =
+        itemCloseUp("iner5", "The clue paper from the lamp", {{"boxCode", "clue", 250, 150}});
     addClueToScene(clueView, "clue_seen7");
     s.push_back(clueView);
     blanks(s, 64);

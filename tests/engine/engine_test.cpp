@@ -505,21 +505,23 @@ TEST(Drag, ReleasedOverAClipAboveTheSceneEndsTheDragAndSendsTheSlotHome) {
     cover->removeFromParent();
 }
 
-// The hall's box close-up reached only through a part of a lamp in the hall,
+// The cellar's shelf reached only through a part of a lamp in the cellar,
 // which the lamp shows on its first frame and not while it runs.
 void levelWithALampWay(engine::LevelConfig& c, plat::Library& lib) {
     fixture::makeLevel(c, lib);
     plat::ClipClass& part = lib.define("LampWay");
-    part.draw = [](const plat::Clip&, plat::Painter& p) { p.rect({0, 0, 80, 40}, plat::Color::rgb(0xF5C451)); };
+    part.draw = [](const plat::Clip&, plat::Painter& p) {
+        p.rect({0, 0, 80, 40}, plat::Color::rgb(0xF5C451));
+    };
     plat::ClipClass& lamp = lib.define("Lamp", 3);
     lamp.scripts[1] = [](plat::Clip& k) { k.stop(); };
     lamp.scripts[3] = [](plat::Clip& k) { k.stop(); };
-    lamp.children = {{"LampWay", "zoom2", 1, 1, 0, 0}};
+    lamp.children = {{"LampWay", "zoom1", 1, 1, 0, 0}};
     for (engine::SceneEntry& e : c.scenes)
-        if (e.label == "main2") {
-            std::erase_if(e.hotspots, [](const engine::Hotspot& h) { return h.name == "zoom2"; });
-            e.props.push_back({"Lamp", "lamp", 600, 80});
-            e.ways = {{.prop = "lamp", .child = "zoom2"}};
+        if (e.label == "main1") {
+            std::erase_if(e.hotspots, [](const engine::Hotspot& h) { return h.name == "zoom1"; });
+            e.props.push_back({"Lamp", "lamp", 300, 80});
+            e.ways = {{.prop = "lamp", .child = "zoom1"}};
         }
 }
 
@@ -527,12 +529,14 @@ TEST(Walking, AWayThroughAPropsPartIsTakenFromAnywhereWhileThePropShowsIt) {
     Game game(levelWithALampWay);
     game.newGame();
     using V = std::vector<std::string>;
-    EXPECT_EQ(game.root->routeTo("zoom2"), (V{"main2", "lamp.zoom2"})) << "from another room";
     game.g().go("main2");
-    EXPECT_EQ(game.root->routeTo("zoom2"), V{"lamp.zoom2"});
-    ASSERT_TRUE(game.tap("lamp.zoom2"));
-    EXPECT_EQ(game.label(), "zoom2") << "the part leads where the route says";
-    game.g().go("main2");
+    EXPECT_EQ(game.root->routeTo("zoom1"), (V{"main1", "lamp.zoom1"})) << "from another room";
+    game.g().go("main1");
+    EXPECT_EQ(game.root->routeTo("zoom1"), V{"lamp.zoom1"});
+    ASSERT_TRUE(game.tap("lamp.zoom1"));
+    EXPECT_EQ(game.label(), "zoom1") << "the part leads where the route says";
+    game.g().go("main1");
     game.g().find("lamp")->gotoAndStop(3);
-    EXPECT_EQ(game.root->routeTo("zoom2"), std::nullopt) << "not while the lamp stands where it hides the part";
+    EXPECT_EQ(game.root->routeTo("zoom1"), std::nullopt)
+        << "not while the lamp stands where it hides the part";
 }
