@@ -85,7 +85,8 @@ std::string partName(int item) {
 } // namespace
 
 void defineScenePickUp(plat::Library& lib, const ScenePickUp& pu) {
-    definePickUp(lib, pu.holderClass, {.item = pu.item, .flag = pu.flag, .size = pu.size});
+    definePickUp(lib, pu.holderClass,
+                 {.item = pu.item, .flag = pu.flag, .part = pu.part, .handler = pu.handler, .size = pu.size});
     if (pu.copyClass.empty()) return;
 
     const int item = pu.item;
@@ -98,12 +99,13 @@ void defineScenePickUp(plat::Library& lib, const ScenePickUp& pu) {
     };
     plat::ClipClass& copy = lib.define(pu.copyClass);
     copy.init = [](plat::Clip& k) { k.mouseEnabled = false, k.mouseChildren = false; };
-    copy.children = {{pu.copyClass + ".part", partName(item), 1, 1, 0, 0}};
+    const std::string name = pu.part.empty() ? partName(item) : pu.part;
+    copy.children = {{pu.copyClass + ".part", name, 1, 1, 0, 0}};
     // Every showing of the room hides the copy of a pick-up already taken.
-    copy.scripts[1] = [item, flag](plat::Clip& c) {
+    copy.scripts[1] = [item, flag, name](plat::Clip& c) {
         c.stop();
         GameMc* g = gameOf(c);
-        plat::ClipPtr pt = c.child(partName(item));
+        plat::ClipPtr pt = c.child(name);
         if (!g || !pt) return;
         pt->visible = !g->flag(flag.empty() ? g->config().takenFlagOf(item) : flag);
     };

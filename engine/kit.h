@@ -76,6 +76,8 @@ struct ScenePickUp {
     std::string flag;        // its taken flag; empty: the item's own
     double size = 72;        // the pick-up's picture size on its close-up
     std::string name;        // the holder's instance name on the close-up; empty: none
+    std::string part;        // the part's name in both classes; empty: "pt" + item
+    std::string handler;     // the pick-up's click handler; empty: "takeFun" + item
 };
 
 // Defines both classes: the pick-up (see definePickUp) and its copy, which

@@ -20,7 +20,7 @@ std::string dialSymbol(const CycleDialSpec& def, int frame) {
 std::string dialAnswerText(const CycleDialSpec& def) {
     std::string out;
     for (size_t k = 0; k < def.answer.size(); ++k)
-        out += (k ? " " : "") + dialSymbol(def, def.answer[k]);
+        out += (k ? " " : "") + (def.answer[k] == 0 ? std::string("-") : dialSymbol(def, def.answer[k]));
     return out;
 }
 
@@ -56,6 +56,7 @@ struct Lock {
     bool atAnswer(int k) const {
         Clip* d = shown(k);
         size_t i = static_cast<size_t>(k - 1);
+        if (i < st.answer.size() && st.answer[i] == 0) return true; // a free place: any symbol
         return d && i < st.answer.size() && d->currentFrame() == st.answer[i];
     }
 
@@ -175,21 +176,27 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
     size_t most = 0;
     for (const DialStage& st : all)
         most = std::max(most, st.answer.size());
-    double w = static_cast<double>(most) * (size + gap) + gap;
+    size_t perRow = std::max<size_t>(
+        1, def.dialColumns > 0 ? std::min(most, static_cast<size_t>(def.dialColumns)) : most);
+    size_t rows = std::max<size_t>(1, (most + perRow - 1) / perRow);
+    double w = static_cast<double>(perRow) * (size + gap) + gap;
     if (s.look.w < w) s.look.w = w;
     double top = 44;
-    s.look.h = std::max(s.look.h,
-                        top + size + (def.stepperPrefix.empty() ? 0 : 44) + (def.okButton.empty() ? 12 : 60));
+    double dialsH = static_cast<double>(rows) * (size + gap) - gap;
+    s.look.h = std::max(s.look.h, top + dialsH + (def.stepperPrefix.empty() ? 0 : 44) +
+                                      (def.okButton.empty() ? 12 : 60));
     s.children = def.children;
     for (const DialStage& st : all)
         for (int k = 1; k <= static_cast<int>(st.answer.size()); ++k) {
-            double x = gap + (k - 1) * (size + gap);
+            size_t at = static_cast<size_t>(k - 1);
+            double x = gap + static_cast<double>(at % perRow) * (size + gap);
+            double y = top + static_cast<double>(at / perRow) * (size + gap);
             std::string n = std::to_string(k);
             if (def.stepperPrefix.empty()) {
-                s.children.push_back({dialClass, def.dialPrefix + n, st.frame, st.frame, x, top});
+                s.children.push_back({dialClass, def.dialPrefix + n, st.frame, st.frame, x, y});
             } else {
-                s.children.push_back({dialClass, def.stepperPrefix + n, st.frame, st.frame, x, top});
-                s.children.push_back({stepClass, def.dialPrefix + n, st.frame, st.frame, x, top + size + 8});
+                s.children.push_back({dialClass, def.stepperPrefix + n, st.frame, st.frame, x, y});
+                s.children.push_back({stepClass, def.dialPrefix + n, st.frame, st.frame, x, y + size + 8});
             }
         }
     if (!def.okButton.empty()) {

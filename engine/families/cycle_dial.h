@@ -38,7 +38,7 @@ struct CycleDialSpec {
     std::string dialPrefix = "N";     // the clicked parts N1..; "s", "L"
     int positions = 10;               // frames of a dial
     std::vector<std::string> symbols; // frame f shows symbols[f - 1]; empty: digits 0, 1, 2...
-    std::vector<int> answer;          // the frame of each dial (1-based)
+    std::vector<int> answer;          // the frame of each dial (1-based); 0: that dial is never tested
     bool wrap = false;
     std::string handler = "clickFun2";
     std::string sound = "click"; // on every dial click, also one that does not move; "": silent
@@ -61,6 +61,7 @@ struct CycleDialSpec {
     Look look = {.emoji = "🔒", .openEmoji = "🔓"};
     std::vector<plat::Placement> children;
     double dialSize = 70;
+    int dialColumns = 0; // dials per row (a grid of cells); 0: one row
     // Draws a dial (it knows its instance name and frame); empty: its symbol on a round face.
     plat::DrawFn dialDraw;
 };

@@ -26,9 +26,10 @@ void definePieceDisplay(plat::Library& lib, const std::string& className, PieceD
         p.picture({0, 0, size, size}, e);
     };
     // A looping display runs over two frames, each showing the same parts; an
-    // opening display over its run.
+    // opening display over its run; a display with run frames plays them through
+    // from frame 2 and comes round to frame 1 again.
     bool opens = def.completion == PieceCompletion::OpenPart;
-    int frames = opens ? std::max(2, def.openFrames) : def.loops ? 2 : 1;
+    int frames = opens ? std::max(2, def.openFrames) : def.loops ? 2 : 1 + std::max(0, def.runFrames);
     plat::ClipClass& cls = lib.define(className, frames);
     for (size_t k = 0; k < n; ++k)
         cls.children.push_back({k < def.pieceClasses.size() ? def.pieceClasses[k] : pieceClass,
@@ -110,7 +111,7 @@ void definePieceDisplay(plat::Library& lib, const std::string& className, PieceD
         cls.scripts[frames] = [](Clip& c) { c.stop(); };
         return;
     }
-    for (int f = 1; f <= frames; ++f)
+    for (int f = 1; f <= (def.loops ? frames : 1); ++f)
         cls.scripts[f] = script;
 }
 

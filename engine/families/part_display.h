@@ -32,6 +32,9 @@ struct PieceDisplaySpec {
     std::string openHandler = "puzfun";
     int openFrames = 10;
     bool loops = false; // does not stop on frame 1: its script runs every frame, testing the flags afresh
+    // Frames after frame 1 with no script of their own: played from frame 2 (the full
+    // set going in), the display runs on and wraps to frame 1, whose script shows it anew.
+    int runFrames = 0;
     // When given, piece K is an instance of pieceClasses[K-1], a clip of the level
     // (it draws and plays itself); the display only shows and hides it.
     std::vector<std::string> pieceClasses;

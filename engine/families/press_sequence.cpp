@@ -72,6 +72,7 @@ struct Panel {
             s += n;
         clip->setVar("str", s);
         clip->setVar("count", static_cast<int>(run.size()) + 1);
+        if (ClipPtr d = clip->child(def->displayPart)) d->gotoAndStop(static_cast<int>(run.size()) + 1);
     }
 
     void press(const std::string& name) {
@@ -83,8 +84,16 @@ struct Panel {
         if (def->flashMs > 0 || def->litStays) light(b, true);
         if (def->flashMs > 0 && !def->litStays && b) {
             plat::WeakClip weak = b->weak_from_this();
-            clip->after(def->flashMs, [weak] {
-                if (auto lit = weak.lock()) lit->gotoAndStop(1);
+            plat::WeakClip weakPanel = clip->weak_from_this();
+            auto spec = def;
+            clip->after(def->flashMs, [weak, weakPanel, spec] {
+                if (!spec->flashAll) {
+                    if (auto lit = weak.lock()) lit->gotoAndStop(1);
+                    return;
+                }
+                if (auto p = weakPanel.lock())
+                    for (const std::string& n : spec->buttons)
+                        if (ClipPtr k = p->child(n)) k->gotoAndStop(1);
             });
         }
         // A press past the end of the answer is a wrong press.
@@ -139,6 +148,8 @@ struct Panel {
             auto c = std::dynamic_pointer_cast<FamilyClip>(weakClip.lock());
             // Left meanwhile: the flag stands and the next showing is open; nothing plays.
             if (!c || c->dead() || !c->onStage()) return;
+            if (ClipPtr d = c->child(spec2->displayPart))
+                d->gotoAndStop(static_cast<int>(spec2->answer.size()) + 1);
             c->runOn();
             if (!spec2->afterScene.empty()) game.go(spec2->afterScene);
         };
@@ -198,6 +209,27 @@ void definePressSequence(plat::Library& lib, const std::string& className, Press
     if (s.opening.frames <= def.panelFrame) s.opening.frames = def.panelFrame + 1;
     s.look = def.look;
     s.children = def.children;
+    if (!def.displayPart.empty()) {
+        int places = static_cast<int>(def.answer.size());
+        std::string displayClass = className + ".display";
+        plat::ClipClass& display = lib.define(displayClass, places + 1);
+        for (int f = 1; f <= places + 1; ++f)
+            display.scripts[f] = [](Clip& c) { c.stop(); };
+        display.draw = [places](const Clip& c, plat::Painter& p) {
+            double w = std::max(places, 1) * 26.0 + 20;
+            p.rect({0, 0, w, 40}, Color::rgb(0x0E1A12), Color::rgb(0x6B7F70), 3, 6);
+            for (int k = 0; k < places; ++k)
+                p.circle(20 + k * 26, 20, 8,
+                         k < c.currentFrame() - 1 ? Color::rgb(0x7CFC8A) : Color::rgb(0x24382A))
+                    .hit = false;
+        };
+        s.children.push_back({displayClass, def.displayPart, 1, s.opening.frames, 60, 2});
+        int last = s.opening.frames;
+        s.onFrame = [display = def.displayPart, places, last](GameMc&, Clip& c, int frame) {
+            if (frame != last) return;
+            if (ClipPtr d = c.child(display)) d->gotoAndStop(places + 1);
+        };
+    }
     int n = static_cast<int>(def.buttons.size());
     int cols = def.columns > 0 ? def.columns : std::max(1, n);
     int rows = (n + cols - 1) / cols;
@@ -220,6 +252,7 @@ void definePressSequence(plat::Library& lib, const std::string& className, Press
         if (i != panelStage) return;
         c.setVar("str", "");
         c.setVar("count", 1);
+        if (ClipPtr d = c.child(shared->displayPart)) d->gotoAndStop(1);
         if (shared->gateAtArming && !gateHoldsFor(*shared, g)) return; // inert this visit
         auto panel = std::make_shared<Panel>(Panel{shared, familyClip(&c), panelStage, {}});
         plat::EventType ev = panel->event();
@@ -248,7 +281,7 @@ void definePressSequence(plat::Library& lib, const std::string& className, Press
             if (c.currentFrame() == shared->panelFrame) {
                 p.picture({8, 6, 30, 30}, lk.emoji).hit = false;
                 // The run so far, one dot a right press.
-                int count = std::max(0, c.var("count").asInt() - 1);
+                int count = shared->displayPart.empty() ? std::max(0, c.var("count").asInt() - 1) : 0;
                 for (int k = 0; k < count; ++k)
                     p.circle(56 + k * 16, 21, 5, Color::rgb(0xFFE066)).hit = false;
             } else {

@@ -8,7 +8,8 @@
 // the opening plays. With flagAfterDelay the flag (and the items) wait for the
 // delay instead, and still take effect when the panel's scene was left meanwhile;
 // only the opening is skipped then. With an enter button the run is tested
-// when enter is pressed; a clear button empties it.
+// when enter is pressed; a clear button empties it. A display part shows the
+// count of right presses as its frame.
 
 #include "engine/families/staged_clip.h"
 
@@ -26,6 +27,7 @@ struct PressSequenceSpec {
     std::string handler = "orderclickfun";
     bool onPress = false;  // pointer-down instead of click
     double flashMs = 200;  // how long a press lights its button (0: no light)
+    bool flashAll = false; // the flash's end puts every button out, not only the one pressed
     bool litStays = false; // lit buttons stay lit while the run holds; a wrong press puts all out
     std::string sound;     // on each press ("": silent)
     bool soundOnRightOnly = false;
@@ -35,7 +37,10 @@ struct PressSequenceSpec {
     bool flagAfterDelay = false;
     std::string enterButton; // tests the run when pressed
     std::string clearButton; // empties the run
-    std::string afterScene;  // the delayed step also sends the scene clip here
+    // A display part of the panel, on every frame: it stands on frame `count` (one
+    // more than the right presses so far) and on its last frame once solved.
+    std::string displayPart;
+    std::string afterScene; // the delayed step also sends the scene clip here
     int panelFrame = 1;
     std::vector<StageSpec> before;
     Opening opening;

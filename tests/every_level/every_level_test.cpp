@@ -129,12 +129,22 @@ TEST(EveryLevel, GotoReachesEverySceneFromEveryRoomWithTheDoorsOpen) {
                     ADD_FAILURE() << "level " << n << ": no way from " << room.label << " to " << target;
                     continue;
                 }
+                // A close-up whose finished target sends the scene on (a broken wall leading
+                // into the room behind it) counts as reached once it was shown on the way.
+                bool shown = false;
+                lv.stage->trace = [&shown, &target](const std::string& line) {
+                    if (line == "store labelname " + target) shown = true;
+                };
                 for (const std::string& step : *route) {
                     EXPECT_TRUE(lv.tap(step)) << "level " << n << ": " << room.label << " -> " << target
                                               << ": cannot tap " << step << " in " << lv.g().currentLabel();
                     lv.wait(1500);
                 }
-                EXPECT_EQ(lv.g().currentLabel(), target) << "level " << n << ": walked from " << room.label;
+                lv.stage->trace = nullptr;
+                if (lv.g().currentLabel() != target) {
+                    EXPECT_TRUE(shown) << "level " << n << ": walked from " << room.label << " to "
+                                       << lv.g().currentLabel() << ", not " << target;
+                }
             }
         }
     }
