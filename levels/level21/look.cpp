@@ -108,22 +108,37 @@ void defineLook(plat::Library& lib) {
         const GameMc* g = gameOf(const_cast<Clip&>(k));
         if (!g || !g->flag("puzzlesolved28")) return;
         look::Decor d(p);
-        d.rect({0, 0, 400, 54}, look::kPaper, look::kPaperEdge, 2, 6);
-        d.text({0, 0, 400, 54}, "All seven cards in: wardrobe " + dialAnswerText(ropeLock()), 20, look::kDark,
+        d.rect({0, 0, 470, 54}, look::kPaper, look::kPaperEdge, 2, 6);
+        d.text({0, 0, 470, 54}, "All seven cards in: wardrobe " + dialAnswerText(ropeLock()), 19, look::kDark,
                plat::Align::Center, true);
     };
 
-    // The places of the swap's tiles, numbered: tile K's number belongs on place K.
+    // The places of the swap's tiles, numbered at their corner (tile K's number
+    // belongs on place K), and the links between neighbours.
     plat::ClipClass& marks = lib.define("swapMarks");
     marks.init = [](Clip& k) { k.mouseEnabled = false; };
     marks.draw = [](const Clip&, Painter& p) {
         look::Decor d(p);
-        for (int k = 1; k <= 12; ++k) {
+        auto centre = [](int k) {
             double a = (k - 1) * M_PI / 6;
             double r = k % 2 == 0 ? 100 : 170;
-            double x = 170 + r * std::sin(a) + 31, y = 170 - r * std::cos(a) + 31;
-            d.circle(x, y, 40, plat::Color::rgb(0x000000, 70), look::kGold, 2);
-            d.text({x + 18, y + 18, 28, 22}, std::to_string(k), 14, look::kGold, plat::Align::Center, true);
+            return plat::Point{170 + r * std::sin(a) + 31, 170 - r * std::cos(a) + 31};
+        };
+        // Each link once, shortened so that it stays off both tiles.
+        const int links[][2] = {{1, 2}, {1, 12}, {2, 3},  {2, 4},   {2, 12},  {3, 4},
+                                {4, 5}, {4, 6},  {5, 6},  {6, 7},   {6, 8},   {7, 8},
+                                {8, 9}, {8, 10}, {9, 10}, {10, 11}, {10, 12}, {11, 12}};
+        for (const auto& l : links) {
+            plat::Point a = centre(l[0]), b = centre(l[1]);
+            double dx = b.x - a.x, dy = b.y - a.y, n = std::hypot(dx, dy);
+            double t = 36 / n;
+            d.line({a.x + dx * t, a.y + dy * t}, {b.x - dx * t, b.y - dy * t}, look::kGold, 3);
+        }
+        for (int k = 1; k <= 12; ++k) {
+            plat::Point c = centre(k);
+            d.circle(c.x - 31, c.y - 31, 12, look::kGold, plat::Color::rgb(0x6B4F2A), 2);
+            d.text({c.x - 43, c.y - 43, 24, 24}, std::to_string(k), 13, look::kDark, plat::Align::Center,
+                   true);
         }
     };
 

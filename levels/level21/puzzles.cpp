@@ -348,6 +348,12 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
         defineFlagPart(lib, "zm19.i" + std::to_string(k + 1), symbols[k],
                        "i" + std::to_string(symbols[k]) + "_hit");
     CycleDialSpec sym = symbolLock();
+    // Beneath each dial, the symbol it stands for (as the desk note pairs them).
+    for (size_t k = 0; k < symbols.size(); ++k) {
+        defineItemMark(lib, "zm19.sym" + std::to_string(k + 1), symbols[k], 36);
+        sym.children.push_back(
+            {"zm19.sym" + std::to_string(k + 1), "sym" + std::to_string(k + 1), 3, 8, 33 + k * 86.0, 122});
+    }
     for (size_t k = 0; k < symbols.size(); ++k)
         sym.children.push_back(
             {"zm19.i" + std::to_string(k + 1), "i" + std::to_string(k + 1), 1, 1, 40 + k * 90.0, 60});
@@ -371,7 +377,27 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
         .stages = {{.frame = 1, .flag = "puzzlesolved10", .caption = "Ten star places"},
                    {.frame = 9, .flag = "puzzlesolved11", .caption = "Put every number in its place"}},
         .opening = {.frames = 16, .rewards = {reward21(15, 250, 200)}},
-        .look = lookOf(600, 470, "Star board", "🌌", "✨")};
+        .look = {
+            .w = 600, .h = 470, .draw = [](const Clip& k, plat::Painter& p) {
+                look::Decor d(p);
+                int f = k.currentFrame();
+                d.rect({0, 0, 600, 470}, look::kWood, look::kWoodEdge, 4, 12);
+                if (f == 1) {
+                    d.text({0, 10, 600, 40}, "Ten star places: drop each star on the board", 20, look::kInk);
+                    for (int i = 0; i < 10; ++i) {
+                        double x = 40 + (i % 5) * 110.0, y = 120 + (i / 5) * 120.0;
+                        d.circle(x + 28, y + 28, 34, plat::Color::rgb(0x1E140A), look::kWoodEdge, 2);
+                        d.text({x - 6, y + 66, 68, 22}, "star " + std::to_string(i + 1), 15, look::kInk);
+                    }
+                } else if (f == 9) {
+                    d.text({0, 2, 600, 24}, "Swap linked neighbours until each number stands on its own mark",
+                           15, look::kInk);
+                } else if (f < 16) {
+                    look::progress(p, 40, 440, 520, f, f < 9 ? 1 : 9, f < 9 ? 9 : 16);
+                } else {
+                    d.text({0, 10, 600, 40}, "The board is solved", 20, look::kInk);
+                }
+            }}};
     for (size_t k = 0; k < stars.size(); ++k) {
         std::string cls = "zm15.i" + std::to_string(k + 1);
         defineFlagPart(lib, cls, stars[k], "i" + std::to_string(stars[k]) + "_hit");
@@ -379,7 +405,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
             {cls, "i" + std::to_string(k + 1), 1, 1, 40 + (k % 5) * 110.0, 120 + (k / 5) * 120.0});
     }
     TileSwapSpec swap{.solvedFlag = "puzzlesolved11",
-                      .columns = 12,
+                      .columns = 1,
                       .rows = 1,
                       .start = swapStart(),
                       .form = SwapForm::Glide,
@@ -414,8 +440,8 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
         swap.places.push_back({170 + r * std::sin(a), 170 - r * std::cos(a)});
     }
     defineTileSwap(lib, "zm15Puz", swap);
-    board.children.push_back({"swapMarks", "marks", 9, 9, 99, 40});
     board.children.push_back({"zm15Puz", "puz1", 9, 9, 99, 40});
+    board.children.push_back({"swapMarks", "marks", 9, 9, 99, 40});
     defineStagedClip(lib, "zm15Clip", board);
     addSlotSetRule(c, {.scene = "zoom15",
                        .holder = "zm15_mc",
