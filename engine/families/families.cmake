@@ -19,4 +19,6 @@ set(ESCAPE_FAMILY_SOURCES
   families/ring_rotate.cpp
   families/share_button.cpp
   families/slide_tiles.cpp
+  families/timed_stop.cpp
+  families/clue_keypad.cpp
 )
