@@ -31,8 +31,9 @@ plat::Placement area(plat::Library& lib, const std::string& owner, const std::st
 }
 
 // Where each doll of the dress board stands, and the board's size.
-constexpr double kBoardW = 900, kBoardH = 500, kPlace = 110, kPlaceGap = 30;
-constexpr double kDollW = 200, kDollH = 290, kDollTop = 40;
+// The places stand in a row along the foot, 12 apart, as the slot set lays them out.
+constexpr double kBoardW = 900, kBoardH = 500, kPlace = 130, kPlaceGap = 12;
+constexpr double kDollW = 200, kDollH = 280, kDollTop = 30;
 
 double dollX(int doll) {
     // Above its two places: places 2d-1 and 2d start at kPlaceGap + (2d-2) * (kPlace + kPlaceGap).
@@ -243,8 +244,8 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                       .frames = 43,
                       .delayMs = 500,
                       .replayOnEntry = true,
-                      .look = {.w = 180,
-                               .h = 320,
+                      .look = {.w = 280,
+                               .h = 150,
                                .caption = "The way out: its lock is in 'Door lock'",
                                .emoji = "🚪",
                                .openEmoji = "🌅"}};

@@ -134,8 +134,8 @@ void addScenes(LevelConfig& c) {
                          {.x = 40,
                           .y = 70,
                           .dx = 200,
-                          .dy = 175,
-                          .perRow = r == 3 ? 4 : 5,
+                          .dy = 185,
+                          .perRow = 5,
                           .emojiDx = 35,
                           .emojiSize = 70,
                           .arrowDy = 80,
@@ -151,7 +151,7 @@ void addScenes(LevelConfig& c) {
     rooms[0].writesSaved = false;
     rooms[2].records = false;
     rooms[2].writesSaved = false;
-    rooms[2].props.push_back({"tsjsr_242", "exitMc", 840, 90});
+    rooms[2].props.push_back({"tsjsr_242", "exitMc", 400, 440});
 
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
@@ -173,7 +173,7 @@ void addScenes(LevelConfig& c) {
             const char* links[] = {"XCVVcopy2_254", "XCVVcopy_253", "dfcdcopy4_260", "rrtcopy2_255"};
             for (int k = 0; k < 4; ++k)
                 e.props.push_back({links[k], links[k], 90.0 + 230 * k, 120});
-            e.props.push_back({"raecopy_249", "raecopy_249", 390, 380});
+            e.props.push_back({"raecopy_249", "raecopy_249", 390, 260});
         }
         s.push_back(e);
     }
