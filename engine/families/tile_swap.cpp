@@ -165,14 +165,14 @@ size_t tileCount(const TileSwapSpec& def) {
 }
 
 void placeTiles(plat::ClipClass& board, const std::string& tileClass, const TileSwapSpec& def, double x0,
-                double y0) {
+                double y0, int frame = 1) {
     for (size_t i = 0; i < tileCount(def); ++i) {
         int k = static_cast<int>(i);
         plat::Point at = def.places.empty() ? plat::Point{(k % def.columns) * (def.tile + def.gap),
                                                           (k / def.columns) * (def.tile + def.gap)}
                                             : def.places[i];
         board.children.push_back(
-            {tileClass, def.tilePrefix + std::to_string(k + 1), 1, 1, x0 + at.x, y0 + at.y});
+            {tileClass, def.tilePrefix + std::to_string(k + 1), frame, frame, x0 + at.x, y0 + at.y});
     }
 }
 
@@ -220,14 +220,15 @@ void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSp
     board.scripts[1] = [def](Clip& c) { armBoard(c, def); };
 }
 
-void addTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec def, double x, double y) {
+void addTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec def, double x, double y,
+                 int frame) {
     std::string tileClass = defineTile(lib, className, def);
     plat::ClipClass& cls = lib.extend(className);
-    placeTiles(cls, tileClass, def, x, y);
-    plat::FrameScript own = cls.scripts[1];
-    cls.scripts[1] = [own, def](Clip& c) {
+    placeTiles(cls, tileClass, def, x, y, frame);
+    plat::FrameScript own = cls.scripts[frame];
+    cls.scripts[frame] = [own, def, frame](Clip& c) {
         if (own) own(c);
-        if (c.currentFrame() == 1) armBoard(c, def);
+        if (c.currentFrame() == frame) armBoard(c, def);
     };
 }
 

@@ -48,11 +48,11 @@ struct TileSwapSpec {
 
 // Defines `className`: the board with its tiles `tilePrefix` + 1..n.
 void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec def);
-// Puts the tiles on frame 1 of a class defined already (a staged clip whose
-// opening follows the solve): they are laid out and wired on every showing of
-// frame 1 that the class's own script leaves on frame 1; (x, y) is where the
-// first tile stands in the clip.
+// Puts the tiles on a stop frame of a class defined already (a staged clip whose
+// opening follows the solve; frame 1, or a later stop behind an earlier stage):
+// they are laid out and wired on every arrival at that frame that the class's
+// own script leaves there; (x, y) is where the first tile stands in the clip.
 void addTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec def, double x = 0,
-                 double y = 0);
+                 double y = 0, int frame = 1);
 
 } // namespace engine

@@ -389,6 +389,51 @@ TEST(PressSequence, EveryGateMustHoldForTheAnswerToSolve) {
     }
 }
 
+TEST(TileSwap, TilesOnALaterStopAreThereOnlyThereAndTheSolveRunsTheOpeningFromIt) {
+    Play p([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"full", "swapped"});
+        StagedClipSpec board;
+        board.stages = {StageSpec{.frame = 1, .flag = "full"}, StageSpec{.frame = 2, .flag = "swapped"}};
+        board.opening = {.frames = 6, .rewards = {Reward::of(5, 20, 20)}};
+        defineStagedClip(lib, "Board", board);
+        addTileSwap(lib, "Board",
+                    {.solvedFlag = "swapped",
+                     .columns = 2,
+                     .start = {2, 1},
+                     .goal = {1, 2},
+                     .symbols = {"A", "B"},
+                     .tilePrefix = "M",
+                     .onSolved =
+                         [](GameMc& g) {
+                             plat::ClipPtr b = g.find("board");
+                             if (plat::Clip* c = b.get()) c->after(400, [c] { familyClip(c)->runOn(); });
+                         }},
+                    10, 10, 2);
+        addCloseUp(c, "zoom1", {{"Board", "board", 300, 100}});
+    });
+    p.go("zoom1");
+    EXPECT_EQ(p.family("board")->currentFrame(), 1);
+    EXPECT_FALSE(p.at("board.M1")) << "no tiles before their stop";
+    p.go("main1");
+    p.data().set("full", true);
+    p.go("zoom1");
+    ASSERT_EQ(p.family("board")->currentFrame(), 2) << "the stored stage walks on to the tiles";
+    ASSERT_TRUE(p.at("board.M1"));
+    EXPECT_EQ(p.at("board.M1")->currentFrame(), 2) << "laid out at the start";
+    ASSERT_TRUE(p.tap("board.M1"));
+    ASSERT_TRUE(p.tap("board.M2"));
+    EXPECT_EQ(p.at("board.M1")->currentFrame(), 1);
+    p.wait(250);
+    EXPECT_TRUE(p.stored("swapped"));
+    EXPECT_EQ(p.family("board")->currentFrame(), 2) << "the opening waits 400 ms";
+    p.wait(2000);
+    EXPECT_EQ(p.family("board")->currentFrame(), 6);
+    EXPECT_FALSE(p.data().locked());
+    p.go("main1");
+    p.go("zoom1");
+    EXPECT_EQ(p.family("board")->currentFrame(), 6) << "a solved board shows its end";
+}
+
 TEST(SlotSet, AStopLaterSetSendsItsHolderToItsFrameAndAPlaceOfTheHolderPlays) {
     Play p([](LevelConfig& c, plat::Library& lib) {
         declare(c, {"needle1", "needle2", "both", "done"});
