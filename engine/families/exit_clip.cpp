@@ -18,6 +18,7 @@ void defineExitClip(plat::Library& lib, const std::string& className, ExitClipSp
     s.stages.push_back(last);
     s.opening.frames = std::max(def.frames, at + 1);
     s.opening.lock = def.lock;
+    s.opening.lockFrame = def.lockFrame;
     s.opening.holdLock = true; // the lock stays on until the level ends
     s.opening.ending = def.immediate ? Ending::ExitNow : Ending::Exit;
     s.opening.exitDelayMs = def.delayMs;

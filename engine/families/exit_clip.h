@@ -12,6 +12,8 @@
 
 #include "engine/families/staged_clip.h"
 
+#include <optional>
+
 namespace engine {
 
 struct ExitClipSpec {
@@ -24,6 +26,8 @@ struct ExitClipSpec {
     bool immediate = false; // the last frame ends the level at once
     double delayMs = 500;
     bool lock = true; // false: no input lock at all (the level can be left while it plays)
+    // The frame of the run that takes the lock; empty: the run's first frame.
+    std::optional<int> lockFrame;
     bool replayOnEntry = false;
     // While the exit runs, input stays off even when another clip gives its lock
     // back meanwhile (a place whose own run ends after the exit has started).

@@ -331,6 +331,24 @@ TEST(ReactClip, ALastFrameThatLeadsOnKeepsTheLockForTheExitThatEndsTheLevel) {
     EXPECT_FALSE(p.data().locked());
 }
 
+TEST(ExitClip, ALaterLockFrameLeavesInputFreeUntilItAndTheEndUnlocks) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"final"});
+        defineExitClip(lib, "Exit",
+                       {.finalFlag = "final", .trigger = Trigger::Code, .frames = 10, .lockFrame = 6});
+        addCloseUp(c, "zoom1", {{"Exit", "exit", 300, 200}});
+    });
+    p.go("zoom1");
+    p.family("exit")->pass();
+    p.wait(42 * 2 + 10); // frame 4
+    EXPECT_FALSE(p.data().locked());
+    p.wait(42 * 3); // frame 7
+    EXPECT_TRUE(p.data().locked());
+    p.wait(42 * 3 + 600);
+    EXPECT_EQ(p.label(), "end");
+    EXPECT_FALSE(p.data().locked());
+}
+
 TEST(ExitClip, ImmediateAndDelayedEndingsAndAContinuedGameEndsOnTheExitScene) {
     for (bool immediate : {false, true}) {
         Play p([&](LevelConfig& c, plat::Library& lib) {
