@@ -1,0 +1,294 @@
+// Level 29's props: the pick-ups, three openers, four drop targets, the sticker
+// board, the letter holder and the coin board with their places, the coin
+// board's tile swap, the two thermometer cups and the two doors of the way out.
+
+#include "levels/level29/level.h"
+
+#include "engine/game_mc.h"
+
+namespace level29 {
+
+using namespace engine;
+
+namespace {
+
+// A cup: the thermometer dropped on `thit` plays it; frame 42 gives the
+// thermometer back and frame 43 rewinds to frame 1, ready for the next dip.
+constexpr int kCupLast = 43;
+constexpr int kCupGiveBack = 42;
+
+void drawCup(const plat::Clip& c, plat::Painter& p, bool reads) {
+    look::Decor d(p);
+    int f = c.currentFrame();
+    d.rect({0, 0, 300, 280}, look::kMetal, look::kMetalEdge, 4, 14);
+    d.picture({90, 30, 120, 120}, "🥣");
+    if (f == 1) {
+        look::note(p, {0, 200, 300, 30}, "Dip the thermometer in", 18, look::kMetal);
+    } else {
+        d.picture({200, 10, 80, 80}, "🌡️");
+        if (reads) {
+            d.rect({30, 160, 240, 100}, look::kPaper, look::kPaperEdge, 3, 8);
+            d.text({30, 164, 240, 26}, "THERMO LOCK", 18, look::kDark, plat::Align::Center, true);
+            look::answerDials(p, lockSpec("atje_314"), 120, 225, 26, 60);
+        } else {
+            look::note(p, {0, 190, 300, 30}, "Just warm water", 20, look::kMetal);
+        }
+    }
+    look::caption(p, 300, 280, reads ? "Hot cup" : "Warm cup");
+}
+
+// A place on a holder: empty, or showing its piece once filled.
+ReactClipSpec place(const std::string& flag, int last, const std::string& emoji, const std::string& name) {
+    return {.flag = flag,
+            .opening = {.frames = last},
+            .look = {.w = 64, .h = 84, .draw = [last, emoji, name](const plat::Clip& c, plat::Painter& p) {
+                         look::Decor d(p);
+                         if (c.currentFrame() > 1) {
+                             double s = c.currentFrame() >= last ? 52 : 34;
+                             d.picture({32 - s / 2, 32 - s / 2, s, s}, emoji);
+                         }
+                         look::note(p, {-8, 64, 80, 20}, name, 14, look::kMetal);
+                     }}};
+}
+
+// A paper showing a lock's code inside an opened target.
+void codeNote(plat::Library& lib, const std::string& cls, const std::string& lock, std::string title) {
+    plat::ClipClass& k = lib.define(cls);
+    k.init = [](plat::Clip& c) { c.mouseEnabled = false; };
+    k.draw = [lock, title](const plat::Clip&, plat::Painter& p) {
+        const CycleDialSpec& spec = lockSpec(lock);
+        double w = 40 + 70.0 * static_cast<double>(spec.answer.size());
+        look::Decor(p).rect({0, 0, w, 130}, look::kPaper, look::kPaperEdge, 3, 8);
+        look::Decor(p).text({0, 8, w, 26}, title, 18, look::kDark, plat::Align::Center, true);
+        look::answerDials(p, spec, 55, 85, 28, 70);
+    };
+}
+
+} // namespace
+
+const std::vector<kit::ScenePickUp>& scenePickUps() {
+    static const std::vector<kit::ScenePickUp> rows = {
+        {.item = 1, .holderClass = "pick1", .copyClass = "pick1Room", .size = 110},
+        {.item = 3, .holderClass = "pick3", .copyClass = "pick3Room", .size = 110},
+        {.item = 6, .holderClass = "pick6", .copyClass = "pick6Room", .size = 110},
+        {.item = 9, .holderClass = "pick9", .copyClass = "pick9Room", .size = 110},
+        // The Box has no room picture: it is seen only in its close-up.
+        {.item = 17, .holderClass = "pick17", .copyClass = "", .size = 110},
+        {.item = 19, .holderClass = "pick19", .copyClass = "pick19Room", .size = 90},
+        {.item = 20, .holderClass = "pick20", .copyClass = "pick20Room", .size = 90},
+    };
+    return rows;
+}
+
+const kit::ScenePickUp& scenePickUp(int item) {
+    for (const kit::ScenePickUp& p : scenePickUps())
+        if (p.item == item) return p;
+    return scenePickUps().front();
+}
+
+void defineProps(LevelConfig& c, plat::Library& lib) {
+    for (const kit::ScenePickUp& p : scenePickUps())
+        kit::defineScenePickUp(lib, p);
+    definePickUp(lib, "_5rtsr_230", {.item = 5, .size = 110});
+    definePickUp(lib, "wreh_326", {.item = 21, .size = 90});
+
+    // The openers: one click on `mc` opens each for good.
+    struct Open {
+        const char* cls;
+        int n;
+        int last;
+        int reward; // 0: none
+        const char* caption;
+        const char* emoji;
+    };
+    const Open openers[] = {{"ed_382", 1, 16, 0, "Cupboard", "🚪"},
+                            {"Symbol2copy13_289", 2, 13, 11, "Drawer", "🗄️"},
+                            {"Symbol2copy15_297", 3, 13, 14, "Medicine box", "💊"}};
+    for (const Open& o : openers) {
+        OpenerSpec s = OpenerSpec::movefun(o.n, o.last);
+        if (o.reward) s.opening.rewards = {Reward::of(o.reward, 150, 190)};
+        s.look = {.w = 300, .h = 250, .caption = o.caption, .emoji = o.emoji, .openEmoji = "📭"};
+        defineOpener(lib, o.cls, s);
+    }
+
+    // The drop targets; the scale and the pin board show a lock's code once used.
+    codeNote(lib, "RedCode", "tjdy_copy_299", "RED LOCK");
+    codeNote(lib, "BlueCode", "tjdy_copy2_301", "BLUE LOCK");
+    codeNote(lib, "GoldCode", "reaj_232", "GOLD LOCK");
+    struct Target {
+        const char* cls;
+        const char* flag;
+        const char* hit;
+        const char* hitCaption;
+        int last;
+        int reward; // 0: none
+        const char* code;
+        const char* caption;
+        const char* emoji;
+        const char* openEmoji;
+    };
+    const Target targets[] = {
+        {"stjdy_212", "weight_hitted", "whit", "Weight here", 34, 0, "RedCode", "Scale", "⚖️", "⚖️"},
+        {"cyuhjkj_221", "nail_hitted", "nhit", "Pin hole", 45, 0, "BlueCode", "Pin board", "🪧", "🪧"},
+        {"rhswt_380", "knife_hitted", "khit", "Cut the ribbon", 69, 23, "", "Gift box", "🎁", "📭"},
+        {"Symbol29copy_306", "key_hitted1", "khit", "Keyhole", 30, 24, "", "Locked book", "📘", "📖"},
+    };
+    for (const Target& t : targets) {
+        std::string hitClass = std::string(t.cls) + ".hit";
+        defineDropArea(lib, hitClass, {.area = {0, 0, 160, 80}, .caption = t.hitCaption});
+        ReactClipSpec s{
+            .flag = t.flag,
+            .opening = {.frames = t.last},
+            .look = {.w = 420, .h = 300, .caption = t.caption, .emoji = t.emoji, .openEmoji = t.openEmoji},
+            .children = {{hitClass, t.hit, 1, 1, 130, 200}}};
+        if (t.reward) s.opening.rewards = {Reward::of(t.reward, 350, 220)};
+        if (*t.code) s.children.push_back({t.code, "code", t.last, t.last, 60, 160});
+        defineReactClip(lib, t.cls, s);
+    }
+
+    // The sticker board: any sticker takes the next free place; 300 ms after the
+    // fourth the board stands on its last frame, the gold lock's code on it.
+    const char* stickers[][2] = {{"vb_39", "13"}, {"edf_40", "12"}, {"uiu_41", "10"}, {"ttyy7i_42", "12"}};
+    std::vector<std::string> stickerClasses;
+    for (int k = 0; k < 4; ++k) {
+        defineReactClip(lib, stickers[k][0],
+                        place("stick_hitted" + std::to_string(k + 1), std::atoi(stickers[k][1]), "🏷️",
+                              "Place " + std::to_string(k + 1)));
+        stickerClasses.push_back(stickers[k][0]);
+    }
+    defineDropArea(lib, "StickerHit", {.area = {0, 0, 200, 100}});
+    addSlotSet(
+        c, lib, "sresrtkj_38",
+        {.scene = "zoom11",
+         .holder = "smc",
+         .hitPart = "shit",
+         .flagPrefix = "stick_hitted",
+         .count = 4,
+         .choice = PlaceChoice::NextFree,
+         .items = {"i2", "i4", "i7", "i23"},
+         .groupFlag = "allstick_hitted",
+         .completion = SetCompletion::StopLater,
+         .stopFrame = 2,
+         .partPrefix = "s",
+         .opening = {.frames = 2},
+         .look = {.w = 420, .h = 300, .caption = "Sticker board", .emoji = "🪧", .openEmoji = "🪧"},
+         .placeSize = 64,
+         .children = {{"StickerHit", "shit", 1, 1, 110, 20}, {"GoldCode", "code", 2, 2, 60, 20}},
+         .placeClasses = stickerClasses});
+
+    // The letter holder: each letter has its own place; 300 ms after the fourth it plays.
+    const char* letters[] = {"ewr_256", "ewaerhcopy_255", "_3ere3_258", "_2we_257"};
+    std::vector<std::string> letterClasses;
+    for (int k = 0; k < 4; ++k) {
+        std::string l(1, static_cast<char>('A' + k));
+        defineReactClip(lib, letters[k],
+                        place("alph_hitted" + std::to_string(k + 1), 11, "🔤", "Letter " + l));
+        letterClasses.push_back(letters[k]);
+    }
+    defineDropArea(lib, "LetterHit", {.area = {0, 0, 200, 100}});
+    addSlotSet(c, lib, "raeaertj_253",
+               {.scene = "zoom22",
+                .holder = "cmc",
+                .hitPart = "ahit",
+                .flagPrefix = "alph_hitted",
+                .count = 4,
+                .choice = PlaceChoice::Fixed,
+                .fixed = {{"i10"}, {"i12"}, {"i13"}, {"i15"}},
+                .groupFlag = "allalph_hitted",
+                .completion = SetCompletion::PlayLater,
+                .partPrefix = "a",
+                .opening = {.frames = 14, .rewards = {Reward::of(16, 360, 60)}},
+                .look = {.w = 420, .h = 300, .caption = "Letter holder", .emoji = "📮", .openEmoji = "📭"},
+                .placeSize = 64,
+                .children = {{"LetterHit", "ahit", 1, 1, 110, 20}},
+                .placeClasses = letterClasses});
+
+    // The coin board: each coin has its own place on frame 1; 300 ms after the
+    // sixth the board stops on frame 2, the six-tile swap; solved, it opens from
+    // frame 3 and offers the key on frame 15.
+    const char* coins[][2] = {{"jk_361", "12"},     {"ujk_358", "11"},  {"esdf_359", "12"},
+                              {"ffgvbv_360", "13"}, {"uyuj_363", "11"}, {"mnm__362", "12"}};
+    StagedClipSpec board;
+    board.stages = {
+        StageSpec{.frame = 1, .flag = "allcoin_hitted", .caption = "Six coin places", .emoji = ""},
+        StageSpec{.frame = 2, .flag = "puzzlesolved11", .caption = "Swap two tiles at a time", .emoji = ""}};
+    board.opening = {.frames = 15, .lockFrame = 3, .unlockFrame = 14, .rewards = {Reward::of(22, 480, 150)}};
+    board.look = {.w = 560, .h = 300, .caption = "Coin board", .emoji = "🪙", .openEmoji = "📭"};
+    defineDropArea(lib, "CoinHit", {.area = {0, 0, 220, 110}});
+    board.children = {{"CoinHit", "chit", 1, 1, 170, 30}};
+    for (int k = 0; k < 6; ++k) {
+        std::string n = std::to_string(k + 1);
+        defineReactClip(lib, coins[k][0],
+                        place("coin_hitted" + n, std::atoi(coins[k][1]), "🪙", "Coin " + n));
+        board.children.push_back({coins[k][0], "c" + n, 1, 1, 14 + k * 90.0, 170});
+    }
+    defineStagedClip(lib, "atjecopy_331", board);
+    addSlotSetRule(c, {.scene = "zoom29",
+                       .holder = "dmc",
+                       .hitPart = "chit",
+                       .flagPrefix = "coin_hitted",
+                       .count = 6,
+                       .choice = PlaceChoice::Fixed,
+                       .fixed = {{"i16"}, {"i18"}, {"i19"}, {"i20"}, {"i21"}, {"i25"}},
+                       .groupFlag = "allcoin_hitted",
+                       .completion = SetCompletion::StopLater,
+                       .stopFrame = 2,
+                       .partPrefix = "c"});
+    addTileSwap(lib, "atjecopy_331",
+                {.solvedFlag = "puzzlesolved11",
+                 .columns = 6,
+                 .start = {5, 4, 1, 2, 6, 3},
+                 .goal = {1, 2, 3, 4, 5, 6},
+                 .symbols = countingSymbols(6),
+                 .tile = 76,
+                 .gap = 12,
+                 .tilePrefix = "M",
+                 .onSolved =
+                     [](GameMc& g) {
+                         plat::ClipPtr b = g.find("dmc");
+                         if (plat::Clip* d = b.get())
+                             d->after(400, [d] {
+                                 if (FamilyClip* f = familyClip(d)) f->runOn();
+                             });
+                     }},
+                20, 110, 2);
+
+    // The two cups: the thermometer comes back after every dip; only the hot cup
+    // reads the thermo lock's code and sets its gate.
+    defineDropArea(lib, "CupHit", {.area = {0, 0, 160, 90}});
+    for (bool reads : {true, false}) {
+        StagedClipSpec cup;
+        cup.stages = {StageSpec{.frame = 1, .trigger = Trigger::Drop}};
+        cup.opening = {.frames = kCupLast,
+                       .unlockFrame = kCupGiveBack,
+                       .clueFlag = reads ? "clue_seen8a" : "",
+                       .rewind = true};
+        cup.look = {.w = 300, .h = 280, .draw = [reads](const plat::Clip& k, plat::Painter& p) {
+                        drawCup(k, p, reads);
+                    }};
+        cup.children = {{"CupHit", "thit", 1, 1, 70, 60}};
+        cup.onFrame = [](GameMc& g, plat::Clip&, int frame) {
+            if (frame == kCupGiveBack) giveToolBack(g, 14);
+        };
+        defineStagedClip(lib, reads ? "ydmut_64" : "ydmutcopy_66", cup);
+    }
+
+    // The way out: the key turns in the door, which sends the scene to the room,
+    // where the exit door plays on from "a2" and ends the level.
+    defineDropArea(lib, "DoorHit", {.area = {0, 0, 120, 80}, .caption = "Keyhole"});
+    defineReactClip(lib, "doorcopy_378",
+                    {.flag = "key_hitted2",
+                     .opening = {.frames = 24, .label = "a2", .goScene = "main3", .keepLock = true},
+                     .look = {.w = 300, .h = 360, .caption = "Door", .emoji = "🚪", .openEmoji = "🚪"},
+                     .children = {{"DoorHit", "khit", 1, 1, 90, 200}}});
+    defineExitClip(lib, "door_366",
+                   {.finalFlag = "key_hitted2",
+                    .trigger = Trigger::Code,
+                    .frames = 43,
+                    .lockFrame = 24,
+                    .replayOnEntry = true,
+                    .look = {.w = 220, .h = 260, .caption = "Way out", .emoji = "🚪", .openEmoji = "🌅"}});
+    lib.extend("door_366").labels[2] = "a2";
+}
+
+} // namespace level29

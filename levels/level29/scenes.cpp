@@ -1,0 +1,234 @@
+// Level 29's scene table: three rooms, 30 close-ups and five item close-ups, on
+// the frames the scene clip gives them.
+//
+// clang-format off
+// | frame | label  | kind | back  | holds (instance: class)                                   | ways in            |
+// |-------|--------|------|-------|-----------------------------------------------------------|--------------------|
+// | 1, 6, 12 | start, inst, game | pages (the frames between are blank)                    |                    |
+// | 13    | main1  | room | -     | doorways zoom1 zoom2 zoom3 zoom6 zoom10 zoom11 zoom13 zoom18 zoom20 zoom22 zoom26 zoom28; room pictures of 1, 3, 6, 19 (unwired); stores its label, not "saved" | arrows in main2, main3 |
+// | 14    | main2  | room | -     | doorways zoom4 zoom7 zoom9 zoom12 zoom14 zoom16 zoom19 zoom24 zoom27 zoom29; room picture of 20 (unwired) | arrows in main1, main3 |
+// | 15    | main3  | room | -     | doorways zoom5 zoom8 zoom15 zoom17 zoom21 zoom23 zoom25 zoom30; room picture of 9 (unwired); exit: door_366; records nothing | arrows in main1, main2; doorMc sends the scene here |
+// | 16    | zoom1  | C | main1 | the calendar: the box lock's code                               | main1 |
+// | 17    | zoom2  | C | main1 | wmc: stjdy_212, the scale (takes the Weight; the red lock's code) | main1 |
+// | 18    | zoom3  | C | main1 | pt1 Weight                                                      | main1 |
+// | 19    | zoom4  | C | main2 | lockMc: tjdy_copy_299, the red lock (weight_hitted; Sticker 2)  | main2 |
+// | 20    | zoom5  | C | main3 | nmc: cyuhjkj_221, the pin board (takes the Pin; the blue lock's code) | main3 |
+// | 21    | zoom6  | C | main1 | pt3 Pin                                                         | main1 |
+// | 22    | zoom7  | C | main2 | lockMc: tjdy_copy2_301, the blue lock (nail_hitted; Sticker 4)  | main2 |
+// | 23    | zoom8  | C | main3 | lockMc: arehrae_277, the green lock (clue_seen3; Sticker 7)     | main3 |
+// | 24    | zoom9  | C | main2 | lockMc: reaj_232, the gold lock (allstick_hitted; Key 8)        | main2 |
+// | 25    | zoom10 | C | main1 | pt6 Gift Box                                                    | main1 |
+// | 26    | zoom11 | C | main1 | smc: sresrtkj_38, the sticker board (full: the gold lock's code); the green lock's code (sets clue_seen3) | main1 |
+// | 27    | zoom12 | C | main2 | lockMc: rae_236, the five-dial lock (open1; uses 24; Alphabet 10) | main2 |
+// | 28    | zoom13 | C | main1 | opMc: ed_382, cupboard (open1)                                  | main1 |
+// | 29    | zoom14 | C | main2 | lockMc: rajae_51, the button panel (clue_seen6 at the showing; uses 11; Alphabet 12) | main2 |
+// | 30    | zoom15 | C | main3 | pt9 Book                                                        | main3 |
+// | 31    | zoom16 | C | main2 | lockMc: rjdrtr_67, the silver lock (clue_seen7; Alphabet 13)    | main2 |
+// | 32    | zoom17 | C | main3 | lockMc: atje_314, the thermo lock (clue_seen8a; uses 14; Alphabet 15) | main3 |
+// | 33    | zoom18 | C | main1 | opMc: Symbol2copy13_289, drawer (open2; Clue Paper 11)          | main1 |
+// | 34    | zoom19 | C | main2 | the silver lock's code (sets clue_seen7)                        | main2 |
+// | 35    | zoom20 | C | main1 | cup1: ydmut_64, the hot cup (reads the thermo lock's code, sets clue_seen8a); cup2: ydmutcopy_66 | main1 |
+// | 36    | zoom21 | C | main3 | lockMc: reaaerj_272, the purple lock (clue_seen10; Coin 18)     | main3 |
+// | 37    | zoom22 | C | main1 | cmc: raeaertj_253, the letter holder (Coin 16)                  | main1 |
+// | 38    | zoom23 | C | main3 | opMc: Symbol2copy15_297, medicine box (open3; Thermometer 14)   | main3 |
+// | 39    | zoom24 | C | main2 | _5rtsr_230: pt5 Knife                                           | main2 |
+// | 40    | zoom25 | C | main3 | pt17 Box (no room picture)                                      | main3 |
+// | 41    | zoom26 | C | main1 | the purple lock's code (sets clue_seen10)                       | main1 |
+// | 42    | zoom27 | C | main2 | wreh_326: pt21 Coin                                             | main2 |
+// | 43    | zoom28 | C | main1 | pt19 Coin                                                       | main1 |
+// | 44    | zoom29 | C | main2 | dmc: atjecopy_331, the coin board, then its tile swap (key 22); pt20 Coin | main2 |
+// | 45    | zoom30 | C | main3 | doorMc: doorcopy_378, the door (takes the key)                  | main3 |
+// | 46-53 | -      | blank: no way leads there                                                  |       |
+// | 54    | iner1  | I | -     | giftMc: rhswt_380, the Gift Box (6): takes the Knife (Sticker 23) | its slot |
+// | 55    | iner2  | I | -     | bookMc: Symbol29copy_306, the Book (9): takes the Key (Cigarette 24) | its slot |
+// | 56    | iner3  | I | -     | the Cigarette (24): the five-dial lock's code                   | its slot |
+// | 57    | iner4  | I | -     | the Clue Paper (11): the button panel's order (sets clue_seen6) | its slot |
+// | 58    | iner5  | I | -     | lockMc: box_377, the Box (17): the box lock (Coin 25)           | its slot |
+// | 59-60 | -      | blank                                                                       |       |
+// | 61    | end    | page |    | score, play again                                                |       |
+// clang-format on
+//
+// The five-dial lock and the button panel use up the Cigarette and the Clue
+// Paper; they stand in room close-ups, so their rewards are never inside the
+// item close-up of an item they take away.
+
+#include "levels/level29/level.h"
+
+namespace level29 {
+
+using namespace engine;
+using kit::Side;
+
+namespace {
+
+Prop centred(const char* cls, const char* name, double w, double h) {
+    return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
+}
+
+// One close-up on frame 15 + zoom: its room, its doorway, what stands in it.
+struct Spot {
+    int zoom;
+    const char* room;
+    const char* caption;
+    const char* emoji;
+    std::vector<Prop> props;
+    int pickUp = 0;        // the item found here (0: none)
+    const char* clue = ""; // the flag the close-up sets on every showing
+};
+
+const std::vector<Spot>& spots() {
+    static const std::vector<Spot> rows = {
+        {1, "main1", "Calendar", "📅", {centred("BoxClue", "note", 620, 170)}},
+        {2, "main1", "Scale", "⚖️", {centred("stjdy_212", "wmc", 420, 300)}},
+        {3, "main1", "Gym bench", "🏋️", {}, 1},
+        {4, "main2", "Red lock", "🔴", {centred("tjdy_copy_299", "lockMc", 424, 240)}},
+        {5, "main3", "Pin board", "🪧", {centred("cyuhjkj_221", "nmc", 420, 300)}},
+        {6, "main1", "Sewing box", "🧵", {}, 3},
+        {7, "main2", "Blue lock", "🔵", {centred("tjdy_copy2_301", "lockMc", 424, 240)}},
+        {8, "main3", "Green lock", "🟢", {centred("arehrae_277", "lockMc", 328, 240)}},
+        {9, "main2", "Gold lock", "🟡", {centred("reaj_232", "lockMc", 424, 240)}},
+        {10, "main1", "Shelf", "📚", {}, 6},
+        {11,
+         "main1",
+         "Sticker board",
+         "🪧",
+         {{"GreenClue", "note", 80, 160}, {"sresrtkj_38", "smc", 520, 140}},
+         0,
+         "clue_seen3"},
+        {12, "main2", "Five-dial lock", "🔐", {centred("rae_236", "lockMc", 520, 240)}},
+        {13, "main1", "Cupboard", "🚪", {centred("ed_382", "opMc", 300, 250)}},
+        {14, "main2", "Button panel", "🎛️", {centred("rajae_51", "lockMc", 380, 220)}},
+        {15, "main3", "Bookcase", "📚", {}, 9},
+        {16, "main2", "Silver lock", "⚪", {centred("rjdrtr_67", "lockMc", 424, 240)}},
+        {17, "main3", "Thermo lock", "🌡️", {centred("atje_314", "lockMc", 328, 240)}},
+        {18, "main1", "Drawer", "🗄️", {centred("Symbol2copy13_289", "opMc", 300, 250)}},
+        {19, "main2", "Wall note", "📝", {centred("SilverClue", "note", 380, 170)}, 0, "clue_seen7"},
+        {20,
+         "main1",
+         "Two cups",
+         "🥣",
+         {{"ydmut_64", "cup1", 160, 150}, {"ydmutcopy_66", "cup2", 620, 150}}},
+        {21, "main3", "Purple lock", "🟣", {centred("reaaerj_272", "lockMc", 424, 240)}},
+        {22, "main1", "Letter holder", "📮", {centred("raeaertj_253", "cmc", 420, 300)}},
+        {23, "main3", "Medicine box", "💊", {centred("Symbol2copy15_297", "opMc", 300, 250)}},
+        {24, "main2", "Kitchen table", "🍽️", {centred("_5rtsr_230", "", 110, 110)}},
+        {25, "main3", "Wardrobe", "🚪", {}, 17},
+        {26, "main1", "Poster", "🖼️", {centred("PurpleClue", "note", 380, 170)}, 0, "clue_seen10"},
+        {27, "main2", "Flower pot", "🪴", {centred("wreh_326", "", 90, 90)}},
+        {28, "main1", "Sofa", "🛋️", {}, 19},
+        {29,
+         "main2",
+         "Coin board",
+         "🪙",
+         {{"atjecopy_331", "dmc", 100, 170}, {"TileAim", "aim", 700, 420}},
+         20},
+        {30, "main3", "Door", "🚪", {centred("doorcopy_378", "doorMc", 300, 360)}},
+    };
+    return rows;
+}
+
+SceneEntry blank() {
+    return {.label = "", .kind = SceneKind::Page};
+}
+
+void blanksTo(std::vector<SceneEntry>& s, int lastFrame) {
+    while (static_cast<int>(s.size()) < lastFrame)
+        s.push_back(blank());
+}
+
+std::string zoom(int n) {
+    return "zoom" + std::to_string(n);
+}
+
+SceneEntry roomOf(const char* label, const char* caption, const char* left, const char* leftCaption,
+                  const char* right, const char* rightCaption) {
+    SceneEntry room = kit::room(label, caption);
+    std::vector<kit::Doorway> doors;
+    for (const Spot& s : spots())
+        if (std::string(s.room) == label) doors.push_back({zoom(s.zoom), s.caption, s.emoji});
+    kit::DoorwayGrid grid{.x = 40, .y = 70, .dx = 200, .dy = 215, .perRow = 5};
+    if (doors.size() > 10)
+        grid = {.x = 30,
+                .y = 60,
+                .dx = 170,
+                .dy = 200,
+                .perRow = 6,
+                .emojiDx = 30,
+                .emojiSize = 70,
+                .arrowDy = 80,
+                .w = 120,
+                .h = 50};
+    kit::addDoorways(room, doors, grid);
+    for (const Spot& s : spots())
+        if (std::string(s.room) == label && s.pickUp && !scenePickUp(s.pickUp).copyClass.empty())
+            kit::addRoomCopy(room, scenePickUp(s.pickUp), zoom(s.zoom));
+    room.hotspots.push_back(kit::arrow(left, Side::Left, leftCaption));
+    room.hotspots.push_back(kit::arrow(right, Side::Right, rightCaption));
+    return room;
+}
+
+SceneEntry closeUpOf(const Spot& s) {
+    SceneEntry e = kit::closeUp(zoom(s.zoom), s.caption, s.room);
+    e.props = s.props;
+    if (s.pickUp) {
+        bool beside = !s.props.empty();
+        kit::addPickUp(e, scenePickUp(s.pickUp), beside ? 780 : 480, beside ? 200 : 290);
+    }
+    if (*s.clue) addClueToScene(e, s.clue);
+    if (e.props.empty() && !s.pickUp) e.furniture = {{s.emoji, 440, 220, 180, "Nothing here"}};
+    return e;
+}
+
+} // namespace
+
+void addScenes(LevelConfig& c) {
+    std::vector<SceneEntry>& s = c.scenes;
+    s = {kit::page("start")};
+    blanksTo(s, 5);
+    s.push_back(kit::page("inst"));
+    blanksTo(s, 11);
+    s.push_back(kit::page("game"));
+
+    SceneEntry main1 = roomOf("main1", "Living room", "main3", "Hall", "main2", "Kitchen");
+    main1.writesSaved = false;
+    SceneEntry main2 = roomOf("main2", "Kitchen", "main1", "Living room", "main3", "Hall");
+    SceneEntry main3 = roomOf("main3", "Hall", "main2", "Kitchen", "main1", "Living room");
+    main3.records = false;
+    main3.writesSaved = false;
+    main3.props.push_back({"door_366", "exitMc", 800, 300});
+    s.insert(s.end(), {main1, main2, main3});
+    for (const Spot& z : spots())
+        s.push_back(closeUpOf(z));
+    blanksTo(s, 53);
+
+    // The item close-ups, frames 54 to 58.
+    addInerWindow(c, {.label = "iner1",
+                      .item = 6,
+                      .caption = "Gift Box",
+                      .props = {centred("rhswt_380", "giftMc", 420, 300)},
+                      .itemPicture = false});
+    addInerWindow(c, {.label = "iner2",
+                      .item = 9,
+                      .caption = "Book",
+                      .props = {centred("Symbol29copy_306", "bookMc", 420, 300)},
+                      .itemPicture = false});
+    addInerWindow(c, {.label = "iner3",
+                      .item = 24,
+                      .caption = "Cigarette",
+                      .props = {{"CigaretteCode", "note", 100, 200}}});
+    addInerWindow(c, {.label = "iner4",
+                      .item = 11,
+                      .caption = "Clue Paper",
+                      .props = {centred("PressOrder", "note", 640, 170)},
+                      .itemPicture = false,
+                      .script = [](GameMc& g) { g.setFlag("clue_seen6"); }});
+    addInerWindow(c, {.label = "iner5",
+                      .item = 17,
+                      .caption = "Box",
+                      .props = {centred("box_377", "lockMc", 712, 240)},
+                      .itemPicture = false});
+    blanksTo(s, 60);
+    s.push_back(kit::page("end"));
+}
+
+} // namespace level29
