@@ -37,12 +37,25 @@ void drawCup(const plat::Clip& c, plat::Painter& p, bool reads) {
     look::caption(p, 300, 280, reads ? "Hot cup" : "Warm cup");
 }
 
+// The coin board: its six places, then its tiles, then open on the key.
+void drawCoinBoard(const plat::Clip& c, plat::Painter& p) {
+    look::Decor d(p);
+    int f = c.currentFrame();
+    bool open = f == 15;
+    d.rect({0, 0, 560, 300}, open ? plat::Color::rgb(0x3E5B3A) : look::kWood, look::kWoodEdge, 4, 12);
+    if (f == 1) look::note(p, {0, 250, 560, 30}, "Each coin on its own number", 18, look::kWood);
+    if (f == 2) look::note(p, {0, 40, 560, 30}, "Swap two tiles at a time", 20, look::kWood);
+    if (f > 2) d.picture({210, 60, 140, 140}, open ? "📭" : "🗝️");
+    look::caption(p, 560, 300, open ? "Coin board: open" : "Coin board");
+}
+
 // A place on a holder: empty, or showing its piece once filled.
 ReactClipSpec place(const std::string& flag, int last, const std::string& emoji, const std::string& name) {
     return {.flag = flag,
             .opening = {.frames = last},
             .look = {.w = 64, .h = 84, .draw = [last, emoji, name](const plat::Clip& c, plat::Painter& p) {
                          look::Decor d(p);
+                         d.circle(32, 32, 33, plat::Color::rgb(0x1E140A), look::kWoodEdge, 2);
                          if (c.currentFrame() > 1) {
                              double s = c.currentFrame() >= last ? 52 : 34;
                              d.picture({32 - s / 2, 32 - s / 2, s, s}, emoji);
@@ -209,11 +222,10 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     const char* coins[][2] = {{"jk_361", "12"},     {"ujk_358", "11"},  {"esdf_359", "12"},
                               {"ffgvbv_360", "13"}, {"uyuj_363", "11"}, {"mnm__362", "12"}};
     StagedClipSpec board;
-    board.stages = {
-        StageSpec{.frame = 1, .flag = "allcoin_hitted", .caption = "Six coin places", .emoji = ""},
-        StageSpec{.frame = 2, .flag = "puzzlesolved11", .caption = "Swap two tiles at a time", .emoji = ""}};
+    board.stages = {StageSpec{.frame = 1, .flag = "allcoin_hitted"},
+                    StageSpec{.frame = 2, .flag = "puzzlesolved11"}};
     board.opening = {.frames = 15, .lockFrame = 3, .unlockFrame = 14, .rewards = {Reward::of(22, 480, 150)}};
-    board.look = {.w = 560, .h = 300, .caption = "Coin board", .emoji = "🪙", .openEmoji = "📭"};
+    board.look = {.w = 560, .h = 300, .draw = drawCoinBoard};
     defineDropArea(lib, "CoinHit", {.area = {0, 0, 220, 110}});
     board.children = {{"CoinHit", "chit", 1, 1, 170, 30}};
     for (int k = 0; k < 6; ++k) {
@@ -276,11 +288,12 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     // The way out: the key turns in the door, which sends the scene to the room,
     // where the exit door plays on from "a2" and ends the level.
     defineDropArea(lib, "DoorHit", {.area = {0, 0, 120, 80}, .caption = "Keyhole"});
-    defineReactClip(lib, "doorcopy_378",
-                    {.flag = "key_hitted2",
-                     .opening = {.frames = 24, .label = "a2", .goScene = "main3", .keepLock = true},
-                     .look = {.w = 300, .h = 360, .caption = "Door", .emoji = "🚪", .openEmoji = "🚪"},
-                     .children = {{"DoorHit", "khit", 1, 1, 90, 200}}});
+    defineReactClip(
+        lib, "doorcopy_378",
+        {.flag = "key_hitted2",
+         .opening = {.frames = 24, .label = "a2", .holdLock = true, .goScene = "main3", .keepLock = true},
+         .look = {.w = 300, .h = 360, .caption = "Door", .emoji = "🚪", .openEmoji = "🚪"},
+         .children = {{"DoorHit", "khit", 1, 1, 90, 200}}});
     defineExitClip(lib, "door_366",
                    {.finalFlag = "key_hitted2",
                     .trigger = Trigger::Code,

@@ -215,7 +215,8 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner3",
                       .item = 24,
                       .caption = "Cigarette",
-                      .props = {{"CigaretteCode", "note", 100, 200}}});
+                      .props = {centred("CigaretteCode", "note", 460, 170)},
+                      .itemPicture = false});
     addInerWindow(c, {.label = "iner4",
                       .item = 11,
                       .caption = "Clue Paper",
