@@ -72,4 +72,17 @@ void defineToolTarget(plat::Library& lib, const std::string& className, ToolTarg
     defineStagedClip(lib, className, std::move(s));
 }
 
+void defineToolDip(plat::Library& lib, const std::string& className, ToolDipSpec def) {
+    int back = def.giveBackFrame > 0 ? def.giveBackFrame : def.frames - 1;
+    StagedClipSpec s;
+    s.stages = {StageSpec{.frame = 1, .trigger = Trigger::Drop}};
+    s.opening = {.frames = def.frames, .unlockFrame = back, .clueFlag = def.clueFlag, .rewind = true};
+    s.look = std::move(def.look);
+    s.children = std::move(def.children);
+    s.onFrame = [back, tool = def.tool](GameMc& g, plat::Clip&, int frame) {
+        if (frame == back) giveToolBack(g, tool);
+    };
+    defineStagedClip(lib, className, std::move(s));
+}
+
 } // namespace engine

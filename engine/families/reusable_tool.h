@@ -54,4 +54,21 @@ struct ToolTargetSpec {
 
 void defineToolTarget(plat::Library& lib, const std::string& className, ToolTargetSpec def);
 
+// A target the tool is used on again and again, each use a whole run (a pot the
+// tool reads, a cup it measures). Its drop rule keeps the tool (DropEffect::Keep)
+// and plays it from frame 2, which takes the input lock; `giveBackFrame` gives
+// the input back and shows the tool again (only while the strip holds it); the
+// last frame sets `clueFlag`, if any, and rewinds to frame 1, ready again. It
+// has no end state of its own: every showing starts at frame 1.
+struct ToolDipSpec {
+    int tool = 1;
+    int frames = 20;       // the last frame
+    int giveBackFrame = 0; // 0: the one before the last
+    std::string clueFlag;
+    Look look;
+    std::vector<plat::Placement> children;
+};
+
+void defineToolDip(plat::Library& lib, const std::string& className, ToolDipSpec def);
+
 } // namespace engine

@@ -120,15 +120,12 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
 
     // The pot, the magnifier's target again and again (no flag of its own).
     defineDropArea(lib, "PotHit", {.area = {0, 0, 200, 90}, .caption = "Look here"});
-    StagedClipSpec pot;
-    pot.stages = {StageSpec{.frame = 1, .trigger = Trigger::Drop}};
-    pot.opening = {.frames = kPotLast, .unlockFrame = kPotGiveBack, .rewind = true};
-    pot.look = {.w = 420, .h = 300, .draw = drawPot};
-    pot.children = {{"PotHit", "mhit", 1, 1, 110, 110}};
-    pot.onFrame = [](GameMc& g, plat::Clip&, int frame) {
-        if (frame == kPotGiveBack) giveToolBack(g, 8);
-    };
-    defineStagedClip(lib, "Symbol48_258", pot);
+    defineToolDip(lib, "Symbol48_258",
+                  {.tool = 8,
+                   .frames = kPotLast,
+                   .giveBackFrame = kPotGiveBack,
+                   .look = {.w = 420, .h = 300, .draw = drawPot},
+                   .children = {{"PotHit", "mhit", 1, 1, 110, 110}}});
 
     // The box, which the blade cuts open.
     defineDropArea(lib, "BoxHit", {.area = {0, 0, 220, 90}, .caption = "Tape"});

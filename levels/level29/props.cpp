@@ -268,22 +268,17 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     // The two cups: the thermometer comes back after every dip; only the hot cup
     // reads the thermo lock's code and sets its gate.
     defineDropArea(lib, "CupHit", {.area = {0, 0, 160, 90}});
-    for (bool reads : {true, false}) {
-        StagedClipSpec cup;
-        cup.stages = {StageSpec{.frame = 1, .trigger = Trigger::Drop}};
-        cup.opening = {.frames = kCupLast,
-                       .unlockFrame = kCupGiveBack,
-                       .clueFlag = reads ? "clue_seen8a" : "",
-                       .rewind = true};
-        cup.look = {.w = 300, .h = 280, .draw = [reads](const plat::Clip& k, plat::Painter& p) {
-                        drawCup(k, p, reads);
-                    }};
-        cup.children = {{"CupHit", "thit", 1, 1, 70, 60}};
-        cup.onFrame = [](GameMc& g, plat::Clip&, int frame) {
-            if (frame == kCupGiveBack) giveToolBack(g, 14);
-        };
-        defineStagedClip(lib, reads ? "ydmut_64" : "ydmutcopy_66", cup);
-    }
+    for (bool reads : {true, false})
+        defineToolDip(
+            lib, reads ? "ydmut_64" : "ydmutcopy_66",
+            {.tool = 14,
+             .frames = kCupLast,
+             .giveBackFrame = kCupGiveBack,
+             .clueFlag = reads ? "clue_seen8a" : "",
+             .look = {.w = 300,
+                      .h = 280,
+                      .draw = [reads](const plat::Clip& k, plat::Painter& p) { drawCup(k, p, reads); }},
+             .children = {{"CupHit", "thit", 1, 1, 70, 60}}});
 
     // The way out: the key turns in the door, which sends the scene to the room,
     // where the exit door plays on from "a2" and ends the level.

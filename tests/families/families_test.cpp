@@ -331,6 +331,36 @@ TEST(ReactClip, ALastFrameThatLeadsOnKeepsTheLockForTheExitThatEndsTheLevel) {
     EXPECT_FALSE(p.data().locked());
 }
 
+TEST(ToolDip, EveryUseRunsLockedGivesTheToolBackOnItsFrameAndRewinds) {
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"read"});
+        defineToolDip(lib, "Pot", {.tool = 1, .frames = 8, .giveBackFrame = 6, .clueFlag = "read"});
+        addCloseUp(c, "zoom1", {{"Pot", "pot", 300, 200}});
+        DropRuleSpec use{.scene = "zoom1", .items = {"i1"}, .target = "pot", .effect = DropEffect::Keep};
+        c.drops.push_back(dropRule(use));
+    });
+    p.put(1, 1);
+    p.go("zoom1");
+    for (int use = 0; use < 2; ++use) {
+        p.dragSlotOnto(1, "pot", {40, 40});
+        EXPECT_FALSE(p.g().slotShown(1)) << "use " << use;
+        EXPECT_TRUE(p.g().placed[1]) << "kept while in use";
+        EXPECT_TRUE(p.data().locked());
+        p.wait(42 * 4 + 10); // frame 6
+        EXPECT_TRUE(p.g().slotShown(1)) << "back on its frame";
+        EXPECT_FALSE(p.data().locked());
+        p.wait(100);
+        EXPECT_EQ(p.family("pot")->currentFrame(), 1) << "ready again";
+        EXPECT_TRUE(p.stored("read"));
+    }
+    // A tool used up meanwhile never comes back as an empty slot.
+    p.dragSlotOnto(1, "pot", {40, 40});
+    p.g().visiblefalse(1);
+    p.wait(500);
+    EXPECT_FALSE(p.g().slotShown(1));
+    EXPECT_FALSE(p.g().placed[1]);
+}
+
 TEST(ExitClip, ALaterLockFrameLeavesInputFreeUntilItAndTheEndUnlocks) {
     Play p([&](LevelConfig& c, plat::Library& lib) {
         declare(c, {"final"});
