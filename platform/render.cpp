@@ -804,6 +804,7 @@ struct Renderer::Impl {
     }
 
     void drawPicture(const Shape& s, const Matrix& m, double alpha) {
+        if (s.text.empty()) return; // no pictogram: nothing to show, not a missing font
         PictureLayout l = layoutPicture(s, m);
         if (!l.entry) {
             plainBox(s, m, alpha);

@@ -203,7 +203,7 @@ void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& clas
                 .hit = false;
         double e = std::min(lk.w, lk.h - size - 40);
         if (e > 16) p.picture({(lk.w - e) / 2, 6, e, e}, fc->atEnd() ? lk.openEmoji : lk.emoji).hit = false;
-        look::caption(p, lk.w, lk.h, lk.caption);
+        look::caption(p, lk.w, lk.h, lk.captionFor(fc->atEnd()));
     };
     s.onFrame = [shared](GameMc& g, Clip& c, int) { showPlaces(g, c, *shared); };
     // A set whose later test never came (its scene was left) completes on its next

@@ -53,6 +53,9 @@ void caption(plat::Painter& p, double w, double h, const std::string& text) {
 
 namespace {
 
+// The click tag of a click stage.
+constexpr double kTagW = 120, kTagH = 44;
+
 void drawStaged(const StagedClipSpec& def, const Clip& c, plat::Painter& p) {
     const Look& lk = def.look;
     const auto* fc = dynamic_cast<const FamilyClip*>(&c);
@@ -95,7 +98,7 @@ void drawStaged(const StagedClipSpec& def, const Clip& c, plat::Painter& p) {
                      1.5)
                 .hit = false;
         }
-    std::string text = lk.caption;
+    std::string text = lk.captionFor(done);
     if (!told.empty()) text = text.empty() ? told : text + ": " + told;
     look::caption(p, lk.w, lk.h, text);
 }
@@ -332,12 +335,15 @@ void defineStagedClip(plat::Library& lib, const std::string& className, StagedCl
             std::string partClass = className + "." + st.part + std::to_string(i + 1);
             plat::ClipClass& part = lib.define(partClass);
             part.draw = [caption = st.caption, emoji = st.emoji](const Clip&, plat::Painter& p) {
-                p.rect({0, 0, 120, 44}, Color::rgb(0xF5C451), Color::rgb(0x6B4F2A), 3, 10);
-                p.text({0, 0, 120, 44}, caption.empty() ? "Open" : caption, 18, Color::rgb(0x2A1A0A)).hit =
-                    false;
+                p.rect({0, 0, kTagW, kTagH}, Color::rgb(0xF5C451), Color::rgb(0x6B4F2A), 3, 10);
+                p.text({0, 0, kTagW, kTagH}, caption.empty() ? "Open" : caption, 18, Color::rgb(0x2A1A0A))
+                    .hit = false;
             };
-            cls.children.push_back(
-                {partClass, st.part, st.frame, st.keepHandler ? def.opening.frames : st.frame, 30, 30});
+            // The tag stands beneath the prop, under its caption line, so that it never
+            // hides the picture of what it opens.
+            cls.children.push_back({partClass, st.part, st.frame,
+                                    st.keepHandler ? def.opening.frames : st.frame, (def.look.w - kTagW) / 2,
+                                    def.look.h + 30});
         }
         placeRewards(lib, cls, className + ".offer" + std::to_string(i + 1) + ".", st.offers, st.frame,
                      st.frame);

@@ -105,6 +105,12 @@ struct Look {
     std::string emoji = "📦";     // the closed state (a stop with no emoji of its own)
     std::string openEmoji = "✨"; // the end state
     plat::DrawFn draw;           // replaces the family's drawing
+    std::string openCaption;     // the caption of the end state; empty: `caption` stays
+
+    // The caption for the state shown (`done`: the end state).
+    const std::string& captionFor(bool done) const {
+        return done && !openCaption.empty() ? openCaption : caption;
+    }
 };
 
 struct StagedClipSpec {

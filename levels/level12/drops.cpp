@@ -94,7 +94,8 @@ void addDrops(LevelConfig& c, plat::Library& lib) {
     definePlace(lib, "HYU_196", "sign_hitted1", 13, c);
     definePlace(lib, "_____195", "sign_hitted2", 8, c);
     definePlace(lib, "ERFE_197", "sign_hitted3", 15, c);
-    defineDropArea(lib, "BoardHit", {.area = {0, 0, 420, 120}, .caption = "lay the pieces here"});
+    // The drop area stands above the places, so its words never lie under a piece.
+    defineDropArea(lib, "BoardHit", {.area = {0, 0, 420, 110}, .caption = "lay the pieces here"});
     addSlotSet(c, lib, "Symbol32_193",
                {.scene = "zoom22",
                 .holder = "signMc",
@@ -105,28 +106,39 @@ void addDrops(LevelConfig& c, plat::Library& lib) {
                 .fixed = {{"i13"}, {"i8"}, {"i15"}},
                 .groupFlag = "allsigns_hitted",
                 .opening = {.frames = 9, .rewards = {Reward::of(16, 330, 150)}},
-                .look = {.w = 480, .h = 300, .caption = "Sign board: ♠ ♣ ♥", .emoji = "", .openEmoji = ""},
-                .children = {{"BoardHit", "shit", 1, 1, 30, 150}},
+                .look = {.w = 480,
+                         .h = 300,
+                         .caption = "Sign board: ♠ ♣ ♥",
+                         .emoji = "",
+                         .openEmoji = "",
+                         .openCaption = "Sign board: complete"},
+                .placeSize = 80,
+                .children = {{"BoardHit", "shit", 1, 1, 30, 50}},
                 .placeClasses = {"HYU_196", "_____195", "ERFE_197"}});
 
     definePlace(lib, "lkj_95", "symbol_hitted1", 2, c);
     definePlace(lib, "fdf_96", "symbol_hitted2", 3, c);
     definePlace(lib, "tt_97", "symbol_hitted3", 5, c);
     definePlace(lib, "htu_94", "symbol_hitted4", 6, c);
-    addSlotSet(
-        c, lib, "Symbol7_92",
-        {.scene = "zoom8",
-         .holder = "symbolMc",
-         .hitPart = "shit",
-         .flagPrefix = "symbol_hitted",
-         .count = 4,
-         .choice = PlaceChoice::Fixed,
-         .fixed = {{"i2"}, {"i3"}, {"i5"}, {"i6"}},
-         .groupFlag = "allsymbols_hitted",
-         .opening = {.frames = 7, .rewards = {Reward::of(7, 380, 150)}},
-         .look = {.w = 520, .h = 300, .caption = "Symbol board: ☀ 🌙 ⭐ ☁", .emoji = "", .openEmoji = ""},
-         .children = {{"BoardHit", "shit", 1, 1, 30, 150}},
-         .placeClasses = {"lkj_95", "fdf_96", "tt_97", "htu_94"}});
+    addSlotSet(c, lib, "Symbol7_92",
+               {.scene = "zoom8",
+                .holder = "symbolMc",
+                .hitPart = "shit",
+                .flagPrefix = "symbol_hitted",
+                .count = 4,
+                .choice = PlaceChoice::Fixed,
+                .fixed = {{"i2"}, {"i3"}, {"i5"}, {"i6"}},
+                .groupFlag = "allsymbols_hitted",
+                .opening = {.frames = 7, .rewards = {Reward::of(7, 380, 150)}},
+                .look = {.w = 520,
+                         .h = 300,
+                         .caption = "Symbol board: sun, moon, star, cloud",
+                         .emoji = "",
+                         .openEmoji = "",
+                         .openCaption = "Symbol board: complete"},
+                .placeSize = 80,
+                .children = {{"BoardHit", "shit", 1, 1, 30, 50}},
+                .placeClasses = {"lkj_95", "fdf_96", "tt_97", "htu_94"}});
 }
 
 } // namespace level12

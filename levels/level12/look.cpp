@@ -10,15 +10,18 @@ using plat::Clip;
 
 namespace {
 
-// A note on paper with a title and a line of large text.
+// A note on paper with a title and a line of large text; an emblem (the one
+// its lock wears) stands as a picture at the title's left.
 void defineNote(plat::Library& lib, const std::string& className, std::string title,
-                std::function<std::string()> text, double w = 300, double h = 190) {
+                std::function<std::string()> text, double w = 300, double h = 190, std::string emblem = {}) {
     plat::ClipClass& cls = lib.define(className);
     cls.init = [](Clip& k) { k.mouseEnabled = false; };
-    cls.draw = [title, text, w, h](const Clip&, plat::Painter& p) {
+    cls.draw = [title, text, w, h, emblem](const Clip&, plat::Painter& p) {
         look::Decor d(p);
         d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 4, 8);
-        d.text({0, 12, w, 30}, title, 22, look::kDark, plat::Align::Center, true);
+        double left = emblem.empty() ? 0 : 40;
+        if (!emblem.empty()) d.picture({8, 10, 32, 32}, emblem);
+        d.text({left, 12, w - left, 30}, title, 22, look::kDark, plat::Align::Center, true);
         d.text({0, 60, w, h - 80}, text(), 44, look::kDark, plat::Align::Center, true);
     };
 }
@@ -47,7 +50,8 @@ void defineLook(plat::Library& lib) {
     defineNote(lib, "Clue2Note", "♣ Poster", [] { return oneDial("GDCLDF_190", {1}); });
     defineNote(lib, "Clue3Note", "♣ Map", [] { return oneDial("GDCLDF_190", {2, 3}); });
     // The handle lock's calendar.
-    defineNote(lib, "CalendarNote", "📅 Calendar", [] { return whole("Symbol23_270"); });
+    defineNote(
+        lib, "CalendarNote", "Calendar", [] { return whole("Symbol23_270"); }, 300, 190, "📅");
     // The clue papers in the strip: the sun lock and the spade lock.
     defineNote(
         lib, "Paper1Note", "☀ Sun lock", [] { return whole("Symbol4_87"); }, 340, 220);
@@ -55,7 +59,7 @@ void defineLook(plat::Library& lib) {
         lib, "Paper2Note", "♠ Spade lock", [] { return whole("Symbol21_268"); }, 340, 220);
     // The painted plant: the flower lock's code on its petals.
     defineNote(
-        lib, "PlantCode", "🌺 Flower lock", [] { return whole("Symbol10_261"); }, 180, 150);
+        lib, "PlantCode", "Flower lock", [] { return whole("Symbol10_261"); }, 180, 150, "🪴");
 
     // The whole paper: the signs of the tile swap in their order.
     plat::ClipClass& order = lib.define("TileOrder");

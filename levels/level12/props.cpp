@@ -67,19 +67,24 @@ void defineProps(plat::Library& lib) {
 
     // ---- reactions of the drop rules
     ReactClipSpec wall{.flag = "stick_hitted"};
-    wall.opening = {.frames = 10, .rewards = {reward(5, 40, 60)}};
+    wall.opening = {.frames = 10, .rewards = {reward(5, 70, 70)}};
     wall.look = {.w = 360,
                  .h = 220,
                  .caption = "A loose brick: prise it with a stick",
                  .emoji = "🧱",
-                 .openEmoji = "🕳️"};
+                 .openEmoji = "🕳️",
+                 .openCaption = "The brick is out: a hole behind it"};
     wall.children = {area(lib, "bgvb_76", "shit", "a stick", 1, 1, 190, 50)};
     defineReactClip(lib, "bgvb_76", wall);
 
     ReactClipSpec pillow{.flag = "mirror_hitted"};
-    pillow.opening = {.frames = 12, .rewards = {reward(12, 40, 60)}};
-    pillow.look = {
-        .w = 360, .h = 220, .caption = "A sewn pillow: cut it open", .emoji = "🛏️", .openEmoji = "🪶"};
+    pillow.opening = {.frames = 12, .rewards = {reward(12, 70, 70)}};
+    pillow.look = {.w = 360,
+                   .h = 220,
+                   .caption = "A sewn pillow: cut it open",
+                   .emoji = "🛏️",
+                   .openEmoji = "🪶",
+                   .openCaption = "The pillow is cut open"};
     pillow.children = {area(lib, "Symbol13_264", "mhit", "something sharp", 1, 1, 190, 50)};
     defineReactClip(lib, "Symbol13_264", pillow);
 
@@ -90,7 +95,8 @@ void defineProps(plat::Library& lib) {
                    .h = 240,
                    .caption = "Half a paper: its other half is missing",
                    .emoji = "🗞️",
-                   .openEmoji = ""};
+                   .openEmoji = "",
+                   .openCaption = "The two halves laid together"};
     scroll.children = {area(lib, "TRTRY_288", "phit", "the other half", 1, 1, 260, 60),
                        {"TileOrder", "order", 9, 9, 20, 40}};
     defineReactClip(lib, "TRTRY_288", scroll);
@@ -104,19 +110,25 @@ void defineProps(plat::Library& lib) {
     door.onFrame = [](GameMc& g, Clip&, int frame) {
         if (frame == 12) g.playsound("dooropen");
     };
-    door.look = {.w = 300, .h = 320, .caption = "The study door: locked", .emoji = "🚪", .openEmoji = "🚪"};
+    door.look = {.w = 300,
+                 .h = 320,
+                 .caption = "The study door: locked",
+                 .emoji = "🚪",
+                 .openEmoji = "🚪",
+                 .openCaption = "The study door: open"};
     door.children = {area(lib, "dooj_280", "khit", "a key", 1, 1, 75, 90),
-                     {"ToStudy", "main2", 18, 18, 75, 120}};
+                     {"ToStudy", "main2", 18, 18, 75, 236}};
     defineStagedClip(lib, "dooj_280", door);
 
     // The same door seen from the hall: nothing plays it, it shows what the key did.
     StagedClipSpec hallDoor;
     hallDoor.stages = {{.frame = 1, .flag = "key_hitted1"}};
     hallDoor.opening = {.frames = 18};
-    hallDoor.look = {.w = 220, .h = 300, .caption = "Study door", .emoji = "🚪", .openEmoji = "🚪"};
+    // Its ways stand above and below the door's picture, never on it.
+    hallDoor.look = {.w = 180, .h = 300, .caption = "Study door", .emoji = "🚪", .openEmoji = "🚪"};
     hallDoor.children = {area(lib, "doojcopy_84", "khit", "", 1, 1, 300, 0, 1, 1),
-                         {"ToDoor", "zoom9", 1, 18, 35, 60},
-                         {"ToStudy", "main2", 18, 18, 35, 150}};
+                         {"ToDoor", "zoom9", 1, 18, 15, 15},
+                         {"ToStudy", "main2", 18, 18, 15, 205}};
     defineStagedClip(lib, "doojcopy_84", hallDoor);
 
     // ---- the plant: a click opens its pot, the brush paints it, and it shows a code
@@ -134,9 +146,15 @@ void defineProps(plat::Library& lib) {
                      .caption = "Faded flowers: paint them",
                      .emoji = "🥀"}};
     plant.opening = {.frames = 35};
-    plant.look = {.w = 400, .h = 240, .caption = "Plant", .emoji = "🪴", .openEmoji = "🌺"};
-    plant.children = {area(lib, "Symbol9_187", "bhit", "a brush", 9, 9, 230, 60),
-                      {"PlantCode", "code", 35, 35, 200, 60}};
+    // The painted plant's code stands beside its flowers.
+    plant.look = {.w = 500,
+                  .h = 240,
+                  .caption = "Plant",
+                  .emoji = "🪴",
+                  .openEmoji = "🌺",
+                  .openCaption = "Plant: painted, a code beside its flowers"};
+    plant.children = {area(lib, "Symbol9_187", "bhit", "a brush", 9, 9, 280, 60),
+                      {"PlantCode", "code", 35, 35, 312, 50}};
     defineStagedClip(lib, "Symbol9_187", plant);
 
     // ---- the drawer: the handle goes in, then a pull opens it
@@ -157,9 +175,13 @@ void defineProps(plat::Library& lib) {
                       .handler = "movefun6",
                       .caption = "Pull",
                       .emoji = "🗄️"}};
-    drawer.opening = {.frames = 10, .rewards = {reward(15, 200, 70)}};
-    drawer.look = {
-        .w = 380, .h = 220, .caption = "Drawer without a handle", .emoji = "🗄️", .openEmoji = "🗃️"};
+    drawer.opening = {.frames = 10, .rewards = {reward(15, 320, 110)}};
+    drawer.look = {.w = 380,
+                   .h = 220,
+                   .caption = "Drawer",
+                   .emoji = "🗄️",
+                   .openEmoji = "🗃️",
+                   .openCaption = "Drawer: pulled open"};
     drawer.children = {{"gfghj_274", "hmc", 1, 2, 250, 30},
                        area(lib, "Symbol25_273", "hhit", "a handle", 1, 1, 220, 110, 150, 90)};
     defineStagedClip(lib, "Symbol25_273", drawer);

@@ -111,7 +111,7 @@ void addScenes(LevelConfig& c) {
     for (auto [item, doorway] :
          std::vector<std::pair<int, const char*>>{{3, "zoom4"}, {4, "zoom6"}, {9, "zoom7"}})
         kit::addRoomCopy(main1, scenePickUp(item), doorway);
-    main1.props.push_back({"doojcopy_84", "hallDoor", 850, 300});
+    main1.props.push_back({"doojcopy_84", "hallDoor", 866, 290});
     main1.ways = {{.prop = "hallDoor", .child = "zoom9"},
                   {.prop = "hallDoor", .child = "main2", .flags = {"key_hitted1"}}};
 
@@ -166,7 +166,7 @@ void addScenes(LevelConfig& c) {
             clueScene("zoom10", "Painting", "main2", "Clue1Note", "clue1"),
             clueScene("zoom11", "Poster", "main2", "Clue2Note", "clue2"),
             pickUpScene("zoom12", "Easel", "main3", 10, "🎨"),
-            closeUp("zoom13", "Plant", "main2", {centred("Symbol9_187", "plantMc", 400, 240)}),
+            closeUp("zoom13", "Plant", "main2", {centred("Symbol9_187", "plantMc", 500, 240)}),
             closeUp("zoom14", "Club lock", "main3", {centred("GDCLDF_190", "lock2", 360, 200)}),
             clueScene("zoom15", "Map", "main3", "Clue3Note", "clue3"),
             pairScene("zoom16", "Spade lock", "main2", {"Symbol2copy2_286", "op5"},

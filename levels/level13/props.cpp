@@ -23,8 +23,11 @@ struct Shown {
 };
 using StateFn = std::function<Shown(const GameMc&, const FamilyClip&)>;
 
-plat::DrawFn drawTarget(std::string title, StateFn state, double w = kW, double h = kH) {
-    return [title, state, w, h](const Clip& c, plat::Painter& p) {
+// A target's look: a card of w by h with its title, the state's picture and words.
+// The size is the card's, so the family's click tags stand beneath it.
+Look targetLook(std::string title, StateFn state, double w = kW, double h = kH) {
+    Look lk{.w = w, .h = h};
+    lk.draw = [title, state, w, h](const Clip& c, plat::Painter& p) {
         const auto& fc = static_cast<const FamilyClip&>(c);
         const GameMc* g = gameOf(const_cast<Clip&>(c));
         if (!g) return;
@@ -36,6 +39,7 @@ plat::DrawFn drawTarget(std::string title, StateFn state, double w = kW, double 
             p.rect({10, h - 8, (w - 20) * f, 5}, look::kGold).hit = false;
         }
     };
+    return lk;
 }
 
 // A drop area of a target, with what it waits for written under it.
@@ -73,7 +77,7 @@ void defineStagedTargets(plat::Library& lib) {
     pmc2.children = {area(lib, "hnghk_372", "khit", "a knife", 1, 32),
                      area(lib, "hnghk_372", "chit", "camphor", 33, 39),
                      area(lib, "hnghk_372", "mhit", "a match", 40, 43)};
-    pmc2.look.draw = drawTarget(
+    pmc2.look = targetLook(
         "Dotted pumpkin",
         [](const GameMc&, const FamilyClip& c) -> Shown {
             int f = c.currentFrame();
@@ -93,7 +97,7 @@ void defineStagedTargets(plat::Library& lib) {
     cup.stages = {drop(1, "", "orgsugar_hitted"), drop(4, "a2", "spoon_hitted")};
     cup.opening = {.frames = 88, .label = "a3", .rewards = {reward(26)}};
     cup.children = {area(lib, "vbbght_355", "shit", "sugar, then a spoon", 1, 87)};
-    cup.look.draw = drawTarget("Cup of milk", [](const GameMc&, const FamilyClip& c) -> Shown {
+    cup.look = targetLook("Cup of milk", [](const GameMc&, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
         if (c.atEnd()) return {"🍼", "Sweet milk, stirred"};
         if (f == 1) return {"🥛", "Plain milk. The ants carried off the sweet sugar."};
@@ -108,7 +112,7 @@ void defineStagedTargets(plat::Library& lib) {
                    click(13, "a3", "open8", "movefun8", "Turn"), drop(21, "a4", "readyfeather_hitted")};
     book.opening = {.frames = 72};
     book.children = {area(lib, "sprite9copy2_379", "fhit", "a pen", 21, 21)};
-    book.look.draw = drawTarget("Book", [](const GameMc&, const FamilyClip& c) -> Shown {
+    book.look = targetLook("Book", [](const GameMc&, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
         if (c.atEnd()) return {"📖", "Signed: the lock beside it is free"};
         if (f == 1) return {"📕", "A closed book."};
@@ -122,7 +126,12 @@ void defineStagedTargets(plat::Library& lib) {
     // ---- the ants: the plain sugar, a click, then the sweet sugar they leave
     StagedClipSpec ants;
     ants.stages = {drop(1, "", "sugar_hitted"), click(5, "a2", "open9", "movefun9", "Shoo")};
-    ants.opening = {.frames = 76, .rewards = {reward(4)}};
+    // Taking the sugar takes its trail too.
+    Reward sugar = reward(4);
+    sugar.pickUp.onTaken = [](GameMc& g) {
+        if (plat::ClipPtr cc = g.find("antMc.cc")) cc->visible = false;
+    };
+    ants.opening = {.frames = 76, .rewards = {sugar}};
     // The trail of crumbs shows with the sugar and goes with it.
     plat::ClipClass& crumbs = lib.define("rh_324.cc");
     crumbs.draw = [](const Clip& c, plat::Painter& p) {
@@ -133,7 +142,7 @@ void defineStagedTargets(plat::Library& lib) {
     };
     crumbs.init = [](Clip& k) { k.mouseEnabled = false; };
     ants.children = {area(lib, "rh_324", "shit", "sugar", 1, 4), {"rh_324.cc", "cc", 76, 76, 150, 200}};
-    ants.look.draw = drawTarget("Ant hill", [](const GameMc&, const FamilyClip& c) -> Shown {
+    ants.look = targetLook("Ant hill", [](const GameMc&, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
         if (c.atEnd()) return {"🐜", "The ants left a sweeter sugar behind"};
         if (f == 1) return {"🐜", "Hungry ants. They would love some sugar."};
@@ -188,7 +197,7 @@ void defineReactions(plat::Library& lib) {
     ReactClipSpec blood{.flag = "feather_hitted"};
     blood.opening = {.frames = 40, .rewards = {reward(28)}};
     blood.children = {area(lib, "bfgghy_351", "fhit", "a feather", 1, 1)};
-    blood.look.draw = drawTarget("Red stain", [](const GameMc&, const FamilyClip& c) -> Shown {
+    blood.look = targetLook("Red stain", [](const GameMc&, const FamilyClip& c) -> Shown {
         if (c.atEnd()) return {"🩸", "The quill is inked"};
         if (c.currentFrame() > 1) return {"🪶", "Dipping..."};
         return {"🩸", "Fresh red ink. A feather could soak it up."};
@@ -198,7 +207,7 @@ void defineReactions(plat::Library& lib) {
     ReactClipSpec cat{.flag = "readycup_hitted"};
     cat.opening = {.frames = 58};
     cat.children = {area(lib, "bgbgjh_253", "chit", "sweet milk", 1, 1, {230, 60, 200, 150})};
-    cat.look.draw = drawTarget(
+    cat.look = targetLook(
         "Cat",
         [](const GameMc&, const FamilyClip& c) -> Shown {
             if (c.atEnd()) return {"😸", "Fed and purring: it lets you reach its collar"};
@@ -211,7 +220,7 @@ void defineReactions(plat::Library& lib) {
     ReactClipSpec box{.flag = "crowbar_hitted"};
     box.opening = {.frames = 26, .rewards = {reward(7)}};
     box.children = {area(lib, "fgrg_334", "chit", "a crowbar", 1, 1)};
-    box.look.draw = drawTarget("Nailed box", [](const GameMc&, const FamilyClip& c) -> Shown {
+    box.look = targetLook("Nailed box", [](const GameMc&, const FamilyClip& c) -> Shown {
         if (c.atEnd()) return {"📦", "Prised open: a hammer inside"};
         if (c.currentFrame() > 1) return {"🪛", "Prising..."};
         return {"📦", "Nailed shut. Prise it with something."};
@@ -221,7 +230,7 @@ void defineReactions(plat::Library& lib) {
     ReactClipSpec rod{.flag = "cuttingplier_hitted"};
     rod.opening = {.frames = 19, .rewards = {reward(27)}};
     rod.children = {area(lib, "hnjhjhk_358", "chit", "a plier", 1, 1)};
-    rod.look.draw = drawTarget("Iron rod", [](const GameMc&, const FamilyClip& c) -> Shown {
+    rod.look = targetLook("Iron rod", [](const GameMc&, const FamilyClip& c) -> Shown {
         if (c.atEnd()) return {"🪛", "Bent and cut: a crowbar"};
         if (c.currentFrame() > 1) return {"✂️", "Cutting..."};
         return {"🦯", "A long rod. Cut it to a crowbar."};
@@ -282,12 +291,12 @@ void defineExit(plat::Library& lib) {
     ReactClipSpec door{.flag = "finalkey_hitted"};
     door.opening = {.frames = 23, .lockFrame = 2, .holdLock = true, .goScene = "main1", .keepLock = true};
     door.children = {area(lib, "bfbcopy_353", "khit", "a key", 1, 1)};
-    door.look.draw = drawTarget(
+    door.look = targetLook(
         "Door",
         [](const GameMc&, const FamilyClip& c) -> Shown {
             if (c.atEnd()) return {"🚪", "Unlocked"};
             if (c.currentFrame() > 1) return {"🗝️", "The key turns..."};
-            return {"🚪", "Locked. A keyhole shaped like a diamond."};
+            return {"🚪", "Locked. Its keyhole wants a key."};
         },
         kW, 360);
     defineReactClip(lib, "bfbcopy_353", door);

@@ -211,11 +211,13 @@ void addScenes(LevelConfig& c) {
                       .item = 2,
                       .caption = "Milk",
                       .props = {{"vbbght_355", "cupMc", 302, 140}},
+                      .itemPicture = false,
                       .rehide = rehide({"i2"}, 0)});
     addInerWindow(c, {.label = "iner2",
                       .item = 6,
                       .caption = "Iron Rod",
                       .props = {{"hnjhjhk_358", "cmc", 302, 140}},
+                      .itemPicture = false,
                       .rehide = rehide({"i6"}, 1)});
     InerWindowSpec skulls{.label = "iner3",
                           .item = 8,

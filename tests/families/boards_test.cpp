@@ -505,6 +505,73 @@ TEST(ExitClip, AHeldExitKeepsInputOffWhenAnotherClipGivesItsLockBackDuringTheRun
     }
 }
 
+// ---------------------------------------------------------------- tileSwap
+
+// Three tiles on frame 1 of a staged box: exchanging the first two solves it,
+// and the box's opening follows the solve.
+Play swapLevel(bool secondClickClears) {
+    return Play([secondClickClears](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"swapped"});
+        StagedClipSpec box;
+        box.stages = {{.frame = 1, .flag = "swapped"}};
+        box.opening = {.frames = 6,
+                       .rewards = {{.pickUp = {.item = 5, .flag = "star_taken"}, .x = 20, .y = 20}}};
+        box.look = {.w = 360, .h = 160, .emoji = ""};
+        defineStagedClip(lib, "Box", box);
+        addTileSwap(lib, "Box",
+                    {.solvedFlag = "swapped",
+                     .columns = 3,
+                     .start = {2, 1, 3},
+                     .goal = {1, 2, 3},
+                     .symbols = {"A", "B", "C"},
+                     .tilePrefix = "t",
+                     .secondClickClears = secondClickClears,
+                     .onSolved =
+                         [](GameMc& g) {
+                             if (plat::ClipPtr b = g.find("box")) b->gotoAndPlay(2);
+                         }},
+                    20, 20);
+        addCloseUp(c, "zoom1", {{"Box", "box", 300, 100}});
+    });
+}
+
+TEST(TileSwap, PressingTheLitTileAgainDropsTheChoiceAndOnlySecondClickClearsPutsItsLightOut) {
+    for (bool clears : {false, true}) {
+        SCOPED_TRACE(clears ? "secondClickClears" : "the light stays");
+        Play p = swapLevel(clears);
+        p.go("zoom1");
+        ASSERT_TRUE(p.tap("box.t1"));
+        EXPECT_TRUE(p.at("box.t1")->glow.has_value());
+        ASSERT_TRUE(p.tap("box.t1"));
+        EXPECT_EQ(p.at("box.t1")->glow.has_value(), !clears);
+        ASSERT_TRUE(p.tap("box.t3"));
+        EXPECT_EQ(frameOf(p, "box.t1"), 2) << "the dropped choice exchanges nothing";
+        EXPECT_EQ(frameOf(p, "box.t3"), 3);
+        EXPECT_TRUE(p.at("box.t3")->glow.has_value()) << "the next press is a first pick";
+    }
+}
+
+TEST(TileSwap, OnAStagedClipTheSolveIsCheckedAfterThePauseAndTheOpeningFollows) {
+    Play p = swapLevel(true);
+    p.go("zoom1");
+    ASSERT_TRUE(p.tap("box.t1"));
+    ASSERT_TRUE(p.tap("box.t2"));
+    EXPECT_EQ(frameOf(p, "box.t1"), 1) << "exchanged at once";
+    EXPECT_EQ(frameOf(p, "box.t2"), 2);
+    EXPECT_FALSE(p.flag("swapped")) << "the goal waits for the pause";
+    p.tap("box.t3");
+    EXPECT_FALSE(p.at("box.t3")->glow.has_value()) << "no pick during the pause";
+    p.wait(250);
+    EXPECT_TRUE(p.stored("swapped"));
+    p.wait(1000);
+    EXPECT_EQ(frameOf(p, "box"), 6);
+    EXPECT_TRUE(p.at("box.pt5")) << "the open box offers its reward";
+    EXPECT_FALSE(p.at("box.t1")) << "the tiles belong to frame 1";
+    p.go("main1");
+    p.go("zoom1");
+    EXPECT_EQ(frameOf(p, "box"), 6) << "shown solved, it stands open";
+}
+
 // ---------------------------------------------------------------- slideTiles
 
 // Two rows of two, tiles standing on the board itself, the blank (frame 4) in

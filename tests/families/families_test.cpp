@@ -107,6 +107,22 @@ TEST(Opener, ThePartTakesClicksOnTheClosedFrameOnlyUnlessTheHandlerStays) {
     }
 }
 
+TEST(Opener, ItsTagStandsBeneathTheLookSoItNeverHidesThePicture) {
+    Play p([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"open1"});
+        OpenerSpec s = OpenerSpec::movefun(1);
+        s.look = {.w = 320, .h = 200, .caption = "Small box", .emoji = "📦"};
+        defineOpener(lib, "Box", s);
+        addCloseUp(c, "zoom1", {{"Box", "box", 300, 100}});
+    });
+    p.go("zoom1");
+    plat::Rect tag = p.at("box.mc")->stageBounds();
+    EXPECT_GE(tag.y, 100 + 200) << "below the panel the picture stands in";
+    EXPECT_NEAR(tag.x + tag.w / 2, 300 + 160, 1) << "centred under it";
+    ASSERT_TRUE(p.tap("box.mc"));
+    EXPECT_TRUE(p.flag("open1"));
+}
+
 TEST(Opener, MultiClickStagesStoreEachStageAndAShowingWalksToTheFirstOpenOne) {
     Play p([&](LevelConfig& c, plat::Library& lib) {
         declare(c, {"open8", "open9", "open10"});

@@ -125,4 +125,34 @@ TEST(SkullRoom, TheBoardsFillThePlacesInDropOrderAndTheDialsShow300MsAfterTheThi
     EXPECT_TRUE(t.at("boardMc.N16"));
 }
 
+TEST(SkullRoom, TheAntsShowTheirSugarAndItsTrailTogetherAndTakingOneTakesBoth) {
+    Room t;
+    t.put(1, 1);
+    t.g().go("zoom4");
+    t.dragItemOnto(1, "antMc.shit");
+    t.wait(1000);
+    EXPECT_TRUE(t.stored("sugar_hitted"));
+    EXPECT_EQ(t.frameOf("antMc"), 5) << "the ants wait for a click at \"a2\"";
+    EXPECT_FALSE(t.at("antMc.pt4")) << "no reward before the click";
+    ASSERT_TRUE(t.tap("antMc.mc"));
+    EXPECT_TRUE(t.stored("open9"));
+    t.wait(4000);
+    ASSERT_EQ(t.frameOf("antMc"), 76);
+    EXPECT_TRUE(t.at("antMc.pt4")->visible);
+    EXPECT_TRUE(t.at("antMc.cc")->visible) << "the trail shows with the sugar";
+    ASSERT_TRUE(t.tap("antMc.pt4"));
+    t.wait(1000);
+    EXPECT_TRUE(t.flag("orgsugar_taken"));
+    EXPECT_NE(t.root->slotHolding(4), nullptr);
+    EXPECT_FALSE(t.at("antMc.pt4")->visible);
+    EXPECT_FALSE(t.at("antMc.cc")->visible) << "and goes with it";
+
+    // Shown again, both stay hidden.
+    t.g().go("main3");
+    t.g().go("zoom4");
+    EXPECT_EQ(t.frameOf("antMc"), 76);
+    EXPECT_FALSE(t.at("antMc.pt4")->visible);
+    EXPECT_FALSE(t.at("antMc.cc")->visible);
+}
+
 } // namespace

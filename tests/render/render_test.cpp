@@ -352,6 +352,15 @@ TEST_F(RenderTest, EmojiPictureIsDrawnInColourInsideItsBox) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(RenderTest, APictureWithNoPictogramDrawsNothing) {
+    // A look with no picture (a board whose pieces are its picture) must not
+    // show the grey box that stands in for a missing font.
+    Rect box{200, 200, 120, 120};
+    add([=](const Clip&, Painter& p) { p.picture(box, ""); });
+    Picture pic = shot();
+    EXPECT_EQ(inkIn(pic, {150, 150, 220, 220}).count, 0);
+}
+
 // ---------------------------------------------------------------- clip rects
 
 TEST_F(RenderTest, ClipRectCutsTheClipAndWhatItHoldsButNotWhatIsDragged) {
