@@ -195,6 +195,18 @@ void defineHolders(plat::Library& lib) {
     definePlace(lib, "xcvcv_106.button", "🔘");
     addPlaces(buttons, "xcvcv_106.button", "socket",
               {{40, 80}, {120, 80}, {190, 80}, {270, 80}, {340, 80}, {420, 80}});
+    // Under each pair of holes, the colours of the two buttons it takes.
+    const char* const pairColours[][2] = {{"🔴", "🟠"}, {"🟡", "🟢"}, {"🔵", "🟣"}};
+    for (int k = 0; k < 3; ++k) {
+        std::string cls = "xcvcv_106.pair" + std::to_string(k + 1);
+        std::string first = pairColours[k][0], second = pairColours[k][1];
+        lib.define(cls).draw = [first, second](const Clip&, plat::Painter& p) {
+            look::Decor d(p);
+            d.picture({0, 0, 26, 26}, first);
+            d.picture({30, 0, 26, 26}, second);
+        };
+        buttons.children.push_back({cls, "", 1, 1, 84 + 150.0 * k, 152});
+    }
     buttons.children.push_back({"xcvcv_106.puz1", "puz1", 2, 2, 120, 50});
     buttons.look = {.w = 520, .h = 300};
     buttons.look.draw = drawHolder(

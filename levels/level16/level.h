@@ -4,6 +4,7 @@
 #include "engine/level.h"
 
 #include <string>
+#include <vector>
 
 namespace level16 {
 
@@ -26,6 +27,8 @@ void defineLook(plat::Library& lib);
 engine::Reward reward16(int item);
 
 const engine::CycleDialSpec& dialLock(const std::string& className);
+// The plain pick-ups with their room copies (puzzles.cpp).
+const std::vector<engine::kit::ScenePickUp>& scenePickUps();
 // The thirty presses of the button panel, as button numbers (puzzles.cpp).
 const std::vector<int>& panelOrder();
 

@@ -212,16 +212,30 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
         defineOpener(lib, o.cls, s);
     }
 
-    // The plain pick-ups: the item lying in its close-up.
-    const std::pair<const char*, int> pickUps[] = {
-        {"Symbol23copy2_74", 1},   {"Symbol3copy_49", 6},      {"Symbol5copy_146", 7},
-        {"Symbol4copy_50", 8},     {"Symbol1copy16_122", 9},   {"Symbol2copy4_104", 10},
-        {"Symbol16copy6_51", 11},  {"Symbol13copy2_75", 12},   {"Symbol15copy_105", 13},
-        {"Symbol14copy2_147", 14}, {"Symbol18copy4_53", 19},   {"Symbol18copy6_77", 20},
-        {"Symbol18copy8_125", 21}, {"Symbol18copy10_126", 22}, {"Symbol19copy2_76", 24},
-        {"Symbol22copy3_123", 25}, {"ZDasdsacopy5_52", 35},    {"ZDasdsacopy6_124", 38}};
-    for (const auto& [cls, item] : pickUps)
-        definePickUp(lib, cls, {.item = item, .handler = "takeFun", .size = 96});
+    // The plain pick-ups: the item lying in its close-up, and its picture in the room.
+    for (const kit::ScenePickUp& p : scenePickUps())
+        kit::defineScenePickUp(lib, p);
+}
+
+const std::vector<kit::ScenePickUp>& scenePickUps() {
+    static const std::vector<kit::ScenePickUp> rows = [] {
+        const std::pair<const char*, int> pickUps[] = {
+            {"Symbol23copy2_74", 1},   {"Symbol3copy_49", 6},      {"Symbol5copy_146", 7},
+            {"Symbol4copy_50", 8},     {"Symbol1copy16_122", 9},   {"Symbol2copy4_104", 10},
+            {"Symbol16copy6_51", 11},  {"Symbol13copy2_75", 12},   {"Symbol15copy_105", 13},
+            {"Symbol14copy2_147", 14}, {"Symbol18copy4_53", 19},   {"Symbol18copy6_77", 20},
+            {"Symbol18copy8_125", 21}, {"Symbol18copy10_126", 22}, {"Symbol19copy2_76", 24},
+            {"Symbol22copy3_123", 25}, {"ZDasdsacopy5_52", 35},    {"ZDasdsacopy6_124", 38}};
+        std::vector<kit::ScenePickUp> out;
+        for (const auto& [cls, item] : pickUps)
+            out.push_back({.item = item,
+                           .holderClass = cls,
+                           .copyClass = std::string(cls) + "Room",
+                           .size = 96,
+                           .handler = "takeFun"});
+        return out;
+    }();
+    return rows;
 }
 
 } // namespace level16

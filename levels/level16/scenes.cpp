@@ -4,7 +4,7 @@
 // | frame | label  | kind | back  | holds (instance: class)                                  |
 // |-------|--------|------|-------|----------------------------------------------------------|
 // | 1, 11, 21 | start, inst, game | pages (the frames between are blank)                 |
-// | 22-26 | main1..main5 | room | - | a doorway into each close-up of the room; arrows to the rooms beside it; main1 stores its label but not "saved" |
+// | 22-26 | main1..main5 | room | - | a doorway into each close-up of the room, with a view of the pick-up behind it (unwired); arrows to the rooms beside it; main1 stores its label but not "saved" |
 // | 39    | zoom1  | C    | main2 | pick1: Symbol23copy2_74 (Stick 1)                        |
 // | 40    | zoom2  | C    | main4 | sanim: Symbol2_106 (takes the Stick; Bird face 2)        |
 // | 41-45 | zoom3..zoom7 | C | main1, main5, main1, main4, main3 | pick6..pick10: the five flowers (6-10) |
@@ -153,17 +153,24 @@ void addScenes(LevelConfig& c) {
         std::vector<kit::Doorway> doors;
         for (const CloseUpRow& z : kCloseUps)
             if (room.label == z.back) doors.push_back({"zoom" + std::to_string(z.zoom), z.caption, z.emoji});
+        // Up to eleven doorways in two rows of six, clear of the header, the
+        // panel's edges and the arrows along the foot.
         kit::addDoorways(room, doors,
-                         {.x = 30,
-                          .y = 60,
-                          .dx = 160,
-                          .dy = 150,
+                         {.x = 50,
+                          .y = 100,
+                          .dx = 165,
+                          .dy = 190,
                           .perRow = 6,
                           .emojiDx = 30,
                           .emojiSize = 60,
-                          .arrowDy = 66,
+                          .arrowDy = 80,
                           .w = 120,
                           .h = 48});
+        // The pick-ups' pictures beside the doorways they are found behind.
+        for (const CloseUpRow& z : kCloseUps)
+            for (const kit::ScenePickUp& p : scenePickUps())
+                if (room.label == z.back && p.holderClass == z.cls)
+                    kit::addRoomCopy(room, p, "zoom" + std::to_string(z.zoom));
         if (r > 1)
             room.hotspots.push_back(kit::arrow("main" + std::to_string(r - 1), Side::Left, names[r - 2]));
         if (r < 5) room.hotspots.push_back(kit::arrow("main" + std::to_string(r + 1), Side::Right, names[r]));
@@ -184,9 +191,13 @@ void addScenes(LevelConfig& c) {
             e.props = {{z.inst, z.inst, 140, 110}};
             addClueToScene(e, z.clue);
         } else {
-            double x = std::string(z.inst).starts_with("pick") ? 520
-                       : std::string(z.inst) == "lockMc"       ? 70
-                                                               : 330;
+            // The dial locks and the boards are wide: they stand near the left so
+            // that they end inside the close-up.
+            const std::string inst = z.inst;
+            bool board = std::string(z.cls) == "Symbol17_59" || std::string(z.cls) == "Symbol19_85" ||
+                         std::string(z.cls) == "Symbol15copy4_148" ||
+                         std::string(z.cls) == "Symbol15copy_120";
+            double x = inst.starts_with("pick") ? 520 : inst == "lockMc" ? 70 : board ? 162 : 330;
             e.props = {{z.cls, z.inst, x, 200}};
         }
         s.push_back(e);
