@@ -21,4 +21,5 @@ set(ESCAPE_FAMILY_SOURCES
   families/slide_tiles.cpp
   families/timed_stop.cpp
   families/clue_keypad.cpp
+  families/text_entry.cpp
 )

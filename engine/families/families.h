@@ -20,3 +20,4 @@
 #include "engine/families/slide_tiles.h"
 #include "engine/families/slot_set.h"
 #include "engine/families/staged_clip.h"
+#include "engine/families/text_entry.h"

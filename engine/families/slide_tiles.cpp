@@ -39,7 +39,8 @@ struct Board : std::enable_shared_from_this<Board> {
         plat::Stage* st = t->stage();
         if (!st) return;
         Clip* b = tiles[static_cast<size_t>(blank)];
-        t->glow = plat::Glow{.color = plat::Color::rgb(0xFFFFFF), .alpha = 1, .blurX = 10, .blurY = 10};
+        double blur = def->glowBlur;
+        t->glow = plat::Glow{.color = plat::Color::rgb(0xFFFFFF), .alpha = 1, .blurX = blur, .blurY = blur};
         moving = true;
         holder->mouseChildren = false;
         glidesDone = 0;
@@ -47,12 +48,15 @@ struct Board : std::enable_shared_from_this<Board> {
         auto done = [self = shared_from_this(), cell, blank = static_cast<size_t>(blank)] {
             self->glideEnded(cell, blank);
         };
-        st->tween(*b, {.x = ht.x, .y = ht.y, .ms = def->glideMs, .onComplete = done});
+        if (def->pairGlide)
+            st->tween(*b, {.x = ht.x, .y = ht.y, .ms = def->glideMs, .onComplete = done});
+        else
+            t->raiseToTop();
         st->tween(*t, {.x = hb.x, .y = hb.y, .ms = def->glideMs, .onComplete = done});
     }
 
     void glideEnded(size_t cell, size_t blank) {
-        if (++glidesDone < 2) return;
+        if (++glidesDone < (def->pairGlide ? 2 : 1)) return;
         glidesDone = 0;
         ClipPtr keep = board.lock();
         if (!keep) return;
@@ -63,25 +67,47 @@ struct Board : std::enable_shared_from_this<Board> {
         int moved = t->currentFrame();
         b->gotoAndStop(moved);
         t->gotoAndStop(def->blankFrame);
-        t->glow.reset();
-        b->glow.reset();
-        moving = false;
-        holder->mouseChildren = true;
+        auto settle = [self = shared_from_this(), t, b] {
+            t->glow.reset();
+            b->glow.reset();
+            self->moving = false;
+            self->holder->mouseChildren = true;
+        };
+        if (def->settleMs <= 0) {
+            settle();
+            check(*keep);
+            return;
+        }
         check(*keep);
+        keep->after(def->settleMs, settle);
     }
 
     void check(Clip& c) {
         for (size_t i = 0; i < tiles.size(); ++i)
             if (i < def->goal.size() && def->goal[i] != 0 && tiles[i]->currentFrame() != def->goal[i]) return;
+        GameMc* g = gameOf(c);
+        if (!g) return;
+        for (const std::string& gate : def->gates)
+            if (!g->flag(gate)) return;
         for (Clip* t : tiles) {
             t->buttonMode = false;
             t->off(plat::EventType::Click, "puz1fun2");
         }
-        GameMc* g = gameOf(c);
-        if (!g) return;
         g->setFlag(def->solvedFlag);
         if (def->onSolved) def->onSolved(*g);
-        if (FamilyClip* fc = familyClip(&c)) fc->runOn();
+        FamilyClip* fc = familyClip(&c);
+        if (!fc) return;
+        auto next = [fc, scene = def->solvedScene] {
+            if (scene.empty()) {
+                fc->runOn();
+            } else if (GameMc* game = gameOf(*fc)) {
+                game->go(scene);
+            }
+        };
+        if (def->solveDelayMs > 0)
+            fc->after(def->solveDelayMs, next);
+        else
+            next();
     }
 };
 

@@ -11,6 +11,11 @@
 // board starts again from the start table; a board shown with its flag set
 // goes to its last frame. A move cut short by leaving the scene dies with the
 // board: it never completes and never touches the level's input.
+// The one-tile form: only the clicked tile glides, raised above the others,
+// onto the blank's place; the goal test runs as it lands, and the board's input,
+// the glow and the selection come back a moment later. The goal may also need
+// gate flags, read at the test, and the closing run may wait a delay of the
+// board's own after the solve, or be replaced by a move of the scene clip.
 
 #include "engine/families/staged_clip.h"
 
@@ -26,6 +31,14 @@ struct SlideTilesSpec {
     std::vector<std::vector<int>> neighbours; // cell K's neighbour cells, in table order
     int blankFrame = 7;
     double glideMs = 500;
+    bool pairGlide = true;  // false: only the moving tile glides (raised above the others)
+    double glowBlur = 10;   // the moving tile's white glow
+    double settleMs = 0;    // >0: the goal test runs as the move lands; input and glow come back this later
+    std::vector<std::string> gates; // flags the goal also needs, read at the test
+    double solveDelayMs = 0;        // the closing run starts this long after the solve
+    // Set: instead of the closing run, the scene clip goes here (after solveDelayMs);
+    // the solved board stays dead where it stands until its scene is left.
+    std::string solvedScene;
     std::vector<std::string> symbols; // frame f shows symbols[f - 1] ("" for the blank)
     double tile = 80;
     // Runs on the solve, after the flag is stored and before the closing run (items used up).

@@ -633,3 +633,71 @@ TEST(SlideTiles, AMoveCutShortByLeavingNeverLandsAndTheNextShowingStartsAfresh) 
 }
 
 } // namespace
+
+namespace {
+
+// The one-tile form on the same two-by-two board: only the clicked tile glides
+// (0.2 s) onto the blank, the goal also needs the flag "seen", and 400 ms after
+// the solve the scene clip goes to main2 instead of a closing run.
+Play oneTileLevel() {
+    return Play([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"slid", "seen"});
+        SlideTilesSpec s;
+        s.solvedFlag = "slid";
+        s.holder = "";
+        s.tilePrefix = "t";
+        s.cells = {{0, 0}, {90, 0}, {0, 90}, {90, 90}};
+        s.start = {1, 2, 4, 3};
+        s.goal = {1, 2, 3, 4};
+        s.neighbours = {{2, 3}, {1, 4}, {1, 4}, {2, 3}};
+        s.blankFrame = 4;
+        s.symbols = {"A", "B", "C", ""};
+        s.glideMs = 200;
+        s.pairGlide = false;
+        s.glowBlur = 5;
+        s.settleMs = 10;
+        s.gates = {"seen"};
+        s.solveDelayMs = 400;
+        s.solvedScene = "main2";
+        s.opening = {.frames = 2, .lock = false};
+        defineSlideTiles(lib, "Slide", s);
+        addCloseUp(c, "zoom1", {{"Slide", "board", 300, 100}});
+    });
+}
+
+} // namespace
+
+TEST(SlideTiles, OneTileFormGlidesOnlyTheClickedTileAndTestsTheGoalBeforeTheBoardTakesClicksAgain) {
+    Play p = oneTileLevel();
+    p.go("zoom1");
+    plat::Point blankHome{p.at("board.t3")->x, p.at("board.t3")->y};
+    ASSERT_TRUE(p.tap("board.t4"));
+    p.wait(100);
+    EXPECT_EQ(p.at("board.t3")->x, blankHome.x) << "the blank stays where it is";
+    EXPECT_NE(p.at("board.t4")->x, 90) << "the clicked tile is on its way";
+    ASSERT_TRUE(p.at("board.t4")->glow);
+    EXPECT_EQ(p.at("board.t4")->glow->blurX, 5);
+    EXPECT_FALSE(p.at("board")->mouseChildren) << "the board takes no clicks during the move";
+    EXPECT_FALSE(p.g().data().locked()) << "the rest of the scene stays live";
+    p.wait(105);
+    EXPECT_EQ(frameOf(p, "board.t3"), 3);
+    EXPECT_EQ(frameOf(p, "board.t4"), 4);
+    EXPECT_FALSE(p.flag("slid")) << "the goal without the gate solves nothing";
+    p.wait(20);
+    EXPECT_TRUE(p.at("board")->mouseChildren);
+    EXPECT_FALSE(p.at("board.t4")->glow);
+
+    // With the gate, the landing move solves before the board takes clicks again.
+    p.set({"seen"});
+    p.go("main1");
+    p.go("zoom1");
+    EXPECT_EQ(frameOf(p, "board.t3"), 4) << "a new showing starts from the start table";
+    ASSERT_TRUE(p.tap("board.t4"));
+    p.wait(202);
+    EXPECT_TRUE(p.stored("slid"));
+    EXPECT_FALSE(p.at("board")->mouseChildren);
+    p.wait(300);
+    EXPECT_EQ(p.g().currentLabel(), "zoom1") << "the scene waits its delay";
+    p.wait(120);
+    EXPECT_EQ(p.g().currentLabel(), "main2");
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Level 19, the railway room: what its files share.
+
+#include "engine/level.h"
+
+#include <string>
+#include <vector>
+
+namespace level19 {
+
+// Builds the whole level (level.cpp).
+void makeLevel(engine::LevelConfig& c, plat::Library& lib);
+
+// The level's tables and options (state.cpp).
+void addState(engine::LevelConfig& c);
+// The scene table (scenes.cpp).
+void addScenes(engine::LevelConfig& c);
+// The drop rules of the single targets, in the order the release handler tries them (drops.cpp);
+// the boards add theirs after them (puzzles.cpp).
+void addDrops(engine::LevelConfig& c);
+// The locks, the keypad, the slide, the boards and targets (puzzles.cpp).
+void definePuzzles(engine::LevelConfig& c, plat::Library& lib);
+// The train, the gate, the car, the drive-away and the end (ending.cpp).
+void defineEnding(plat::Library& lib);
+// The level's own pictures: clues, messages, the state clips (look.cpp).
+void defineLook(plat::Library& lib);
+
+// The seven dial locks by instance name (lock1, lock2, ...), as their clues show them.
+const engine::CycleDialSpec& dialLock(const std::string& name);
+// The keypad's answer, as its clue shows it.
+const std::string& keypadAnswer();
+// The slide board's goal frame for each tile, as its clue shows it, and its pictures.
+const std::vector<int>& slideGoal();
+const std::vector<std::string>& slideSymbols();
+
+// The pick-ups found in close-ups, with their room pictures (puzzles.cpp).
+const std::vector<engine::kit::ScenePickUp>& scenePickUps();
+const engine::kit::ScenePickUp& scenePickUp(int item);
+
+namespace look = engine::art;
+
+} // namespace level19

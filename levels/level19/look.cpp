@@ -1,0 +1,81 @@
+// Level 19's own pictures: the clues of the locks, the keypad and the slide,
+// and the keypad's state as its room shows it.
+
+#include "levels/level19/level.h"
+
+namespace level19 {
+
+using namespace engine;
+using plat::Clip;
+
+namespace {
+
+// A paper clue with a heading and a lock's answer as dial faces.
+void defineDialClue(plat::Library& lib, const std::string& cls, std::string heading, std::string lock) {
+    plat::ClipClass& k = lib.define(cls);
+    k.init = [](Clip& c) { c.mouseEnabled = false; };
+    k.draw = [heading = std::move(heading), lock = std::move(lock)](const Clip&, plat::Painter& p) {
+        const CycleDialSpec& spec = dialLock(lock);
+        double w = 100 + 80.0 * static_cast<double>(spec.answer.size());
+        look::Decor d(p);
+        d.rect({0, 0, w, 170}, look::kPaper, look::kPaperEdge, 4, 10);
+        d.text({0, 12, w, 30}, heading, 22, look::kDark, plat::Align::Center, true);
+        look::answerDials(p, spec, 90, 105, 32, 80);
+    };
+}
+
+} // namespace
+
+void defineLook(plat::Library& lib) {
+    defineDialClue(lib, "clueLock1", "Signal box code", "lock1");
+    defineDialClue(lib, "clueLock2", "Ticket office code", "lock2");
+    defineDialClue(lib, "clueLock4", "Lamp room code", "lock4");
+    defineDialClue(lib, "clueLock9", "Mobile code", "lock9");
+    defineDialClue(lib, "clueLock8", "Suitcase code", "lock8");
+    defineDialClue(lib, "boardClueA", "Red lock", "lock6");
+    defineDialClue(lib, "boardClueB", "Blue lock", "lock7");
+
+    // The donor card: the blood group the keypad wants.
+    plat::ClipClass& card = lib.define("bloodCard");
+    card.init = [](Clip& c) { c.mouseEnabled = false; };
+    card.draw = [](const Clip&, plat::Painter& p) {
+        look::Decor d(p);
+        d.rect({0, 0, 340, 200}, look::kPaper, look::kPaperEdge, 4, 12);
+        d.text({0, 14, 340, 30}, "Blood donor card", 24, look::kDark, plat::Align::Center, true);
+        d.picture({20, 70, 80, 80}, "🩸");
+        d.text({110, 70, 210, 80}, "Group " + keypadAnswer(), 40, plat::Color::rgb(0xB0201A), plat::Align::Center, true);
+    };
+
+    // The yard plan: the slide board in its goal order.
+    plat::ClipClass& plan = lib.define("yardPlan");
+    plan.init = [](Clip& c) { c.mouseEnabled = false; };
+    plan.draw = [](const Clip&, plat::Painter& p) {
+        const std::pair<int, int> at[] = {{0, 0}, {2, 0}, {4, 0}, {1, 1}, {3, 1}, {0, 2}, {2, 2},
+                                          {4, 2}, {1, 3}, {3, 3}, {0, 4}, {2, 4}, {4, 4}};
+        look::Decor d(p);
+        d.rect({0, 0, 380, 420}, look::kPaper, look::kPaperEdge, 4, 12);
+        d.text({0, 10, 380, 30}, "Yard plan", 24, look::kDark, plat::Align::Center, true);
+        for (size_t k = 0; k < 13; ++k) {
+            double x = 30 + at[k].first * 68, y = 50 + at[k].second * 68;
+            int f = slideGoal()[k];
+            const std::string& s = slideSymbols()[static_cast<size_t>(f - 1)];
+            d.rect({x, y, 52, 52}, s.empty() ? plat::Color::rgb(0x1E1812) : plat::Color::rgb(0xFFFFFF),
+                   look::kPaperEdge, 2, 8);
+            if (!s.empty()) d.picture({x + 6, y + 6, 40, 40}, s);
+        }
+    };
+
+    // The keypad as its room shows it: locked, or open once solved.
+    defineReactClip(lib, "padState",
+                    {.flag = "puzzlesolved5",
+                     .opening = {.frames = 2, .lock = false},
+                     .look = {.draw = [](const Clip& c, plat::Painter& p) {
+                         bool open = c.currentFrame() == 2;
+                         look::Decor d(p);
+                         d.rect({0, 0, 140, 60}, look::kMetal, look::kMetalEdge, 3, 8);
+                         look::note(p, {0, 0, 140, 60}, open ? "Blood bank: open" : "Blood bank: locked", 15,
+                                    look::kMetal);
+                     }}});
+}
+
+} // namespace level19

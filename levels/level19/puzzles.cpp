@@ -1,0 +1,267 @@
+// Level 19's puzzles and props: seven dial locks, the blood-group keypad, the
+// thirteen-tile slide with the opening of the third room, the two bulb boards,
+// the gold board, four targets and the pick-ups found in close-ups.
+
+#include "levels/level19/level.h"
+
+#include <map>
+
+namespace level19 {
+
+using namespace engine;
+
+namespace {
+
+// A dial lock: dials N1.. that stop at their last number, a click on each, the
+// test after every click, the opening 400 ms after the solve.
+CycleDialSpec dials(std::string solved, std::vector<int> answer, std::vector<std::string> gates,
+                    std::vector<int> used, std::vector<int> rewards, int last, std::string caption) {
+    CycleDialSpec s{.solvedFlag = std::move(solved),
+                    .symbols = countingSymbols(12),
+                    .answer = std::move(answer),
+                    .gates = std::move(gates),
+                    .usedItems = std::move(used),
+                    .opening = {.frames = last},
+                    .look = {.w = 420, .h = 170, .caption = std::move(caption), .emoji = "🔒", .openEmoji = "🔓"},
+                    .dialSize = 72};
+    double x = 40;
+    for (int item : rewards) {
+        s.opening.rewards.push_back(Reward::of(item, x, 40));
+        x += 110;
+    }
+    return s;
+}
+
+// A target of one drop: it plays once and offers its rewards on its last frame.
+struct Target {
+    const char* cls;
+    const char* flag;
+    const char* hit;
+    int last;
+    std::vector<int> rewards;
+    const char* caption;
+    const char* emoji;
+    const char* openEmoji;
+};
+
+} // namespace
+
+const CycleDialSpec& dialLock(const std::string& name) {
+    static const std::map<std::string, CycleDialSpec> locks = {
+        {"lock1", dials("puzzlesolved1", {6, 8}, {}, {}, {1, 2}, 23, "Signal box lock")},
+        {"lock2", dials("puzzlesolved2", {8, 6, 5, 4}, {"clue_seen2"}, {}, {3, 4}, 24, "Ticket office lock")},
+        {"lock4", dials("puzzlesolved4", {8, 6, 4}, {"clue_seen4"}, {}, {10}, 15, "Lamp room lock")},
+        {"lock6",
+         dials("puzzlesolved6", {4, 5, 6, 8}, {"allabulb_hitted"}, {}, {5}, 25, "Red lock: read the red bulb board")},
+        {"lock7", dials("puzzlesolved7", {7, 8, 12, 9}, {"allbbulb_hitted"}, {}, {6}, 25,
+                        "Blue lock: read the blue bulb board")},
+        {"lock9", dials("puzzlesolved9", {7, 8, 9, 10}, {"clue_seen9"}, {}, {}, 34, "Mobile lock")},
+        {"lock8", dials("puzzlesolved8", {6, 8, 5, 10}, {"puzzlesolved9"}, {28}, {31}, 30,
+                        "Suitcase lock: opens after the mobile")},
+    };
+    return locks.at(name);
+}
+
+const std::string& keypadAnswer() {
+    static const std::string answer = "A+";
+    return answer;
+}
+
+const std::vector<int>& slideGoal() {
+    static const std::vector<int> goal = {1, 1, 1, 1, 1, 2, 4, 3, 2, 3, 2, 2, 3};
+    return goal;
+}
+
+const std::vector<std::string>& slideSymbols() {
+    static const std::vector<std::string> symbols = {"🚂", "🚃", "🚉", ""};
+    return symbols;
+}
+
+const std::vector<kit::ScenePickUp>& scenePickUps() {
+    static const std::vector<kit::ScenePickUp> list = [] {
+        std::vector<kit::ScenePickUp> out;
+        for (int item : {7, 11, 13, 18, 21, 22, 23, 24, 25, 26, 27})
+            out.push_back({.item = item,
+                           .holderClass = "pick" + std::to_string(item),
+                           .copyClass = "pick" + std::to_string(item) + "Copy",
+                           .size = 96});
+        out.push_back({.item = 30, .holderClass = "pick30", .size = 110});
+        return out;
+    }();
+    return list;
+}
+
+const kit::ScenePickUp& scenePickUp(int item) {
+    for (const kit::ScenePickUp& p : scenePickUps())
+        if (p.item == item) return p;
+    return scenePickUps().front();
+}
+
+void definePuzzles(LevelConfig& c, plat::Library& lib) {
+    for (const kit::ScenePickUp& p : scenePickUps())
+        kit::defineScenePickUp(lib, p);
+
+    for (const char* name : {"lock1", "lock2", "lock4", "lock6", "lock7", "lock9", "lock8"})
+        defineCycleDial(lib, std::string("dial") + name, dialLock(name));
+
+    // The blood-group keypad: six keys, OK, the field "txt".
+    defineTextEntry(lib, "bloodPad",
+                    {.solvedFlag = "puzzlesolved5",
+                     .keys = numberedKeys("a", {"A", "B", "O", "AB", "-", "+"}),
+                     .answer = keypadAnswer(),
+                     .gates = {"clue_seen5"},
+                     .opening = {.frames = 25,
+                                 .unlockFrame = 24,
+                                 .rewards = {Reward::of(16, 60, 60), Reward::of(17, 200, 60)}},
+                     .look = {.w = 300, .h = 300, .caption = "Blood bank keypad", .emoji = "⌨️", .openEmoji = "🩸"}});
+
+    // The thirteen-tile slide: the blank moves along the tracks of the neighbour table.
+    SlideTilesSpec slide;
+    slide.solvedFlag = "puzzlesolved3";
+    slide.holder = "";
+    slide.tilePrefix = "M";
+    // Where each tile stands on a five-by-five lattice (tile 7 in the middle).
+    const std::pair<int, int> at[] = {{0, 0}, {2, 0}, {4, 0}, {1, 1}, {3, 1}, {0, 2}, {2, 2},
+                                      {4, 2}, {1, 3}, {3, 3}, {0, 4}, {2, 4}, {4, 4}};
+    constexpr double kStep = 84, kPad = 20;
+    for (const auto& [col, row] : at)
+        slide.cells.push_back({kPad + col * kStep, kPad + row * kStep});
+    slide.start = {1, 4, 1, 1, 1, 1, 3, 2, 2, 3, 2, 2, 3};
+    slide.goal = slideGoal();
+    slide.neighbours = {{11, 3},        {6, 8, 4, 5},   {1, 13},      {6, 2, 7, 5, 9}, {7, 8, 2, 4, 10},
+                        {4, 9, 2, 12},  {4, 5, 9, 10},  {10, 5, 2, 12}, {12, 6, 7, 4, 10}, {12, 7, 8, 5, 9},
+                        {1, 13},        {9, 10, 6, 8},  {3, 11}};
+    slide.blankFrame = 4;
+    slide.symbols = slideSymbols();
+    slide.tile = 72;
+    slide.glideMs = 200;
+    slide.pairGlide = false;
+    slide.glowBlur = 5;
+    slide.settleMs = 10;
+    slide.gates = {"clue_seen3"};
+    slide.solveDelayMs = 400;
+    slide.solvedScene = "main3";
+    slide.opening = {.frames = 2, .lock = false};
+    double side = 2 * kPad + 4 * kStep + slide.tile;
+    slide.look = {.w = side,
+                  .h = side,
+                  .caption = "Shunting yard: tap a wagon beside the empty track",
+                  .draw = [cells = slide.cells, links = slide.neighbours, side](const plat::Clip&, plat::Painter& p) {
+                      look::Decor d(p);
+                      d.rect({0, 0, side, side}, look::kWood, look::kWoodEdge, 4, 12);
+                      // The tracks between neighbouring tiles: the ways a wagon can move.
+                      for (size_t a = 0; a < links.size(); ++a)
+                          for (int b : links[a]) {
+                              plat::Point from = cells[a], to = cells[static_cast<size_t>(b - 1)];
+                              d.line({from.x + 36, from.y + 36}, {to.x + 36, to.y + 36}, look::kMetalEdge, 6);
+                          }
+                      look::caption(p, side, side, "Shunting yard: tap a wagon beside the empty track");
+                  }};
+    defineSlideTiles(lib, "slideBoard", slide);
+
+    // The opening of the third room: it plays once after the slide, uncovering two ways on.
+    plat::ClipClass& way4 = lib.define("wallMc.main4");
+    way4.init = [](plat::Clip& k) { k.buttonMode = true; };
+    way4.draw = [](const plat::Clip&, plat::Painter& p) {
+        p.rect({0, 0, 150, 110}, plat::Color::rgb(0x140F0A), look::kGold, 4, 8);
+        p.text({0, 70, 150, 34}, "To the platform", 17, look::kInk, plat::Align::Center, true).hit = false;
+        p.picture({50, 10, 50, 50}, "➡️").hit = false;
+    };
+    plat::ClipClass& way5 = lib.define("wallMc.zoom5");
+    way5.init = [](plat::Clip& k) { k.buttonMode = true; };
+    way5.draw = [](const plat::Clip&, plat::Painter& p) {
+        p.rect({0, 0, 150, 110}, plat::Color::rgb(0x140F0A), look::kGold, 4, 8);
+        p.text({0, 70, 150, 34}, "Lamp room", 17, look::kInk, plat::Align::Center, true).hit = false;
+        p.picture({50, 10, 50, 50}, "🔍").hit = false;
+    };
+    defineReactClip(lib, "wallMc",
+                    {.flag = "puzzlesolved3",
+                     .opening = {.frames = 30, .replayOnEntry = true, .animOverFlag = "anim_over1"},
+                     .look = {.w = 400, .h = 150, .caption = "Sliding wall", .emoji = "🧱", .openEmoji = ""},
+                     .children = {{"wallMc.main4", "main4", 30, 30, 30, 20}, {"wallMc.zoom5", "zoom5", 30, 30, 220, 20}}});
+
+    // The bulb boards: each bulb has its own place; the full board lights up 300 ms later.
+    struct BulbBoard {
+        const char* cls;
+        const char* scene;
+        const char* inst;
+        const char* hit;
+        const char* prefix;
+        std::vector<std::vector<std::string>> places;
+        const char* group;
+        const char* caption;
+        const char* clue; // the lit board's code
+    };
+    const BulbBoard boards[] = {
+        {"bulbBoardA", "zoom21", "abmc", "ahit", "abulb_hitted", {{"i3"}, {"i14"}, {"i10"}}, "allabulb_hitted",
+         "Red bulb board: A1 A2 A3", "boardClueA"},
+        {"bulbBoardB", "zoom22", "bbmc", "bhit", "bbulb_hitted", {{"i12"}, {"i1"}, {"i19"}}, "allbbulb_hitted",
+         "Blue bulb board: B1 B2 B3", "boardClueB"},
+    };
+    defineDropArea(lib, "bulbSockets", {.area = {0, 0, 240, 90}, .caption = "Bulb sockets"});
+    for (const BulbBoard& b : boards)
+        addSlotSet(c, lib, b.cls,
+                   {.scene = b.scene,
+                    .holder = b.inst,
+                    .hitPart = b.hit,
+                    .flagPrefix = b.prefix,
+                    .count = 3,
+                    .choice = PlaceChoice::Fixed,
+                    .fixed = b.places,
+                    .groupFlag = b.group,
+                    .completion = SetCompletion::StopLater,
+                    .delayMs = 300,
+                    .stopFrame = 2,
+                    .partPrefix = "b",
+                    .placeEmojis = {"💡", "💡", "💡"},
+                    .opening = {.frames = 2, .lock = false},
+                    .look = {.w = 460, .h = 300, .caption = b.caption, .emoji = "🔌", .openEmoji = ""},
+                    .placeSize = 64,
+                    .children = {{"bulbSockets", b.hit, 1, 1, 110, 110}, {b.clue, "code", 2, 2, 40, 20}}});
+
+    // The gold board: any gold fills the lowest free place; the full board opens 300 ms later.
+    std::vector<std::string> golds;
+    for (int k : {2, 4, 5, 9, 15, 16, 20, 21, 22, 23, 24, 25, 26, 27})
+        golds.push_back("i" + std::to_string(k));
+    defineDropArea(lib, "goldTray", {.area = {0, 0, 560, 90}, .caption = "Drop the gold here"});
+    addSlotSet(c, lib, "goldBoard",
+               {.scene = "zoom30",
+                .holder = "gmc",
+                .hitPart = "ghit",
+                .flagPrefix = "gold_hitted",
+                .count = 14,
+                .choice = PlaceChoice::NextFree,
+                .items = golds,
+                .groupFlag = "allgold_hitted",
+                .completion = SetCompletion::PlayLater,
+                .delayMs = 300,
+                .partPrefix = "g",
+                .placeEmojis = std::vector<std::string>(14, "🧈"),
+                .opening = {.frames = 30, .rewards = {Reward::of(28, 300, 60), Reward::of(29, 460, 60)}},
+                .look = {.w = 880, .h = 300, .caption = "Gold board: fourteen bars", .emoji = "🏦", .openEmoji = "🔓"},
+                .placeSize = 50,
+                .children = {{"goldTray", "ghit", 1, 1, 160, 100}}});
+
+    // The four targets of one drop each.
+    const Target targets[] = {
+        {"gemTarget", "gem_hitted", "ghit", 29, {8, 9}, "Jewel lock: it wants a gem", "🗝️", "📭"},
+        {"hammerTarget", "hammer_hitted", "hhit", 40, {12}, "Glass case: break it", "🪟", "📭"},
+        {"weaponTarget", "arrow_hitted", "ahit", 19, {14, 15}, "Target board: shoot it", "🎯", "📭"},
+        {"coinTarget", "coin_hitted", "chit", 70, {19, 20}, "Ticket machine: it takes a coin", "🎫", "📭"},
+    };
+    defineDropArea(lib, "targetSpot", {.area = {0, 0, 140, 100}, .caption = ""});
+    for (const Target& t : targets) {
+        ReactClipSpec s{.flag = t.flag,
+                        .opening = {.frames = t.last},
+                        .look = {.w = 340, .h = 260, .caption = t.caption, .emoji = t.emoji, .openEmoji = t.openEmoji},
+                        .children = {{"targetSpot", t.hit, 1, 1, 100, 80}}};
+        double x = 40;
+        for (int item : t.rewards) {
+            s.opening.rewards.push_back(Reward::of(item, x, 80));
+            x += 140;
+        }
+        defineReactClip(lib, t.cls, s);
+    }
+}
+
+} // namespace level19
