@@ -93,6 +93,8 @@ struct Prop {
     double x = 0, y = 0;
     // A copy shown for looks only: the close-up that wires it is where it is used.
     bool unwired = false;
+    // Parts of the prop shown for looks only (a picture of an item taken elsewhere).
+    std::vector<std::string> looksOnly = {};
 };
 
 // A way out of a scene through a child of one of its props: a door that holds

@@ -220,7 +220,8 @@ bool usedOn(const SceneEntry& e, const plat::Library& lib, const std::string& na
     for (const Hotspot& h : e.hotspots)
         if (h.name == name) return true;
     for (const Prop& p : e.props)
-        if (!p.unwired && (p.name == name || p.className == name || classHolds(lib, p.className, name)))
+        if (!p.unwired && std::find(p.looksOnly.begin(), p.looksOnly.end(), name) == p.looksOnly.end() &&
+            (p.name == name || p.className == name || classHolds(lib, p.className, name)))
             return true;
     return false;
 }

@@ -143,15 +143,19 @@ void addScenes(LevelConfig& c) {
                    {"driveAway", "driveMc", 40, 470}};
     main1.hotspots.push_back(kit::arrow("main2", Side::Right, kRoomNames[1]));
     SceneEntry& main2 = rooms[1];
-    main2.props = {{"train", "trainMc", 40, 380}, {"gateClip", "gate", 600, 380}, {"signalLight", "signal", 800, 380},
+    // The train's pt30 is a picture of the suitcase it brings; the suitcase is taken in zoom32.
+    main2.props = {{.className = "train", .name = "trainMc", .x = 40, .y = 380, .looksOnly = {"pt30"}},
+                   {"gateClip", "gate", 600, 380},
+                   {"signalLight", "signal", 800, 380},
                    {"flagHolder", "fmc", 700, 130}};
-    main2.ways = {{.prop = "trainMc", .child = "zoom32", .flags = {"anim_over3"}, .frame = 500}};
+    main2.ways = {
+        {.prop = "trainMc", .child = "zoom32", .flags = {"flag_hitted", "anim_over3", "gate_open"}, .frame = 500}};
     main2.hotspots.push_back(kit::arrow("main1", Side::Left, kRoomNames[0]));
     main2.hotspots.push_back(kit::arrow("main3", Side::Right, kRoomNames[2]));
     SceneEntry& main3 = rooms[2];
     main3.props = {{"wallMc", "wallMc", 460, 380}};
-    main3.ways = {{.prop = "wallMc", .child = "main4", .flags = {"anim_over1"}, .frame = 30},
-                  {.prop = "wallMc", .child = "zoom5", .flags = {"anim_over1"}, .frame = 30}};
+    main3.ways = {{.prop = "wallMc", .child = "main4", .flags = {"puzzlesolved3", "anim_over1"}, .frame = 30},
+                  {.prop = "wallMc", .child = "zoom5", .flags = {"puzzlesolved3", "anim_over1"}, .frame = 30}};
     main3.hotspots.push_back(kit::arrow("main2", Side::Left, kRoomNames[1]));
     SceneEntry& main4 = rooms[3];
     main4.props = {{"padState", "padState", 700, 420}};
