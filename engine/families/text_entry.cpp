@@ -2,6 +2,7 @@
 
 #include "engine/game_mc.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -110,6 +111,19 @@ void defineTextEntry(plat::Library& lib, const std::string& className, TextEntry
         s.children.push_back({keyClass, def.keys[i].name, 1, 1, x, y});
     }
     s.children.push_back({okClass, def.okButton, 1, 1, (w - 96) / 2, s.look.h - 56});
+    // Closed, the keys and the field are the picture; running and open, the look's pictogram.
+    if (!def.look.draw)
+        s.look.draw = [](const Clip& c, plat::Painter& p) {
+            const auto* fc = dynamic_cast<const FamilyClip*>(&c);
+            const Look& lk = fc->def().look;
+            look::panel(p, lk.w, lk.h, fc->atEnd());
+            if (c.currentFrame() != 1) {
+                double e = std::min(lk.w, lk.h) * 0.4;
+                p.picture({(lk.w - e) / 2, (lk.h - e) / 2, e, e}, fc->atEnd() ? lk.openEmoji : lk.emoji).hit =
+                    false;
+            }
+            look::caption(p, lk.w, lk.h, lk.caption);
+        };
     s.arm = [shared](GameMc&, Clip& c, size_t) {
         auto entry = std::make_shared<Entry>(Entry{shared, familyClip(&c)});
         if (plat::TextField* f = entry->field()) f->setText("");

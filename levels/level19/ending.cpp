@@ -65,8 +65,9 @@ void defineEnding(plat::Library& lib) {
     plat::ClipClass& way = lib.define("trainMc.zoom32");
     way.init = [](Clip& k) { k.buttonMode = true; };
     way.draw = [](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, 130, 56}, plat::Color::rgb(0x140F0A), look::kGold, 3, 8);
-        p.text({0, 0, 130, 56}, "🔍 Luggage van", 17, look::kInk, plat::Align::Center, true).hit = false;
+        p.rect({0, 0, 150, 56}, plat::Color::rgb(0x140F0A), look::kGold, 3, 8);
+        p.picture({8, 12, 32, 32}, "🔍").hit = false;
+        p.text({40, 0, 106, 56}, "Luggage van", 17, look::kInk, plat::Align::Center, true).hit = false;
     };
     defineReactClip(lib, "train",
                     {.flag = "flag_hitted",
@@ -84,8 +85,8 @@ void defineEnding(plat::Library& lib) {
                          drawRun(c, p, 520, 150, "🚂", c.currentFrame() == 500 ? "The train is in" : "Railway track",
                                  true);
                      }},
-                     .children = {{"trainMc.pt30", "pt30", 500, 500, 400, 40},
-                                  {"trainMc.zoom32", "zoom32", 500, 500, 380, 110}}});
+                     .children = {{"trainMc.pt30", "pt30", 500, 500, 300, 40},
+                                  {"trainMc.zoom32", "zoom32", 500, 500, 110, 40}}});
 
     // The gate: opened by the train, it gives input back on frame 109 and turns the signal green.
     defineReactClip(lib, "gateClip",

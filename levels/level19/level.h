@@ -32,6 +32,10 @@ const std::string& keypadAnswer();
 // The slide board's goal frame for each tile, as its clue shows it, and its pictures.
 const std::vector<int>& slideGoal();
 const std::vector<std::string>& slideSymbols();
+// Where each tile of the slide stands, on a lattice from 0 to 6 each way: the
+// inner square of four around tile 7, the diamond of four around it, the four
+// corners (which no track reaches).
+const std::vector<plat::Point>& slideLattice();
 
 // The pick-ups found in close-ups, with their room pictures (puzzles.cpp).
 const std::vector<engine::kit::ScenePickUp>& scenePickUps();

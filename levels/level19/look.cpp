@@ -50,18 +50,17 @@ void defineLook(plat::Library& lib) {
     plat::ClipClass& plan = lib.define("yardPlan");
     plan.init = [](Clip& c) { c.mouseEnabled = false; };
     plan.draw = [](const Clip&, plat::Painter& p) {
-        const std::pair<int, int> at[] = {{0, 0}, {2, 0}, {4, 0}, {1, 1}, {3, 1}, {0, 2}, {2, 2},
-                                          {4, 2}, {1, 3}, {3, 3}, {0, 4}, {2, 4}, {4, 4}};
         look::Decor d(p);
-        d.rect({0, 0, 380, 420}, look::kPaper, look::kPaperEdge, 4, 12);
-        d.text({0, 10, 380, 30}, "Yard plan", 24, look::kDark, plat::Align::Center, true);
+        d.rect({0, 0, 404, 420}, look::kPaper, look::kPaperEdge, 4, 12);
+        d.text({0, 10, 404, 30}, "Yard plan", 24, look::kDark, plat::Align::Center, true);
         for (size_t k = 0; k < 13; ++k) {
-            double x = 30 + at[k].first * 68, y = 50 + at[k].second * 68;
+            plat::Point at = slideLattice()[k];
+            double x = 30 + at.x * 50, y = 52 + at.y * 50;
             int f = slideGoal()[k];
             const std::string& s = slideSymbols()[static_cast<size_t>(f - 1)];
-            d.rect({x, y, 52, 52}, s.empty() ? plat::Color::rgb(0x1E1812) : plat::Color::rgb(0xFFFFFF),
+            d.rect({x, y, 44, 44}, s.empty() ? plat::Color::rgb(0x1E1812) : plat::Color::rgb(0xFFFFFF),
                    look::kPaperEdge, 2, 8);
-            if (!s.empty()) d.picture({x + 6, y + 6, 40, 40}, s);
+            if (!s.empty()) d.picture({x + 5, y + 5, 34, 34}, s);
         }
     };
 

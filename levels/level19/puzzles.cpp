@@ -77,6 +77,12 @@ const std::vector<std::string>& slideSymbols() {
     return symbols;
 }
 
+const std::vector<plat::Point>& slideLattice() {
+    static const std::vector<plat::Point> at = {{0, 0}, {3, 0}, {6, 0}, {2, 2}, {4, 2}, {0, 3}, {3, 3},
+                                                {6, 3}, {2, 4}, {4, 4}, {0, 6}, {3, 6}, {6, 6}};
+    return at;
+}
+
 const std::vector<kit::ScenePickUp>& scenePickUps() {
     static const std::vector<kit::ScenePickUp> list = [] {
         std::vector<kit::ScenePickUp> out;
@@ -121,11 +127,9 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
     slide.holder = "";
     slide.tilePrefix = "M";
     // Where each tile stands on a five-by-five lattice (tile 7 in the middle).
-    const std::pair<int, int> at[] = {{0, 0}, {2, 0}, {4, 0}, {1, 1}, {3, 1}, {0, 2}, {2, 2},
-                                      {4, 2}, {1, 3}, {3, 3}, {0, 4}, {2, 4}, {4, 4}};
-    constexpr double kStep = 84, kPad = 20;
-    for (const auto& [col, row] : at)
-        slide.cells.push_back({kPad + col * kStep, kPad + row * kStep});
+    constexpr double kStep = 68, kPad = 20, kTile = 60;
+    for (const plat::Point& at : slideLattice())
+        slide.cells.push_back({kPad + at.x * kStep, kPad + at.y * kStep});
     slide.start = {1, 4, 1, 1, 1, 1, 3, 2, 2, 3, 2, 2, 3};
     slide.goal = slideGoal();
     slide.neighbours = {{11, 3},        {6, 8, 4, 5},   {1, 13},      {6, 2, 7, 5, 9}, {7, 8, 2, 4, 10},
@@ -133,7 +137,7 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
                         {1, 13},        {9, 10, 6, 8},  {3, 11}};
     slide.blankFrame = 4;
     slide.symbols = slideSymbols();
-    slide.tile = 72;
+    slide.tile = kTile;
     slide.glideMs = 200;
     slide.pairGlide = false;
     slide.glowBlur = 5;
@@ -142,18 +146,23 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
     slide.solveDelayMs = 400;
     slide.solvedScene = "main3";
     slide.opening = {.frames = 2, .lock = false};
-    double side = 2 * kPad + 4 * kStep + slide.tile;
+    double side = 2 * kPad + 6 * kStep + slide.tile;
     slide.look = {.w = side,
                   .h = side,
                   .caption = "Shunting yard: tap a wagon beside the empty track",
                   .draw = [cells = slide.cells, links = slide.neighbours, side](const plat::Clip&, plat::Painter& p) {
                       look::Decor d(p);
                       d.rect({0, 0, side, side}, look::kWood, look::kWoodEdge, 4, 12);
-                      // The tracks between neighbouring tiles: the ways a wagon can move.
+                      // The tracks between neighbouring tiles: the ways a wagon can move. The
+                      // corner tiles only ever swap among themselves, where no blank comes: no track.
+                      auto corner = [](size_t k) { return k == 0 || k == 2 || k == 10 || k == 12; };
                       for (size_t a = 0; a < links.size(); ++a)
                           for (int b : links[a]) {
-                              plat::Point from = cells[a], to = cells[static_cast<size_t>(b - 1)];
-                              d.line({from.x + 36, from.y + 36}, {to.x + 36, to.y + 36}, look::kMetalEdge, 6);
+                              size_t k = static_cast<size_t>(b - 1);
+                              if (corner(a) && corner(k)) continue;
+                              plat::Point from = cells[a], to = cells[k];
+                              double h = kTile / 2;
+                              d.line({from.x + h, from.y + h}, {to.x + h, to.y + h}, look::kMetalEdge, 6);
                           }
                       look::caption(p, side, side, "Shunting yard: tap a wagon beside the empty track");
                   }};
@@ -177,7 +186,7 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
     defineReactClip(lib, "wallMc",
                     {.flag = "puzzlesolved3",
                      .opening = {.frames = 30, .replayOnEntry = true, .animOverFlag = "anim_over1"},
-                     .look = {.w = 400, .h = 150, .caption = "Sliding wall", .emoji = "🧱", .openEmoji = ""},
+                     .look = {.w = 400, .h = 150, .caption = "Sliding wall: sort the shunting yard to open it", .emoji = "🧱", .openEmoji = ""},
                      .children = {{"wallMc.main4", "main4", 30, 30, 30, 20}, {"wallMc.zoom5", "zoom5", 30, 30, 220, 20}}});
 
     // The bulb boards: each bulb has its own place; the full board lights up 300 ms later.
@@ -217,7 +226,7 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
                     .opening = {.frames = 2, .lock = false},
                     .look = {.w = 460, .h = 300, .caption = b.caption, .emoji = "🔌", .openEmoji = ""},
                     .placeSize = 64,
-                    .children = {{"bulbSockets", b.hit, 1, 1, 110, 110}, {b.clue, "code", 2, 2, 40, 20}}});
+                    .children = {{"bulbSockets", b.hit, 1, 1, 110, 110}, {b.clue, "code", 2, 2, 20, 14}}});
 
     // The gold board: any gold fills the lowest free place; the full board opens 300 ms later.
     std::vector<std::string> golds;
@@ -238,7 +247,7 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
                 .partPrefix = "g",
                 .placeEmojis = std::vector<std::string>(14, "🧈"),
                 .opening = {.frames = 30, .rewards = {Reward::of(28, 300, 60), Reward::of(29, 460, 60)}},
-                .look = {.w = 880, .h = 300, .caption = "Gold board: fourteen bars", .emoji = "🏦", .openEmoji = "🔓"},
+                .look = {.w = 880, .h = 300, .caption = "Gold board: fourteen bars", .emoji = "", .openEmoji = ""},
                 .placeSize = 50,
                 .children = {{"goldTray", "ghit", 1, 1, 160, 100}}});
 

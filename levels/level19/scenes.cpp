@@ -75,7 +75,7 @@ const std::vector<ZoomRow>& closeUps() {
         {3, "main1", "Ticket office", "🎟️", {{"diallock2", "lock2", 280, 220}}},
         {4, "main1", "Yard plan", "🗺️", {{"yardPlan", "plan", 320, 110}}, "clue_seen3"},
         {5, "main3", "Lamp room", "🏮", {{"diallock4", "lock4", 280, 220}}},
-        {6, "main3", "Shunting yard", "🛤️", {{"slideBoard", "slideMc", 290, 90}}},
+        {6, "main3", "Shunting yard", "🛤️", {{"slideBoard", "slideMc", 270, 78}}},
         {7, "main4", "Red lock", "🔴", {{"diallock6", "lock6", 280, 220}}},
         {8, "main4", "Blue lock", "🔵", {{"diallock7", "lock7", 280, 220}}},
         {9, "main2", "Flower box", "🌷", {}, "", 7},
