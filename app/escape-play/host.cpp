@@ -90,6 +90,17 @@ std::vector<play::GameHost::Slot> LauncherHost::strip() {
     return out;
 }
 
+bool LauncherHost::itemsMayRepeat() {
+    // A resume-only title is the one whose title page carries "resumebtn".
+    engine::LevelProbe* p = probe();
+    plat::Clip* scene = p ? p->sceneClip() : nullptr;
+    const plat::ClipClass* cls = scene ? scene->clipClass() : nullptr;
+    if (!cls) return false;
+    for (const plat::Placement& child : cls->children)
+        if (child.name == "resumebtn") return true;
+    return false;
+}
+
 std::optional<plat::Value> LauncherHost::storeValue(const std::string& key) {
     if (engine::LevelProbe* p = probe()) return p->storeValue(key);
     return std::nullopt;

@@ -32,6 +32,7 @@ class LauncherHost : public play::GameHost {
     int level() override;
     std::vector<std::string> sceneLabels() override;
     std::vector<Slot> strip() override;
+    bool itemsMayRepeat() override;
     std::optional<plat::Value> storeValue(const std::string& key) override;
     std::optional<bool> completed(int level) override;
     std::optional<std::vector<std::string>> routeTo(const std::string& label) override;

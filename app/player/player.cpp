@@ -366,7 +366,7 @@ class Checks {
             fail(4, "the stores could not be loaded and were set aside as " + aside);
         std::map<int, int> holder;
         for (const GameHost::Slot& slot : host.strip())
-            if (auto [at, fresh] = holder.emplace(slot.item, slot.slot); !fresh)
+            if (auto [at, fresh] = holder.emplace(slot.item, slot.slot); !fresh && !host.itemsMayRepeat())
                 fail(3, "item " + std::to_string(slot.item) + " is held by slots i" +
                             std::to_string(at->second) + " and i" + std::to_string(slot.slot));
         if (!now && w.size() == 2 && w[0] == "tap" && w[1] == "continuebtn") {

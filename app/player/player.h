@@ -74,6 +74,9 @@ class GameHost {
         bool shown = false;
     };
     virtual std::vector<Slot> strip() { return {}; }
+    // The level's strip may hold an item twice: its resume gives back the strip
+    // alone, so every pick-up is on offer again (a resume-only title).
+    virtual bool itemsMayRepeat() { return false; }
     virtual std::optional<plat::Value> storeValue(const std::string& key) {
         return std::nullopt;
         (void)key;

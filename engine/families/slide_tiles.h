@@ -31,9 +31,9 @@ struct SlideTilesSpec {
     std::vector<std::vector<int>> neighbours; // cell K's neighbour cells, in table order
     int blankFrame = 7;
     double glideMs = 500;
-    bool pairGlide = true;  // false: only the moving tile glides (raised above the others)
-    double glowBlur = 10;   // the moving tile's white glow
-    double settleMs = 0;    // >0: the goal test runs as the move lands; input and glow come back this later
+    bool pairGlide = true; // false: only the moving tile glides (raised above the others)
+    double glowBlur = 10;  // the moving tile's white glow
+    double settleMs = 0;   // >0: the goal test runs as the move lands; input and glow come back this later
     std::vector<std::string> gates; // flags the goal also needs, read at the test
     double solveDelayMs = 0;        // the closing run starts this long after the solve
     // Set: instead of the closing run, the scene clip goes here (after solveDelayMs);

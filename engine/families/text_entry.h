@@ -22,14 +22,14 @@ struct TextEntrySpec {
     std::vector<TextEntryKey> keys;
     std::string answer;
     std::vector<std::string> gates;
-    std::string field = "txt";   // the text field
+    std::string field = "txt"; // the text field
     std::string okButton = "onBut";
     std::string keyHandler = "textenterfun";
     std::string okHandler = "checkonfun";
     double delayMs = 400;
     Opening opening = {.frames = 25};
     Look look = {.w = 420, .h = 300, .emoji = "⌨️", .openEmoji = "🔓"};
-    int columns = 3;    // keys a row
+    int columns = 3;     // keys a row
     double keySize = 72; // a key's width and height
     std::vector<plat::Placement> children;
 };

@@ -37,7 +37,8 @@ void drawRun(const Clip& c, plat::Painter& p, double w, double h, const std::str
     double f = last > 1 ? double(c.currentFrame() - 1) / (last - 1) : 1;
     double x = moves ? f * (w - 120) : (w - 120) / 2;
     d.picture({x, 10, 120, h - 40}, emoji);
-    if (c.currentFrame() > 1 && c.currentFrame() < last) look::progress(p, 10, h - 14, w - 20, c.currentFrame(), 1, last);
+    if (c.currentFrame() > 1 && c.currentFrame() < last)
+        look::progress(p, 10, h - 14, w - 20, c.currentFrame(), 1, last);
     look::caption(p, w, h, caption);
 }
 
@@ -46,16 +47,17 @@ void drawRun(const Clip& c, plat::Painter& p, double w, double h, const std::str
 void defineEnding(plat::Library& lib) {
     // The flag holder on the platform: the planted flag calls the train in.
     defineDropArea(lib, "flagPole", {.area = {0, 0, 120, 120}, .caption = "Flag pole"});
-    defineReactClip(lib, "flagHolder",
-                    {.flag = "flag_hitted",
-                     .opening = {.frames = 2,
-                                 .lock = false,
-                                 .onLast =
-                                     [](GameMc& g, Clip&) {
-                                         if (!g.flag("anim_over3")) startSibling(g, "trainMc");
-                                     }},
-                     .look = {.w = 160, .h = 170, .caption = "Flag holder", .emoji = "🕳️", .openEmoji = "🚩"},
-                     .children = {{"flagPole", "fhit", 1, 1, 20, 20}}});
+    defineReactClip(
+        lib, "flagHolder",
+        {.flag = "flag_hitted",
+         .opening = {.frames = 2,
+                     .lock = false,
+                     .onLast =
+                         [](GameMc& g, Clip&) {
+                             if (!g.flag("anim_over3")) startSibling(g, "trainMc");
+                         }},
+         .look = {.w = 160, .h = 170, .caption = "Flag holder", .emoji = "🕳️", .openEmoji = "🚩"},
+         .children = {{"flagPole", "fhit", 1, 1, 20, 20}}});
 
     // The train: 500 frames with input locked from frame 2; it never gives input back itself:
     // its last frame starts the gate, which does. It brings the suitcase and the way to its close-up.
@@ -81,10 +83,12 @@ void defineEnding(plat::Library& lib) {
                                              pt->visible = !g.flag("suitcase_taken");
                                          if (!g.flag("gate_open")) startSibling(g, "gate");
                                      }},
-                     .look = {.draw = [](const Clip& c, plat::Painter& p) {
-                         drawRun(c, p, 520, 150, "🚂", c.currentFrame() == 500 ? "The train is in" : "Railway track",
-                                 true);
-                     }},
+                     .look = {.draw =
+                                  [](const Clip& c, plat::Painter& p) {
+                                      drawRun(c, p, 520, 150, "🚂",
+                                              c.currentFrame() == 500 ? "The train is in" : "Railway track",
+                                              true);
+                                  }},
                      .children = {{"trainMc.pt30", "pt30", 500, 500, 300, 40},
                                   {"trainMc.zoom32", "zoom32", 500, 500, 110, 40}}});
 
@@ -139,11 +143,12 @@ void defineEnding(plat::Library& lib) {
 
     // The car: the key (with everything on board) starts it; its last frame drives to the first room.
     defineDropArea(lib, "ignition", {.area = {0, 0, 120, 90}, .caption = "Ignition"});
-    defineReactClip(lib, "carClip",
-                    {.flag = "carkey_hitted",
-                     .opening = {.frames = 25, .goScene = "main1", .keepLock = true},
-                     .look = {.w = 460, .h = 260, .caption = "The car", .emoji = "🚗", .openEmoji = "🚗"},
-                     .children = {{"ignition", "khit", 1, 1, 170, 150}, {"carMessage", "msgMc", 1, 1, 20, -90}}});
+    defineReactClip(
+        lib, "carClip",
+        {.flag = "carkey_hitted",
+         .opening = {.frames = 25, .goScene = "main1", .keepLock = true},
+         .look = {.w = 460, .h = 260, .caption = "The car", .emoji = "🚗", .openEmoji = "🚗"},
+         .children = {{"ignition", "khit", 1, 1, 170, 150}, {"carMessage", "msgMc", 1, 1, 20, -90}}});
 
     // The drive-away on the first room, then the last scene.
     defineReactClip(lib, "driveAway",
@@ -158,13 +163,15 @@ void defineEnding(plat::Library& lib) {
                          if (c.currentFrame() == 1) return;
                          drawRun(c, p, 900, 120, "🚗", "Driving away", true);
                      }}});
-    defineExitClip(lib, "endClip",
-                   {.finalFlag = "anim_over2",
-                    .trigger = Trigger::Code,
-                    .frames = 129,
-                    .delayMs = 500,
-                    .replayOnEntry = true,
-                    .look = {.w = 600, .h = 300, .caption = "Out on the open road", .emoji = "🛣️", .openEmoji = "🌅"}});
+    defineExitClip(
+        lib, "endClip",
+        {.finalFlag = "anim_over2",
+         .trigger = Trigger::Code,
+         .frames = 129,
+         .delayMs = 500,
+         .replayOnEntry = true,
+         .look = {
+             .w = 600, .h = 300, .caption = "Out on the open road", .emoji = "🛣️", .openEmoji = "🌅"}});
 }
 
 } // namespace level19

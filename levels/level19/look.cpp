@@ -43,7 +43,8 @@ void defineLook(plat::Library& lib) {
         d.rect({0, 0, 340, 200}, look::kPaper, look::kPaperEdge, 4, 12);
         d.text({0, 14, 340, 30}, "Blood donor card", 24, look::kDark, plat::Align::Center, true);
         d.picture({20, 70, 80, 80}, "🩸");
-        d.text({110, 70, 210, 80}, "Group " + keypadAnswer(), 40, plat::Color::rgb(0xB0201A), plat::Align::Center, true);
+        d.text({110, 70, 210, 80}, "Group " + keypadAnswer(), 40, plat::Color::rgb(0xB0201A),
+               plat::Align::Center, true);
     };
 
     // The yard plan: the slide board in its goal order.

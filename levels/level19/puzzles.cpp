@@ -16,14 +16,15 @@ namespace {
 // test after every click, the opening 400 ms after the solve.
 CycleDialSpec dials(std::string solved, std::vector<int> answer, std::vector<std::string> gates,
                     std::vector<int> used, std::vector<int> rewards, int last, std::string caption) {
-    CycleDialSpec s{.solvedFlag = std::move(solved),
-                    .symbols = countingSymbols(12),
-                    .answer = std::move(answer),
-                    .gates = std::move(gates),
-                    .usedItems = std::move(used),
-                    .opening = {.frames = last},
-                    .look = {.w = 420, .h = 170, .caption = std::move(caption), .emoji = "🔒", .openEmoji = "🔓"},
-                    .dialSize = 72};
+    CycleDialSpec s{
+        .solvedFlag = std::move(solved),
+        .symbols = countingSymbols(12),
+        .answer = std::move(answer),
+        .gates = std::move(gates),
+        .usedItems = std::move(used),
+        .opening = {.frames = last},
+        .look = {.w = 420, .h = 170, .caption = std::move(caption), .emoji = "🔒", .openEmoji = "🔓"},
+        .dialSize = 72};
     double x = 40;
     for (int item : rewards) {
         s.opening.rewards.push_back(Reward::of(item, x, 40));
@@ -51,8 +52,8 @@ const CycleDialSpec& dialLock(const std::string& name) {
         {"lock1", dials("puzzlesolved1", {6, 8}, {}, {}, {1, 2}, 23, "Signal box lock")},
         {"lock2", dials("puzzlesolved2", {8, 6, 5, 4}, {"clue_seen2"}, {}, {3, 4}, 24, "Ticket office lock")},
         {"lock4", dials("puzzlesolved4", {8, 6, 4}, {"clue_seen4"}, {}, {10}, 15, "Lamp room lock")},
-        {"lock6",
-         dials("puzzlesolved6", {4, 5, 6, 8}, {"allabulb_hitted"}, {}, {5}, 25, "Red lock: read the red bulb board")},
+        {"lock6", dials("puzzlesolved6", {4, 5, 6, 8}, {"allabulb_hitted"}, {}, {5}, 25,
+                        "Red lock: read the red bulb board")},
         {"lock7", dials("puzzlesolved7", {7, 8, 12, 9}, {"allbbulb_hitted"}, {}, {6}, 25,
                         "Blue lock: read the blue bulb board")},
         {"lock9", dials("puzzlesolved9", {7, 8, 9, 10}, {"clue_seen9"}, {}, {}, 34, "Mobile lock")},
@@ -111,15 +112,17 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
         defineCycleDial(lib, std::string("dial") + name, dialLock(name));
 
     // The blood-group keypad: six keys, OK, the field "txt".
-    defineTextEntry(lib, "bloodPad",
-                    {.solvedFlag = "puzzlesolved5",
-                     .keys = numberedKeys("a", {"A", "B", "O", "AB", "-", "+"}),
-                     .answer = keypadAnswer(),
-                     .gates = {"clue_seen5"},
-                     .opening = {.frames = 25,
-                                 .unlockFrame = 24,
-                                 .rewards = {Reward::of(16, 60, 60), Reward::of(17, 200, 60)}},
-                     .look = {.w = 300, .h = 300, .caption = "Blood bank keypad", .emoji = "⌨️", .openEmoji = "🩸"}});
+    defineTextEntry(
+        lib, "bloodPad",
+        {.solvedFlag = "puzzlesolved5",
+         .keys = numberedKeys("a", {"A", "B", "O", "AB", "-", "+"}),
+         .answer = keypadAnswer(),
+         .gates = {"clue_seen5"},
+         .opening = {.frames = 25,
+                     .unlockFrame = 24,
+                     .rewards = {Reward::of(16, 60, 60), Reward::of(17, 200, 60)}},
+         .look = {
+             .w = 300, .h = 300, .caption = "Blood bank keypad", .emoji = "⌨️", .openEmoji = "🩸"}});
 
     // The thirteen-tile slide: the blank moves along the tracks of the neighbour table.
     SlideTilesSpec slide;
@@ -132,9 +135,9 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
         slide.cells.push_back({kPad + at.x * kStep, kPad + at.y * kStep});
     slide.start = {1, 4, 1, 1, 1, 1, 3, 2, 2, 3, 2, 2, 3};
     slide.goal = slideGoal();
-    slide.neighbours = {{11, 3},        {6, 8, 4, 5},   {1, 13},      {6, 2, 7, 5, 9}, {7, 8, 2, 4, 10},
-                        {4, 9, 2, 12},  {4, 5, 9, 10},  {10, 5, 2, 12}, {12, 6, 7, 4, 10}, {12, 7, 8, 5, 9},
-                        {1, 13},        {9, 10, 6, 8},  {3, 11}};
+    slide.neighbours = {{11, 3},       {6, 8, 4, 5},  {1, 13},        {6, 2, 7, 5, 9},   {7, 8, 2, 4, 10},
+                        {4, 9, 2, 12}, {4, 5, 9, 10}, {10, 5, 2, 12}, {12, 6, 7, 4, 10}, {12, 7, 8, 5, 9},
+                        {1, 13},       {9, 10, 6, 8}, {3, 11}};
     slide.blankFrame = 4;
     slide.symbols = slideSymbols();
     slide.tile = kTile;
@@ -147,25 +150,26 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
     slide.solvedScene = "main3";
     slide.opening = {.frames = 2, .lock = false};
     double side = 2 * kPad + 6 * kStep + slide.tile;
-    slide.look = {.w = side,
-                  .h = side,
-                  .caption = "Shunting yard: tap a wagon beside the empty track",
-                  .draw = [cells = slide.cells, links = slide.neighbours, side](const plat::Clip&, plat::Painter& p) {
-                      look::Decor d(p);
-                      d.rect({0, 0, side, side}, look::kWood, look::kWoodEdge, 4, 12);
-                      // The tracks between neighbouring tiles: the ways a wagon can move. The
-                      // corner tiles only ever swap among themselves, where no blank comes: no track.
-                      auto corner = [](size_t k) { return k == 0 || k == 2 || k == 10 || k == 12; };
-                      for (size_t a = 0; a < links.size(); ++a)
-                          for (int b : links[a]) {
-                              size_t k = static_cast<size_t>(b - 1);
-                              if (corner(a) && corner(k)) continue;
-                              plat::Point from = cells[a], to = cells[k];
-                              double h = kTile / 2;
-                              d.line({from.x + h, from.y + h}, {to.x + h, to.y + h}, look::kMetalEdge, 6);
-                          }
-                      look::caption(p, side, side, "Shunting yard: tap a wagon beside the empty track");
-                  }};
+    slide.look = {
+        .w = side,
+        .h = side,
+        .caption = "Shunting yard: tap a wagon beside the empty track",
+        .draw = [cells = slide.cells, links = slide.neighbours, side](const plat::Clip&, plat::Painter& p) {
+            look::Decor d(p);
+            d.rect({0, 0, side, side}, look::kWood, look::kWoodEdge, 4, 12);
+            // The tracks between neighbouring tiles: the ways a wagon can move. The
+            // corner tiles only ever swap among themselves, where no blank comes: no track.
+            auto corner = [](size_t k) { return k == 0 || k == 2 || k == 10 || k == 12; };
+            for (size_t a = 0; a < links.size(); ++a)
+                for (int b : links[a]) {
+                    size_t k = static_cast<size_t>(b - 1);
+                    if (corner(a) && corner(k)) continue;
+                    plat::Point from = cells[a], to = cells[k];
+                    double h = kTile / 2;
+                    d.line({from.x + h, from.y + h}, {to.x + h, to.y + h}, look::kMetalEdge, 6);
+                }
+            look::caption(p, side, side, "Shunting yard: tap a wagon beside the empty track");
+        }};
     defineSlideTiles(lib, "slideBoard", slide);
 
     // The opening of the third room: it plays once after the slide, uncovering two ways on.
@@ -186,8 +190,13 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
     defineReactClip(lib, "wallMc",
                     {.flag = "puzzlesolved3",
                      .opening = {.frames = 30, .replayOnEntry = true, .animOverFlag = "anim_over1"},
-                     .look = {.w = 400, .h = 150, .caption = "Sliding wall: sort the shunting yard to open it", .emoji = "🧱", .openEmoji = ""},
-                     .children = {{"wallMc.main4", "main4", 30, 30, 30, 20}, {"wallMc.zoom5", "zoom5", 30, 30, 220, 20}}});
+                     .look = {.w = 400,
+                              .h = 150,
+                              .caption = "Sliding wall: sort the shunting yard to open it",
+                              .emoji = "🧱",
+                              .openEmoji = ""},
+                     .children = {{"wallMc.main4", "main4", 30, 30, 30, 20},
+                                  {"wallMc.zoom5", "zoom5", 30, 30, 220, 20}}});
 
     // The bulb boards: each bulb has its own place; the full board lights up 300 ms later.
     struct BulbBoard {
@@ -202,10 +211,24 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
         const char* clue; // the lit board's code
     };
     const BulbBoard boards[] = {
-        {"bulbBoardA", "zoom21", "abmc", "ahit", "abulb_hitted", {{"i3"}, {"i14"}, {"i10"}}, "allabulb_hitted",
-         "Red bulb board: A1 A2 A3", "boardClueA"},
-        {"bulbBoardB", "zoom22", "bbmc", "bhit", "bbulb_hitted", {{"i12"}, {"i1"}, {"i19"}}, "allbbulb_hitted",
-         "Blue bulb board: B1 B2 B3", "boardClueB"},
+        {"bulbBoardA",
+         "zoom21",
+         "abmc",
+         "ahit",
+         "abulb_hitted",
+         {{"i3"}, {"i14"}, {"i10"}},
+         "allabulb_hitted",
+         "Red bulb board: A1 A2 A3",
+         "boardClueA"},
+        {"bulbBoardB",
+         "zoom22",
+         "bbmc",
+         "bhit",
+         "bbulb_hitted",
+         {{"i12"}, {"i1"}, {"i19"}},
+         "allbbulb_hitted",
+         "Blue bulb board: B1 B2 B3",
+         "boardClueB"},
     };
     defineDropArea(lib, "bulbSockets", {.area = {0, 0, 240, 90}, .caption = "Bulb sockets"});
     for (const BulbBoard& b : boards)
@@ -233,23 +256,24 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
     for (int k : {2, 4, 5, 9, 15, 16, 20, 21, 22, 23, 24, 25, 26, 27})
         golds.push_back("i" + std::to_string(k));
     defineDropArea(lib, "goldTray", {.area = {0, 0, 560, 90}, .caption = "Drop the gold here"});
-    addSlotSet(c, lib, "goldBoard",
-               {.scene = "zoom30",
-                .holder = "gmc",
-                .hitPart = "ghit",
-                .flagPrefix = "gold_hitted",
-                .count = 14,
-                .choice = PlaceChoice::NextFree,
-                .items = golds,
-                .groupFlag = "allgold_hitted",
-                .completion = SetCompletion::PlayLater,
-                .delayMs = 300,
-                .partPrefix = "g",
-                .placeEmojis = std::vector<std::string>(14, "🧈"),
-                .opening = {.frames = 30, .rewards = {Reward::of(28, 300, 60), Reward::of(29, 460, 60)}},
-                .look = {.w = 880, .h = 300, .caption = "Gold board: fourteen bars", .emoji = "", .openEmoji = ""},
-                .placeSize = 50,
-                .children = {{"goldTray", "ghit", 1, 1, 160, 100}}});
+    addSlotSet(
+        c, lib, "goldBoard",
+        {.scene = "zoom30",
+         .holder = "gmc",
+         .hitPart = "ghit",
+         .flagPrefix = "gold_hitted",
+         .count = 14,
+         .choice = PlaceChoice::NextFree,
+         .items = golds,
+         .groupFlag = "allgold_hitted",
+         .completion = SetCompletion::PlayLater,
+         .delayMs = 300,
+         .partPrefix = "g",
+         .placeEmojis = std::vector<std::string>(14, "🧈"),
+         .opening = {.frames = 30, .rewards = {Reward::of(28, 300, 60), Reward::of(29, 460, 60)}},
+         .look = {.w = 880, .h = 300, .caption = "Gold board: fourteen bars", .emoji = "", .openEmoji = ""},
+         .placeSize = 50,
+         .children = {{"goldTray", "ghit", 1, 1, 160, 100}}});
 
     // The four targets of one drop each.
     const Target targets[] = {
@@ -260,10 +284,11 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
     };
     defineDropArea(lib, "targetSpot", {.area = {0, 0, 140, 100}, .caption = ""});
     for (const Target& t : targets) {
-        ReactClipSpec s{.flag = t.flag,
-                        .opening = {.frames = t.last},
-                        .look = {.w = 340, .h = 260, .caption = t.caption, .emoji = t.emoji, .openEmoji = t.openEmoji},
-                        .children = {{"targetSpot", t.hit, 1, 1, 100, 80}}};
+        ReactClipSpec s{
+            .flag = t.flag,
+            .opening = {.frames = t.last},
+            .look = {.w = 340, .h = 260, .caption = t.caption, .emoji = t.emoji, .openEmoji = t.openEmoji},
+            .children = {{"targetSpot", t.hit, 1, 1, 100, 80}}};
         double x = 40;
         for (int item : t.rewards) {
             s.opening.rewards.push_back(Reward::of(item, x, 80));

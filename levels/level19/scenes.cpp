@@ -124,8 +124,16 @@ SceneEntry makeRoom(int r) {
         if (room.label == z.back && z.zoom != 5 && z.zoom != 32)
             doors.push_back({"zoom" + std::to_string(z.zoom), z.caption, z.emoji});
     kit::addDoorways(room, doors,
-                     {.x = 40, .y = 70, .dx = 165, .dy = 150, .perRow = 6, .emojiDx = 30, .emojiSize = 60,
-                      .arrowDy = 66, .w = 120, .h = 48});
+                     {.x = 40,
+                      .y = 70,
+                      .dx = 165,
+                      .dy = 150,
+                      .perRow = 6,
+                      .emojiDx = 30,
+                      .emojiSize = 60,
+                      .arrowDy = 66,
+                      .w = 120,
+                      .h = 48});
     for (const ZoomRow& z : closeUps())
         if (room.label == z.back && z.pickUp && z.pickUp != 30)
             kit::addRoomCopy(room, scenePickUp(z.pickUp), "zoom" + std::to_string(z.zoom));
@@ -139,7 +147,8 @@ void addScenes(LevelConfig& c) {
     for (int r = 1; r <= 5; ++r)
         rooms.push_back(makeRoom(r));
     SceneEntry& main1 = rooms[0];
-    main1.props = {{"gateState", "gateState", 840, 380}, {"gateMessage", "msgMc", 300, 400},
+    main1.props = {{"gateState", "gateState", 840, 380},
+                   {"gateMessage", "msgMc", 300, 400},
                    {"driveAway", "driveMc", 40, 470}};
     main1.hotspots.push_back(kit::arrow("main2", Side::Right, kRoomNames[1]));
     SceneEntry& main2 = rooms[1];
@@ -148,14 +157,17 @@ void addScenes(LevelConfig& c) {
                    {"gateClip", "gate", 600, 380},
                    {"signalLight", "signal", 800, 380},
                    {"flagHolder", "fmc", 700, 130}};
-    main2.ways = {
-        {.prop = "trainMc", .child = "zoom32", .flags = {"flag_hitted", "anim_over3", "gate_open"}, .frame = 500}};
+    main2.ways = {{.prop = "trainMc",
+                   .child = "zoom32",
+                   .flags = {"flag_hitted", "anim_over3", "gate_open"},
+                   .frame = 500}};
     main2.hotspots.push_back(kit::arrow("main1", Side::Left, kRoomNames[0]));
     main2.hotspots.push_back(kit::arrow("main3", Side::Right, kRoomNames[2]));
     SceneEntry& main3 = rooms[2];
     main3.props = {{"wallMc", "wallMc", 460, 380}};
-    main3.ways = {{.prop = "wallMc", .child = "main4", .flags = {"puzzlesolved3", "anim_over1"}, .frame = 30},
-                  {.prop = "wallMc", .child = "zoom5", .flags = {"puzzlesolved3", "anim_over1"}, .frame = 30}};
+    main3.ways = {
+        {.prop = "wallMc", .child = "main4", .flags = {"puzzlesolved3", "anim_over1"}, .frame = 30},
+        {.prop = "wallMc", .child = "zoom5", .flags = {"puzzlesolved3", "anim_over1"}, .frame = 30}};
     main3.hotspots.push_back(kit::arrow("main2", Side::Left, kRoomNames[1]));
     SceneEntry& main4 = rooms[3];
     main4.props = {{"padState", "padState", 700, 420}};

@@ -22,9 +22,10 @@ void addState(LevelConfig& c) {
     c.title = "The Railway Room";
     c.storeName = "Yarrowin";
     c.goal = "Goal: fill the gold board, bring the train in and drive away in the car.";
-    c.instructions = {"Tap a spot in a room to look closer; the down arrow takes you back.",
-                      "Drag items onto what they fit. Tap the suitcase or the mobile in the strip to open it.",
-                      "The car needs its key, both medicines and the blood."};
+    c.instructions = {
+        "Tap a spot in a room to look closer; the down arrow takes you back.",
+        "Drag items onto what they fit. Tap the suitcase or the mobile in the strip to open it.",
+        "The car needs its key, both medicines and the blood."};
 
     const plat::Color red = plat::Color::rgb(0xC0392B), blue = plat::Color::rgb(0x2E6FD8);
     // Items by number from 1: name, picture, taken flag. Bulbs carry their board and place
@@ -65,7 +66,9 @@ void addState(LevelConfig& c) {
 
     // Every flag, false at the start and set back by a reset.
     std::vector<std::string> flags = numbered("puzzlesolved", 1, 9);
-    auto add = [&flags](std::vector<std::string> more) { flags.insert(flags.end(), more.begin(), more.end()); };
+    auto add = [&flags](std::vector<std::string> more) {
+        flags.insert(flags.end(), more.begin(), more.end());
+    };
     add({"clue_seen2", "clue_seen3", "clue_seen4", "clue_seen5", "clue_seen9"});
     add({"anim_over1", "anim_over3", "gate_open", "anim_over2"});
     add({"gem_hitted", "hammer_hitted", "arrow_hitted", "coin_hitted", "flag_hitted", "carkey_hitted"});

@@ -19,12 +19,14 @@ namespace {
 Play padLevel() {
     return Play([](LevelConfig& c, plat::Library& lib) {
         declare(c, {"typed", "seen"});
-        defineTextEntry(lib, "Pad",
-                        {.solvedFlag = "typed",
-                         .keys = numberedKeys("a", {"A", "B", "AB", "+"}),
-                         .answer = "A+",
-                         .gates = {"seen"},
-                         .opening = {.frames = 6, .rewards = {{.pickUp = {.item = 5, .flag = "star_taken"}, .x = 20, .y = 20}}}});
+        defineTextEntry(
+            lib, "Pad",
+            {.solvedFlag = "typed",
+             .keys = numberedKeys("a", {"A", "B", "AB", "+"}),
+             .answer = "A+",
+             .gates = {"seen"},
+             .opening = {.frames = 6,
+                         .rewards = {{.pickUp = {.item = 5, .flag = "star_taken"}, .x = 20, .y = 20}}}});
         addCloseUp(c, "zoom1", {{"Pad", "pad", 300, 100}});
     });
 }
@@ -48,11 +50,10 @@ TEST(TextEntry, OkAcceptsExactlyTheAnswerWithItsGateAndNothingButANewShowingClea
         bool solves;
     };
     const Case cases[] = {
-        {{1, 4}, true, "A+", true},
-        {{3, 4}, true, "AB+", false},     // three characters
-        {{1, 2}, true, "AB", false},      // two keys give the text of one
-        {{1, 4, 2}, true, "A+B", false},  // a key after the answer spoils it
-        {{1, 4}, false, "A+", false},     // the gate is read at OK
+        {{1, 4}, true, "A+", true},      {{3, 4}, true, "AB+", false}, // three characters
+        {{1, 2}, true, "AB", false},                                   // two keys give the text of one
+        {{1, 4, 2}, true, "A+B", false},                               // a key after the answer spoils it
+        {{1, 4}, false, "A+", false},                                  // the gate is read at OK
     };
     for (const Case& k : cases) {
         Play p = padLevel();

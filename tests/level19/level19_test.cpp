@@ -171,7 +171,8 @@ TEST(Railway, TheSlideMovesOnlyATileBesideTheBlankAndItsGoalWaitsForTheYardPlan)
         t.wait(300);
     }
     for (size_t k = 0; k < 13; ++k)
-        EXPECT_EQ(t.at("slideMc.M" + std::to_string(k + 1))->currentFrame(), level19::slideGoal()[k]) << k + 1;
+        EXPECT_EQ(t.at("slideMc.M" + std::to_string(k + 1))->currentFrame(), level19::slideGoal()[k])
+            << k + 1;
     EXPECT_FALSE(t.flag("puzzlesolved3")) << "the goal without the yard plan";
     t.g().go("zoom4");
     t.g().go("zoom6");
