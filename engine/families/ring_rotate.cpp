@@ -50,7 +50,7 @@ struct Game {
     void turn(int k) {
         GameMc* g = gameOf(*clip);
         if (!g) return;
-        g->playsound("click");
+        if (!def->sound.empty()) g->playsound(def->sound);
         std::vector<int> now = ringTurn(*def, looks(), k);
         for (size_t i = 0; i < now.size(); ++i)
             if (Clip* p = piece(static_cast<int>(i) + 1)) p->gotoAndStop(now[i]);

@@ -29,6 +29,7 @@ struct RingRotateSpec {
     std::vector<std::string> gates;        // flags that must hold for the goal to count
     std::vector<int> usedItems;            // leave the strip on the solve (after the flag)
     double delayMs = 200;
+    std::string sound = "click"; // played on every turn; "": silent
     std::string piecePrefix = "m", buttonPrefix = "b", handler = "rot_fun";
     std::vector<plat::Point> piecesAt, buttonsAt; // where each piece and button stands
     plat::DrawFn pieceDraw;                       // a piece (it knows its name and look)

@@ -191,7 +191,45 @@ void FamilyClip::arriveAtStop(size_t i) {
         return;
     }
     if (st.trigger == Trigger::Click) armClick(i);
+    if (st.trigger == Trigger::Text) armText(i);
     if (s.arm) s.arm(*g, *this, i);
+}
+
+void FamilyClip::armText(size_t i) {
+    const StageSpec& st = spec_->stages[i];
+    auto* field = dynamic_cast<plat::TextField*>(child(st.textField).get());
+    ClipPtr ok = child(st.part);
+    if (!field || !ok) return;
+    field->setText("");
+    std::string key = st.handler.empty() ? "okfun" : st.handler;
+    ok->buttonMode = true;
+    Clip* t = ok.get();
+    ok->on(plat::EventType::Click, key, [this, i, t, key](plat::Event&) {
+        const StageSpec& at = spec_->stages[i];
+        GameMc* g = gameOf(*this);
+        auto* f = dynamic_cast<plat::TextField*>(child(at.textField).get());
+        if (!g || !f || currentFrame() != at.frame || !stageOpen(i)) return;
+        if (f->value.empty() || (!at.answer.empty() && f->value != at.answer)) return;
+        t->off(plat::EventType::Click, key);
+        t->buttonMode = false;
+        if (at.sound) g->playsound("click");
+        if (!at.flag.empty()) g->setFlag(at.flag);
+        gotoAndPlay(at.frame + 1);
+    });
+}
+
+void defineEntryField(plat::Library& lib, const std::string& className, double w, double h, size_t maxChars) {
+    plat::ClipClass& c = lib.define(className);
+    c.make = [] { return std::make_shared<plat::TextField>(); };
+    c.init = [w, h, maxChars](Clip& k) {
+        auto& t = static_cast<plat::TextField&>(k);
+        t.width = w, t.height = h, t.fontSize = h * 0.55;
+        t.editable = true;
+        t.maxChars = maxChars;
+        t.color = Color::rgb(0x2A1A0A);
+        t.background = Color::rgb(0xF4EBD6);
+        t.border = Color::rgb(0x8A6A3A);
+    };
 }
 
 void FamilyClip::armClick(size_t i) {

@@ -77,7 +77,10 @@ struct Opening {
     std::function<void(GameMc&, plat::Clip&)> onLast;
 };
 
-enum class Trigger { Code, Click, Drop };
+// Text: a click on the OK part `part` passes the stop while the editable text
+// field `textField` holds a text (any, or exactly `answer`); the field is
+// emptied each time the stop is reached.
+enum class Trigger { Code, Click, Drop, Text };
 
 struct StageSpec {
     int frame = 1;     // the stop frame
@@ -96,6 +99,9 @@ struct StageSpec {
     // overlap ("": the clip); stageDrop makes its drop rule from them.
     int accepts = 0;
     std::string hitPart;
+    // A text stage (Trigger::Text): the field it reads and, if given, the one text it takes.
+    std::string textField;
+    std::string answer;
 };
 
 // How a family clip draws itself when the level gives no draw function.
@@ -161,6 +167,7 @@ class FamilyClip : public plat::Clip {
     void arriveAtEnd();
     void runFrame(int frame);
     void armClick(size_t i);
+    void armText(size_t i);
     void endLevel();
 
     std::shared_ptr<const StagedClipSpec> spec_;
@@ -172,6 +179,10 @@ class FamilyClip : public plat::Clip {
 // `scene`: the stage flag guards it and is set, and the clip plays on (a stop
 // at frame 1 plays from frame 2).
 DropRuleSpec stageDrop(const StageSpec& stage, std::string scene, std::string target);
+
+// An editable text field of `maxChars` characters at most, w by h, for a text stage.
+void defineEntryField(plat::Library& lib, const std::string& className, double w = 320, double h = 44,
+                      size_t maxChars = 24);
 
 // Defines `className` with its stops, parts, rewards and drawing.
 void defineStagedClip(plat::Library& lib, const std::string& className, StagedClipSpec def);

@@ -108,6 +108,98 @@ TEST(RingRotate, EveryShowingOfAnUnsolvedGameStartsFromTheStartLooks) {
     EXPECT_EQ(p.look(2), 2);
 }
 
+TEST(RingRotate, ASilentGameOnFrameOneTurnsWithNoSoundAndPlaysFromFrameTwoAfterItsDelay) {
+    Play p([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"solved"});
+        RingRotateSpec s;
+        s.solvedFlag = "solved";
+        s.gameFrame = 1;
+        s.looks = 3;
+        s.start = {1, 2, 3};
+        s.lists = {{1, 2, 3}};
+        s.goal = {{1, 2}}; // the first piece only
+        s.delayMs = 400;
+        s.sound = "";
+        s.piecesAt = {{0, 0}, {60, 0}, {120, 0}};
+        s.buttonsAt = {{0, 80}};
+        s.pieceDraw = box(50, 50);
+        s.buttonDraw = box(50, 30);
+        s.opening.frames = 8;
+        s.look.draw = box(200, 150);
+        defineRingRotate(lib, "Ring", s);
+        addCloseUp(c, "zoom1", {{"Ring", "ring", 300, 200}});
+    });
+    p.go("zoom1");
+    ASSERT_TRUE(p.tap("ring.b1"));
+    EXPECT_EQ(p.at("ring.m1")->currentFrame(), 3);
+    ASSERT_TRUE(p.tap("ring.b1"));
+    EXPECT_TRUE(p.stored("solved")) << "the first piece on its goal, whatever the others show";
+    EXPECT_EQ(p.heard("click"), 0);
+    p.wait(350);
+    EXPECT_EQ(p.at("ring")->currentFrame(), 1);
+    p.wait(100);
+    EXPECT_GT(p.at("ring")->currentFrame(), 1) << "plays on from frame 2 after 400 ms";
+    p.wait(1000);
+    EXPECT_EQ(p.at("ring")->currentFrame(), 8);
+}
+
+// A text stage after a click stage: OK passes only with something typed; the
+// field is empty on every showing of the stage.
+TEST(StagedClip, ATextStagePassesOnOkOnlyWithATextAndEmptiesItsFieldWhenShown) {
+    for (std::string answer : {"", "A+"}) {
+        Play p([answer](LevelConfig& c, plat::Library& lib) {
+            declare(c, {"lid"});
+            defineEntryField(lib, "Field", 200, 40, 8);
+            lib.define("OkPart").draw = box(60, 30);
+            defineStagedClip(lib, "Entry",
+                             {.stages = {{.frame = 1, .flag = "lid", .trigger = Trigger::Click},
+                                         {.frame = 4,
+                                          .label = "a2",
+                                          .trigger = Trigger::Text,
+                                          .part = "ok",
+                                          .handler = "okfun",
+                                          .sound = false,
+                                          .textField = "txt",
+                                          .answer = answer}},
+                              .opening = {.frames = 9},
+                              .look = {.draw = box(300, 200)},
+                              .children = {{"Field", "txt", 4, 4, 10, 10}, {"OkPart", "ok", 4, 4, 10, 100}}});
+            addCloseUp(c, "zoom1", {{"Entry", "entry", 300, 200}});
+        });
+        p.go("zoom1");
+        ASSERT_TRUE(p.tap("entry.mc"));
+        p.wait(500);
+        ASSERT_EQ(p.at("entry")->currentLabel(), "a2");
+        ASSERT_TRUE(p.tap("entry.ok"));
+        EXPECT_EQ(p.at("entry")->currentFrame(), 4) << "nothing typed";
+        ASSERT_TRUE(p.tap("entry.txt"));
+        p.stage->typeText("xyz0123456789");
+        auto* field = dynamic_cast<plat::TextField*>(p.at("entry.txt").get());
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->value, "xyz01234") << "the field keeps to its length";
+        p.go("main1");
+        p.go("zoom1");
+        field = dynamic_cast<plat::TextField*>(p.at("entry.txt").get());
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->value, "") << "emptied when the stage is shown again";
+        ASSERT_TRUE(p.tap("entry.txt"));
+        p.stage->typeText(answer.empty() ? " " : "A");
+        ASSERT_TRUE(p.tap("entry.ok"));
+        if (answer.empty()) {
+            EXPECT_GT(p.at("entry")->currentFrame(), 4) << "a single blank is a text";
+        } else {
+            EXPECT_EQ(p.at("entry")->currentFrame(), 4) << "not the answer";
+            ASSERT_TRUE(p.tap("entry.txt")); // OK took the focus
+            p.stage->typeText("+");
+            ASSERT_TRUE(p.tap("entry.ok"));
+            EXPECT_GT(p.at("entry")->currentFrame(), 4);
+        }
+        p.wait(1000);
+        EXPECT_EQ(p.at("entry")->currentFrame(), 9);
+        EXPECT_FALSE(p.data().locked());
+    }
+}
+
 TEST(ShareButton, EachClickOpensTheRootFieldsEncodedAndChangesNothing) {
     Play p([](LevelConfig& c, plat::Library& lib) {
         c.rootFields = {{"Game_Name", "Two & Two"}, {"Game_url", "https://example.com/a b?x=1&y=#2"}};
