@@ -16,15 +16,17 @@ bool Condition::holds(const Data& d) const {
 }
 
 ZoomGuard ZoomGuard::silent(std::string name, std::string flag) {
-    return {std::move(name), [flag](GameMc& g) { return !g.flag(flag); }};
+    return {std::move(name), [flag](GameMc& g) { return !g.flag(flag); }, flag};
 }
 
 ZoomGuard ZoomGuard::message(std::string name, std::string flag, std::string clip, int frame) {
-    return {std::move(name), [flag, clip, frame](GameMc& g) {
+    return {std::move(name),
+            [flag, clip, frame](GameMc& g) {
                 if (g.flag(flag)) return false;
                 if (auto c = g.find(clip)) c->gotoAndPlay(frame);
                 return true;
-            }};
+            },
+            flag};
 }
 
 ZoomGuard ZoomGuard::redirect(std::string name, std::string flag, std::string label) {

@@ -152,6 +152,9 @@ struct TitleSlideIn {
 struct ZoomGuard {
     std::string name;
     std::function<bool(GameMc&)> handle;
+    // The flag without which the close-up is not reached through `name` (silent and
+    // message forms): walking routes take that way only once it is set.
+    std::string opensWith;
 
     // While `flag` is false the click does nothing at all.
     static ZoomGuard silent(std::string name, std::string flag);

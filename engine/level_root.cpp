@@ -167,8 +167,10 @@ std::vector<Step> stepsFrom(const LevelConfig& cfg, const GameMc& g, const std::
         std::string to = cfg.leadsTo(*e, name);
         if (!to.empty()) out.push_back({std::move(tap), to});
     };
+    const std::optional<ZoomGuard>& guard = cfg.zoomGuard;
     for (const Hotspot& h : e->hotspots)
-        add(h.name, h.name);
+        if (!(guard && guard->name == h.name && !guard->opensWith.empty() && !g.flag(guard->opensWith)))
+            add(h.name, h.name);
     for (const PropWay& w : e->ways)
         if (wayThere(w, g, label)) add(w.path(), w.child);
     if (e->kind == SceneKind::CloseUp && !e->backFrame.empty()) out.push_back({"downbtn", e->backFrame});

@@ -282,7 +282,8 @@ void FamilyClip::arriveAtEnd() {
     GameMc* g = gameOf(*this);
     ClipPtr keep = self();
     bool exits = o.ending != Ending::Stop;
-    if (!exits && !(o.keepLock && !o.goScene.empty())) giveLock();
+    bool leads = !o.goScene.empty() && (o.goSceneUnless.empty() || !g->flag(o.goSceneUnless));
+    if (!exits && !(o.keepLock && leads)) giveLock();
     // Until the level ends nothing else may happen, also when a showing came straight here.
     if (o.ending == Ending::Exit && !holdsLock_ && o.lock) takeLock();
     armRewards(*this, o.rewards);
@@ -292,7 +293,7 @@ void FamilyClip::arriveAtEnd() {
     if (!o.animOverFlag.empty() && !g->flag(o.animOverFlag)) g->setFlag(o.animOverFlag);
     if (o.onLast) o.onLast(*g, *this);
     if (dead()) return;
-    if (!o.goScene.empty()) {
+    if (leads) {
         if (o.keepLock) passLock();
         g->go(o.goScene);
         return;

@@ -65,7 +65,10 @@ struct Opening {
     std::string clueFlag;                           // set and stored on every showing of the last frame
     std::string goScene;                            // the last frame sends the scene clip here
     bool keepLock = false; // with goScene: the lock stays on for the next scene's clip to take over
-    bool rewind = false;   // the last frame goes back to frame 1 (a target used again and again)
+    // With goScene: once this flag is true the last frame stays where it is (and gives
+    // the lock back) instead of sending the scene clip on.
+    std::string goSceneUnless;
+    bool rewind = false; // the last frame goes back to frame 1 (a target used again and again)
     // The last frame does not stop: the clip plays on, wraps to frame 1 and frame 1's
     // script runs again, so each round tests the flags afresh (a waiting stop waits,
     // a passed one comes straight back to the last frame).

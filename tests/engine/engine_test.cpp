@@ -430,6 +430,8 @@ TEST(Walking, RoutesFollowHotspotsAndDownArrows) {
     Game game;
     game.newGame();
     using V = std::vector<std::string>;
+    EXPECT_EQ(game.root->routeTo("zoom2"), std::nullopt) << "its doorway does nothing until the rope is cut";
+    game.data().set("rope_cut", true);
     EXPECT_EQ(game.root->routeTo("zoom2"), (V{"main2", "zoom2"}));
     EXPECT_EQ(game.root->routeTo("main1"), V{});
     EXPECT_EQ(game.root->routeTo("iner1"), std::nullopt) << "an item close-up opens from the strip";

@@ -115,6 +115,7 @@ TEST(EveryLevel, GotoReachesEverySceneFromEveryRoomWithTheDoorsOpen) {
             for (const engine::PropWay& w : e.ways)
                 for (const std::string& f : w.flags)
                     lv.g().setFlag(f);
+        if (cfg.zoomGuard && !cfg.zoomGuard->opensWith.empty()) lv.g().setFlag(cfg.zoomGuard->opensWith);
         lv.g().go("game");
         lv.wait(3000);
         std::set<std::string> targets = scenesWithAWayIn(cfg);

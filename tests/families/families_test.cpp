@@ -395,6 +395,36 @@ TEST(ExitClip, ALaterLockFrameLeavesInputFreeUntilItAndTheEndUnlocks) {
     EXPECT_FALSE(p.data().locked());
 }
 
+TEST(ReactClip, ALastFrameThatLeadsOnUnlessAFlagStaysPutAndGivesTheLockBackOnceTheFlagIsSet) {
+    for (bool seen : {false, true}) {
+        Play p([&](LevelConfig& c, plat::Library& lib) {
+            declare(c, {"door_hit", "seen"});
+            defineReactClip(lib, "Door",
+                            {.flag = "door_hit",
+                             .opening = {.frames = 6,
+                                         .holdLock = true,
+                                         .goScene = "main2",
+                                         .keepLock = true,
+                                         .goSceneUnless = "seen"}});
+            addCloseUp(c, "zoom1", {{"Door", "door", 300, 200}});
+            c.drops.push_back(
+                dropRule({.scene = "zoom1", .items = {"i1"}, .target = "door", .setFlags = {"door_hit"}}));
+        });
+        p.data().set("seen", seen);
+        p.put(1, 1);
+        p.go("zoom1");
+        p.dragSlotOnto(1, "door", {80, 80});
+        p.wait(4 * 42 + 20);
+        EXPECT_EQ(p.label(), seen ? "zoom1" : "main2") << seen;
+        EXPECT_EQ(p.data().locked(), !seen) << "the lock goes on with the scene only";
+        // A later showing of the finished clip does the same.
+        p.data().enabletrue();
+        p.go("main1");
+        p.go("zoom1");
+        EXPECT_EQ(p.label(), seen ? "zoom1" : "main2") << seen;
+    }
+}
+
 TEST(ExitClip, ImmediateAndDelayedEndingsAndAContinuedGameEndsOnTheExitScene) {
     for (bool immediate : {false, true}) {
         Play p([&](LevelConfig& c, plat::Library& lib) {

@@ -1,0 +1,75 @@
+// Level 26's own pictures: the clues (each drawn from the lock it answers),
+// the ladder set up in the kitchen, and the holes of the jigsaw board.
+
+#include "levels/level26/level.h"
+
+namespace level26 {
+
+using namespace engine;
+
+namespace {
+
+// A paper with a title and a lock's answer in its own dial faces.
+void defineNote(plat::Library& lib, const std::string& cls, std::string title, std::string lock,
+                double w = 440, double h = 170) {
+    plat::ClipClass& note = lib.define(cls);
+    note.init = [](plat::Clip& k) { k.mouseEnabled = false; };
+    note.draw = [title, lock, w, h](const plat::Clip&, plat::Painter& p) {
+        const CycleDialSpec& lockDef = lockSpec(lock);
+        look::Decor d(p);
+        d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 4, 8);
+        d.text({0, 12, w, 30}, title, 22, look::kDark, plat::Align::Center, true);
+        double n = static_cast<double>(lockDef.answer.size());
+        double step = std::min(64.0, w / (n + 1));
+        look::answerDials(p, lockDef, w / 2 - step * (n - 1) / 2, h / 2 + 22, std::min(26.0, step * 0.42),
+                          step);
+    };
+}
+
+} // namespace
+
+void defineLook(plat::Library& lib) {
+    defineNote(lib, "PlateCode", "Under the dirt: the tool box", "Symbol24copy3_41", 360, 170);
+    defineNote(lib, "CrushedNote", "Smoothed out: the cabinet lock", "jvvd_218");
+    defineNote(lib, "ChestCode", "Both halves: the attic chest", "Symbol16copy_231", 400, 170);
+    defineNote(lib, "ChestNote", "In the chest: the clock case", "Symbol46_224", 380, 160);
+    defineNote(lib, "PaintingNote", "The painting: the clock lock", "Symbol48_291", 360, 170);
+
+    // The poster: the order of the three buttons, as the buttons are numbered.
+    plat::ClipClass& poster = lib.define("PosterNote");
+    poster.init = [](plat::Clip& k) { k.mouseEnabled = false; };
+    poster.draw = [](const plat::Clip&, plat::Painter& p) {
+        look::Decor d(p);
+        d.rect({0, 0, 560, 170}, look::kPaper, look::kPaperEdge, 4, 8);
+        d.text({0, 12, 560, 30}, "The poster: press the three buttons", 22, look::kDark, plat::Align::Center,
+               true);
+        const auto& order = panelOrder();
+        double step = 560.0 / static_cast<double>(order.size() + 1);
+        for (size_t k = 0; k < order.size(); ++k)
+            look::dialFace(p, step * static_cast<double>(k + 1), 110, 24, order[k].substr(1));
+    };
+
+    // Where the ladder goes: under the high shelf of the kitchen.
+    defineDropArea(lib, "LadderSpot", {.area = {0, 0, 180, 170}, .caption = "too high: something to climb?"});
+    defineDropArea(lib, "DiceHole", {.area = {0, 0, 200, 90}, .caption = "lay the dice here"});
+
+    // The ladder, set up under the high shelf.
+    plat::ClipClass& ladder = lib.define("LadderUp");
+    ladder.init = [](plat::Clip& k) { k.mouseEnabled = false; };
+    ladder.draw = [](const plat::Clip&, plat::Painter& p) {
+        look::Decor d(p);
+        d.picture({10, 0, 120, 150}, "🪜");
+        look::note(p, {-20, 150, 180, 22}, "The ladder stands", 16, look::kWood);
+    };
+
+    // A hole of the jigsaw board: a round hole, the piece's number in it. Only
+    // the drawn disc counts when a piece is laid on it.
+    plat::ClipClass& hole = lib.define("JigsawHole");
+    hole.draw = [](const plat::Clip& c, plat::Painter& p) {
+        p.circle(40, 40, 34, plat::Color::rgb(0x000000, 70), look::kGold, 3);
+        std::string n = c.name.size() > 4 ? c.name.substr(4) : "";
+        p.text({0, 0, 80, 80}, n, 26, look::kInk, plat::Align::Center, true).hit = false;
+    };
+}
+
+} // namespace level26
