@@ -128,9 +128,7 @@ const std::vector<std::string>& panelOrder() {
 }
 
 const kit::ScenePickUp& scenePickUp(int item) {
-    for (const kit::ScenePickUp& p : kPickUps)
-        if (p.item == item) return p;
-    return kPickUps[0];
+    return kit::pickUpOf(kPickUps, item);
 }
 
 void definePuzzles(plat::Library& lib) {
