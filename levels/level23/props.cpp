@@ -227,9 +227,9 @@ void defineExit(plat::Library& lib) {
                      .textField = "wtxt"}},
          .opening = {.frames = 64, .holdLock = true, .ending = Ending::Exit, .exitDelayMs = 500},
          .look = {.w = 520, .h = 320, .caption = "The crest door", .emoji = "🚪", .openEmoji = "🌅"},
-         .children = {{"exitPrompt", "prompt", 6, 6, 30, 150},
-                      {"exitField", "wtxt", 6, 6, 30, 200},
-                      {"exitOk", "okBut", 6, 6, 370, 200}}});
+         .children = {{"exitPrompt", "prompt", 6, 6, 30, 30},
+                      {"exitField", "wtxt", 6, 6, 30, 250},
+                      {"exitOk", "okBut", 6, 6, 380, 250}}});
 }
 
 } // namespace

@@ -175,10 +175,11 @@ TEST(EveryLevel, TheLevelCheckFindsNothing) {
 // room copies of it are looks only. Level 9 offers its paper 9 twice under one
 // taken flag (in a safe and in the toy car), level 15 its piggy bank, book and
 // first two coins (two clips each), level 22 its clue paper 15 (the lamp in the
-// study and the same lamp close up): seek goes to the nearer.
+// study and the same lamp close up), level 23 its sword 8 (the ring lock and the
+// sword rack): seek goes to the nearer.
 TEST(EveryLevel, EveryPickUpPartHasOneWiredHome) {
-    const std::set<std::pair<int, std::string>> offeredTwice = {{9, "pt9"},   {15, "pt5"},  {15, "pt6"},
-                                                                {15, "pt13"}, {15, "pt14"}, {22, "pt15"}};
+    const std::set<std::pair<int, std::string>> offeredTwice = {
+        {9, "pt9"}, {15, "pt5"}, {15, "pt6"}, {15, "pt13"}, {15, "pt14"}, {22, "pt15"}, {23, "pt8"}};
     for (int n : builtLevels()) {
         LoadedLevel lv(n);
         ASSERT_TRUE(lv.root) << "level " << n << " did not load";
