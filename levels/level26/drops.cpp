@@ -63,7 +63,10 @@ void addDrops(LevelConfig& c, plat::Library& lib) {
                                 .hitOnScene = true,
                                 .setFlags = {"ladder_hitted"},
                                 .action = TargetAction::ShowPart,
-                                .showPart = "lmc"}));
+                                .showPart = "lmc",
+                                .then = [](GameMc& g, plat::Clip*) {
+                                    if (plat::ClipPtr spot = g.find("lhit")) spot->visible = false;
+                                }}));
     c.drops.push_back(dropRule(rule("iner1", {"i3"}, "cloth_hitted", "plateMc", "chit")));
     c.drops.push_back(dropRule(rule("iner5", {"i19"}, "needle_hitted", "balloonMc", "nhit")));
     c.drops.push_back(dropRule(rule("iner3", {"i9"}, "key_hitted1", "boxMc", "khit")));

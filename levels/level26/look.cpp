@@ -50,7 +50,7 @@ void defineLook(plat::Library& lib) {
     };
 
     // Where the ladder goes: under the high shelf of the kitchen.
-    defineDropArea(lib, "LadderSpot", {.area = {0, 0, 180, 170}, .caption = "too high: something to climb?"});
+    defineDropArea(lib, "LadderSpot", {.area = {0, 0, 180, 170}, .caption = "too high: a ladder?"});
     defineDropArea(lib, "DiceHole", {.area = {0, 0, 200, 90}, .caption = "lay the dice here"});
 
     // The ladder, set up under the high shelf.

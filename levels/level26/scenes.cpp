@@ -102,7 +102,7 @@ void addScenes(LevelConfig& c) {
     kit::addRoomCopy(main1, scenePickUp(8), "zoom14");
     kit::addRoomCopy(main1, scenePickUp(9), "zoom18");
     main1.props.push_back({"Symbol29copy4_27", "roomDoor", 860, 70});
-    main1.props.push_back({"rtjcopy3_9", "linkMc", 700, 360});
+    main1.props.push_back({"rtjcopy3_9", "linkMc", 460, 330});
     main1.ways = {{.prop = "roomDoor", .child = "main2", .flags = {"open1"}, .frame = 10}};
     main1.hotspots.push_back(kit::arrow("main3", Side::Right, "Attic"));
 
@@ -119,11 +119,13 @@ void addScenes(LevelConfig& c) {
     kit::addRoomCopy(main2, scenePickUp(1), "zoom12");
     kit::addRoomCopy(main2, scenePickUp(23), "zoom17");
     kit::addDoorway(main2, {"zoom10", "High shelf", "🗃️"}, {.x = 880, .y = 60}, 0, 0);
-    main2.props.push_back({"LadderSpot", "lhit", 860, 250});
-    main2.props.push_back({"LadderUp", "lmc", 880, 250});
+    main2.props.push_back({"LadderSpot", "lhit", 860, 280});
+    main2.props.push_back({"LadderUp", "lmc", 880, 280});
     main2.hotspots.push_back(kit::arrow("main1", Side::Left, "Hall"));
     main2.script = [](GameMc& g) {
-        if (plat::ClipPtr ladder = g.find("lmc")) ladder->visible = g.flag("ladder_hitted");
+        bool up = g.flag("ladder_hitted");
+        if (plat::ClipPtr ladder = g.find("lmc")) ladder->visible = up;
+        if (plat::ClipPtr spot = g.find("lhit")) spot->visible = !up; // its caption asks for the ladder
     };
 
     // The attic records nothing: a game left here resumes where the player was before.
