@@ -85,14 +85,14 @@ struct Panel {
         if (def->flashMs > 0 && !def->litStays && b) {
             plat::WeakClip weak = b->weak_from_this();
             plat::WeakClip weakPanel = clip->weak_from_this();
-            auto spec = def;
-            clip->after(def->flashMs, [weak, weakPanel, spec] {
-                if (!spec->flashAll) {
+            auto held = def;
+            clip->after(def->flashMs, [weak, weakPanel, held] {
+                if (!held->flashAll) {
                     if (auto lit = weak.lock()) lit->gotoAndStop(1);
                     return;
                 }
                 if (auto p = weakPanel.lock())
-                    for (const std::string& n : spec->buttons)
+                    for (const std::string& n : held->buttons)
                         if (ClipPtr k = p->child(n)) k->gotoAndStop(1);
             });
         }

@@ -49,7 +49,7 @@ const DialLock kLocks[] = {
 const Color kWallRims[] = {Color::rgb(0xE53935), Color::rgb(0xFDD835), Color::rgb(0x1E88E5)};
 
 // The lock's dials, answer, gates and reward; the look is added where it is defined.
-CycleDialSpec lockSpec(const DialLock& d) {
+CycleDialSpec lockDefinition(const DialLock& d) {
     int dials = static_cast<int>(d.answer.size());
     double w = dials * (kDial + kGap) + kGap, h = 170;
     CycleDialSpec s;
@@ -177,7 +177,7 @@ const CycleDialSpec& dialLock(const std::string& className) {
     static const std::vector<std::pair<std::string, CycleDialSpec>> lockDefs = [] {
         std::vector<std::pair<std::string, CycleDialSpec>> out;
         for (const DialLock& d : kLocks)
-            out.emplace_back(d.cls, lockSpec(d));
+            out.emplace_back(d.cls, lockDefinition(d));
         return out;
     }();
     return kit::rowFor(lockDefs, className);

@@ -116,7 +116,7 @@ const LockRow kLocks[] = {
      "ChestLamp"},
 };
 
-CycleDialSpec lockSpec(const LockRow& r) {
+CycleDialSpec lockDefinition(const LockRow& r) {
     CycleDialSpec s;
     s.solvedFlag = r.solved;
     s.dials = r.dials;
@@ -142,7 +142,7 @@ const CycleDialSpec& dialLock(const std::string& className) {
     static const std::vector<std::pair<std::string, CycleDialSpec>> lockDefs = [] {
         std::vector<std::pair<std::string, CycleDialSpec>> out;
         for (const LockRow& r : kLocks)
-            out.emplace_back(r.className, lockSpec(r));
+            out.emplace_back(r.className, lockDefinition(r));
         return out;
     }();
     return kit::rowFor(lockDefs, className);

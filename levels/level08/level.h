@@ -25,7 +25,7 @@ void defineBoards(engine::LevelConfig& c, plat::Library& lib); // boards.cpp: ge
 void defineLook(plat::Library& lib);                           // look.cpp: the clues
 
 // The dial lock of that class, as its clue shows its answer (locks.cpp).
-const engine::CycleDialSpec& lockSpec(const std::string& className);
+const engine::CycleDialSpec& lockDefinition(const std::string& className);
 
 // Pick-ups found in a close-up, with their copies in the room (props.cpp).
 const engine::kit::ScenePickUp& vaseGem();     // gem 3 in the vase, zoom4 off the hall

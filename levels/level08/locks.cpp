@@ -1,6 +1,6 @@
 // The six dial locks. Every dial shows the numerals 1 to 10 and stops on 10;
 // each lock wears the emblem of the clue that answers it, and every clue shows
-// its lock's own answer (lockSpec).
+// its lock's own answer (lockDefinition).
 //
 // clang-format off
 // | lock         | scene  | answer      | gate            | uses up | solved        | run (lock/unlock/last) | gives            |
@@ -42,7 +42,7 @@ const LockRow kLocks[] = {
     {"rjdrtr_266", {6, 3, 7, 2}, "", "puzzlesolved6", 0, 9, 28, "Painting lock", "🖼️"},
 };
 
-CycleDialSpec specOf(const LockRow& r) {
+CycleDialSpec lockDefOf(const LockRow& r) {
     CycleDialSpec s;
     s.solvedFlag = r.solved;
     s.dials = static_cast<int>(r.answer.size());
@@ -62,11 +62,11 @@ CycleDialSpec specOf(const LockRow& r) {
 
 } // namespace
 
-const CycleDialSpec& lockSpec(const std::string& className) {
+const CycleDialSpec& lockDefinition(const std::string& className) {
     static const std::vector<std::pair<std::string, CycleDialSpec>> lockDefs = [] {
         std::vector<std::pair<std::string, CycleDialSpec>> out;
         for (const LockRow& r : kLocks)
-            out.emplace_back(r.className, specOf(r));
+            out.emplace_back(r.className, lockDefOf(r));
         return out;
     }();
     return kit::rowFor(lockDefs, className);
@@ -74,7 +74,7 @@ const CycleDialSpec& lockSpec(const std::string& className) {
 
 void defineLocks(plat::Library& lib) {
     for (const LockRow& r : kLocks)
-        defineCycleDial(lib, r.className, lockSpec(r.className));
+        defineCycleDial(lib, r.className, lockDefinition(r.className));
 }
 
 } // namespace level08

@@ -31,7 +31,7 @@ void defineNote(plat::Library& lib, const std::string& className, double w, doub
     cls.init = [](Clip& k) { k.mouseEnabled = false; };
     cls.scripts[1] = [](Clip& c) { c.stop(); };
     cls.draw = [w, h, lock, title](const Clip&, plat::Painter& p) {
-        look::note(p, w, h, lockSpec(lock), title);
+        look::note(p, w, h, lockDefinition(lock), title);
     };
 }
 

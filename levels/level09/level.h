@@ -25,7 +25,7 @@ void defineDoors(plat::Library& lib);   // doors.cpp: the seven doors and the ex
 void defineLook(plat::Library& lib);    // look.cpp: the clues on scenes and in item close-ups
 
 // A lock by its class, as its clue shows its answer (locks.cpp).
-const engine::CycleDialSpec& lockSpec(const std::string& className);
+const engine::CycleDialSpec& lockDefinition(const std::string& className);
 
 // The pick-ups found in close-ups, each with its picture in the room (openers.cpp).
 const engine::kit::ScenePickUp& bookPick();    // 10, the bookshelf of room 4

@@ -120,7 +120,7 @@ const std::map<std::string, CycleDialSpec>& allLocks() {
 
 } // namespace
 
-const CycleDialSpec& lockSpec(const std::string& className) {
+const CycleDialSpec& lockDefinition(const std::string& className) {
     return allLocks().at(className);
 }
 

@@ -72,7 +72,7 @@ void defineNote(plat::Library& lib, const std::string& className, std::string lo
                 std::string title = {}) {
     plat::ClipClass& cls = lib.define(className);
     cls.init = [](Clip& k) { k.mouseEnabled = false; };
-    cls.draw = [=](const Clip&, plat::Painter& p) { look::note(p, w, h, lockSpec(lockClass), title); };
+    cls.draw = [=](const Clip&, plat::Painter& p) { look::note(p, w, h, lockDefinition(lockClass), title); };
 }
 
 } // namespace
@@ -93,7 +93,7 @@ void defineLook(plat::Library& lib) {
             d.text({0, 90, 460, 60}, "Too dark to read. Light the lamp.", 22, Color::rgb(0x707070));
             return;
         }
-        const CycleDialSpec& lock = lockSpec("Symbol5copy_190");
+        const CycleDialSpec& lock = lockDefinition("Symbol5copy_190");
         d.picture({14, 12, 44, 44}, lock.look.emoji);
         d.text({64, 14, 380, 40}, lock.look.caption, 22, look::kInk, plat::Align::Left, true);
         look::answerText(p, lock, {0, 80, 460, 120}, 64, look::kInk);

@@ -61,7 +61,7 @@ plat::DrawFn drawOpener(const OpenerRow& r) {
         engine::look::panel(p, kW, kH, done);
         look::Decor d(p);
         if (done && !clueOf.empty())
-            look::note(p, kW - 40, 150, lockSpec(clueOf));
+            look::note(p, kW - 40, 150, lockDefinition(clueOf));
         else
             d.picture({kW / 2 - 60, 40, 120, 120}, done ? open : closed);
         if (fc && !done && c.currentFrame() > 1)

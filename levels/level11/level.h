@@ -25,7 +25,7 @@ void defineBoards(plat::Library& lib); // boards.cpp: the car board, the matchst
 void defineLook(plat::Library& lib);   // look.cpp: the clues, the codes, the item close-up pictures
 
 // The dial locks by class name, the clock among them, as their clues show them (locks.cpp).
-const engine::CycleDialSpec& lockSpec(const std::string& className);
+const engine::CycleDialSpec& lockDefinition(const std::string& className);
 
 // The eight pick-ups lying in close-ups, each with its copy in its room (look.cpp).
 const engine::kit::ScenePickUp& scenePickUp(int item);

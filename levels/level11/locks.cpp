@@ -93,7 +93,7 @@ const LockRow kLocks[] = {
      "🪞"},
 };
 
-CycleDialSpec specOf(const LockRow& r) {
+CycleDialSpec lockDefOf(const LockRow& r) {
     CycleDialSpec s;
     s.solvedFlag = r.solved;
     s.dials = static_cast<int>(r.answer.size());
@@ -111,7 +111,7 @@ CycleDialSpec specOf(const LockRow& r) {
     return s;
 }
 
-CycleDialSpec clockSpec() {
+CycleDialSpec clockDef() {
     CycleDialSpec clock;
     clock.solvedFlag = "puzzlesolved7";
     clock.dials = 2;
@@ -140,12 +140,12 @@ CycleDialSpec clockSpec() {
 
 } // namespace
 
-const CycleDialSpec& lockSpec(const std::string& className) {
+const CycleDialSpec& lockDefinition(const std::string& className) {
     static const std::vector<std::pair<std::string, CycleDialSpec>> lockDefs = [] {
         std::vector<std::pair<std::string, CycleDialSpec>> out;
         for (const LockRow& r : kLocks)
-            out.push_back({r.className, specOf(r)});
-        out.push_back({"Symbol6_267", clockSpec()});
+            out.push_back({r.className, lockDefOf(r)});
+        out.push_back({"Symbol6_267", clockDef()});
         return out;
     }();
     return kit::rowFor(lockDefs, className);
@@ -153,7 +153,7 @@ const CycleDialSpec& lockSpec(const std::string& className) {
 
 void defineLocks(plat::Library& lib) {
     for (const LockRow& r : kLocks)
-        defineCycleDial(lib, r.className, lockSpec(r.className));
+        defineCycleDial(lib, r.className, lockDefinition(r.className));
 
     // The needle places of the clock: each needle goes on in its own run.
     const char* const needles[] = {"gfghg_269", "ewrdt_270"};
@@ -168,7 +168,7 @@ void defineLocks(plat::Library& lib) {
     }
     defineDropArea(lib, "Symbol6_267.nhit",
                    {.area = {0, 0, 150, 110}, .caption = "the needles", .ink = look::kInk});
-    defineCycleDial(lib, "Symbol6_267", lockSpec("Symbol6_267"));
+    defineCycleDial(lib, "Symbol6_267", lockDefinition("Symbol6_267"));
 
     PressSequenceSpec press;
     press.solvedFlag = "puzzlesolved2";

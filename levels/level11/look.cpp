@@ -43,7 +43,7 @@ void defineNote(plat::Library& lib, const std::string& className, std::string em
         d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 3, 10);
         d.picture({10 * k, 10 * k, 48 * k, 48 * k}, emblem);
         d.text({64 * k, 12 * k, w - 74 * k, 44 * k}, title, 18 * k, look::kDark, plat::Align::Left, true);
-        const CycleDialSpec& lockDef = lockSpec(lock);
+        const CycleDialSpec& lockDef = lockDefinition(lock);
         plat::Rect box{0, 70 * k, w, 100 * k};
         if (dial == 0) {
             look::answerText(p, lockDef, box, 48 * k);

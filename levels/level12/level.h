@@ -25,7 +25,7 @@ void defineProps(plat::Library& lib);
 void defineLook(plat::Library& lib);
 
 // A dial lock by class name, as its clue shows its answer (puzzles.cpp).
-const engine::CycleDialSpec& lockSpec(const std::string& className);
+const engine::CycleDialSpec& lockDefinition(const std::string& className);
 // The five signs the tiles show, in the order of the goal (puzzles.cpp).
 const std::vector<std::string>& tileSymbols();
 

@@ -28,7 +28,7 @@ void defineNote(plat::Library& lib, const std::string& className, std::string ti
 
 // Dial k of the lock (from 0) shown, the others left as dots.
 std::string oneDial(const std::string& lock, std::vector<size_t> shown) {
-    const CycleDialSpec& s = lockSpec(lock);
+    const CycleDialSpec& s = lockDefinition(lock);
     std::string out;
     for (size_t k = 0; k < s.answer.size(); ++k) {
         bool here = std::find(shown.begin(), shown.end(), k) != shown.end();
@@ -39,7 +39,7 @@ std::string oneDial(const std::string& lock, std::vector<size_t> shown) {
 }
 
 std::string whole(const std::string& lock) {
-    return dialAnswerText(lockSpec(lock));
+    return dialAnswerText(lockDefinition(lock));
 }
 
 } // namespace

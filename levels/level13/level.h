@@ -24,7 +24,7 @@ void defineLook(plat::Library& lib);  // look.cpp: the clues and the scene pick-
 
 // The dial locks by class name, as their clues show them (locks.cpp); the
 // two-stage lock's second answer is `stage` 2.
-const engine::CycleDialSpec& lockSpec(const std::string& className);
+const engine::CycleDialSpec& lockDefinition(const std::string& className);
 
 // The thirteen pick-ups lying in close-ups, each with its copy in its room (look.cpp).
 const engine::kit::ScenePickUp& scenePickUp(int item);

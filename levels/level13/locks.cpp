@@ -51,7 +51,7 @@ CycleDialSpec base(const char* solved, std::vector<int> answer, std::vector<std:
     return s;
 }
 
-std::vector<std::pair<std::string, CycleDialSpec>> makeSpecs() {
+std::vector<std::pair<std::string, CycleDialSpec>> makeLockDefs() {
     std::vector<std::pair<std::string, CycleDialSpec>> out;
 
     CycleDialSpec collar = base("puzzlesolved1", {5, 4, 3, 2}, {"readycup_hitted"}, 11,
@@ -100,24 +100,24 @@ std::vector<std::pair<std::string, CycleDialSpec>> makeSpecs() {
 
 } // namespace
 
-const CycleDialSpec& lockSpec(const std::string& className) {
-    static const std::vector<std::pair<std::string, CycleDialSpec>> lockDefs = makeSpecs();
+const CycleDialSpec& lockDefinition(const std::string& className) {
+    static const std::vector<std::pair<std::string, CycleDialSpec>> lockDefs = makeLockDefs();
     return kit::rowFor(lockDefs, className);
 }
 
 void defineLocks(plat::Library& lib) {
     for (const char* cls : {"yhthyk_67", "rfrertu_76", "ggrfghtj_60", "sdwdefh_342"})
-        defineCycleDial(lib, cls, lockSpec(cls));
+        defineCycleDial(lib, cls, lockDefinition(cls));
 
     // The book's lock, open, shows the third diamond board.
     definePickUp(lib, "bmnhkj_91", {.item = 25, .size = 90, .onTaken = doneWith(5)});
-    CycleDialSpec book = lockSpec("sdfdfg_89");
+    CycleDialSpec book = lockDefinition("sdfdfg_89");
     book.children = {{"bmnhkj_91", "boardClip", 9, 9, 150, 70}};
     defineCycleDial(lib, "sdfdfg_89", book);
 
     // The board: three places on its first stop, sixteen dials on its second.
     const char* const places[] = {"jhj_289", "hhnmhj_290", "yhhjghj_291"};
-    CycleDialSpec board = lockSpec("hdfimgrkr_287");
+    CycleDialSpec board = lockDefinition("hdfimgrkr_287");
     for (int k = 0; k < 3; ++k) {
         ReactClipSpec place{.flag = "diamond_hitted" + std::to_string(k + 1)};
         place.opening = {.frames = 10};

@@ -32,7 +32,7 @@ void defineNote(plat::Library& lib, const std::string& className, std::string em
     cls.init = [](Clip& k) { k.mouseEnabled = false; };
     cls.draw = [emblem, title, lock, answer](const Clip&, plat::Painter& p) {
         look::Decor d(p);
-        const CycleDialSpec& lockDef = lockSpec(lock);
+        const CycleDialSpec& lockDef = lockDefinition(lock);
         const std::vector<int>& shown = answer.empty() ? lockDef.answer : answer;
         // Long answers break into rows of four.
         size_t rows = (shown.size() + 3) / 4;
@@ -70,7 +70,7 @@ void defineLook(plat::Library& lib) {
     defineNote(lib, "ButtonNote", "📅", "Pumpkin lock", "ggrfghtj_60");
     defineNote(lib, "DottedNote", "🗒️", "Dotted lock, first dials", "sdwdefh_342");
     defineNote(lib, "MirrorNote", "🪞", "Dotted lock, second dials", "sdwdefh_342",
-               lockSpec("sdwdefh_342").after.front().answer);
+               lockDefinition("sdwdefh_342").after.front().answer);
     defineNote(lib, "BookNote", "🪧", "Book lock", "sdfdfg_89");
     defineNote(lib, "BoardNote", "💠", "Diamond board, row by row", "hdfimgrkr_287");
     for (const kit::ScenePickUp& pu : kScenePickUps)

@@ -41,7 +41,7 @@ void addDrops(LevelConfig& c) {
                                        .setFlags = {used}});
     }
     // The digging pit: the Magnet at frame 1, the Shovel only at "a1".
-    for (const StageSpec& st : pitSpec().stages)
+    for (const StageSpec& st : pitDef().stages)
         c.drops.push_back(stageDrop(st, "zoom21", "sanim"));
 }
 

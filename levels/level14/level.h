@@ -24,9 +24,9 @@ void defineLocks(plat::Library& lib);
 void defineLook(plat::Library& lib);
 
 // A dial lock by class name, as its clue shows it (locks.cpp).
-const engine::CycleDialSpec& lockSpec(const std::string& className);
+const engine::CycleDialSpec& lockDefinition(const std::string& className);
 // The two-stage target of the digging pit, whose stages make its drop rules (props.cpp).
-const engine::StagedClipSpec& pitSpec();
+const engine::StagedClipSpec& pitDef();
 // The tile board's goal, as the card shows it (props.cpp).
 const std::vector<int>& boardGoal();
 const std::vector<std::string>& boardSymbols();

@@ -82,7 +82,7 @@ const LockRow kLocks[] = {
      "Last lock: the four pieces tell"},
 };
 
-std::map<std::string, CycleDialSpec> makeSpecs() {
+std::map<std::string, CycleDialSpec> makeLockDefs() {
     std::map<std::string, CycleDialSpec> out;
     for (const LockRow& r : kLocks) {
         CycleDialSpec s{.solvedFlag = r.solved,
@@ -108,13 +108,13 @@ std::map<std::string, CycleDialSpec> makeSpecs() {
 }
 
 const std::map<std::string, CycleDialSpec>& lockDefs() {
-    static const std::map<std::string, CycleDialSpec> all = makeSpecs();
+    static const std::map<std::string, CycleDialSpec> all = makeLockDefs();
     return all;
 }
 
 } // namespace
 
-const CycleDialSpec& lockSpec(const std::string& className) {
+const CycleDialSpec& lockDefinition(const std::string& className) {
     return lockDefs().at(className);
 }
 

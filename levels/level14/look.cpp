@@ -16,7 +16,7 @@ void defineNote(plat::Library& lib, const std::string& cls, std::string title, s
     plat::ClipClass& note = lib.define(cls);
     note.init = [](plat::Clip& k) { k.mouseEnabled = false; };
     note.draw = [title, lock, show](const plat::Clip&, plat::Painter& p) {
-        const CycleDialSpec& lockDef = lockSpec(lock);
+        const CycleDialSpec& lockDef = lockDefinition(lock);
         look::Decor d(p);
         d.rect({0, 0, 600, 220}, look::kPaper, look::kPaperEdge, 4, 8);
         d.text({0, 14, 600, 30}, title, 24, look::kDark, plat::Align::Center, true);

@@ -59,7 +59,7 @@ const std::vector<std::string>& boardSymbols() {
     return kSymbols;
 }
 
-const StagedClipSpec& pitSpec() {
+const StagedClipSpec& pitDef() {
     static const StagedClipSpec pit = [] {
         StagedClipSpec s;
         s.stages = {StageSpec{.frame = 1,
@@ -110,7 +110,7 @@ void defineProps(plat::Library& lib) {
     defineReactClip(lib, "Symbol1copy8_45", door);
 
     // ---- the digging pit: the Magnet first, then the Shovel from "b1"
-    defineStagedClip(lib, "Symbol51_133", pitSpec());
+    defineStagedClip(lib, "Symbol51_133", pitDef());
     lib.extend("Symbol51_133").labels[20] = "b1";
 
     // ---- openers: the whole clip is the button, no sound

@@ -100,7 +100,7 @@ const LockRow kLocks[] = {
      "🔔"},
 };
 
-CycleDialSpec specOf(const LockRow& r) {
+CycleDialSpec lockDefOf(const LockRow& r) {
     CycleDialSpec s;
     s.solvedFlag = r.solved;
     s.dials = static_cast<int>(r.answer.size());
@@ -132,11 +132,11 @@ CycleDialSpec specOf(const LockRow& r) {
 
 } // namespace
 
-const CycleDialSpec& lockSpec(const std::string& className) {
+const CycleDialSpec& lockDefinition(const std::string& className) {
     static const std::vector<std::pair<std::string, CycleDialSpec>> lockDefs = [] {
         std::vector<std::pair<std::string, CycleDialSpec>> out;
         for (const LockRow& r : kLocks)
-            out.push_back({r.className, specOf(r)});
+            out.push_back({r.className, lockDefOf(r)});
         return out;
     }();
     return kit::rowFor(lockDefs, className);
@@ -144,7 +144,7 @@ const CycleDialSpec& lockSpec(const std::string& className) {
 
 void defineLocks(plat::Library& lib) {
     for (const LockRow& r : kLocks)
-        defineCycleDial(lib, r.className, lockSpec(r.className));
+        defineCycleDial(lib, r.className, lockDefinition(r.className));
 
     PressSequenceSpec press;
     press.solvedFlag = "puzzlesolved16";

@@ -25,7 +25,7 @@ void defineNote(plat::Library& lib, const std::string& className, std::string em
     lib.define(className).draw = [=](const Clip&, plat::Painter& p) {
         look::Decor d(p);
         paper(d, emblem, title);
-        const CycleDialSpec& lockDef = lockSpec(lock);
+        const CycleDialSpec& lockDef = lockDefinition(lock);
         plat::Rect box{0, 80, kW, 100};
         if (shown.empty()) {
             look::answerText(p, lockDef, box, 44);

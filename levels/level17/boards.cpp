@@ -82,7 +82,7 @@ void addViewerSet(LevelConfig& c, const char* scene, const char* holder, std::ve
 
 void defineBoards(LevelConfig& c, plat::Library& lib) {
     // ---- the arrow viewer: its arrows read the arrow lock's code
-    PieceDisplaySpec arrows = viewer(lib, "Symbol73_426", {5, 6, 7, 8}, &lockSpec("ZXCZCXCC_284"),
+    PieceDisplaySpec arrows = viewer(lib, "Symbol73_426", {5, 6, 7, 8}, &lockDefinition("ZXCZCXCC_284"),
                                      "The arrows: the arrow lock's code");
     arrows.completion = PieceCompletion::StoreFlag;
     arrows.completeFlag = "Clue2_Saw";
@@ -103,7 +103,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
             look::Decor d(p);
             d.rect({0, 0, 520, 150}, look::kPaper, look::kPaperEdge, 4, 8);
             d.text({0, 10, 520, 30}, "BUTTON LOCK", 24, look::kDark, plat::Align::Center, true);
-            look::answerDials(p, lockSpec("ZXCC_374"), 100, 100, 32, 80);
+            look::answerDials(p, lockDefinition("ZXCC_374"), 100, 100, 32, 80);
         };
         buttons.children.push_back({"Symbol7copy4_429.code", "code", 10, 10, 0, 190});
     }
@@ -111,8 +111,9 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     addViewerSet(c, "iner2", "i2mc", {1, 2, 3, 4, 25}, {1, 2, 3, 4, 25});
 
     // ---- the clue-paper viewer: its papers read the paper lock's code
-    PieceDisplaySpec papers = viewer(lib, "Symbol17copy_442", {11, 12, 13, 14}, &lockSpec("Symbol26_384"),
-                                     "The clue papers: the paper lock's code");
+    PieceDisplaySpec papers =
+        viewer(lib, "Symbol17copy_442", {11, 12, 13, 14}, &lockDefinition("Symbol26_384"),
+               "The clue papers: the paper lock's code");
     papers.completion = PieceCompletion::StoreFlag;
     papers.completeFlag = "Clue15_Saw";
     definePieceDisplay(lib, "Symbol17copy_442", papers);

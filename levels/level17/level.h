@@ -26,7 +26,7 @@ void defineProps(plat::Library& lib); // props.cpp: the pick-ups, the openers, t
 void defineLook(plat::Library& lib);  // look.cpp: the clue views
 
 // A dial lock by class name, as its clues show it (locks.cpp).
-const engine::CycleDialSpec& lockSpec(const std::string& className);
+const engine::CycleDialSpec& lockDefinition(const std::string& className);
 // Every dial lock's class, in the order of the lock table (locks.cpp).
 const std::vector<std::string>& lockClasses();
 

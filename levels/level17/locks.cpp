@@ -95,7 +95,7 @@ Reward reward17(int item, bool flagAtClick, double x, double y) {
             .y = y};
 }
 
-const CycleDialSpec& lockSpec(const std::string& className) {
+const CycleDialSpec& lockDefinition(const std::string& className) {
     static const std::map<std::string, CycleDialSpec> locks = [] {
         std::map<std::string, CycleDialSpec> m;
         for (const LockRow& r : rows())
@@ -117,7 +117,7 @@ const std::vector<std::string>& lockClasses() {
 
 void defineLocks(plat::Library& lib) {
     for (const std::string& k : lockClasses())
-        defineCycleDial(lib, k, lockSpec(k));
+        defineCycleDial(lib, k, lockDefinition(k));
 }
 
 } // namespace level17

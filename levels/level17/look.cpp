@@ -18,7 +18,7 @@ void paper(plat::Library& lib, const std::string& cls, const std::string& lockCl
     plat::ClipClass& k = lib.define(cls);
     k.init = [](plat::Clip& c) { c.mouseEnabled = false; };
     k.draw = [lockClass, title, shown](const plat::Clip&, plat::Painter& p) {
-        const CycleDialSpec& lock = lockSpec(lockClass);
+        const CycleDialSpec& lock = lockDefinition(lockClass);
         size_t n = lock.answer.size();
         double step = n > 8 ? 56 : 80, r = n > 8 ? 24 : 34;
         double w = std::max(step * static_cast<double>(n) + 40, 480.0);

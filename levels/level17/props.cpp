@@ -16,7 +16,7 @@ void defineCode(plat::Library& lib, const std::string& cls, const std::string& l
     plat::ClipClass& k = lib.define(cls);
     k.init = [](plat::Clip& c) { c.mouseEnabled = false; };
     k.draw = [lockClass, title](const plat::Clip&, plat::Painter& p) {
-        const CycleDialSpec& lock = lockSpec(lockClass);
+        const CycleDialSpec& lock = lockDefinition(lockClass);
         double w = 70.0 * static_cast<double>(lock.answer.size()) + 30;
         look::Decor d(p);
         d.rect({0, 0, w, 110}, look::kPaper, look::kPaperEdge, 3, 8);

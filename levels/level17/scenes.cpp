@@ -130,7 +130,7 @@ bool reachable(const ZoomRow& z) {
 // Where a close-up's prop stands: locks wide on the left, the rest in the middle.
 plat::Point placeOf(const ZoomRow& z) {
     std::string inst = z.inst;
-    if (inst == "lockMc") return {lockSpec(z.cls).answer.size() > 8 ? 30.0 : 150.0, 220};
+    if (inst == "lockMc") return {lockDefinition(z.cls).answer.size() > 8 ? 30.0 : 150.0, 220};
     if (inst.starts_with("pick")) return {520, 330};
     if (inst == "puz2") return {300, 90};
     if (*z.clue) return {std::string(z.cls) == "clue3" ? 40.0 : 140.0, 160};

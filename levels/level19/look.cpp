@@ -15,12 +15,12 @@ void defineDialClue(plat::Library& lib, const std::string& cls, std::string head
     plat::ClipClass& k = lib.define(cls);
     k.init = [](Clip& c) { c.mouseEnabled = false; };
     k.draw = [heading = std::move(heading), lock = std::move(lock)](const Clip&, plat::Painter& p) {
-        const CycleDialSpec& spec = dialLock(lock);
-        double w = 100 + 80.0 * static_cast<double>(spec.answer.size());
+        const CycleDialSpec& dialDef = dialLock(lock);
+        double w = 100 + 80.0 * static_cast<double>(dialDef.answer.size());
         look::Decor d(p);
         d.rect({0, 0, w, 170}, look::kPaper, look::kPaperEdge, 4, 10);
         d.text({0, 12, w, 30}, heading, 22, look::kDark, plat::Align::Center, true);
-        look::answerDials(p, spec, 90, 105, 32, 80);
+        look::answerDials(p, dialDef, 90, 105, 32, 80);
     };
 }
 

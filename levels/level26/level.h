@@ -26,7 +26,7 @@ void defineProps(plat::Library& lib);
 void defineLook(plat::Library& lib);
 
 // A dial lock by class name, as its clue shows its answer (puzzles.cpp).
-const engine::CycleDialSpec& lockSpec(const std::string& className);
+const engine::CycleDialSpec& lockDefinition(const std::string& className);
 // The press panel's order of buttons (puzzles.cpp).
 const std::vector<std::string>& panelOrder();
 // A pick-up lying in a close-up, with its copy in the room (puzzles.cpp).

@@ -15,7 +15,7 @@ void defineNote(plat::Library& lib, const std::string& cls, std::string title, s
     plat::ClipClass& note = lib.define(cls);
     note.init = [](plat::Clip& k) { k.mouseEnabled = false; };
     note.draw = [title, lock, w, h](const plat::Clip&, plat::Painter& p) {
-        const CycleDialSpec& lockDef = lockSpec(lock);
+        const CycleDialSpec& lockDef = lockDefinition(lock);
         look::Decor d(p);
         d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 4, 8);
         d.text({0, 12, w, 30}, title, 22, look::kDark, plat::Align::Center, true);

@@ -157,7 +157,7 @@ std::map<std::string, CycleDialSpec>& locks() {
 
 } // namespace
 
-const CycleDialSpec& lockSpec(const std::string& className) {
+const CycleDialSpec& lockDefinition(const std::string& className) {
     return locks().at(className);
 }
 

@@ -27,7 +27,7 @@ void defineProps(engine::LevelConfig& c, plat::Library& lib);
 void defineLook(plat::Library& lib);
 
 // A lock by class name, as its clue shows it (puzzles.cpp).
-const engine::CycleDialSpec& lockSpec(const std::string& className);
+const engine::CycleDialSpec& lockDefinition(const std::string& className);
 
 // The pick-ups found in the close-ups, with their room pictures (props.cpp).
 const std::vector<engine::kit::ScenePickUp>& scenePickUps();

@@ -36,21 +36,21 @@ void someDials(plat::Painter& p, const CycleDialSpec& lock, const std::vector<si
 
 void defineLook(plat::Library& lib) {
     // The safe's code, one dial inside each of the three openers that arm it.
-    const CycleDialSpec& safe = lockSpec("arae_270");
+    const CycleDialSpec& safe = lockDefinition("arae_270");
     for (size_t k = 0; k < 3; ++k)
         paper(lib, "SafeDial" + std::to_string(k + 1), "SAFE, DIAL " + std::to_string(k + 1), 300, 150,
               [&safe, k](plat::Painter& p) { someDials(p, safe, {k}, 70, 95); });
 
     // The notice board: the wall panel's code; the open panel: the hidden safe's.
-    const CycleDialSpec& panel = lockSpec("rahar_449");
+    const CycleDialSpec& panel = lockDefinition("rahar_449");
     paper(lib, "PanelClue", "WALL PANEL", 380, 170,
           [&panel](plat::Painter& p) { look::answerDials(p, panel, 70, 105, 32, 80); });
-    const CycleDialSpec& hidden = lockSpec("raehrae_279");
+    const CycleDialSpec& hidden = lockDefinition("raehrae_279");
     paper(lib, "HiddenSafeCode", "BEHIND THE PANEL: HIDDEN SAFE", 340, 150,
           [&hidden](plat::Painter& p) { look::answerDials(p, hidden, 50, 95, 30, 80); });
 
     // The locker's code in two halves: the clue paper and the puzzle.
-    const CycleDialSpec& locker = lockSpec("wehar_426");
+    const CycleDialSpec& locker = lockDefinition("wehar_426");
     paper(lib, "LockerClue1", "LOCKER, FIRST TWO DIALS", 460, 190, [&locker](plat::Painter& p) {
         someDials(p, locker, {0, 1}, 150, 115);
     });
@@ -68,7 +68,7 @@ void defineLook(plat::Library& lib) {
     });
 
     // The cabinet's switches, as they must stand.
-    const CycleDialSpec& cabinet = lockSpec("dtydykdyk_36");
+    const CycleDialSpec& cabinet = lockDefinition("dtydykdyk_36");
     paper(lib, "CabinetClue", "CABINET SWITCHES", 900, 170,
           [&cabinet](plat::Painter& p) { look::answerDials(p, cabinet, 65, 100, 32, 70); });
 
@@ -86,7 +86,7 @@ void defineLook(plat::Library& lib) {
         };
         pieces.push_back(cls);
     }
-    const CycleDialSpec& jewel = lockSpec("raeat_411");
+    const CycleDialSpec& jewel = lockDefinition("raeat_411");
     paper(lib, "JewelCode", "JEWEL BOX", 400, 160,
           [&jewel](plat::Painter& p) { look::answerDials(p, jewel, 80, 100, 32, 80); });
     definePieceDisplay(lib, "TshirtWindow",

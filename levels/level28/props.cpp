@@ -30,7 +30,7 @@ void drawPot(const plat::Clip& c, plat::Painter& p) {
         d.circle(210, 130, 118, look::kPaper, look::kMetalEdge, 8);
         d.line({290, 215}, {350, 280}, look::kMetalEdge, 14);
         d.text({92, 58, 236, 30}, "STRONGBOX", 22, look::kDark, plat::Align::Center, true);
-        look::answerDials(p, lockSpec("rajekz_441"), 126, 140, 24, 56);
+        look::answerDials(p, lockDefinition("rajekz_441"), 126, 140, 24, 56);
     }
     look::caption(p, 420, 300, "Pot");
 }

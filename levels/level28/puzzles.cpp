@@ -72,13 +72,13 @@ const std::vector<std::pair<std::string, CycleDialSpec>>& locks() {
 
 } // namespace
 
-const CycleDialSpec& lockSpec(const std::string& className) {
+const CycleDialSpec& lockDefinition(const std::string& className) {
     return kit::rowFor(locks(), className);
 }
 
 void definePuzzles(plat::Library& lib) {
-    for (const auto& [cls, spec] : locks()) {
-        CycleDialSpec s = spec;
+    for (const auto& [cls, dialDef] : locks()) {
+        CycleDialSpec s = dialDef;
         // The wall panel, open, shows what stands behind it: the hidden safe's code.
         if (cls == "rahar_449") s.children.push_back({"HiddenSafeCode", "code", 20, 20, 40, 60});
         defineCycleDial(lib, cls, s);

@@ -27,7 +27,7 @@ void defineProps(engine::LevelConfig& c, plat::Library& lib);
 void defineLook(plat::Library& lib);
 
 // A lock by class name, as its clue shows it (puzzles.cpp).
-const engine::CycleDialSpec& lockSpec(const std::string& className);
+const engine::CycleDialSpec& lockDefinition(const std::string& className);
 // The press panel's order, as the clue paper shows it.
 const std::vector<std::string>& panelOrder();
 

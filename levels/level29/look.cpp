@@ -24,10 +24,10 @@ void paper(plat::Library& lib, const std::string& cls, std::string title, double
 
 // A paper with a lock's whole code.
 void lockClue(plat::Library& lib, const std::string& cls, const std::string& lock, std::string title) {
-    const CycleDialSpec& spec = lockSpec(lock);
-    double w = 60 + 80.0 * static_cast<double>(spec.answer.size());
+    const CycleDialSpec& dialDef = lockDefinition(lock);
+    double w = 60 + 80.0 * static_cast<double>(dialDef.answer.size());
     paper(lib, cls, std::move(title), w, 170,
-          [&spec](plat::Painter& p) { look::answerDials(p, spec, 70, 105, 32, 80); });
+          [&dialDef](plat::Painter& p) { look::answerDials(p, dialDef, 70, 105, 32, 80); });
 }
 
 } // namespace

@@ -29,7 +29,7 @@ void drawCup(const plat::Clip& c, plat::Painter& p, bool reads) {
         if (reads) {
             d.rect({30, 160, 240, 100}, look::kPaper, look::kPaperEdge, 3, 8);
             d.text({30, 164, 240, 26}, "THERMO LOCK", 18, look::kDark, plat::Align::Center, true);
-            look::answerDials(p, lockSpec("atje_314"), 120, 225, 26, 60);
+            look::answerDials(p, lockDefinition("atje_314"), 120, 225, 26, 60);
         } else {
             look::note(p, {0, 190, 300, 30}, "Just warm water", 20, look::kMetal);
         }
@@ -69,11 +69,11 @@ void codeNote(plat::Library& lib, const std::string& cls, const std::string& loc
     plat::ClipClass& k = lib.define(cls);
     k.init = [](plat::Clip& c) { c.mouseEnabled = false; };
     k.draw = [lock, title](const plat::Clip&, plat::Painter& p) {
-        const CycleDialSpec& spec = lockSpec(lock);
-        double w = 40 + 70.0 * static_cast<double>(spec.answer.size());
+        const CycleDialSpec& dialDef = lockDefinition(lock);
+        double w = 40 + 70.0 * static_cast<double>(dialDef.answer.size());
         look::Decor(p).rect({0, 0, w, 130}, look::kPaper, look::kPaperEdge, 3, 8);
         look::Decor(p).text({0, 8, w, 26}, title, 18, look::kDark, plat::Align::Center, true);
-        look::answerDials(p, spec, 55, 85, 28, 70);
+        look::answerDials(p, dialDef, 55, 85, 28, 70);
     };
 }
 

@@ -44,7 +44,7 @@ const std::vector<std::pair<std::string, CycleDialSpec>>& locks() {
 
 } // namespace
 
-const CycleDialSpec& lockSpec(const std::string& className) {
+const CycleDialSpec& lockDefinition(const std::string& className) {
     return kit::rowFor(locks(), className);
 }
 
@@ -54,8 +54,8 @@ const std::vector<std::string>& panelOrder() {
 }
 
 void definePuzzles(plat::Library& lib) {
-    for (const auto& [cls, spec] : locks())
-        defineCycleDial(lib, cls, spec);
+    for (const auto& [cls, dialDef] : locks())
+        defineCycleDial(lib, cls, dialDef);
 
     // The press panel: wired only when the clue paper was read before the panel
     // showed; a 50 ms flash; "click" on right presses only; the clue paper is used up.

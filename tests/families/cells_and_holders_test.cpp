@@ -13,7 +13,7 @@ using familytest::Play;
 namespace {
 
 // A grid of 6 cells in rows of 3; cells 2 and 6 are free.
-CycleDialSpec gridSpec() {
+CycleDialSpec gridDef() {
     return {.solvedFlag = "grid_done",
             .dialPrefix = "s",
             .symbols = {"A", "B", "C"},
@@ -30,7 +30,7 @@ CycleDialSpec gridSpec() {
 
 void gridLevel(LevelConfig& c, plat::Library& lib) {
     declare(c, {"grid_done", "grid_on"});
-    defineCycleDial(lib, "Grid", gridSpec());
+    defineCycleDial(lib, "Grid", gridDef());
     addCloseUp(c, "zoom1", {{"Grid", "grid", 300, 150}});
 }
 
@@ -43,7 +43,7 @@ TEST(CellGrid, FreeCellsAreNeverTestedAndTheCellsStandInRows) {
     ASSERT_TRUE(s1 && s4);
     EXPECT_EQ(s4->x, s1->x) << "cell 4 starts the second row";
     EXPECT_GT(s4->y, s1->y);
-    EXPECT_EQ(dialAnswerText(gridSpec()), "B - C A B -");
+    EXPECT_EQ(dialAnswerText(gridDef()), "B - C A B -");
 
     p.data().set("grid_on", true);
     ASSERT_TRUE(p.tap("grid.s2")); // a free cell moves and tests

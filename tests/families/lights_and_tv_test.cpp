@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kTick = 1000.0 / 24;
 
-TimedStopSpec lightsSpec() {
+TimedStopSpec lightsDef() {
     return {.solvedFlag = "lights_done",
             .lights = 3,
             .lightFrames = {8, 12, 6},
@@ -27,7 +27,7 @@ TimedStopSpec lightsSpec() {
 
 void lightsLevel(LevelConfig& c, plat::Library& lib) {
     declare(c, {"lights_done", "star_taken"});
-    defineTimedStop(lib, "Lights", lightsSpec());
+    defineTimedStop(lib, "Lights", lightsDef());
     addCloseUp(c, "zoom1", {{"Lights", "panel", 300, 200}});
 }
 
@@ -53,7 +53,7 @@ TEST(TimedStop, EachLightIsLitFromTheFirstTickStaysLitLongEnoughAndLoopsWithinTw
     p.wait(200);
     EXPECT_NE(p.at("panel.g2")->currentFrame(), 2) << "and then it runs on";
     for (int k = 1; k <= 3; ++k)
-        EXPECT_LE(timedStopRoundMs(lightsSpec(), k), 2000);
+        EXPECT_LE(timedStopRoundMs(lightsDef(), k), 2000);
 }
 
 TEST(TimedStop, APressStopsItsLightOnlyWhileLitAndTheThirdStopSolvesAfterTheDelay) {

@@ -173,9 +173,9 @@ TEST(Balls, EveryLockTakesItsUsedUpItemsAndFourRewardsSetTheirFlagAtTheClick) {
             t.put(n++, item);
         t.set(c.gates);
         t.g().go("zoom" + std::to_string(c.zoom));
-        const CycleDialSpec& spec = level17::lockSpec(c.lock);
-        t.dialIn(spec.answer);
-        ASSERT_TRUE(t.stored(spec.solvedFlag));
+        const CycleDialSpec& dialDef = level17::lockDefinition(c.lock);
+        t.dialIn(dialDef.answer);
+        ASSERT_TRUE(t.stored(dialDef.solvedFlag));
         for (int item : c.used)
             EXPECT_FALSE(t.root->slotHolding(item)) << "item " << item << " used up";
         t.wait(1500);

@@ -21,9 +21,9 @@ struct Railway : enginetest::LevelGame {
     }
     // Enters the answer of a dial lock shown on the scene.
     void dial(const std::string& lock) {
-        const CycleDialSpec& spec = level19::dialLock(lock);
-        for (size_t k = 0; k < spec.answer.size(); ++k)
-            tapTimes(lock + ".N" + std::to_string(k + 1), spec.answer[k] - 1);
+        const CycleDialSpec& dialDef = level19::dialLock(lock);
+        for (size_t k = 0; k < dialDef.answer.size(); ++k)
+            tapTimes(lock + ".N" + std::to_string(k + 1), dialDef.answer[k] - 1);
     }
     bool stores(const std::string& key) { return !g().sharedobj->get(key).isUndefined(); }
     // Leaves the level and loads it afresh on the same stores.

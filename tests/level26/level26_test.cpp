@@ -198,7 +198,7 @@ TEST(Locks, EachOpensOnItsAnswerOnlyWithItsGateUsesUpItsItemAndOffersItsReward) 
         {"zoom7", "Symbol46_224", 0, 16}, {"zoom8", "Symbol16copy_231", 20, 0},
     };
     for (const Case& c : cases) {
-        const CycleDialSpec& lock = level26::lockSpec(c.cls);
+        const CycleDialSpec& lock = level26::lockDefinition(c.cls);
         for (bool gate : {false, true}) {
             Jigsaw t;
             if (c.used) t.put(1, c.used);

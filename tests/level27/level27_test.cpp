@@ -59,7 +59,7 @@ TEST(ButtonBoard, ItsDialNeedsEveryGateUsesUpTheFirstCluePaperAndOpensFromFrame3
     t.put(1, 8);
     t.set({"allbutton_hitted", "open2", "clue1", "clue2"});
     t.g().go("zoom16");
-    const std::vector<int> answer = level27::lockSpec("rytkdyuf_195").answer;
+    const std::vector<int> answer = level27::lockDefinition("rytkdyuf_195").answer;
     t.dial("puzzleMc", answer);
     t.wait(1000);
     EXPECT_FALSE(t.flag("puzzlesolved4")) << "without the calendar";
@@ -145,7 +145,7 @@ TEST(Locks, EachOpensOnItsAnswerOnlyWithEveryGateAndUsesUpItsCluePaper) {
         {"zoom20", "VYH_77", 0, 12}, {"zoom21", "aercopy2_233", 0, 13}, {"zoom24", "ert_74", 0, 16},
     };
     for (const Case& c : cases) {
-        const CycleDialSpec& lock = level27::lockSpec(c.cls);
+        const CycleDialSpec& lock = level27::lockDefinition(c.cls);
         for (size_t held = lock.gates.size() - 1; held <= lock.gates.size(); ++held) {
             Buttons t;
             if (c.used) t.put(1, c.used);
