@@ -22,4 +22,5 @@ set(ESCAPE_FAMILY_SOURCES
   families/timed_stop.cpp
   families/clue_keypad.cpp
   families/text_entry.cpp
+  families/jigsaw_fit.cpp
 )

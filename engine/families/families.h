@@ -6,6 +6,7 @@
 #include "engine/families/drop_rule.h"
 #include "engine/families/exit_clip.h"
 #include "engine/families/flip_switch.h"
+#include "engine/families/jigsaw_fit.h"
 #include "engine/families/link_button.h"
 #include "engine/families/matchsticks.h"
 #include "engine/families/nut_tighten.h"

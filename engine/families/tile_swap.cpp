@@ -189,11 +189,17 @@ void armBoard(Clip& c, const TileSwapSpec& def) {
     }
     GameMc* g = gameOf(c);
     bool solved = g && g->flag(def.solvedFlag);
+    bool whole = true;
+    for (size_t i = 0; i < state->tiles.size(); ++i) {
+        bool in = i >= def.tileFlags.size() || def.tileFlags[i].empty() || (g && g->flag(def.tileFlags[i]));
+        state->tiles[i]->visible = in || solved;
+        whole = whole && in;
+    }
     for (size_t i = 0; i < state->tiles.size(); ++i) {
         Clip* t = state->tiles[i];
         const std::vector<int>& frames = solved ? def.goal : def.start;
         if (i < frames.size()) t->gotoAndStop(frames[i]);
-        if (solved) continue;
+        if (solved || !whole) continue;
         t->buttonMode = true;
         // The listener holds the board's state; it goes with the tile.
         t->on(plat::EventType::Click, "swapfun", [state, t](plat::Event&) {
@@ -218,6 +224,13 @@ void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSp
         p.rect({-14, -14, w + 28, h + 28}, plat::Color::rgb(0x4A3520), plat::Color::rgb(0xC9A66B), 4, 12);
     };
     board.scripts[1] = [def](Clip& c) { armBoard(c, def); };
+}
+
+void armTileSwap(Clip& board) {
+    const plat::ClipClass* cls = board.clipClass();
+    if (!cls) return;
+    auto it = cls->scripts.find(1);
+    if (it != cls->scripts.end() && it->second) it->second(board);
 }
 
 void addTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec def, double x, double y,

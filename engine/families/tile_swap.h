@@ -12,8 +12,10 @@
 // Which tiles are side by side follows the grid, or a neighbour table where the
 // tiles stand in places of their own. A gate flag holds the goal test back
 // while it is false. A board that is a part of a holder clip may switch off the
-// holder's input during an exchange instead of its own; a refused pick then
-// gives it back only when its 100 ms are over.
+// holder's input during an exchange instead of its own (a board standing on the
+// scene clip switches off the whole scene); a refused pick then gives it back
+// only when its 100 ms are over. Tiles may wait for flags of their own (pieces
+// dropped on the board): hidden until then, and the board listens only with all.
 
 #include "platform/clip.h"
 
@@ -43,6 +45,9 @@ struct TileSwapSpec {
     std::vector<plat::Point> places;
     std::string gate;         // the goal test runs only while this flag holds
     bool holderInput = false; // an exchange switches off the input of the board's parent
+    // Tile K shows only while tileFlags[K-1] is set (empty or missing: always); the
+    // tiles listen only once every one of them is set (a board missing pieces).
+    std::vector<std::string> tileFlags;
     std::function<void(GameMc&)> onSolved;
 };
 
@@ -54,5 +59,8 @@ void defineTileSwap(plat::Library& lib, const std::string& className, TileSwapSp
 // own script leaves there; (x, y) is where the first tile stands in the clip.
 void addTileSwap(plat::Library& lib, const std::string& className, TileSwapSpec def, double x = 0,
                  double y = 0, int frame = 1);
+// Lays the board out and wires it again, as its showing does (a drop rule that
+// brings the last missing piece).
+void armTileSwap(plat::Clip& board);
 
 } // namespace engine

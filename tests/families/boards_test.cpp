@@ -701,3 +701,106 @@ TEST(SlideTiles, OneTileFormGlidesOnlyTheClickedTileAndTestsTheGoalBeforeTheBoar
     p.wait(120);
     EXPECT_EQ(p.g().currentLabel(), "main2");
 }
+
+// ---------------------------------------------------------------- jigsawFit
+
+namespace {
+
+struct Jigsaw : Play {
+    Jigsaw()
+        : Play([](LevelConfig& c, plat::Library& lib) {
+              declare(c, {"fitted"});
+              defineJigsawFit(lib, "Board",
+                              {.solvedFlag = "fitted",
+                               .pieces = {{20, 20}, {140, 20}, {260, 20}},
+                               .holes = {{20, 200}, {140, 200}, {260, 200}},
+                               .symbols = {"🌲", "🌳", "🌴"},
+                               .afterScene = "main2",
+                               .w = 400,
+                               .h = 320});
+              addCloseUp(c, "zoom1", {{"Board", "board", 100, 100}});
+          }) {}
+    // Presses piece k, carries it so that its centre lands on `to`, and releases.
+    void carry(int k, plat::Point to) {
+        plat::Point from = centre(*at("board.i" + std::to_string(k)));
+        stage->pointerDown(from);
+        stage->pointerMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
+        stage->pointerMove(to);
+        stage->pointerUp(to);
+    }
+    plat::Point hole(int k, double dx = 0) {
+        plat::Point c = centre(*at("board.h" + std::to_string(k)));
+        return {c.x + dx, c.y};
+    }
+};
+
+} // namespace
+
+TEST(JigsawFit, APieceFitsOnlyItsOwnHoleAndTheLastOneStoresTheFlagAndMovesOnLater) {
+    Jigsaw p;
+    p.go("zoom1");
+    plat::ClipPtr one = p.at("board.i1");
+    plat::Point home{one->x, one->y};
+    EXPECT_EQ(p.at("board.h1")->alpha, 0) << "holes see-through while armed";
+    p.carry(1, p.hole(2));
+    EXPECT_TRUE(one->visible) << "another piece's hole does not take it";
+    EXPECT_EQ(one->x, home.x);
+    EXPECT_EQ(one->y, home.y) << "back home at once";
+    p.carry(1, p.hole(1, 45)); // a sliver of overlap between the hit areas is enough
+    EXPECT_FALSE(one->visible);
+    EXPECT_EQ(p.at("board.h1")->alpha, 1);
+    p.carry(2, p.hole(2));
+    p.carry(3, p.hole(3));
+    EXPECT_FALSE(p.flag("fitted")) << "the flag waits for the delay";
+    EXPECT_FALSE(p.stage->root().hasListener(plat::EventType::Release, "upfun"));
+    p.wait(150);
+    EXPECT_TRUE(p.stored("fitted"));
+    EXPECT_EQ(p.label(), "main2");
+    p.go("zoom1");
+    EXPECT_TRUE(p.at("board.i1")->visible) << "solved: shown as laid out";
+    EXPECT_FALSE(p.at("board.i1")->buttonMode) << "and armed no more";
+}
+
+TEST(JigsawFit, LeavingLaysTheBoardOutAfreshAndALeftFinishStoresButStaysWhereThePlayerWent) {
+    Jigsaw p;
+    p.go("zoom1");
+    p.carry(1, p.hole(1));
+    p.go("main1");
+    p.go("zoom1");
+    EXPECT_TRUE(p.at("board.i1")->visible) << "nothing stays placed";
+    EXPECT_EQ(p.at("board.h1")->alpha, 0);
+    for (int k = 1; k <= 3; ++k)
+        p.carry(k, p.hole(k));
+    p.go("main1"); // within the 100 ms
+    p.wait(150);
+    EXPECT_TRUE(p.stored("fitted"));
+    EXPECT_EQ(p.label(), "main1") << "no move away from where the player went";
+}
+
+TEST(TileSwap, TilesWaitForTheirFlagsAndTheBoardListensOnlyWithAllOfThem) {
+    Play p([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"sorted", "piece_in"});
+        defineTileSwap(lib, "Tiles",
+                       {.solvedFlag = "sorted",
+                        .columns = 2,
+                        .rows = 1,
+                        .start = {2, 1},
+                        .goal = {1, 2},
+                        .symbols = {"A", "B"},
+                        .form = SwapForm::Glide,
+                        .tileFlags = {"", "piece_in"}});
+        addCloseUp(c, "zoom1", {{"Tiles", "board", 200, 200}});
+    });
+    p.go("zoom1");
+    EXPECT_TRUE(p.at("board.tile1")->visible);
+    EXPECT_FALSE(p.at("board.tile2")->visible) << "its piece is missing";
+    p.tap("board.tile1");
+    EXPECT_FALSE(p.at("board.tile1")->glow.has_value()) << "no tile listens yet";
+    p.data().set("piece_in", true);
+    armTileSwap(*p.at("board"));
+    EXPECT_TRUE(p.at("board.tile2")->visible);
+    ASSERT_TRUE(p.tap("board.tile1"));
+    ASSERT_TRUE(p.tap("board.tile2"));
+    p.wait(1300);
+    EXPECT_TRUE(p.stored("sorted"));
+}
