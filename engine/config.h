@@ -83,6 +83,9 @@ struct Hotspot {
     HotspotLook look = HotspotLook::Doorway;
     std::string caption;
     std::string leadsTo; // empty: the label named like the hotspot
+    // Shown (and taken by routes) only while every one of these flags is set; the
+    // scene frame shows or hides it each time it is shown.
+    std::vector<std::string> flags;
     const std::string& target() const { return leadsTo.empty() ? name : leadsTo; }
 };
 

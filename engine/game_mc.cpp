@@ -110,6 +110,15 @@ void GameMc::writeSlot(int n) {
 void GameMc::enterPage(const SceneEntry& entry) {
     stop();
     if (entry.kind != SceneKind::Page) {
+        for (const Hotspot& h : entry.hotspots)
+            if (!h.flags.empty())
+                if (ClipPtr spot = child(h.name)) {
+                    bool shown = true;
+                    for (const std::string& f : h.flags)
+                        shown = shown && flag(f);
+                    spot->visible = shown;
+                    spot->buttonMode = shown;
+                }
         sceneFrame(entry);
         return;
     }
@@ -620,7 +629,8 @@ void GameMc::zoomFun(const std::string& name) {
         // that name (LevelConfig::sceneByName, which the planner and the level
         // check read too); a name with no frame in this level does nothing at all.
         const auto& guard = config().zoomGuard;
-        if (!config().isRoomName(name) && guard && guard->name == name && guard->handle && guard->handle(*this))
+        if (!config().isRoomName(name) && guard && guard->name == name && guard->handle &&
+            guard->handle(*this))
             return;
         std::string label = config().sceneByName(name);
         if (label.empty() || !hasLabel(label)) return;

@@ -168,9 +168,13 @@ std::vector<Step> stepsFrom(const LevelConfig& cfg, const GameMc& g, const std::
         if (!to.empty()) out.push_back({std::move(tap), to});
     };
     const std::optional<ZoomGuard>& guard = cfg.zoomGuard;
-    for (const Hotspot& h : e->hotspots)
-        if (!(guard && guard->name == h.name && !guard->opensWith.empty() && !g.flag(guard->opensWith)))
-            add(h.name, h.name);
+    for (const Hotspot& h : e->hotspots) {
+        bool shown = true;
+        for (const std::string& f : h.flags)
+            shown = shown && g.flag(f);
+        if (guard && guard->name == h.name && !guard->opensWith.empty() && !g.flag(guard->opensWith)) shown = false;
+        if (shown) add(h.name, h.name);
+    }
     for (const PropWay& w : e->ways)
         if (wayThere(w, g, label)) add(w.path(), w.child);
     if (e->kind == SceneKind::CloseUp && !e->backFrame.empty()) out.push_back({"downbtn", e->backFrame});

@@ -804,3 +804,24 @@ TEST(TileSwap, TilesWaitForTheirFlagsAndTheBoardListensOnlyWithAllOfThem) {
     p.wait(1300);
     EXPECT_TRUE(p.stored("sorted"));
 }
+
+TEST(Hotspot, AFlaggedHotspotShowsAndRoutesOnlyWhileItsFlagsHold) {
+    Play p([](LevelConfig& c, plat::Library&) {
+        declare(c, {"bridge_down"});
+        addCloseUp(c, "zoom1", {});
+        for (SceneEntry& e : c.scenes)
+            if (e.label == "main1")
+                e.hotspots.push_back({.name = "zoom1", .x = 300, .y = 300, .flags = {"bridge_down"}});
+    });
+    p.go("main2");
+    p.go("main1");
+    EXPECT_FALSE(p.at("zoom1")->visible);
+    EXPECT_FALSE(p.root->routeTo("zoom1").has_value());
+    p.data().set("bridge_down", true);
+    p.go("main2");
+    p.go("main1");
+    EXPECT_TRUE(p.at("zoom1")->visible);
+    ASSERT_TRUE(p.root->routeTo("zoom1").has_value());
+    ASSERT_TRUE(p.tap("zoom1"));
+    EXPECT_EQ(p.label(), "zoom1");
+}
