@@ -30,12 +30,16 @@ ZoomGuard ZoomGuard::message(std::string name, std::string flag, std::string cli
 }
 
 ZoomGuard ZoomGuard::redirect(std::string name, std::string flag, std::string label) {
-    return {std::move(name), [flag, label](GameMc& g) {
+    return {std::move(name),
+            [flag, label](GameMc& g) {
                 if (!g.flag(flag)) return false;
                 g.playsound("arrowsnd");
                 g.go(label);
                 return true;
-            }};
+            },
+            {},
+            flag,
+            label};
 }
 
 const SceneEntry* LevelConfig::scene(const std::string& label) const {

@@ -158,6 +158,8 @@ struct ZoomGuard {
     // The flag without which the close-up is not reached through `name` (silent and
     // message forms): walking routes take that way only once it is set.
     std::string opensWith;
+    // The redirect form's flag and label, so routes lead where the click does.
+    std::string redirectFlag, redirectTo;
 
     // While `flag` is false the click does nothing at all.
     static ZoomGuard silent(std::string name, std::string flag);

@@ -162,17 +162,22 @@ std::vector<Step> stepsFrom(const LevelConfig& cfg, const GameMc& g, const std::
     const SceneEntry* e = cfg.scene(label);
     if (!e) return out;
     // Where a tap leads is read by the rule the scene clip navigates by, so a way
-    // that routes here also works in play.
+    // that routes here also works in play; the close-up guard is read as zoomFun
+    // reads it: a way it holds shut is not there yet, one it redirects leads where
+    // the click does.
+    const std::optional<ZoomGuard>& guard = cfg.zoomGuard;
     auto add = [&](std::string tap, const std::string& name) {
         std::string to = cfg.leadsTo(*e, name);
+        if (guard && name == guard->name && !cfg.isRoomName(name)) {
+            if (!guard->opensWith.empty() && !g.flag(guard->opensWith)) return;
+            if (!guard->redirectFlag.empty() && g.flag(guard->redirectFlag)) to = guard->redirectTo;
+        }
         if (!to.empty()) out.push_back({std::move(tap), to});
     };
-    const std::optional<ZoomGuard>& guard = cfg.zoomGuard;
     for (const Hotspot& h : e->hotspots) {
         bool shown = true;
         for (const std::string& f : h.flags)
             shown = shown && g.flag(f);
-        if (guard && guard->name == h.name && !guard->opensWith.empty() && !g.flag(guard->opensWith)) shown = false;
         if (shown) add(h.name, h.name);
     }
     for (const PropWay& w : e->ways)

@@ -111,16 +111,33 @@ TEST(EveryLevel, GotoReachesEverySceneFromEveryRoomWithTheDoorsOpen) {
         LoadedLevel lv(n);
         ASSERT_TRUE(lv.root) << "level " << n << " did not load";
         const engine::LevelConfig& cfg = lv.root->config();
-        for (const engine::SceneEntry& e : cfg.scenes)
+        // Every door open: the flags of the ways through props, of the hotspots
+        // that show later and of the close-up click that leads elsewhere.
+        for (const engine::SceneEntry& e : cfg.scenes) {
             for (const engine::PropWay& w : e.ways)
                 for (const std::string& f : w.flags)
                     lv.g().setFlag(f);
+            for (const engine::Hotspot& h : e.hotspots)
+                for (const std::string& f : h.flags)
+                    lv.g().setFlag(f);
+        }
+        if (cfg.zoomGuard && !cfg.zoomGuard->redirectFlag.empty())
+            lv.g().setFlag(cfg.zoomGuard->redirectFlag);
         if (cfg.zoomGuard && !cfg.zoomGuard->opensWith.empty()) lv.g().setFlag(cfg.zoomGuard->opensWith);
         lv.g().go("game");
         lv.wait(3000);
-        std::set<std::string> targets = scenesWithAWayIn(cfg);
+        // A scene that sends the player on at once, its way used up, is neither
+        // the start nor the end of a walk.
+        auto stays = [&](const std::string& label) {
+            lv.g().go(label);
+            lv.wait(1500);
+            return lv.g().currentLabel() == label;
+        };
+        std::set<std::string> targets;
+        for (const std::string& t : scenesWithAWayIn(cfg))
+            if (stays(t)) targets.insert(t);
         for (const engine::SceneEntry& room : cfg.scenes) {
-            if (room.kind != SceneKind::Room) continue;
+            if (room.kind != SceneKind::Room || !targets.count(room.label)) continue;
             for (const std::string& target : targets) {
                 lv.g().go(room.label);
                 lv.wait(1500);
