@@ -124,7 +124,11 @@ void defineProps(plat::Library& lib) {
                     .frames = 51,
                     .immediate = true,
                     .replayOnEntry = true,
-                    .look = {.w = 260, .h = 200, .caption = "", .emoji = "", .openEmoji = "🌅"}});
+                    .look = {.w = 260,
+                             .h = 200,
+                             .caption = "The way out: the last door opens it",
+                             .emoji = "🔒",
+                             .openEmoji = "🌅"}});
 }
 
 } // namespace level18

@@ -75,10 +75,10 @@ void defineStatue(plat::Library& lib) {
                            : f < kLast  ? "The statue turns aside..."
                                         : "The statue has turned aside: a way behind it";
         if (f > 1)
-            d.picture({f < kLast ? 170.0 : 20.0, 60, 170, 170}, "🗿");
+            d.picture(f < kLast ? plat::Rect{170, 60, 170, 170} : plat::Rect{30, 50, 130, 130}, "🗿");
         else
             d.rect({170, 200, 170, 40}, look::kMetal, look::kMetalEdge, 2, 4);
-        look::note(p, {10, 300, 500, 30}, said, 17, look::kWood);
+        look::note(p, {10, 8, 500, 30}, said, 17, look::kWood);
     };
 }
 

@@ -72,7 +72,7 @@ struct ZoomRow {
 // clang-format off
 const ZoomRow kCloseUps[] = {
     {39, "zoom1", "main2", "Workbench", "🪚", "knifePickUp", "pick1", true},
-    {40, "zoom2", "main2", "Vine-covered post", "🌳", "Symbol6_111", "kanim", true},
+    {40, "zoom2", "main2", "Vine post", "🌳", "Symbol6_111", "kanim", true},
     {41, "zoom3", "main2", "Bamboo grove", "🎋", "Symbol40_110", "aanim", true},
     {42, "zoom4", "main2", "Tool rack", "🧰", "Symbol25copy2_124", "pick4", true},
     {43, "zoom5", "main2", "Old crate", "📦", "Symbol26_108", "aanim", true},
@@ -124,6 +124,7 @@ plat::Point placeOf(const ZoomRow& z) {
     if (inst == "pathMc") return {200, 120};
     if (inst == "puzz1") return {60, 110};
     if (inst == "pathMap") return {240, 200};
+    if (inst == "panim") return {340, 140};
     return {340, 200};
 }
 

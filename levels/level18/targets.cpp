@@ -69,10 +69,12 @@ void defineTargets(plat::Library& lib) {
         const char* caption;
         const char* emoji;
     };
-    for (const Target& t : {Target{"Symbol6_111", "i1_hit", 15, 2, true, true, "Vine-covered post", "🌳"},
-                            Target{"Symbol37_126", "i10_hit", 16, 11, true, true, "Fire pit", "🔥"},
-                            Target{"Symbol48_161", "i15_hit", 15, 16, true, true, "Deep well", "🕳️"},
-                            Target{"Symbol124_178", "i28_hit", 18, 30, false, false, "Key box", "🗃️"}}) {
+    for (const Target& t :
+         {Target{"Symbol6_111", "i1_hit", 15, 2, true, true, "Vine post: cut the vines free", "🌳"},
+          Target{"Symbol37_126", "i10_hit", 16, 11, true, true, "Fire pit: light a torch here", "🔥"},
+          Target{"Symbol48_161", "i15_hit", 15, 16, true, true, "Deep well: something lies at the bottom",
+                 "🕳️"},
+          Target{"Symbol124_178", "i28_hit", 18, 30, false, false, "Key box: a small keyhole", "🗃️"}}) {
         ReactClipSpec s{.flag = t.flag};
         s.opening = {.frames = t.last, .lock = t.lock};
         if (t.reward) s.opening.rewards = {reward18(t.reward, t.preset, 150, 110)};
@@ -105,7 +107,7 @@ void defineTargets(plat::Library& lib) {
                      .look = {.w = 320,
                               .h = 260,
                               .caption = "Heavy hatch: wedge it with a stone",
-                              .emoji = "🪨",
+                              .emoji = "🚪",
                               .openEmoji = ""},
                      .children = {{"light.zoom30", "zoom30", 42, 42, 100, 60}}});
 
