@@ -219,7 +219,7 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
         for (int k = 1; k <= lock->dials(); ++k) {
             Clip* b = lock->clicked(k);
             if (!b) continue;
-            b->buttonMode = true;
+            b->buttonMode = shared->dialCursor;
             // The listener holds the lock's state; it goes with the dial.
             b->on(plat::EventType::Click, st.handler, [lock, k](plat::Event&) { lock->press(k); });
             if (shared->chained && k > 1) {

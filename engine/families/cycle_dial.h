@@ -50,6 +50,7 @@ struct CycleDialSpec {
     bool lockAtSolve = false;      // input goes off at the solve, before the delay
     bool finishAtOnce = false;     // after the delay the lock goes to its last frame, with no run
     std::string okButton;          // dial clicks only move; this part tests (silently)
+    bool dialCursor = true;        // the clicked parts show the hand cursor
     std::string stepperPrefix;     // the clicked parts are buttons; these parts (n1.., B1..) show the symbols
     bool chained = false;          // one dial shown at a time; each right dial shows the next
     int dialFrame = 1;             // the stop where the dials stand

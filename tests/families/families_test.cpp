@@ -581,6 +581,19 @@ TEST(CycleDial, ADialStopsAtItsLastSymbolOrWrapsAndEveryShowingStartsAfresh) {
     }
 }
 
+TEST(CycleDial, AnOkLockMayShowItsDialsWithoutTheHandCursorAndTheyStillTurn) {
+    CycleDialSpec s = formB();
+    s.okButton = "okBut";
+    s.dialCursor = false;
+    Play p([&](LevelConfig& c, plat::Library& lib) { levelWith(c, lib, s); });
+    p.go("zoom1");
+    plat::Clip* d = dialClicked(p, s, 1);
+    EXPECT_FALSE(d->buttonMode);
+    EXPECT_TRUE(p.at("lock.okBut")->buttonMode);
+    p.tap(*d);
+    EXPECT_EQ(d->currentFrame(), 2);
+}
+
 TEST(CycleDial, ASecondAnswerStageHasItsOwnDialsGateAndHandlersAndFollowsTheFirstRun) {
     CycleDialSpec s = formB();
     s.after = {{.solvedFlag = "gate1", .frame = 11, .label = "a2", .answer = {3, 2}, .gates = {"clue5"}}};

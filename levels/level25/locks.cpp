@@ -1,0 +1,84 @@
+// Level 25's locks: five dial locks whose dials stop at their last number, the
+// one-dial lock that only OK tests, and the twelve dials moved by stepper
+// buttons whose open state shows the last number of the three-dial box.
+
+#include "levels/level25/level.h"
+
+namespace level25 {
+
+using namespace engine;
+
+namespace {
+
+// A dial lock of the level: numbers from 1, a click moves a dial one on (never
+// round), "click" on every press, the opening 400 ms after the solve, its reward
+// beside the open lock.
+CycleDialSpec dialLock(std::string solved, std::vector<int> answer, std::vector<std::string> gates,
+                       std::vector<int> used, int last, int reward, std::string caption) {
+    double w = std::max(328.0, static_cast<double>(answer.size()) * 96 + 40);
+    return CycleDialSpec{
+        .solvedFlag = std::move(solved),
+        .symbols = countingSymbols(10),
+        .answer = std::move(answer),
+        .gates = std::move(gates),
+        .usedItems = std::move(used),
+        .opening = {.frames = last, .rewards = {Reward::of(reward, w - 50, 120)}},
+        .look = {.w = w, .h = 240, .caption = std::move(caption), .emoji = "🔒", .openEmoji = "🔓"},
+        .dialSize = 80};
+}
+
+// The one-dial lock: the dial only turns, OK tests it without a sound.
+CycleDialSpec okLock() {
+    CycleDialSpec s =
+        dialLock("puzzlesolved3", {4}, {"clue_seen3"}, {21}, 12, 13, "Round lock: set it, press OK");
+    s.symbols = countingSymbols(6);
+    s.okButton = "okBut";
+    s.dialCursor = false;
+    return s;
+}
+
+// The twelve dials B1..B12, each turned by the button N1..N12 beneath it. Open,
+// it gives no item: its last frame is a clue of the three-dial box.
+CycleDialSpec stepperLock() {
+    return CycleDialSpec{.solvedFlag = "puzzlesolved4",
+                         .symbols = countingSymbols(6),
+                         .answer = {4, 5, 3, 6, 2, 1, 2, 5, 1, 4, 6, 3},
+                         .gates = {"clue_seen4"},
+                         .usedItems = {20},
+                         .stepperPrefix = "B",
+                         .opening = {.frames = 20, .clueFlag = "clue_seen5a"},
+                         .look = {.w = 560, .h = 330, .caption = "Twelve-dial lock", .emoji = "🔢"},
+                         .children = {{"BoxClueLast", "clue", 20, 20, 140, 80}},
+                         .dialSize = 66,
+                         .dialColumns = 6};
+}
+
+const std::vector<std::pair<std::string, CycleDialSpec>>& locks() {
+    static const std::vector<std::pair<std::string, CycleDialSpec>> rows = {
+        {"aetyr_305", dialLock("puzzlesolved1", {8, 5, 10, 7}, {"duster_hitted"}, {3}, 14, 5, "Plate lock")},
+        {"VYH_23", dialLock("puzzlesolved2", {8, 4, 6, 2}, {"open1"}, {}, 5, 6, "Lamp lock")},
+        {"awhasecopy5_395", okLock()},
+        {"ghar_371", stepperLock()},
+        // No clip gives item 14, so its drop at the solve removes nothing.
+        {"tjdy__89",
+         dialLock("puzzlesolved5", {3, 4, 6}, {"clue_seen5", "clue_seen5a"}, {14}, 14, 15, "Three-dial box")},
+        {"tjdy_copy_73",
+         dialLock("puzzlesolved6", {6, 4, 5}, {"clue_seen6"}, {}, 14, 16, "Three-dial chest")},
+        {"raetj_344",
+         dialLock("puzzlesolved7", {3, 2, 1, 3, 2, 1}, {"clue_seen7"}, {16}, 14, 17, "Six-dial lock")},
+    };
+    return rows;
+}
+
+} // namespace
+
+const CycleDialSpec& lockDefinition(const std::string& className) {
+    return kit::rowFor(locks(), className);
+}
+
+void defineLocks(plat::Library& lib) {
+    for (const auto& [cls, dialDef] : locks())
+        defineCycleDial(lib, cls, dialDef);
+}
+
+} // namespace level25
