@@ -182,15 +182,16 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
     double w = static_cast<double>(perRow) * (size + gap) + gap;
     if (s.look.w < w) s.look.w = w;
     double top = 44;
-    double dialsH = static_cast<double>(rows) * (size + gap) - gap;
-    s.look.h = std::max(s.look.h, top + dialsH + (def.stepperPrefix.empty() ? 0 : 44) +
-                                      (def.okButton.empty() ? 12 : 60));
+    // A row of dials, with the row of stepper buttons beneath it in the stepper form.
+    double rowPitch = size + gap + (def.stepperPrefix.empty() ? 0 : 44);
+    double dialsH = static_cast<double>(rows) * rowPitch - gap;
+    s.look.h = std::max(s.look.h, top + dialsH + (def.okButton.empty() ? 12 : 60));
     s.children = def.children;
     for (const DialStage& st : all)
         for (int k = 1; k <= static_cast<int>(st.answer.size()); ++k) {
             size_t at = static_cast<size_t>(k - 1);
             double x = gap + static_cast<double>(at % perRow) * (size + gap);
-            double y = top + static_cast<double>(at / perRow) * (size + gap);
+            double y = top + static_cast<double>(at / perRow) * rowPitch;
             std::string n = std::to_string(k);
             if (def.stepperPrefix.empty()) {
                 s.children.push_back({dialClass, def.dialPrefix + n, st.frame, st.frame, x, y});

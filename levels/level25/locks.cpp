@@ -47,8 +47,8 @@ CycleDialSpec stepperLock() {
                          .usedItems = {20},
                          .stepperPrefix = "B",
                          .opening = {.frames = 20, .clueFlag = "clue_seen5a"},
-                         .look = {.w = 560, .h = 330, .caption = "Twelve-dial lock", .emoji = "🔢"},
-                         .children = {{"BoxClueLast", "clue", 20, 20, 140, 80}},
+                         .look = {.w = 500, .h = 300, .caption = "Twelve-dial lock", .emoji = "🔢"},
+                         .children = {{"BoxClueLast", "clue", 20, 20, 104, 70}},
                          .dialSize = 66,
                          .dialColumns = 6};
 }

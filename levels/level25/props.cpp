@@ -22,19 +22,49 @@ plat::Placement area(plat::Library& lib, const std::string& owner, const std::st
     return {cls, name, 1, to, at.x, at.y};
 }
 
-// A magnet target: the magnet dropped on `mhit` plays it; the frame that ends its
-// run gives the input back and checks the magnet; the last frame offers a plate.
+// A magnet target: the magnet dropped on `mhit` (over the hole) plays it; the
+// frame that ends its run gives the input back and checks the magnet; the last
+// frame offers a plate.
 void defineMagnetTarget(plat::Library& lib, const std::string& cls, const std::string& flag, int last,
                         int reward, const std::string& caption, const std::string& emoji) {
     StagedClipSpec s;
     s.stages = {StageSpec{.frame = 1, .flag = flag, .trigger = Trigger::Drop}};
-    s.opening = {.frames = last, .unlockFrame = last - 1, .rewards = {Reward::of(reward, 300, 130, 90)}};
-    s.look = {.w = 420, .h = 280, .caption = caption, .emoji = emoji, .openEmoji = emoji};
-    s.children = {area(lib, cls, "mhit", "Out of reach", {40, 150, 200, 90})};
+    s.opening = {.frames = last, .unlockFrame = last - 1, .rewards = {Reward::of(reward, 320, 150, 90)}};
+    s.look = {
+        .w = 420, .h = 280, .draw = [last, caption, emoji](const Clip& c, plat::Painter& p) {
+            int f = c.currentFrame();
+            engine::look::panel(p, 420, 280, f == last);
+            look::Decor d(p);
+            d.picture({50, 60, 160, 160}, emoji);
+            if (f == 1) {
+                look::note(p, {225, 70, 185, 60}, "Something metal glints deep inside", 18, look::kWood);
+            } else if (f < last) {
+                d.picture({90, 20 + 40.0 * f / last, 80, 80}, "🧲");
+            } else {
+                look::note(p, {225, 70, 185, 30}, "Pulled out:", 18, look::kGold);
+            }
+            look::caption(p, 420, 280, caption);
+        }};
+    s.children = {area(lib, cls, "mhit", "Too deep for fingers", {40, 50, 180, 180})};
     s.onFrame = [last](GameMc& g, Clip&, int frame) {
         if (frame == last - 1) checkmagnet(g);
     };
     defineStagedClip(lib, cls, std::move(s));
+}
+
+// The number plate: a piece missing at its right end, then dusty, then clean
+// on the plate lock's code (the code is a part on the last frame).
+void drawPlate(const Clip& c, plat::Painter& p) {
+    int f = c.currentFrame();
+    engine::look::panel(p, 520, 300, f == 39);
+    if (f == 39) return look::caption(p, 520, 300, "Number plate: clean");
+    look::Decor d(p);
+    d.rect({40, 60, 440, 170}, look::kMetalEdge, look::kMetal, 5, 14);
+    if (f < 10) d.rect({360, 58, 124, 174}, plat::Color::rgb(0x1E140A), look::kWoodEdge, 2, 6);
+    for (int k = 0; k < (f < 10 ? 7 : 9); ++k)
+        d.circle(80 + 40.0 * k, 110 + (k % 3) * 30, 24, plat::Color::rgb(0x8A7A60, 200));
+    look::caption(p, 520, 300,
+                  f < 10 ? "Number plate: a piece is missing" : "Number plate: too dusty to read");
 }
 
 // The piggy bank: a coin at each of its five stops, its clue paper once full.
@@ -111,8 +141,30 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                        "🕳️");
     defineMagnetTarget(lib, "rhe_369", "magnet_hitted2", 20, 3, "Deep socket: something metal inside", "⚫");
 
-    // The doll board: each doll has its own place; 300 ms after the fifth it plays
-    // and offers the lever.
+    // The doll board: each doll has its own place, marked with its number and
+    // colour; 300 ms after the fifth the board plays and offers the lever.
+    const int dolls[] = {6, 13, 15, 17, 18};
+    std::vector<std::string> places;
+    for (int k = 1; k <= 5; ++k) {
+        std::string cls = "raher_418.place" + std::to_string(k);
+        int doll = dolls[k - 1];
+        defineReactClip(
+            lib, cls,
+            {.flag = "doll_hitted" + std::to_string(k),
+             .opening = {.frames = 6, .lock = false},
+             .look = {.w = 96, .h = 96, .draw = [k, doll](const Clip& pc, plat::Painter& p) {
+                          const GameMc* g = gameOf(const_cast<Clip&>(pc));
+                          if (!g) return;
+                          look::Decor d(p);
+                          plat::Color ring = g->config().badgeColorOf(doll);
+                          d.circle(48, 48, 50, plat::Color::rgb(0x1E140A), ring, 5);
+                          if (pc.currentFrame() > 1)
+                              look::itemPicture(p, g->config(), doll, {12, 12, 72, 72});
+                          else
+                              d.text({0, 24, 96, 48}, std::to_string(k), 40, ring, plat::Align::Center, true);
+                      }}});
+        places.push_back(cls);
+    }
     SlotSetSpec board{
         .scene = "zoom22",
         .holder = "dollMc",
@@ -125,12 +177,21 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
         .completion = SetCompletion::PlayLater,
         .delayMs = 300,
         .partPrefix = "d",
-        .placeEmojis = {"🪆", "🪆", "🪆", "🪆", "🪆"},
-        .opening = {.frames = 11, .rewards = {Reward::of(19, 460, 60, 90)}},
+        .opening = {.frames = 11, .rewards = {Reward::of(19, 480, 70, 90)}},
         .look = {.w = 560, .h = 300, .caption = "Doll board", .emoji = "🪆", .openEmoji = "🪆"},
-        .placeSize = 70};
-    board.children = {area(lib, "raher_418", "dhit", "Set a doll here", {160, 20, 240, 110}, 11)};
+        .placeSize = 96,
+        .placeClasses = places};
+    board.children = {area(lib, "raher_418", "dhit", "Set a doll here", {120, 20, 320, 120}, 11)};
     addSlotSet(c, lib, "raher_418", board);
+    // The board draws its panel and what it asks; the places draw themselves.
+    lib.extend("raher_418").draw = [](const Clip& k, plat::Painter& p) {
+        bool done = static_cast<const FamilyClip&>(k).atEnd();
+        engine::look::panel(p, 560, 300, done);
+        look::note(p, {0, 146, 560, 24},
+                   done ? "All five dolls are home" : "Each doll has its own place, by its number", 18,
+                   look::kWood);
+        look::caption(p, 560, 300, done ? "Doll board: full" : "Doll board");
+    };
 
     // The lamp: the plug goes in, then its switch lights it and shows the lamp lock's code.
     StagedClipSpec lamp;
@@ -143,9 +204,21 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                              .handler = "movefun1",
                              .caption = "Switch"}};
     lamp.opening = {.frames = 20};
-    lamp.look = {.w = 420, .h = 300, .caption = "Lamp", .emoji = "💡", .openEmoji = "💡"};
-    lamp.children = {area(lib, "tjrs_309", "phit", "Socket", {40, 180, 160, 90}),
-                     {"LampCode", "code", 20, 20, 60, 60}};
+    lamp.stages[1].caption = "Switch on";
+    lamp.look = {.w = 420, .h = 300, .draw = [](const Clip& k, plat::Painter& p) {
+                     int f = k.currentFrame();
+                     engine::look::panel(p, 420, 300, f == 20);
+                     look::Decor d(p);
+                     if (f < 20) d.picture({60, 40, 170, 170}, "💡");
+                     d.rect({300, 210, 100, 60}, look::kPaper, look::kPaperEdge, 3, 8);
+                     if (f >= 7) d.picture({320, 190, 60, 60}, "🔌");
+                     look::caption(p, 420, 300,
+                                   f == 20  ? "Lamp: lit"
+                                   : f >= 7 ? "Lamp: plugged in, switched off"
+                                            : "Lamp: not plugged in");
+                 }};
+    lamp.children = {area(lib, "tjrs_309", "phit", "Wall socket", {290, 200, 120, 80}, 6),
+                     {"LampCode", "code", 20, 20, 20, 30}};
     defineStagedClip(lib, "tjrs_309", lamp);
 
     // The number plate: the missing piece, then the duster shows the plate lock's code.
@@ -153,11 +226,11 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     plate.stages = {StageSpec{.frame = 1, .flag = "piece_hitted", .trigger = Trigger::Drop},
                     StageSpec{.frame = 10, .label = "a2", .flag = "duster_hitted", .trigger = Trigger::Drop}};
     plate.opening = {.frames = 39};
-    plate.look = {.w = 520, .h = 300, .caption = "Number plate", .emoji = "🪪", .openEmoji = "🪪"};
-    plate.children = {area(lib, "tz_446", "phit", "A piece is missing", {300, 170, 180, 90}),
-                      {"tz_446.dhit", "dhit", 10, 10, 40, 170},
-                      {"PlateCode", "code", 39, 39, 60, 40}};
-    defineDropArea(lib, "tz_446.dhit", {.area = {0, 0, 260, 90}, .caption = "Too dusty to read"});
+    plate.look = {.w = 520, .h = 300, .draw = drawPlate};
+    plate.children = {area(lib, "tz_446", "phit", "The missing piece", {360, 60, 120, 170}),
+                      {"tz_446.dhit", "dhit", 10, 10, 40, 60},
+                      {"PlateCode", "code", 39, 39, 70, 60}};
+    defineDropArea(lib, "tz_446.dhit", {.area = {0, 0, 440, 170}, .caption = "Dust it off"});
     defineStagedClip(lib, "tz_446", plate);
 
     defineLinkButton(lib, "arjcopy2_13",
@@ -172,10 +245,21 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                              .trigger = Trigger::Click,
                              .part = "mc",
                              .handler = "movefun3",
-                             .caption = "Pull the lever"}};
+                             .caption = "Pull it"}};
     door.opening = {.frames = 118, .holdLock = true, .ending = Ending::Exit, .exitDelayMs = 500};
-    door.look = {.w = 360, .h = 420, .caption = "Door", .emoji = "🚪", .openEmoji = "🌅"};
-    door.children = {area(lib, "srtjytdj_321", "lhit", "Lever socket", {100, 260, 160, 90})};
+    door.look = {.w = 360, .h = 380, .draw = [](const Clip& k, plat::Painter& p) {
+                     int f = k.currentFrame();
+                     engine::look::panel(p, 360, 380, f >= 14);
+                     look::Decor d(p);
+                     d.picture({90, 30, 180, 180}, f >= 60 ? "🌅" : "🚪");
+                     d.rect({110, 250, 140, 80}, look::kMetal, look::kMetalEdge, 3, 8);
+                     if (f >= 13) d.picture({150, 240, 60, 60}, "🕹️");
+                     look::caption(p, 360, 380,
+                                   f >= 14   ? "Door: opening"
+                                   : f >= 13 ? "Door: the lever is in, pull it"
+                                             : "Door: its lever is missing");
+                 }};
+    door.children = {area(lib, "srtjytdj_321", "lhit", "Lever socket", {110, 250, 140, 80}, 12)};
     defineStagedClip(lib, "srtjytdj_321", door);
 }
 

@@ -594,6 +594,25 @@ TEST(CycleDial, AnOkLockMayShowItsDialsWithoutTheHandCursorAndTheyStillTurn) {
     EXPECT_EQ(d->currentFrame(), 2);
 }
 
+TEST(CycleDial, SteppersInRowsStandBetweenTheirDialAndTheNextRow) {
+    CycleDialSpec s = formB();
+    s.dials = 4;
+    s.answer = {2, 1, 4, 1};
+    s.stepperPrefix = "n";
+    s.dialColumns = 2;
+    Play p([&](LevelConfig& c, plat::Library& lib) { levelWith(c, lib, s); });
+    p.go("zoom1");
+    for (int k : {1, 2}) {
+        plat::Rect button = p.at("lock.N" + std::to_string(k))->stageBounds();
+        plat::Rect own = p.at("lock.n" + std::to_string(k))->stageBounds();
+        plat::Rect below = p.at("lock.n" + std::to_string(k + 2))->stageBounds();
+        EXPECT_GE(button.y, own.y + own.h) << "under its own dial";
+        EXPECT_LE(button.y + button.h, below.y) << "clear of the next row's dial";
+    }
+    plat::Rect last = p.at("lock.N4")->stageBounds(), lock = p.at("lock")->stageBounds();
+    EXPECT_LE(last.y + last.h, lock.y + lock.h) << "inside the lock";
+}
+
 TEST(CycleDial, ASecondAnswerStageHasItsOwnDialsGateAndHandlersAndFollowsTheFirstRun) {
     CycleDialSpec s = formB();
     s.after = {{.solvedFlag = "gate1", .frame = 11, .label = "a2", .answer = {3, 2}, .gates = {"clue5"}}};

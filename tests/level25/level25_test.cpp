@@ -207,8 +207,8 @@ TEST(DollBoard, EachDollInItsOwnPlaceAnyOrderAndLeavingDuringTheDelayStillGivesT
     EXPECT_TRUE(t.root->slotHolding(18)) << "dropped beside its hit area";
     t.dragItemOnto(18, "dollMc.dhit");
     EXPECT_TRUE(t.stored("doll_hitted5"));
-    EXPECT_TRUE(t.at("dollMc.d5")->visible);
-    EXPECT_FALSE(t.at("dollMc.d1")->visible);
+    EXPECT_GT(t.frameOf("dollMc.d5"), 1) << "its own place shows it";
+    EXPECT_EQ(t.frameOf("dollMc.d1"), 1);
     for (int doll : {6, 17, 13, 15})
         t.dragItemOnto(doll, "dollMc.dhit");
     EXPECT_TRUE(t.stored("alldoll_hitted"));
