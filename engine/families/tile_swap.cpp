@@ -1,5 +1,6 @@
 #include "engine/families/tile_swap.h"
 
+#include "engine/families/staged_clip.h"
 #include "engine/game_mc.h"
 
 #include "platform/stage.h"
@@ -69,8 +70,23 @@ struct Board : std::enable_shared_from_this<Board> {
         }
         GameMc* g = gameOf(*panel);
         if (!g) return;
+        for (int item : def.usedItems)
+            g->visiblefalse(item);
         g->setFlag(def.solvedFlag);
+        if (def.playOnAfterMs) {
+            Clip* board = panel;
+            panel->after(*def.playOnAfterMs, [board] {
+                if (FamilyClip* f = familyClip(board)) f->runOn();
+            });
+        }
         if (def.onSolved) def.onSolved(*g);
+    }
+
+    // The press gate: while its flag is false a press is not a press at all.
+    bool shut() const {
+        if (def.pressGate.empty()) return false;
+        GameMc* g = gameOf(*panel);
+        return !g || !g->flag(def.pressGate);
     }
 
     void swapPress(Clip* t) {
@@ -203,6 +219,7 @@ void armBoard(Clip& c, const TileSwapSpec& def) {
         t->buttonMode = true;
         // The listener holds the board's state; it goes with the tile.
         t->on(plat::EventType::Click, "swapfun", [state, t](plat::Event&) {
+            if (state->shut()) return;
             if (state->def.form == SwapForm::Swap)
                 state->swapPress(t);
             else

@@ -16,10 +16,15 @@
 // scene clip switches off the whole scene); a refused pick then gives it back
 // only when its 100 ms are over. Tiles may wait for flags of their own (pieces
 // dropped on the board): hidden until then, and the board listens only with all.
+// A press gate makes every press do nothing at all (no sound, no light) while
+// its flag is false. The solve may use items up (before its flag is stored)
+// and, on a board that stands on a staged clip, play that clip on after a
+// delay of the clip's own (its last frame may then send the scene clip on).
 
 #include "platform/clip.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +48,12 @@ struct TileSwapSpec {
     std::vector<std::vector<int>> neighbours;
     // Where tile K stands, entry K-1; empty: the grid.
     std::vector<plat::Point> places;
-    std::string gate;         // the goal test runs only while this flag holds
+    std::string gate;           // the goal test runs only while this flag holds
+    std::string pressGate;      // a press does nothing at all while this flag is false
+    std::vector<int> usedItems; // leave the strip at the solve, in order, before the flag is stored
+    // When set: this long after the solve the staged clip the tiles stand on
+    // plays on from its stop (the delay is the clip's: it dies with it).
+    std::optional<double> playOnAfterMs;
     bool holderInput = false; // an exchange switches off the input of the board's parent
     // Tile K shows only while tileFlags[K-1] is set (empty or missing: always); the
     // tiles listen only once every one of them is set (a board missing pieces).

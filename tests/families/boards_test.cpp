@@ -572,6 +572,74 @@ TEST(TileSwap, OnAStagedClipTheSolveIsCheckedAfterThePauseAndTheOpeningFollows) 
     EXPECT_EQ(frameOf(p, "box"), 6) << "shown solved, it stands open";
 }
 
+// A board whose presses wait for a lens: solving it uses the lens up, and 400
+// ms later the board plays on to its last frame, which sends the scene to the
+// close-up of the reveal until the reveal has been seen.
+Play gatedSwapLevel() {
+    return Play([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"lens", "swapped", "seen"});
+        StagedClipSpec board;
+        board.stages = {{.frame = 1, .flag = "swapped"}};
+        board.opening = {.frames = 2, .lock = false, .goScene = "zoom2", .goSceneUnless = "seen"};
+        board.look = {.w = 260, .h = 140, .emoji = ""};
+        defineStagedClip(lib, "Board", board);
+        addTileSwap(lib, "Board",
+                    {.solvedFlag = "swapped",
+                     .columns = 2,
+                     .start = {2, 1},
+                     .goal = {1, 2},
+                     .symbols = {"A", "B"},
+                     .tilePrefix = "M",
+                     .gate = "lens",
+                     .pressGate = "lens",
+                     .usedItems = {2},
+                     .playOnAfterMs = 400},
+                    20, 20);
+        addCloseUp(c, "zoom1", {{"Board", "board", 300, 100}});
+        addCloseUp(c, "zoom2", {});
+    });
+}
+
+TEST(TileSwap, APressGateShutsEveryPressTheSolveUsesItsItemUpAndTheDelayedStepMovesTheScene) {
+    Play p = gatedSwapLevel();
+    p.put(1, 2);
+    p.go("zoom1");
+    ASSERT_TRUE(p.tap("board.M1"));
+    EXPECT_FALSE(p.at("board.M1")->glow.has_value()) << "no light before the gate";
+    EXPECT_TRUE(p.sounds().empty()) << "and no sound";
+    ASSERT_TRUE(p.tap("board.M2"));
+    p.wait(300);
+    EXPECT_EQ(frameOf(p, "board.M1"), 2) << "nothing exchanged";
+    p.data().set("lens", true);
+    ASSERT_TRUE(p.tap("board.M1"));
+    ASSERT_TRUE(p.tap("board.M2"));
+    p.wait(250);
+    ASSERT_TRUE(p.stored("swapped"));
+    EXPECT_EQ(p.root->slotHolding(2), nullptr) << "the solve used the item up";
+    EXPECT_EQ(p.label(), "zoom1") << "the step waits its delay";
+    p.wait(400);
+    EXPECT_EQ(p.label(), "zoom2");
+    p.go("zoom1");
+    EXPECT_EQ(p.label(), "zoom2") << "shown again solved, it sends the scene on";
+    p.data().set("seen", true);
+    p.go("zoom1");
+    EXPECT_EQ(p.label(), "zoom1");
+    EXPECT_TRUE(p.family("board")->atEnd());
+}
+
+TEST(TileSwap, TheDelayedStepOfABoardLeftDuringItsDelayDoesNothing) {
+    Play p = gatedSwapLevel();
+    p.data().set("lens", true);
+    p.go("zoom1");
+    ASSERT_TRUE(p.tap("board.M1"));
+    ASSERT_TRUE(p.tap("board.M2"));
+    p.wait(250);
+    ASSERT_TRUE(p.flag("swapped"));
+    p.go("main1");
+    p.wait(1000);
+    EXPECT_EQ(p.label(), "main1");
+}
+
 // ---------------------------------------------------------------- slideTiles
 
 // Two rows of two, tiles standing on the board itself, the blank (frame 4) in
