@@ -1,0 +1,558 @@
+// Level 30's props: the pick-ups, the containers and the lid, the seven doors
+// and the way out, the light panel with its three buttons, the TV, the bulbs and
+// their switches, the tile board and its reveal, the weights holder, the screw
+// panel, the apple, the button lock's places, the pencil pad and the magnifier's
+// lens, the four clue clips and the link buttons.
+//
+//   class                where    takes                gives
+//   hse_60               zoom6    Key 1, Buttons 2-4   the running lights, then Key (5)
+//   Symbol12_957         zoom31   Remote 21            the TV's clue pictures
+//   ARhetcopy_74 ..      main1-6  Keys 5 10 15 20 22 24, a click   the way to the next room
+//   ARhetcopy_873        main7    -                    opens by itself once puzzlesolved10: to main8
+//   ARhet_944            main8    -                    plays once puzzlesolved12, and the level ends
+//   aehst_201            zoom12   Weights 6-9          the scale lock's code
+//   arhsretjcopy2_213    zoom21   Screw drivers 14, 13 Key (15)
+//   ewhsetkm_963         iner1    Knife 11             the apple lock's code
+//   Symbol5copy8_864     zoom35   Magnifier 23 (back)  the tiles' order
+//   Symbol35copy3_858    zoom36   presses, once magnifier_hitted   on to zoom37 (Magnifier used up)
+//   Symbol35copy2_959    zoom37   -                    the tile lock's code
+//   GHFGHFGcopy_888 ..   zoom45   Bulbs 25-28          lit by its switch: a digit of the bulb lock
+//   PencilPad p1..p4     zoom53   Pencils 29-32 (back) a digit each of the exit lock
+
+#include "levels/level30/level.h"
+
+#include "engine/families/clue_keypad.h"
+#include "engine/families/timed_stop.h"
+#include "engine/game_mc.h"
+
+namespace level30 {
+
+using namespace engine;
+using plat::Clip;
+using plat::Color;
+using plat::Painter;
+
+namespace {
+
+const std::vector<kit::ScenePickUp>& scenePickUps() {
+    static const std::vector<kit::ScenePickUp> rows = {
+        {.item = 2, .holderClass = "pick2", .copyClass = "pick2Room", .size = 100},
+        {.item = 9, .holderClass = "pick9", .copyClass = "pick9Room", .size = 100},
+        {.item = 12, .holderClass = "pick12", .copyClass = "pick12Room", .size = 100},
+        {.item = 19, .holderClass = "pick19", .copyClass = "pick19Room", .size = 100},
+        {.item = 23, .holderClass = "pick23", .copyClass = "pick23Room", .size = 100},
+        {.item = 25, .holderClass = "pick25", .copyClass = "pick25Room", .size = 100},
+        {.item = 29, .holderClass = "pick29", .copyClass = "pick29Room", .size = 100},
+    };
+    return rows;
+}
+
+// A drop area of its owner, with what it waits for written under it.
+plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name,
+                     const std::string& caption, int from, int to, double x, double y, double w = 150,
+                     double h = 90) {
+    std::string cls = owner + "." + name;
+    defineDropArea(lib, cls, {.area = {0, 0, w, h}, .caption = caption});
+    return {cls, name, from, to, x, y};
+}
+
+// A paper with a lock's whole code, read only.
+void codeNote(plat::Library& lib, const std::string& cls, const std::string& lock, std::string title) {
+    plat::ClipClass& k = lib.define(cls);
+    k.init = [](Clip& c) { c.mouseEnabled = false; };
+    k.draw = [lock, title](const Clip&, Painter& p) {
+        const CycleDialSpec& dialDef = lockDefinition(lock);
+        double w = 40 + 66.0 * static_cast<double>(dialDef.answer.size());
+        look::Decor(p).rect({0, 0, w, 120}, look::kPaper, look::kPaperEdge, 3, 8);
+        look::Decor(p).text({0, 6, w, 26}, title, 18, look::kDark, plat::Align::Center, true);
+        look::answerDials(p, dialDef, 53, 78, 26, 66);
+    };
+}
+
+// The way through an open door: a lit doorway named like the room behind it.
+void defineDoorway(plat::Library& lib, const std::string& cls, const std::string& caption) {
+    plat::ClipClass& c = lib.define(cls);
+    c.init = [](Clip& k) { k.buttonMode = true; };
+    c.draw = [caption](const Clip&, Painter& p) {
+        p.rect({0, 0, 150, 170}, Color::rgb(0xFFE7A8), look::kWoodEdge, 4, 6);
+        look::Decor(p).picture({40, 40, 70, 70}, "➡️");
+        look::note(p, {0, 126, 150, 30}, caption, 17, Color::rgb(0xFFE7A8));
+    };
+}
+
+// A door that a key unlocks and a click opens: "a2" waits for the click, the
+// last frame shows the way to the next room.
+void defineKeyDoor(plat::Library& lib, const std::string& cls, int room, int key, int open, int last) {
+    std::string next = "main" + std::to_string(room + 1);
+    std::string doorway = cls + ".way";
+    defineDoorway(lib, doorway, "To room " + std::to_string(room + 1));
+    StagedClipSpec door;
+    door.stages = {{.frame = 1,
+                    .flag = "key_hitted" + std::to_string(room + 1),
+                    .trigger = Trigger::Drop,
+                    .caption = "Locked: the key marked " + std::to_string(room),
+                    .emoji = "🚪",
+                    .accepts = key,
+                    .hitPart = "khit"},
+                   {.frame = 12,
+                    .label = "a2",
+                    .flag = "open" + std::to_string(open),
+                    .trigger = Trigger::Click,
+                    .handler = "movefun" + std::to_string(open),
+                    .caption = "Unlocked: open it",
+                    .emoji = "🚪"}};
+    door.opening = {.frames = last, .unlockFrame = last - 1};
+    door.look = {.w = 220,
+                 .h = 250,
+                 .caption = "Door to room " + std::to_string(room + 1),
+                 .emoji = "🚪",
+                 .openEmoji = ""};
+    door.children = {area(lib, cls, "khit", "Keyhole", 1, 1, 35, 110, 150, 80),
+                     {doorway, next, last, last, 35, 30}};
+    defineStagedClip(lib, cls, door);
+}
+
+void defineDoors(plat::Library& lib) {
+    struct Row {
+        const char* cls;
+        int key, open, last;
+    };
+    const Row rows[] = {{"ARhetcopy_74", 5, 3, 34},     {"ARhetcopy2_194", 10, 4, 34},
+                        {"ARhetcopy3_260", 15, 6, 34},  {"ARhetcopy4_301", 20, 10, 34},
+                        {"ARhetcopy5_857", 22, 13, 37}, {"ARhet_871", 24, 14, 37}};
+    for (int k = 0; k < 6; ++k)
+        defineKeyDoor(lib, rows[k].cls, k + 1, rows[k].key, rows[k].open, rows[k].last);
+
+    // The door of room 7 opens by itself, once, after the bulb lock.
+    defineDoorway(lib, "ARhetcopy_873.way", "To room 8");
+    StagedClipSpec door;
+    door.stages = {{.frame = 1, .flag = "puzzlesolved10", .caption = "Shut: the bulb lock opens it"}};
+    door.opening = {.frames = 22, .unlockFrame = 21, .replayOnEntry = true, .animOverFlag = "anim_over2"};
+    door.look = {.w = 220, .h = 250, .caption = "Door to room 8", .emoji = "🚪", .openEmoji = ""};
+    door.children = {{"ARhetcopy_873.way", "main8", 22, 22, 35, 30}};
+    defineStagedClip(lib, "ARhetcopy_873", door);
+
+    // The way out: plays once the exit lock is open, input off from frame 2; 500
+    // ms after frame 70 the level ends. Shut, its lock tag leads to the lock.
+    plat::ClipClass& tag = lib.define("ARhet_944.lock");
+    tag.init = [](Clip& k) { k.buttonMode = true; };
+    tag.draw = [](const Clip&, Painter& p) {
+        p.rect({0, 0, 150, 60}, look::kMetal, look::kMetalEdge, 3, 8);
+        look::note(p, {0, 14, 150, 30}, "🔒 Its lock", 18, look::kMetal);
+    };
+    defineExitClip(lib, "ARhet_944",
+                   {.finalFlag = "puzzlesolved12",
+                    .trigger = Trigger::Code,
+                    .frames = 70,
+                    .replayOnEntry = true,
+                    .animOverFlag = "anim_over3",
+                    .look = {.w = 220, .h = 250, .caption = "The way out", .emoji = "🚪", .openEmoji = "🌅"},
+                    .children = {{"ARhet_944.lock", "zoom54", 1, 70, 35, 150}}});
+}
+
+// Containers: one click on `mc` opens each for good; the item waits inside.
+void defineContainers(plat::Library& lib) {
+    struct Row {
+        const char* cls;
+        int open, unlock, last, item;
+        const char* caption;
+        const char* emoji;
+    };
+    const Row rows[] = {
+        {"flower2copy2_200", 1, 10, 11, 7, "Flower pot", "🪴"},
+        {"darecopy_208", 2, 12, 13, 8, "Cupboard", "🗄️"},
+        {"srh_232", 5, 11, 12, 11, "Knife box", "🧰"},
+        {"Symbol6copy6_269", 7, 11, 12, 16, "Drawer", "🗃️"},
+        {"rejrs_262", 8, 11, 12, 17, "Jewel box", "💼"},
+        {"tsjsrt_265", 9, 8, 9, 18, "Toy chest", "🧸"},
+        {"Symbol6copy5_71", 11, 10, 11, 4, "Sewing box", "🧵"},
+        {"Symbol69copy_309", 12, 8, 9, 21, "TV cabinet", "🗄️"},
+        {"Symbol3_894", 15, 10, 11, 26, "Lamp box", "📦"},
+        {"Symbol4copy13_895", 16, 10, 11, 27, "Tool case", "🧳"},
+        {"Symbol46_915", 18, 10, 11, 30, "Pencil case", "👝"},
+        {"Symbol46copy_924", 19, 10, 11, 31, "Desk drawer", "🗃️"},
+    };
+    for (const Row& r : rows) {
+        OpenerSpec s = OpenerSpec::movefun(r.open, r.last);
+        s.opening.unlockFrame = r.unlock;
+        s.opening.rewards = {Reward::of(r.item, 120, 70, 90)};
+        s.look = {.w = 330, .h = 250, .caption = r.caption, .emoji = r.emoji, .openEmoji = "📭"};
+        defineOpener(lib, r.cls, s);
+    }
+    // The lid keeps the lid lock from opening; under it stands that lock's code.
+    codeNote(lib, "LidCode", "Symbol11copy3_904", "LID LOCK");
+    OpenerSpec lid = OpenerSpec::movefun(17, 5);
+    lid.opening.unlockFrame = 4;
+    lid.look = {.w = 330, .h = 220, .caption = "Lid over the lock's code", .emoji = "📦", .openEmoji = ""};
+    lid.children = {{"LidCode", "code", 5, 5, 15, 30}};
+    defineOpener(lib, "Symbol10copy3_896", lid);
+
+    definePickUp(lib, "flower2copy_191", {.item = 6, .size = 100});
+    definePickUp(lib, "rhest_27", {.item = 3, .size = 100});
+}
+
+// A place of a holder: empty until its piece goes in, then the piece settles.
+void definePlace(plat::Library& lib, const std::string& cls, const std::string& flag, int last,
+                 const std::string& emoji, const std::string& name) {
+    ReactClipSpec s{.flag = flag};
+    s.opening = {.frames = last, .unlockFrame = last - 1};
+    s.look = {.w = 80, .h = 100, .draw = [last, emoji, name](const Clip& c, Painter& p) {
+                  look::Decor d(p);
+                  d.circle(40, 40, 38, Color::rgb(0x1E140A), look::kWoodEdge, 2);
+                  if (c.currentFrame() > 1) {
+                      double s = c.currentFrame() >= last ? 56 : 36;
+                      d.picture({40 - s / 2, 40 - s / 2, s, s}, emoji);
+                  }
+                  look::note(p, {-10, 78, 100, 20}, name, 14, look::kWood);
+              }};
+    defineReactClip(lib, cls, s);
+}
+
+// The light panel: the key opens it, three buttons go in at "a2", and 300 ms
+// after the third its lights run ("a3"); three stops open it on key 5.
+void defineLightPanel(engine::LevelConfig& c, plat::Library& lib) {
+    const char* places[] = {"dfvf_67", "dfvf_67.b2", "dfvf_67.b3"};
+    for (int k = 0; k < 3; ++k)
+        definePlace(lib, places[k], "button_hitted" + std::to_string(k + 1), 15, "🔘",
+                    "Button " + std::to_string(k + 1));
+    TimedStopSpec s{
+        .solvedFlag = "puzzlesolved13",
+        .lights = 3,
+        .lightFrames = {8, 10, 12},
+        .litMs = {300, 300, 300},
+        .gameFrame = 24,
+        .gameLabel = "a3",
+        .before = {{.frame = 1,
+                    .flag = "key_hitted1",
+                    .trigger = Trigger::Drop,
+                    .caption = "Locked: the key marked P",
+                    .emoji = "🚦",
+                    .accepts = 1,
+                    .hitPart = "khit"},
+                   {.frame = 23,
+                    .label = "a2",
+                    .flag = "allbutton_hitted",
+                    .caption = "Three buttons are missing",
+                    .emoji = "🚦"}},
+        .opening = {.frames = 35, .lockFrame = 25, .unlockFrame = 34, .rewards = {Reward::of(5, 300, 60)}},
+        .look = {.w = 420,
+                 .h = 300,
+                 .caption = "Light panel: stop each light while it is lit",
+                 .emoji = "🚦",
+                 .openEmoji = "📭"},
+        .children = {area(lib, "hse_60", "khit", "Keyhole", 1, 1, 250, 40),
+                     area(lib, "hse_60", "bhit", "Put the buttons here", 23, 23, 30, 170, 360, 100)},
+        .lightSize = 70};
+    for (int k = 0; k < 3; ++k)
+        s.children.push_back({places[k], "b" + std::to_string(k + 1), 23, 23, 60 + k * 110.0, 60});
+    defineTimedStop(lib, "hse_60", s);
+    addSlotSetRule(c, {.scene = "zoom6",
+                       .holder = "hmc",
+                       .hitPart = "bhit",
+                       .flagPrefix = "button_hitted",
+                       .count = 3,
+                       .choice = PlaceChoice::NextFree,
+                       .items = {"i2", "i3", "i4"},
+                       .groupFlag = "allbutton_hitted",
+                       .completion = SetCompletion::StopLater,
+                       .stopFrame = 24,
+                       .partPrefix = "b",
+                       .holderLabel = "a2"});
+}
+
+// The TV: the remote turns it on; keys 2, 6, 5 and 9 show which dial of the
+// eight-dial lock their number belongs to.
+void defineTv(plat::Library& lib) {
+    defineClueKeypad(
+        lib, "Symbol12_957",
+        {.onFlag = "remote_hitted",
+         .clueDigits = {"2", "6", "5", "9"},
+         .pictures = {"1️⃣", "2️⃣", "3️⃣", "4️⃣"},
+         .w = 420,
+         .h = 300,
+         .caption = "TV: its screen names a dial for some numbers",
+         .children = {area(lib, "Symbol12_957", "rhit", "Remote here", 1, 1, 250, 200, 150, 80)}});
+}
+
+// The bulbs: in and dark at "a2"; lit on frame 22, showing a digit of the bulb lock.
+void defineBulbs(plat::Library& lib) {
+    const char* bulbs[] = {"GHFGHFGcopy_888", "GHFGHFGcopy2_886", "GHFGHFGcopy3_881", "GHFGHFGcopy4_890"};
+    const char* switches[] = {"Symbol36copy2_906", "Symbol36copy_909", "Symbol36copy7_911",
+                              "Symbol36copy8_913"};
+    const char* names[] = {"first", "second", "third", "fourth"};
+    const char* keys[] = {"f", "s", "t", "r"};
+    for (int k = 0; k < 4; ++k) {
+        std::string n = std::to_string(k + 1);
+        StagedClipSpec b;
+        b.stages = {{.frame = 1, .flag = "bulb_hitted" + n, .trigger = Trigger::Drop},
+                    {.frame = 12, .label = "a2", .lock = false}};
+        b.opening = {.frames = 22, .lock = false, .clueFlag = "bclue" + n};
+        b.look = {.w = 120, .h = 170, .draw = [k](const Clip& c, Painter& p) {
+                      look::Decor d(p);
+                      int f = c.currentFrame();
+                      d.rect({10, 120, 100, 30}, look::kMetal, look::kMetalEdge, 2, 4);
+                      if (f == 22) d.circle(60, 62, 58, Color::rgb(0xFFE066, 120));
+                      if (f > 1) d.picture({25, 20 + (f < 12 ? 12.0 - f : 0), 70, 90}, f == 22 ? "💡" : "🔅");
+                      if (f == 22) {
+                          int digit = lockDefinition("Symbol13copy3_874").answer[static_cast<size_t>(k)];
+                          d.circle(92, 22, 20, look::kGold, look::kDark, 2);
+                          d.text({72, 6, 40, 32}, std::to_string(digit), 22, look::kDark, plat::Align::Center,
+                                 true);
+                      }
+                      look::note(p, {0, 150, 120, 20},
+                                 f == 1 ? "Socket " + std::to_string(k + 1) : "Bulb " + std::to_string(k + 1),
+                                 14, look::kWood);
+                  }};
+        defineStagedClip(lib, bulbs[k], b);
+        defineFlipSwitch(lib, switches[k],
+                         {.onFlag = std::string(names[k]) + "_on",
+                          .offFlag = std::string(names[k]) + "_off",
+                          .part = "mc",
+                          .part2 = "mc1",
+                          .handler = std::string(keys[k]) + "click1",
+                          .handler2 = std::string(keys[k]) + "click2",
+                          .sound = false,
+                          .handCursor = false,
+                          .companion = "b" + n,
+                          .caption = "Switch " + n});
+    }
+    defineDropArea(lib, "BulbHole", {.area = {0, 0, 520, 60}, .caption = "Put the bulbs in here"});
+}
+
+// The tile board: presses wait for the magnifier's look; solved, it uses the
+// magnifier up and, 400 ms later, takes the player to the reveal.
+void defineTiles(plat::Library& lib) {
+    StagedClipSpec board;
+    board.stages = {{.frame = 1, .flag = "puzzlesolved7"}};
+    board.opening = {.frames = 2, .lock = false, .goScene = "zoom37", .goSceneUnless = "anim_over1"};
+    board.look = {.w = 560,
+                  .h = 220,
+                  .caption = "Tile board: five pictures in an order",
+                  .emoji = "",
+                  .openEmoji = "✅"};
+    defineStagedClip(lib, "Symbol35copy3_858", board);
+    addTileSwap(lib, "Symbol35copy3_858",
+                {.solvedFlag = "puzzlesolved7",
+                 .columns = 5,
+                 .start = {5, 4, 3, 2, 1},
+                 .goal = {1, 2, 3, 4, 5},
+                 .symbols = tilePictures(),
+                 .tile = 90,
+                 .gap = 14,
+                 .tilePrefix = "M",
+                 .gate = "magnifier_hitted",
+                 .pressGate = "magnifier_hitted",
+                 .usedItems = {23},
+                 .playOnAfterMs = 400},
+                26, 40);
+
+    // The reveal plays once after the solve and shows the tile lock's code.
+    codeNote(lib, "TileCode", "Symbol4copy12_867", "TILE LOCK");
+    StagedClipSpec reveal;
+    reveal.stages = {
+        {.frame = 1, .flag = "puzzlesolved7", .caption = "A picture frame, empty", .emoji = "🖼️"}};
+    reveal.opening = {.frames = 12, .unlockFrame = 11, .replayOnEntry = true, .animOverFlag = "anim_over1"};
+    reveal.look = {.w = 360, .h = 240, .caption = "Picture frame", .emoji = "🖼️", .openEmoji = ""};
+    reveal.children = {{"TileCode", "code", 12, 12, 60, 50}};
+    defineStagedClip(lib, "Symbol35copy2_959", reveal);
+
+    // The lens under the magnifier shows the tiles' order for a moment, and gives it back.
+    defineDropArea(lib, "LensHit", {.area = {0, 0, 160, 80}, .caption = "Magnifier here"});
+    defineToolDip(
+        lib, "Symbol5copy8_864",
+        {.tool = 23,
+         .frames = 35,
+         .giveBackFrame = 34,
+         .look = {.w = 560,
+                  .h = 240,
+                  .draw =
+                      [](const Clip& c, Painter& p) {
+                          look::Decor d(p);
+                          d.rect({0, 0, 560, 240}, look::kPaper, look::kPaperEdge, 4, 10);
+                          if (c.currentFrame() == 1) {
+                              d.text({0, 20, 560, 40}, "tiny writing, too small to read", 16, look::kDark);
+                          } else {
+                              d.text({0, 14, 560, 30}, "THE TILES, FROM LEFT TO RIGHT", 20, look::kDark,
+                                     plat::Align::Center, true);
+                              const auto& pics = tilePictures();
+                              for (size_t i = 0; i < pics.size(); ++i)
+                                  d.picture({40 + 100.0 * static_cast<double>(i), 60, 80, 80}, pics[i]);
+                          }
+                          look::caption(p, 560, 240, "Tiny writing");
+                      }},
+         .children = {{"LensHit", "mhit", 1, 1, 200, 150}}});
+}
+
+void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
+    // The weights: each on its own place; 300 ms after the fourth the scale shows its lock's code.
+    const char* weights[] = {"aehstcopy4_206", "aehstcopy_202", "aehstcopy3_205", "aehstcopy2_204"};
+    std::vector<std::string> weightClasses;
+    for (int k = 0; k < 4; ++k) {
+        definePlace(lib, weights[k], "weight_hitted" + std::to_string(k + 1), 23, "🏋️",
+                    "Weight " + std::to_string(k + 1));
+        weightClasses.push_back(weights[k]);
+    }
+    codeNote(lib, "ScaleCode", "Symbol70_196", "SCALE LOCK");
+    defineDropArea(lib, "WeightHit", {.area = {0, 0, 400, 80}, .caption = "Put the weights here"});
+    addSlotSet(c, lib, "aehst_201",
+               {.scene = "zoom12",
+                .holder = "weightMc",
+                .hitPart = "whit",
+                .flagPrefix = "weight_hitted",
+                .count = 4,
+                .choice = PlaceChoice::Fixed,
+                .fixed = {{"i6"}, {"i7"}, {"i8"}, {"i9"}},
+                .groupFlag = "allweight_hitted",
+                .completion = SetCompletion::PlayLater,
+                .partPrefix = "w",
+                .opening = {.frames = 2, .lock = false},
+                .look = {.w = 440, .h = 300, .caption = "Scale", .emoji = "⚖️", .openEmoji = ""},
+                .placeSize = 80,
+                .children = {{"WeightHit", "whit", 1, 1, 20, 20}, {"ScaleCode", "code", 2, 2, 80, 10}},
+                .placeClasses = weightClasses});
+
+    // The button lock's four places, each for its own button.
+    const char* buttons[] = {"fgdfg_285", "_3erer_283", "dcfdg_290", "erfe4_292"};
+    const int lasts[] = {11, 11, 10, 11};
+    for (int k = 0; k < 4; ++k)
+        definePlace(lib, buttons[k], "dbut_hitted" + std::to_string(k + 1), lasts[k], "⏺️",
+                    "Button " + std::to_string(k + 1));
+    addSlotSetRule(c, {.scene = "zoom27",
+                       .holder = "vmc",
+                       .hitPart = "vhit",
+                       .flagPrefix = "dbut_hitted",
+                       .count = 4,
+                       .choice = PlaceChoice::Fixed,
+                       .fixed = {{"i16"}, {"i17"}, {"i18"}, {"i19"}},
+                       .groupFlag = "alldbut_hitted",
+                       .completion = SetCompletion::StopLater,
+                       .stopFrame = 2,
+                       .partPrefix = "v"});
+
+    // The screw panel: screw driver A, then B, then its key.
+    StagedClipSpec smc;
+    smc.stages = {{.frame = 1,
+                   .flag = "sdriver_hitted",
+                   .trigger = Trigger::Drop,
+                   .caption = "Four screws: screw driver A first",
+                   .emoji = "🔩",
+                   .accepts = 14,
+                   .hitPart = "shit"},
+                  {.frame = 78,
+                   .label = "a2",
+                   .flag = "sdriver_hitted2",
+                   .trigger = Trigger::Drop,
+                   .caption = "Two screws left: screw driver B",
+                   .emoji = "🔩",
+                   .accepts = 13,
+                   .hitPart = "shit"}};
+    smc.opening = {.frames = 151, .lockFrame = 79, .unlockFrame = 150, .rewards = {Reward::of(15, 260, 60)}};
+    smc.look = {.w = 420, .h = 280, .caption = "Screw panel", .emoji = "🔩", .openEmoji = "📭"};
+    smc.children = {area(lib, "arhsretjcopy2_213", "shit", "Screws", 1, 78, 30, 170, 160, 80)};
+    defineStagedClip(lib, "arhsretjcopy2_213", smc);
+
+    // The apple: the knife cuts it, and the apple lock's code is inside.
+    codeNote(lib, "AppleCode", "rhatj_238", "APPLE LOCK");
+    defineReactClip(lib, "ewhsetkm_963",
+                    {.flag = "knife_hitted",
+                     .opening = {.frames = 25, .unlockFrame = 24},
+                     .look = {.w = 420, .h = 300, .caption = "Apple", .emoji = "🍎", .openEmoji = ""},
+                     .children = {area(lib, "ewhsetkm_963", "khit", "Cut it here", 1, 1, 135, 200),
+                                  {"AppleCode", "code", 25, 25, 80, 60}}});
+
+    // The pencil pad: each pencil draws its digit of the exit lock and comes back.
+    struct Pencil {
+        const char* cls;
+        int item, giveBack, unlock, last;
+    };
+    const Pencil pencils[] = {{"ASA_935", 29, 27, 41, 42},
+                              {"JUHGFDS_941", 30, 25, 54, 55},
+                              {"FGB_937", 31, 25, 44, 45},
+                              {"FFFGR_939", 32, 23, 54, 55}};
+    std::vector<plat::Placement> padParts;
+    for (int k = 0; k < 4; ++k) {
+        const Pencil& pc = pencils[k];
+        int digit = lockDefinition("Symbol13copy2_961").answer[static_cast<size_t>(k)];
+        StagedClipSpec d;
+        d.stages = {{.frame = 1, .flag = "pencil_hitted" + std::to_string(k + 1)}};
+        d.opening = {.frames = pc.last, .unlockFrame = pc.unlock};
+        d.look = {
+            .w = 120, .h = 150, .draw = [pc, k, digit](const Clip& c, Painter& p) {
+                look::Decor dd(p);
+                int f = c.currentFrame();
+                dd.rect({0, 0, 120, 150}, Color::rgb(0xFFFFFF), look::kPaperEdge, 2, 6);
+                if (f == 1) {
+                    look::note(p, {0, 50, 120, 30}, "blank", 16, Color::rgb(0xFFFFFF));
+                } else if (f < pc.last) {
+                    dd.picture({30, 30, 60, 60}, "✏️");
+                } else {
+                    dd.text({0, 10, 120, 100}, std::to_string(digit), 80, look::kDark, plat::Align::Center,
+                            true);
+                }
+                look::note(p, {0, 124, 120, 22}, "Dial " + std::to_string(k + 1), 14, Color::rgb(0xFFFFFF));
+            }};
+        int item = pc.item, giveBack = pc.giveBack;
+        d.onFrame = [item, giveBack](GameMc& g, Clip&, int frame) {
+            if (frame == giveBack) giveToolBack(g, item);
+        };
+        std::string cls = pc.cls;
+        defineStagedClip(lib, cls, d);
+        padParts.push_back({cls, "p" + std::to_string(k + 1), 1, 1, 30 + k * 130.0, 44});
+    }
+    defineDropArea(lib, "PadHit", {.area = {0, 0, 500, 70}, .caption = "Draw with a pencil here"});
+    padParts.push_back({"PadHit", "phit", 1, 1, 30, 215});
+    plat::ClipClass& pad = lib.define("PencilPad");
+    pad.children = padParts;
+    pad.draw = [](const Clip&, Painter& p) {
+        look::Decor(p).rect({0, 0, 560, 300}, look::kPaper, look::kPaperEdge, 4, 10);
+        look::Decor(p).text({0, 8, 560, 28}, "DRAWING PAD: each pencil draws its own", 18, look::kDark,
+                            plat::Align::Center, true);
+    };
+    pad.scripts[1] = [](Clip& k) { k.stop(); };
+}
+
+// The four clue clips: each plays on every showing and shows one digit of the
+// eight-dial lock's second half.
+void defineClueClips(plat::Library& lib) {
+    const char* clips[] = {"erewrr_330", "sxssdc_339", "cccv_348", "WAE_852"};
+    const int frames[] = {17, 16, 17, 17};
+    const char* emojis[] = {"🐟", "🐦", "🐢", "🐝"};
+    const CycleDialSpec& lock = lockDefinition("Symbol69copy3_302");
+    for (int k = 0; k < 4; ++k)
+        defineClueFlag(lib, clips[k],
+                       {.flag = "clue" + std::to_string(k + 1),
+                        .text = std::to_string(lock.answer[static_cast<size_t>(4 + k)]),
+                        .emoji = emojis[k],
+                        .frames = frames[k],
+                        .w = 260,
+                        .h = 170,
+                        .caption = "Eight-dial lock, dial " + std::to_string(5 + k)});
+}
+
+} // namespace
+
+const kit::ScenePickUp& scenePickUp(int item) {
+    return kit::pickUpOf(scenePickUps(), item);
+}
+
+const std::vector<std::string>& tilePictures() {
+    static const std::vector<std::string> pics = {"🍎", "🍌", "🍇", "🍒", "🍋"};
+    return pics;
+}
+
+void defineProps(engine::LevelConfig& c, plat::Library& lib) {
+    for (const kit::ScenePickUp& p : scenePickUps())
+        kit::defineScenePickUp(lib, p);
+    defineDoors(lib);
+    defineContainers(lib);
+    defineLightPanel(c, lib);
+    defineTv(lib);
+    defineBulbs(lib);
+    defineTiles(lib);
+    defineTargets(c, lib);
+    defineClueClips(lib);
+    defineLinkButton(lib, "BVBNcopy_2", {.address = kPortalPage1, .caption = "More games"});
+    defineLinkButton(lib, "XCVVcopy_3", {.address = kPortalPage2, .caption = "More rooms"});
+}
+
+} // namespace level30

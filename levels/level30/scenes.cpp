@@ -1,0 +1,295 @@
+// Level 30's scene table: eight rooms in a chain, 54 close-ups and the apple's
+// close-up, on the frames the scene clip gives them. Every room but the first
+// is reached only through the open door of the room before; the down arrow of
+// rooms 2 to 8 leads back to room 1.
+//
+// clang-format off
+// | frame | label  | kind | back  | holds (instance: class)                                   | ways in            |
+// |-------|--------|------|-------|-----------------------------------------------------------|--------------------|
+// | 1, 6, 16 | start, inst, game | pages (the frames between are blank)                    |                    |
+// | 17    | main1  | room | -     | doorways zoom1-6 zoom17; doorMc1: ARhetcopy_74 (Key 1; open3: doorway main2); room picture of 2 (unwired); stores its label, not "saved" | start; every down arrow |
+// | 18    | main2  | room | main1 | doorways zoom8-13 zoom22; doorMc2: ARhetcopy2_194 (Key 2; open4: main3); picture of 9 | doorMc1.main2 (key_hitted2, open3, frame 34) |
+// | 19    | main3  | room | main1 | doorways zoom7 zoom14-16 zoom18-21 zoom28 zoom33 zoom39 zoom47; doorMc3: ARhetcopy3_260 (Key 3; open6: main4); picture of 12 | doorMc2.main3 (key_hitted3, open4, 34) |
+// | 20    | main4  | room | main1 | doorways zoom23-27; doorMc4: ARhetcopy4_301 (Key 4; open10: main5); picture of 19 | doorMc3.main4 (key_hitted4, open6, 34) |
+// | 21    | main5  | room | main1 | doorways zoom29-32; doorMc5: ARhetcopy5_857 (Key 5; open13: main6) | doorMc4.main5 (key_hitted5, open10, 34) |
+// | 22    | main6  | room | main1 | doorways zoom34-38; doorMc6: ARhet_871 (Key 6; open14: main7); picture of 23 | doorMc5.main6 (key_hitted6, open13, 37) |
+// | 23    | main7  | room | main1 | doorways zoom40-46; doorMc7: ARhetcopy_873 (opens once puzzlesolved10: main8); picture of 25 | doorMc6.main7 (key_hitted7, open14, 37); the bulb lock sends the scene here |
+// | 24    | main8  | room | main1 | doorways zoom48-53; exitMc: ARhet_944 (its tag zoom54; plays once puzzlesolved12); picture of 29 | doorMc7.main8 (puzzlesolved10, 22); the exit lock sends the scene here |
+// | 32    | zoom1  | C | main1 | the hall lock's code (sets clue_seen1)                          | main1 |
+// | 33    | zoom2  | C | main1 | lockMc: sthsryjyj_32, the hall lock (clue_seen1; Key P 1)       | main1 |
+// | 34    | zoom3  | C | main1 | pt2 Button a                                                    | main1 |
+// | 35    | zoom4  | C | main1 | rhest_27: pt3 Button b                                          | main1 |
+// | 36    | zoom5  | C | main1 | opMc: Symbol6copy5_71, sewing box (open11; Button c 4)          | main1 |
+// | 37    | zoom6  | C | main1 | hmc: hse_60, the light panel (khit; bhit, b1-b3 at "a2"; g1-g3, f1-f3 at "a3"; Key 1 5) | main1 |
+// | 38    | zoom7  | C | main3 | opMc: srh_232, knife box (open5; Knife 11)                      | main3 |
+// | 39    | zoom8  | C | main2 | flower2copy_191: pt6 Weight 1                                   | main2 |
+// | 40    | zoom9  | C | main2 | opMc: flower2copy2_200, flower pot (open1; Weight 2 7)          | main2 |
+// | 41    | zoom10 | C | main2 | opMc: darecopy_208, cupboard (open2; Weight 3 8)                | main2 |
+// | 42    | zoom11 | C | main2 | pt9 Weight 4                                                    | main2 |
+// | 43    | zoom12 | C | main2 | weightMc: aehst_201, the scale (whit, w1-w4; full: the scale lock's code) | main2 |
+// | 44    | zoom13 | C | main2 | lockMc: Symbol70_196, the scale lock (allweight_hitted; Key 2 10) | main2 |
+// | 45    | zoom14 | C | main3 | lockMc: rhatj_238, the apple lock (knife_hitted; uses up 12; Screw driver B 13) | main3 |
+// | 46    | zoom15 | C | main3 | lockMc: rhatjcopy_256, the tool lock (clue_seen4; Screw driver A 14) | main3 |
+// | 47    | zoom16 | C | main3 | pt12 Apple                                                      | main3 |
+// | 48    | zoom17 | C | main1 | link1: BVBNcopy_2, link2: XCVVcopy_3 (game-portal pages)        | main1 |
+// | 49    | zoom18 | C | main3 | nothing                                                         | main3 |
+// | 50    | zoom19 | C | main3 | the tool lock's code (sets clue_seen4)                          | main3 |
+// | 51    | zoom20 | C | main3 | nothing                                                         | main3 |
+// | 52    | zoom21 | C | main3 | smc: arhsretjcopy2_213, the screw panel (shit: A, then B at "a2"; Key 3 15) | main3 |
+// | 53    | zoom22 | C | main2 | nothing                                                         | main2 |
+// | 54    | zoom23 | C | main4 | opMc: Symbol6copy6_269, drawer (open7; Button 1 16)             | main4 |
+// | 55    | zoom24 | C | main4 | opMc: rejrs_262, jewel box (open8; Button 2 17)                 | main4 |
+// | 56    | zoom25 | C | main4 | opMc: tsjsrt_265, toy chest (open9; Button 3 18)                | main4 |
+// | 57    | zoom26 | C | main4 | pt19 Button 4; the button lock's code                           | main4 |
+// | 58    | zoom27 | C | main4 | vmc: Symbol49copy_275, the button lock (vhit, v1-v4; "a2": N1-N4; Key 4 20) | main4 |
+// | 59    | zoom28 | C | main3 | erewrr_330: the fish, dial 5 (sets clue1)                       | main3 |
+// | 60    | zoom29 | C | main5 | where the eight-dial lock's code is (sets clue_seen6)           | main5 |
+// | 61    | zoom30 | C | main5 | opMc: Symbol69copy_309, TV cabinet (open12; Remote 21)          | main5 |
+// | 62    | zoom31 | C | main5 | wtv: Symbol12_957, the TV (rhit; n0-n9, tvMc)                    | main5 |
+// | 63    | zoom32 | C | main5 | lockMc: Symbol69copy3_302, the eight-dial lock (clue_seen6, clue1-4; Key 5 22) | main5 |
+// | 64    | zoom33 | C | main3 | sxssdc_339: the bird, dial 6 (sets clue2)                       | main3 |
+// | 65    | zoom34 | C | main6 | pt23 Magnifier                                                  | main6 |
+// | 66    | zoom35 | C | main6 | mmc: Symbol5copy8_864, tiny writing (mhit; the tiles' order; gives the magnifier back) | main6 |
+// | 67    | zoom36 | C | main6 | tiles: Symbol35copy3_858, the tile board (M1-M5, once magnifier_hitted; uses up 23; on to zoom37) | main6 |
+// | 68    | zoom37 | C | main6 | reveal: Symbol35copy2_959 (plays once puzzlesolved7: the tile lock's code) | main6; the tile board |
+// | 69    | zoom38 | C | main6 | lockMc: Symbol4copy12_867, the tile lock (puzzlesolved7; Key 6 24) | main6 |
+// | 70    | zoom39 | C | main3 | cccv_348: the turtle, dial 7 (sets clue3)                       | main3 |
+// | 71    | zoom40 | C | main7 | pt25 Bulb 1                                                     | main7 |
+// | 72    | zoom41 | C | main7 | opMc: Symbol3_894, lamp box (open15; Bulb 2 26)                 | main7 |
+// | 73    | zoom42 | C | main7 | opMc: Symbol4copy13_895, tool case (open16; Bulb 3 27)          | main7 |
+// | 74    | zoom43 | C | main7 | lid: Symbol10copy3_896 (open17: the lid lock's code); lockMc: Symbol11copy3_904, the lid lock (Bulb 4 28) | main7 |
+// | 75    | zoom44 | C | main7 | lockMc: Symbol13copy3_874, the bulb lock (bclue1-4; on to main7) | main7 |
+// | 76    | zoom45 | C | main7 | bulbs b1-b4: GHFGHFGcopy_888 .. (bhit), switches sw1-sw4: Symbol36copy2_906 .. (mc, mc1) | main7 |
+// | 77    | zoom46 | C | main7 | nothing                                                         | main7 |
+// | 78    | zoom47 | C | main3 | WAE_852: the bee, dial 8 (sets clue4)                           | main3 |
+// | 79    | zoom48 | C | main8 | pt29 Pencil 1                                                   | main8 |
+// | 80    | zoom49 | C | main8 | opMc: Symbol46_915, pencil case (open18; Pencil 2 30)           | main8 |
+// | 81    | zoom50 | C | main8 | opMc: Symbol46copy_924, desk drawer (open19; Pencil 3 31)       | main8 |
+// | 82    | zoom51 | C | main8 | the desk lock's code (sets clue_seen11)                         | main8 |
+// | 83    | zoom52 | C | main8 | lockMc: Symbol1copy10_921, the desk lock (clue_seen11; Pencil 4 32) | main8 |
+// | 84    | zoom53 | C | main8 | pmc: PencilPad, p1-p4: ASA_935, JUHGFDS_941, FGB_937, FFFGR_939 (phit; each gives its pencil back) | main8 |
+// | 85    | zoom54 | C | main8 | lockMc: Symbol13copy2_961, the exit lock (pencil_hitted1-4; uses up 29-32; on to main8) | exitMc.zoom54 (every frame) |
+// | 90    | iner1  | I | -     | appleMc: ewhsetkm_963, the Apple (12): takes the Knife (the apple lock's code) | its slot |
+// | 98    | end    | page |    | score, play again                                                |       |
+// clang-format on
+//
+// The apple lock uses the apple up, so it stands in a room close-up, never in
+// the apple's own close-up.
+
+#include "levels/level30/level.h"
+
+namespace level30 {
+
+using namespace engine;
+using kit::Side;
+
+namespace {
+
+Prop centred(const char* cls, const char* name, double w, double h) {
+    return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
+}
+
+// One close-up on frame 31 + zoom: its room, its doorway, what stands in it.
+struct Spot {
+    int zoom;
+    const char* room;
+    const char* caption;
+    const char* emoji;
+    std::vector<Prop> props;
+    int pickUp = 0;        // the item found here (0: none)
+    const char* clue = ""; // the flag the close-up sets on every showing
+};
+
+Prop lock(const char* cls) {
+    const CycleDialSpec& l = lockDefinition(cls);
+    return centred(cls, "lockMc", l.look.w, l.look.h);
+}
+
+const std::vector<Spot>& spots() {
+    static const std::vector<Spot> rows = {
+        {1, "main1", "Wall note", "📝", {centred("HallClue", "note", 380, 170)}, 0, "clue_seen1"},
+        {2, "main1", "Hall lock", "🔐", {lock("sthsryjyj_32")}},
+        {3, "main1", "Shelf", "📚", {}, 2},
+        {4, "main1", "Armchair", "🛋️", {centred("rhest_27", "", 100, 100)}},
+        {5, "main1", "Sewing box", "🧵", {centred("Symbol6copy5_71", "opMc", 330, 250)}},
+        {6, "main1", "Light panel", "🚦", {centred("hse_60", "hmc", 420, 300)}},
+        {7, "main3", "Knife box", "🧰", {centred("srh_232", "opMc", 330, 250)}},
+        {8, "main2", "Window sill", "🪟", {centred("flower2copy_191", "", 100, 100)}},
+        {9, "main2", "Flower pot", "🪴", {centred("flower2copy2_200", "opMc", 330, 250)}},
+        {10, "main2", "Cupboard", "🗄️", {centred("darecopy_208", "opMc", 330, 250)}},
+        {11, "main2", "Rug", "🧶", {}, 9},
+        {12, "main2", "Scale", "⚖️", {centred("aehst_201", "weightMc", 440, 300)}},
+        {13, "main2", "Scale lock", "🔒", {lock("Symbol70_196")}},
+        {14, "main3", "Apple lock", "🍏", {lock("rhatj_238")}},
+        {15, "main3", "Tool lock", "🔒", {lock("rhatjcopy_256")}},
+        {16, "main3", "Fruit bowl", "🥣", {}, 12},
+        {17,
+         "main1",
+         "Computer",
+         "💻",
+         {{"BVBNcopy_2", "link1", 330, 300}, {"XCVVcopy_3", "link2", 570, 300}}},
+        {18, "main3", "Sofa", "🛋️", {}},
+        {19, "main3", "Poster", "🖼️", {centred("ToolClue", "note", 380, 170)}, 0, "clue_seen4"},
+        {20, "main3", "Plant", "🌿", {}},
+        {21, "main3", "Screw panel", "🔩", {centred("arhsretjcopy2_213", "smc", 420, 280)}},
+        {22, "main2", "Bookshelf", "📚", {}},
+        {23, "main4", "Drawer", "🗃️", {centred("Symbol6copy6_269", "opMc", 330, 250)}},
+        {24, "main4", "Jewel box", "💼", {centred("rejrs_262", "opMc", 330, 250)}},
+        {25, "main4", "Toy chest", "🧸", {centred("tsjsrt_265", "opMc", 330, 250)}},
+        {26, "main4", "Desk", "🖊️", {{"ButtonClue", "note", 120, 150}}, 19},
+        {27, "main4", "Button lock", "⏺️", {centred("Symbol49copy_275", "vmc", 420, 260)}},
+        {28, "main3", "Fish tank", "🐟", {centred("erewrr_330", "clip", 260, 170)}},
+        {29, "main5", "Notice", "📋", {centred("EightDialNote", "note", 640, 200)}, 0, "clue_seen6"},
+        {30, "main5", "TV cabinet", "🗄️", {centred("Symbol69copy_309", "opMc", 330, 250)}},
+        {31, "main5", "TV", "📺", {centred("Symbol12_957", "wtv", 420, 300)}},
+        {32, "main5", "Eight-dial lock", "🔒", {lock("Symbol69copy3_302")}},
+        {33, "main3", "Bird cage", "🐦", {centred("sxssdc_339", "clip", 260, 170)}},
+        {34, "main6", "Side table", "🛋️", {}, 23},
+        {35, "main6", "Tiny writing", "🔎", {centred("Symbol5copy8_864", "mmc", 560, 240)}},
+        {36, "main6", "Tile board", "🧩", {centred("Symbol35copy3_858", "tiles", 560, 220)}},
+        {37, "main6", "Picture frame", "🖼️", {centred("Symbol35copy2_959", "reveal", 360, 240)}},
+        {38, "main6", "Tile lock", "🔒", {lock("Symbol4copy12_867")}},
+        {39, "main3", "Terrarium", "🐢", {centred("cccv_348", "clip", 260, 170)}},
+        {40, "main7", "Lamp shelf", "🪔", {}, 25},
+        {41, "main7", "Lamp box", "📦", {centred("Symbol3_894", "opMc", 330, 250)}},
+        {42, "main7", "Tool case", "🧳", {centred("Symbol4copy13_895", "opMc", 330, 250)}},
+        {43,
+         "main7",
+         "Lid lock",
+         "📦",
+         {{"Symbol10copy3_896", "lid", 60, 150}, {"Symbol11copy3_904", "lockMc", 560, 130}}},
+        {44, "main7", "Bulb lock", "🔒", {lock("Symbol13copy3_874")}},
+        {45, "main7", "Bulb sockets", "💡", {}},
+        {46, "main7", "Wardrobe", "🚪", {}},
+        {47, "main3", "Bee picture", "🐝", {centred("WAE_852", "clip", 260, 170)}},
+        {48, "main8", "Window", "🪟", {}, 29},
+        {49, "main8", "Pencil case", "👝", {centred("Symbol46_915", "opMc", 330, 250)}},
+        {50, "main8", "Desk drawer", "🗃️", {centred("Symbol46copy_924", "opMc", 330, 250)}},
+        {51, "main8", "Calendar", "📅", {centred("DeskClue", "note", 380, 170)}, 0, "clue_seen11"},
+        {52, "main8", "Desk lock", "🔒", {lock("Symbol1copy10_921")}},
+        {53, "main8", "Drawing pad", "🎨", {centred("PencilPad", "pmc", 560, 300)}},
+        {54, "main8", "Exit lock", "🔒", {lock("Symbol13copy2_961")}},
+    };
+    return rows;
+}
+
+SceneEntry blank() {
+    return {.label = "", .kind = SceneKind::Page};
+}
+
+void blanksTo(std::vector<SceneEntry>& s, int lastFrame) {
+    while (static_cast<int>(s.size()) < lastFrame)
+        s.push_back(blank());
+}
+
+std::string zoom(int n) {
+    return "zoom" + std::to_string(n);
+}
+
+// Room k with its doorways (the exit's lock tag is not one), its door and, in
+// rooms 2 to 8, the down arrow to room 1.
+SceneEntry roomOf(int k, const char* caption, Prop door, std::vector<PropWay> ways) {
+    std::string label = "main" + std::to_string(k);
+    SceneEntry room = kit::room(label, caption);
+    std::vector<kit::Doorway> doors;
+    for (const Spot& s : spots())
+        if (s.room == label && s.zoom != 54) doors.push_back({zoom(s.zoom), s.caption, s.emoji});
+    kit::DoorwayGrid grid{.x = 30,
+                          .y = 60,
+                          .dx = 170,
+                          .dy = 200,
+                          .perRow = 6,
+                          .emojiDx = 30,
+                          .emojiSize = 70,
+                          .arrowDy = 80,
+                          .w = 120,
+                          .h = 50};
+    kit::addDoorways(room, doors, grid);
+    for (const Spot& s : spots())
+        if (s.room == label && s.pickUp) kit::addRoomCopy(room, scenePickUp(s.pickUp), zoom(s.zoom));
+    room.props.push_back(std::move(door));
+    room.ways = std::move(ways);
+    if (k > 1) {
+        room.backFrame = "main1";
+        Hotspot down = kit::arrow("downbtn", Side::Left, "To room 1");
+        down.leadsTo = "main1";
+        room.hotspots.push_back(down);
+    }
+    return room;
+}
+
+SceneEntry closeUpOf(const Spot& s) {
+    SceneEntry e = kit::closeUp(zoom(s.zoom), s.caption, s.room);
+    e.props = s.props;
+    if (s.pickUp) {
+        bool beside = !s.props.empty();
+        kit::addPickUp(e, scenePickUp(s.pickUp), beside ? 700 : 480, beside ? 200 : 290);
+    }
+    if (*s.clue) addClueToScene(e, s.clue);
+    if (e.props.empty() && !s.pickUp) e.furniture = {{s.emoji, 440, 220, 180, "Nothing here"}};
+    return e;
+}
+
+} // namespace
+
+void addScenes(LevelConfig& c) {
+    std::vector<SceneEntry>& s = c.scenes;
+    s = {kit::page("start")};
+    blanksTo(s, 5);
+    s.push_back(kit::page("inst"));
+    blanksTo(s, 15);
+    s.push_back(kit::page("game"));
+
+    const double dx = 800, dy = 440;
+    auto way = [](int k, const char* open, int last) {
+        std::string n = std::to_string(k);
+        return PropWay{.prop = "doorMc" + n,
+                       .child = "main" + std::to_string(k + 1),
+                       .flags = {"key_hitted" + std::to_string(k + 1), open},
+                       .frame = last};
+    };
+    SceneEntry main1 =
+        roomOf(1, "Room 1: the hall", {"ARhetcopy_74", "doorMc1", dx, dy}, {way(1, "open3", 34)});
+    main1.writesSaved = false;
+    s.push_back(main1);
+    s.push_back(
+        roomOf(2, "Room 2: the kitchen", {"ARhetcopy2_194", "doorMc2", dx, dy}, {way(2, "open4", 34)}));
+    s.push_back(
+        roomOf(3, "Room 3: the living room", {"ARhetcopy3_260", "doorMc3", dx, dy}, {way(3, "open6", 34)}));
+    s.push_back(
+        roomOf(4, "Room 4: the playroom", {"ARhetcopy4_301", "doorMc4", dx, dy}, {way(4, "open10", 34)}));
+    s.push_back(
+        roomOf(5, "Room 5: the TV room", {"ARhetcopy5_857", "doorMc5", dx, dy}, {way(5, "open13", 37)}));
+    s.push_back(roomOf(6, "Room 6: the study", {"ARhet_871", "doorMc6", dx, dy}, {way(6, "open14", 37)}));
+    s.push_back(roomOf(7, "Room 7: the lamp room", {"ARhetcopy_873", "doorMc7", dx, dy},
+                       {{.prop = "doorMc7", .child = "main8", .flags = {"puzzlesolved10"}, .frame = 22}}));
+    s.push_back(roomOf(8, "Room 8: the last room", {"ARhet_944", "exitMc", dx, dy},
+                       {{.prop = "exitMc", .child = "zoom54"}}));
+    blanksTo(s, 31);
+    for (const Spot& z : spots())
+        s.push_back(closeUpOf(z));
+
+    // The bulb sockets: the bulbs stand before their switches, so on entry a
+    // bulb is back in its socket before its switch lights it.
+    SceneEntry& sockets = s[static_cast<size_t>(c.frameOf("zoom45") - 1)];
+    const char* bulbs[] = {"GHFGHFGcopy_888", "GHFGHFGcopy2_886", "GHFGHFGcopy3_881", "GHFGHFGcopy4_890"};
+    for (int k = 1; k <= 4; ++k)
+        sockets.props.push_back({bulbs[k - 1], "b" + std::to_string(k), 130 + (k - 1) * 210.0, 90});
+    const char* switches[] = {"Symbol36copy2_906", "Symbol36copy_909", "Symbol36copy7_911",
+                              "Symbol36copy8_913"};
+    for (int k = 1; k <= 4; ++k)
+        sockets.props.push_back({switches[k - 1], "sw" + std::to_string(k), 145 + (k - 1) * 210.0, 400});
+    sockets.props.push_back({"BulbHole", "bhit", 160, 300});
+    blanksTo(s, 89);
+
+    // The apple's close-up, frame 90.
+    addInerWindow(c, {.label = "iner1",
+                      .item = 12,
+                      .caption = "Apple",
+                      .props = {centred("ewhsetkm_963", "appleMc", 420, 300)},
+                      .itemPicture = false});
+    blanksTo(s, 97);
+    s.push_back(kit::page("end"));
+}
+
+} // namespace level30
