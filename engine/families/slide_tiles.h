@@ -16,10 +16,22 @@
 // the glow and the selection come back a moment later. The goal may also need
 // gate flags, read at the test, and the closing run may wait a delay of the
 // board's own after the solve, or be replaced by a move of the scene clip.
+// The tile-then-gap form: a click picks a tile (it glows), a click on a gap
+// beside it moves it there (both glide, then hold, then jump home with their
+// frames exchanged; the board's input comes back as they land, and the goal
+// test runs a moment later); a gap that is not beside it refuses the move, and
+// a click on any tile drops the pick. A reset button puts every tile back on
+// its start frame. Stages may come before the board (a holder that is filled
+// first), which then stands on the frame after them.
 
 #include "engine/families/staged_clip.h"
 
 namespace engine {
+
+enum class SlidePick {
+    Neighbour,   // one click: the tile moves into the first blank of its neighbours
+    TileThenGap, // a click picks a tile, a click on a neighbouring gap moves it
+};
 
 struct SlideTilesSpec {
     std::string solvedFlag;
@@ -39,6 +51,10 @@ struct SlideTilesSpec {
     // Set: instead of the closing run, the scene clip goes here (after solveDelayMs);
     // the solved board stays dead where it stands until its scene is left.
     std::string solvedScene;
+    SlidePick pick = SlidePick::Neighbour;
+    double holdMs = 0;             // TileThenGap: the hold after the glide (both tiles scaled to full size)
+    std::string resetButton;       // a part of the board: its click puts every tile on its start frame
+    std::vector<StageSpec> before; // stages before the board; the board stands on the frame after them
     std::vector<std::string> symbols; // frame f shows symbols[f - 1] ("" for the blank)
     double tile = 80;
     // Runs on the solve, after the flag is stored and before the closing run (items used up).

@@ -893,3 +893,94 @@ TEST(Hotspot, AFlaggedHotspotShowsAndRoutesOnlyWhileItsFlagsHold) {
     ASSERT_TRUE(p.tap("zoom1"));
     EXPECT_EQ(p.label(), "zoom1");
 }
+
+namespace {
+
+// The tile-then-gap form on one row of three cells and a cell below the first:
+// cells 1-2-3 in a row, cell 4 under cell 1; the gap starts in cell 2. A stage
+// before the board (frame 1) waits for the flag "filled"; the goal reads cell 2
+// only (tile A there); a reset button stands on the board.
+Play pickLevel() {
+    return Play([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"filled", "slid"});
+        plat::ClipClass& reset = lib.define("Reset");
+        reset.draw = [](const plat::Clip&, plat::Painter& p) {
+            p.rect({0, 0, 60, 40}, plat::Color::rgb(0xF5C451));
+        };
+        SlideTilesSpec s;
+        s.solvedFlag = "slid";
+        s.holder = "";
+        s.tilePrefix = "t";
+        s.cells = {{0, 0}, {90, 0}, {180, 0}, {0, 90}};
+        s.start = {1, 4, 3, 2};
+        s.goal = {0, 1, 0, 0};
+        s.neighbours = {{2, 4}, {1, 3}, {2}, {1}};
+        s.blankFrame = 4;
+        s.symbols = {"A", "B", "C", ""};
+        s.pick = SlidePick::TileThenGap;
+        s.glideMs = 500;
+        s.holdMs = 500;
+        s.settleMs = 100;
+        s.resetButton = "reset";
+        s.before = {StageSpec{.frame = 1, .flag = "filled", .trigger = Trigger::Code}};
+        s.solveDelayMs = 500;
+        s.opening = {.frames = 6};
+        s.children = {{"Reset", "reset", 2, 6, 300, 0}};
+        defineSlideTiles(lib, "Picker", s);
+        addCloseUp(c, "zoom1", {{"Picker", "board", 300, 100}});
+    });
+}
+
+int frame(Play& p, int cell) {
+    return p.at("board.t" + std::to_string(cell))->currentFrame();
+}
+
+} // namespace
+
+TEST(SlideTiles, TileThenGapPicksAMovesOnlyIntoANeighbouringGapAndTestsAfterItSettles) {
+    Play p = pickLevel();
+    p.go("zoom1");
+    EXPECT_FALSE(p.at("board.t1")) << "the board waits for its stage";
+    p.set({"filled"});
+    p.go("main1");
+    p.go("zoom1");
+    ASSERT_EQ(p.at("board")->currentFrame(), 2);
+    ASSERT_TRUE(p.tap("board.t2"));
+    EXPECT_FALSE(p.at("board.t1")->glow) << "a gap picked first does nothing";
+    ASSERT_TRUE(p.tap("board.t3"));
+    EXPECT_TRUE(p.at("board.t3")->glow);
+    ASSERT_TRUE(p.tap("board.t4")); // another tile: the pick is dropped, nothing new picked
+    EXPECT_FALSE(p.at("board.t3")->glow);
+    EXPECT_FALSE(p.at("board.t4")->glow);
+    // Tile 4 is not beside the gap of cell 2: refused, the pick dropped 100 ms later.
+    ASSERT_TRUE(p.tap("board.t4"));
+    ASSERT_TRUE(p.tap("board.t2"));
+    EXPECT_FALSE(p.at("board.t4")->glow);
+    p.wait(150);
+    EXPECT_EQ(frame(p, 2), 4);
+    EXPECT_EQ(frame(p, 4), 2);
+    // Tile 3 into the gap, then reset: every tile on its start frame again.
+    ASSERT_TRUE(p.tap("board.t3"));
+    ASSERT_TRUE(p.tap("board.t2"));
+    p.wait(1200);
+    EXPECT_EQ(frame(p, 2), 3);
+    ASSERT_TRUE(p.tap("board.reset"));
+    EXPECT_EQ(frame(p, 2), 4);
+    EXPECT_EQ(frame(p, 3), 3);
+    // Tile 1 into the gap beside it: glide 0.5 s, hold 0.5 s, land, and the goal test 100 ms later.
+    ASSERT_TRUE(p.tap("board.t1"));
+    ASSERT_TRUE(p.tap("board.t2"));
+    p.wait(600);
+    EXPECT_FALSE(p.at("board")->mouseChildren) << "the board is deaf through the move";
+    EXPECT_EQ(frame(p, 2), 4) << "still holding";
+    p.wait(450);
+    EXPECT_EQ(frame(p, 2), 1);
+    EXPECT_EQ(frame(p, 1), 4);
+    EXPECT_TRUE(p.at("board")->mouseChildren) << "input back as the tiles land";
+    EXPECT_FALSE(p.flag("slid")) << "the test waits for the settle";
+    p.wait(100);
+    EXPECT_TRUE(p.stored("slid"));
+    EXPECT_FALSE(p.g().data().locked());
+    p.wait(2000);
+    EXPECT_EQ(p.at("board")->currentFrame(), 6) << "the closing run follows the solve";
+}
