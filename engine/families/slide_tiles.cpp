@@ -191,6 +191,7 @@ struct Board : std::enable_shared_from_this<Board> {
         ++generation;
         for (size_t i = 0; i < tiles.size(); ++i) {
             Clip* t = tiles[i];
+            if (plat::Stage* st = t->stage()) st->cancelTweensOf(t); // a glide under way stops where it is
             if (i < def->start.size()) t->gotoAndStop(def->start[i]);
             t->x = homes[i].x, t->y = homes[i].y;
             t->scaleX = t->scaleY = 1;
@@ -287,7 +288,7 @@ void defineSlideTiles(plat::Library& lib, const std::string& className, SlideTil
         state->board = c.self();
         ClipPtr holder = shared->holder.empty() ? c.self() : c.child(shared->holder);
         if (!holder) return;
-        holder->gotoAndStop(1);
+        if (holder != c.self()) holder->gotoAndStop(1); // the board itself already stands on its frame
         state->holder = holder.get();
         for (size_t i = 0; i < shared->cells.size(); ++i) {
             ClipPtr t = holder->child(shared->tilePrefix + std::to_string(i + 1));

@@ -20,8 +20,8 @@ void defineDialClue(plat::Library& lib, const std::string& cls, std::string head
     plat::ClipClass& k = lib.define(cls);
     k.init = [](Clip& c) { c.mouseEnabled = false; };
     k.draw = [heading = std::move(heading), lock = std::move(lock), from, to](const Clip&, plat::Painter& p) {
-        const CycleDialSpec& spec = dialLock(lock);
-        size_t last = to ? to : spec.answer.size();
+        const CycleDialSpec& lockDef = dialLock(lock);
+        size_t last = to ? to : lockDef.answer.size();
         size_t n = last - from + 1, perRow = 8;
         size_t cols = std::min(n, perRow), rows = (n + perRow - 1) / perRow;
         double w = std::max(260.0, 40 + 66.0 * static_cast<double>(cols)),
@@ -33,7 +33,7 @@ void defineDialClue(plat::Library& lib, const std::string& cls, std::string head
             double cx =
                 (w - 66.0 * static_cast<double>(cols)) / 2 + 33 + 66.0 * static_cast<double>(i % perRow);
             double cy = 80 + 66.0 * static_cast<double>(i / perRow);
-            look::dialFace(p, cx, cy, 27, dialSymbol(spec, spec.answer[from - 1 + i]));
+            look::dialFace(p, cx, cy, 27, dialSymbol(lockDef, lockDef.answer[from - 1 + i]));
         }
     };
 }

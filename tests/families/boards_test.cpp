@@ -900,8 +900,8 @@ namespace {
 // cells 1-2-3 in a row, cell 4 under cell 1; the gap starts in cell 2. A stage
 // before the board (frame 1) waits for the flag "filled"; the goal reads cell 2
 // only (tile A there); a reset button stands on the board.
-Play pickLevel() {
-    return Play([](LevelConfig& c, plat::Library& lib) {
+Play pickLevel(std::string holder = "") {
+    return Play([holder](LevelConfig& c, plat::Library& lib) {
         declare(c, {"filled", "slid"});
         plat::ClipClass& reset = lib.define("Reset");
         reset.draw = [](const plat::Clip&, plat::Painter& p) {
@@ -909,7 +909,7 @@ Play pickLevel() {
         };
         SlideTilesSpec s;
         s.solvedFlag = "slid";
-        s.holder = "";
+        s.holder = holder;
         s.tilePrefix = "t";
         s.cells = {{0, 0}, {90, 0}, {180, 0}, {0, 90}};
         s.start = {1, 4, 3, 2};
@@ -983,4 +983,28 @@ TEST(SlideTiles, TileThenGapPicksAMovesOnlyIntoANeighbouringGapAndTestsAfterItSe
     EXPECT_FALSE(p.g().data().locked());
     p.wait(2000);
     EXPECT_EQ(p.at("board")->currentFrame(), 6) << "the closing run follows the solve";
+}
+
+TEST(SlideTiles, AResetDuringAGlideLeavesEveryTileHomeAndTheBoardTakingClicks) {
+    // The tiles in a holder of their own, so the reset button stays live through a move.
+    Play p = pickLevel("grid");
+    p.set({"filled"});
+    p.go("zoom1");
+    plat::ClipPtr t3 = p.at("board.grid.t3");
+    ASSERT_TRUE(t3);
+    plat::Point home{t3->x, t3->y};
+    ASSERT_TRUE(p.tap("board.grid.t3"));
+    ASSERT_TRUE(p.tap("board.grid.t2"));
+    p.wait(250);
+    ASSERT_TRUE(p.tap("board.reset"));
+    p.wait(1200);
+    EXPECT_EQ(t3->x, home.x) << "the glide under way stops at the reset";
+    EXPECT_EQ(t3->y, home.y);
+    EXPECT_EQ(p.at("board.grid.t2")->currentFrame(), 4);
+    EXPECT_EQ(t3->currentFrame(), 3);
+    EXPECT_TRUE(p.at("board.grid")->mouseChildren);
+    ASSERT_TRUE(p.tap("board.grid.t1"));
+    ASSERT_TRUE(p.tap("board.grid.t2"));
+    p.wait(1200);
+    EXPECT_TRUE(p.stored("slid")) << "the board plays on after the reset";
 }

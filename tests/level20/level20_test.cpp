@@ -17,9 +17,9 @@ struct Diamonds : enginetest::LevelGame {
     Diamonds() : enginetest::LevelGame(level20::makeLevel) { newGame(); }
     bool holds(int item) { return root->slotHolding(item) != nullptr; }
     void dial(const std::string& lock) {
-        const CycleDialSpec& spec = level20::dialLock(lock);
-        for (size_t k = 0; k < spec.answer.size(); ++k)
-            for (int n = 1; n < spec.answer[k]; ++n)
+        const CycleDialSpec& lockDef = level20::dialLock(lock);
+        for (size_t k = 0; k < lockDef.answer.size(); ++k)
+            for (int n = 1; n < lockDef.answer[k]; ++n)
                 ASSERT_TRUE(tap(lock + ".s" + std::to_string(k + 1)));
     }
 };
