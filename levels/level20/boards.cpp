@@ -157,8 +157,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
             look::Decor d(p);
             d.rect({0, 0, side + 160, side}, look::kWood, look::kWoodEdge, 4, 12);
             if (c.currentFrame() == 1) {
-                look::note(p, {0, side / 2 - 90, side + 160, 40}, "Four squares go here, in order", 22,
-                           look::kWood);
+                look::note(p, {0, side / 2 - 90, side + 160, 40}, "Four squares go here", 22, look::kWood);
                 return;
             }
             const std::pair<int, plat::Color> marks[] = {{21, plat::Color::rgb(0xE53935)},

@@ -122,13 +122,13 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
     defineReactClip(lib, "boxClip",
                     {.flag = "i13_hit",
                      .opening = {.frames = 16, .unlockFrame = 15},
-                     .look = {.w = 300, .h = 220, .caption = "Wooden box", .emoji = "📦", .openEmoji = ""},
-                     .children = {{"codeBox", "code", 16, 16, 20, 30}}});
+                     .look = {.w = 340, .h = 220, .caption = "Wooden box", .emoji = "📦", .openEmoji = ""},
+                     .children = {{"codeBox", "code", 16, 16, 18, 30}}});
     defineReactClip(lib, "stoneClip",
                     {.flag = "i22_hit",
                      .opening = {.frames = 107, .unlockFrame = 106},
-                     .look = {.w = 300, .h = 220, .caption = "Dusty stone", .emoji = "🪨", .openEmoji = ""},
-                     .children = {{"codeStone", "code", 107, 107, 20, 30}}});
+                     .look = {.w = 340, .h = 220, .caption = "Dusty stone", .emoji = "🪨", .openEmoji = ""},
+                     .children = {{"codeStone", "code", 107, 107, 18, 30}}});
 
     // The diamond and symbol boards: each item has its own place; the full board plays at once.
     auto keys = [](std::vector<int> items) {

@@ -93,8 +93,8 @@ const std::vector<ZoomRow>& zooms() {
         {10, "main5", "Small safe", "🔐", {{"diallock13", "lock13", 300, 200}}},
         {11, "main3", "Wall chart", "🗺️", {{"clueBoard24", "clue", 230, 150}}, "Clue3_Saw"},
         {12, "main2", "Cabinet", "🚪", {{"diallock4", "lock4", 300, 200}}},
-        {13, "main2", "Note on the door", "📝", {{"clueThreeA", "clue", 380, 200}}, "Clue4_Saw"},
-        {14, "main3", "Note on the wall", "🗒️", {{"clueThreeB", "clue", 380, 200}}, "Clue5_Saw"},
+        {13, "main2", "Door note", "📝", {{"clueThreeA", "clue", 380, 200}}, "Clue4_Saw"},
+        {14, "main3", "Wall note", "🗒️", {{"clueThreeB", "clue", 380, 200}}, "Clue5_Saw"},
         {15, "main4", "Bar shelf", "🍷", {{"pick22", "pick22", 500, 320}}},
         {16, "main2", "Bookcase", "📚", {{"bookLock", "opener16", 400, 220}}},
         {17, "main2", "Wooden box", "📦", {{"boxClip", "box", 370, 200}}},
@@ -117,9 +117,9 @@ const std::vector<ZoomRow>& zooms() {
         {34, "main1", "Ball lock", "⚽", {{"diallock1", "lock1", 150, 200}}},
         {35, "main1", "Hall note", "📝", {{"clueBook", "clue", 200, 200}, {"pick2", "pick2", 700, 320}}, "puzzlesolved17"},
         {36, "main5", "Book lock", "📕", {{"diallock18", "lock18", 300, 200}}},
-        {37, "main5", "Square board", "🟩", {{"squareBoard", "sqbox", 150, 80}}},
+        {37, "main5", "Square board", "🧩", {{"squareBoard", "sqbox", 150, 80}}},
         {38, "main2", "Scroll", "📜", {{"clueThree22", "clue", 370, 200}}, "puzzlesolved21"},
-        {39, "main5", "Trunk", "🧳", {{"pick26", "pick26", 700, 320}, {"sketchLock", "opener14", 200, 220}}},
+        {39, "main5", "Trunk", "💼", {{"pick26", "pick26", 700, 320}, {"sketchLock", "opener14", 200, 220}}},
         {40, "main4", "Symbol board", "♠️", {{"symbolBoard", "symbox", 330, 170}}},
         {41, "main1", "Fruit board", "🍇", {{"swapBoard", "puz1", 300, 80}}},
     };
@@ -171,7 +171,7 @@ void addScenes(LevelConfig& c) {
         } else {
             room.hotspots.push_back(kit::arrow("main1", Side::Left, kRoomNames[0]));
         }
-        if (r == 1) room.props = {{"exitDoor", "exitMc", 820, 360}};
+        if (r == 1) room.props = {{"exitDoor", "exitMc", 420, 380}};
         s.push_back(room);
     }
     blanks(s, 38);
