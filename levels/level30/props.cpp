@@ -74,9 +74,9 @@ void defineDoorway(plat::Library& lib, const std::string& cls, const std::string
     plat::ClipClass& c = lib.define(cls);
     c.init = [](Clip& k) { k.buttonMode = true; };
     c.draw = [caption](const Clip&, Painter& p) {
-        p.rect({0, 0, 150, 170}, Color::rgb(0xFFE7A8), look::kWoodEdge, 4, 6);
-        look::Decor(p).picture({40, 40, 70, 70}, "➡️");
-        look::note(p, {0, 126, 150, 30}, caption, 17, Color::rgb(0xFFE7A8));
+        p.rect({0, 0, 150, 120}, Color::rgb(0xFFE7A8), look::kWoodEdge, 4, 6);
+        look::Decor(p).picture({45, 14, 60, 60}, "➡️");
+        look::note(p, {0, 80, 150, 30}, caption, 17, Color::rgb(0xFFE7A8));
     };
 }
 
@@ -90,7 +90,7 @@ void defineKeyDoor(plat::Library& lib, const std::string& cls, int room, int key
     door.stages = {{.frame = 1,
                     .flag = "key_hitted" + std::to_string(room + 1),
                     .trigger = Trigger::Drop,
-                    .caption = "Locked: the key marked " + std::to_string(room),
+                    .caption = "key " + std::to_string(room) + " fits",
                     .emoji = "🚪",
                     .accepts = key,
                     .hitPart = "khit"},
@@ -99,16 +99,16 @@ void defineKeyDoor(plat::Library& lib, const std::string& cls, int room, int key
                     .flag = "open" + std::to_string(open),
                     .trigger = Trigger::Click,
                     .handler = "movefun" + std::to_string(open),
-                    .caption = "Unlocked: open it",
+                    .caption = "tap to open",
                     .emoji = "🚪"}};
     door.opening = {.frames = last, .unlockFrame = last - 1};
     door.look = {.w = 220,
-                 .h = 250,
+                 .h = 190,
                  .caption = "Door to room " + std::to_string(room + 1),
                  .emoji = "🚪",
                  .openEmoji = ""};
-    door.children = {area(lib, cls, "khit", "Keyhole", 1, 1, 35, 110, 150, 80),
-                     {doorway, next, last, last, 35, 30}};
+    door.children = {area(lib, cls, "khit", "Keyhole", 1, 1, 35, 120, 150, 60),
+                     {doorway, next, last, last, 35, 35}};
     defineStagedClip(lib, cls, door);
 }
 
@@ -126,10 +126,10 @@ void defineDoors(plat::Library& lib) {
     // The door of room 7 opens by itself, once, after the bulb lock.
     defineDoorway(lib, "ARhetcopy_873.way", "To room 8");
     StagedClipSpec door;
-    door.stages = {{.frame = 1, .flag = "puzzlesolved10", .caption = "Shut: the bulb lock opens it"}};
+    door.stages = {{.frame = 1, .flag = "puzzlesolved10", .caption = "the bulb lock opens it"}};
     door.opening = {.frames = 22, .unlockFrame = 21, .replayOnEntry = true, .animOverFlag = "anim_over2"};
-    door.look = {.w = 220, .h = 250, .caption = "Door to room 8", .emoji = "🚪", .openEmoji = ""};
-    door.children = {{"ARhetcopy_873.way", "main8", 22, 22, 35, 30}};
+    door.look = {.w = 220, .h = 190, .caption = "Door to room 8", .emoji = "🚪", .openEmoji = ""};
+    door.children = {{"ARhetcopy_873.way", "main8", 22, 22, 35, 35}};
     defineStagedClip(lib, "ARhetcopy_873", door);
 
     // The way out: plays once the exit lock is open, input off from frame 2; 500
@@ -146,8 +146,8 @@ void defineDoors(plat::Library& lib) {
                     .frames = 70,
                     .replayOnEntry = true,
                     .animOverFlag = "anim_over3",
-                    .look = {.w = 220, .h = 250, .caption = "The way out", .emoji = "🚪", .openEmoji = "🌅"},
-                    .children = {{"ARhet_944.lock", "zoom54", 1, 70, 35, 150}}});
+                    .look = {.w = 220, .h = 190, .caption = "The way out", .emoji = "🚪", .openEmoji = "🌅"},
+                    .children = {{"ARhet_944.lock", "zoom54", 1, 70, 35, 115}}});
 }
 
 // Containers: one click on `mc` opens each for good; the item waits inside.
@@ -183,7 +183,7 @@ void defineContainers(plat::Library& lib) {
     codeNote(lib, "LidCode", "Symbol11copy3_904", "LID LOCK");
     OpenerSpec lid = OpenerSpec::movefun(17, 5);
     lid.opening.unlockFrame = 4;
-    lid.look = {.w = 330, .h = 220, .caption = "Lid over the lock's code", .emoji = "📦", .openEmoji = ""};
+    lid.look = {.w = 330, .h = 220, .caption = "Lid", .emoji = "📦", .openEmoji = ""};
     lid.children = {{"LidCode", "code", 5, 5, 15, 30}};
     defineOpener(lib, "Symbol10copy3_896", lid);
 
@@ -211,6 +211,11 @@ void definePlace(plat::Library& lib, const std::string& cls, const std::string& 
 // The light panel: the key opens it, three buttons go in at "a2", and 300 ms
 // after the third its lights run ("a3"); three stops open it on key 5.
 void defineLightPanel(engine::LevelConfig& c, plat::Library& lib) {
+    plat::ClipClass& how = lib.define("hse_60.how");
+    how.init = [](Clip& k) { k.mouseEnabled = false; };
+    how.draw = [](const Clip&, Painter& p) {
+        look::note(p, {0, 0, 400, 30}, "Stop each light while it is lit", 20, look::kWood);
+    };
     const char* places[] = {"dfvf_67", "dfvf_67.b2", "dfvf_67.b3"};
     for (int k = 0; k < 3; ++k)
         definePlace(lib, places[k], "button_hitted" + std::to_string(k + 1), 15, "🔘",
@@ -225,22 +230,19 @@ void defineLightPanel(engine::LevelConfig& c, plat::Library& lib) {
         .before = {{.frame = 1,
                     .flag = "key_hitted1",
                     .trigger = Trigger::Drop,
-                    .caption = "Locked: the key marked P",
-                    .emoji = "🚦",
+                    .caption = "locked: key P fits",
+                    .emoji = "🔒",
                     .accepts = 1,
                     .hitPart = "khit"},
                    {.frame = 23,
                     .label = "a2",
                     .flag = "allbutton_hitted",
-                    .caption = "Three buttons are missing",
-                    .emoji = "🚦"}},
+                    .caption = "three buttons missing",
+                    .emoji = ""}},
         .opening = {.frames = 35, .lockFrame = 25, .unlockFrame = 34, .rewards = {Reward::of(5, 300, 60)}},
-        .look = {.w = 420,
-                 .h = 300,
-                 .caption = "Light panel: stop each light while it is lit",
-                 .emoji = "🚦",
-                 .openEmoji = "📭"},
+        .look = {.w = 420, .h = 300, .caption = "Light panel", .emoji = "", .openEmoji = "📭"},
         .children = {area(lib, "hse_60", "khit", "Keyhole", 1, 1, 250, 40),
+                     {"hse_60.how", "how", 24, 24, 10, 200},
                      area(lib, "hse_60", "bhit", "Put the buttons here", 23, 23, 30, 170, 360, 100)},
         .lightSize = 70};
     for (int k = 0; k < 3; ++k)
@@ -325,11 +327,8 @@ void defineTiles(plat::Library& lib) {
     StagedClipSpec board;
     board.stages = {{.frame = 1, .flag = "puzzlesolved7"}};
     board.opening = {.frames = 2, .lock = false, .goScene = "zoom37", .goSceneUnless = "anim_over1"};
-    board.look = {.w = 560,
-                  .h = 220,
-                  .caption = "Tile board: five pictures in an order",
-                  .emoji = "",
-                  .openEmoji = "✅"};
+    board.look = {
+        .w = 560, .h = 220, .caption = "Tile board: swap two tiles at a time", .emoji = "", .openEmoji = "✅"};
     defineStagedClip(lib, "Symbol35copy3_858", board);
     addTileSwap(lib, "Symbol35copy3_858",
                 {.solvedFlag = "puzzlesolved7",
@@ -357,7 +356,8 @@ void defineTiles(plat::Library& lib) {
     defineStagedClip(lib, "Symbol35copy2_959", reveal);
 
     // The lens under the magnifier shows the tiles' order for a moment, and gives it back.
-    defineDropArea(lib, "LensHit", {.area = {0, 0, 160, 80}, .caption = "Magnifier here"});
+    defineDropArea(lib, "LensHit",
+                   {.area = {0, 0, 160, 80}, .caption = "Magnifier here", .ink = look::kDark});
     defineToolDip(
         lib, "Symbol5copy8_864",
         {.tool = 23,
@@ -458,7 +458,7 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
                      .opening = {.frames = 25, .unlockFrame = 24},
                      .look = {.w = 420, .h = 300, .caption = "Apple", .emoji = "🍎", .openEmoji = ""},
                      .children = {area(lib, "ewhsetkm_963", "khit", "Cut it here", 1, 1, 135, 200),
-                                  {"AppleCode", "code", 25, 25, 80, 60}}});
+                                  {"AppleCode", "code", 25, 25, 58, 60}}});
 
     // The pencil pad: each pencil draws its digit of the exit lock and comes back.
     struct Pencil {
@@ -499,13 +499,14 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
         defineStagedClip(lib, cls, d);
         padParts.push_back({cls, "p" + std::to_string(k + 1), 1, 1, 30 + k * 130.0, 44});
     }
-    defineDropArea(lib, "PadHit", {.area = {0, 0, 500, 70}, .caption = "Draw with a pencil here"});
+    defineDropArea(lib, "PadHit",
+                   {.area = {0, 0, 500, 70}, .caption = "Draw with a pencil here", .ink = look::kDark});
     padParts.push_back({"PadHit", "phit", 1, 1, 30, 215});
     plat::ClipClass& pad = lib.define("PencilPad");
     pad.children = padParts;
     pad.draw = [](const Clip&, Painter& p) {
         look::Decor(p).rect({0, 0, 560, 300}, look::kPaper, look::kPaperEdge, 4, 10);
-        look::Decor(p).text({0, 8, 560, 28}, "DRAWING PAD: each pencil draws its own", 18, look::kDark,
+        look::Decor(p).text({0, 8, 560, 28}, "DRAWING PAD: THE EXIT LOCK'S CODE", 18, look::kDark,
                             plat::Align::Center, true);
     };
     pad.scripts[1] = [](Clip& k) { k.stop(); };

@@ -105,6 +105,21 @@ Prop lock(const char* cls) {
     return centred(cls, "lockMc", l.look.w, l.look.h);
 }
 
+// The bulb sockets: the bulbs stand before their switches, so on entry a
+// bulb is back in its socket before its switch lights it.
+std::vector<Prop> sockets() {
+    const char* bulbs[] = {"GHFGHFGcopy_888", "GHFGHFGcopy2_886", "GHFGHFGcopy3_881", "GHFGHFGcopy4_890"};
+    const char* switches[] = {"Symbol36copy2_906", "Symbol36copy_909", "Symbol36copy7_911",
+                              "Symbol36copy8_913"};
+    std::vector<Prop> props;
+    for (int k = 1; k <= 4; ++k)
+        props.push_back({bulbs[k - 1], "b" + std::to_string(k), 130 + (k - 1) * 210.0, 110});
+    for (int k = 1; k <= 4; ++k)
+        props.push_back({switches[k - 1], "sw" + std::to_string(k), 145 + (k - 1) * 210.0, 420});
+    props.push_back({"BulbHole", "bhit", 160, 320});
+    return props;
+}
+
 const std::vector<Spot>& spots() {
     static const std::vector<Spot> rows = {
         {1, "main1", "Wall note", "📝", {centred("HallClue", "note", 380, 170)}, 0, "clue_seen1"},
@@ -159,7 +174,7 @@ const std::vector<Spot>& spots() {
          "📦",
          {{"Symbol10copy3_896", "lid", 60, 150}, {"Symbol11copy3_904", "lockMc", 560, 130}}},
         {44, "main7", "Bulb lock", "🔒", {lock("Symbol13copy3_874")}},
-        {45, "main7", "Bulb sockets", "💡", {}},
+        {45, "main7", "Bulb sockets", "💡", sockets()},
         {46, "main7", "Wardrobe", "🚪", {}},
         {47, "main3", "Bee picture", "🐝", {centred("WAE_852", "clip", 260, 170)}},
         {48, "main8", "Window", "🪟", {}, 29},
@@ -195,7 +210,7 @@ SceneEntry roomOf(int k, const char* caption, Prop door, std::vector<PropWay> wa
     for (const Spot& s : spots())
         if (s.room == label && s.zoom != 54) doors.push_back({zoom(s.zoom), s.caption, s.emoji});
     kit::DoorwayGrid grid{.x = 30,
-                          .y = 60,
+                          .y = 76,
                           .dx = 170,
                           .dy = 200,
                           .perRow = 6,
@@ -240,7 +255,7 @@ void addScenes(LevelConfig& c) {
     blanksTo(s, 15);
     s.push_back(kit::page("game"));
 
-    const double dx = 800, dy = 440;
+    const double dx = 430, dy = 455;
     auto way = [](int k, const char* open, int last) {
         std::string n = std::to_string(k);
         return PropWay{.prop = "doorMc" + n,
@@ -269,17 +284,6 @@ void addScenes(LevelConfig& c) {
     for (const Spot& z : spots())
         s.push_back(closeUpOf(z));
 
-    // The bulb sockets: the bulbs stand before their switches, so on entry a
-    // bulb is back in its socket before its switch lights it.
-    SceneEntry& sockets = s[static_cast<size_t>(c.frameOf("zoom45") - 1)];
-    const char* bulbs[] = {"GHFGHFGcopy_888", "GHFGHFGcopy2_886", "GHFGHFGcopy3_881", "GHFGHFGcopy4_890"};
-    for (int k = 1; k <= 4; ++k)
-        sockets.props.push_back({bulbs[k - 1], "b" + std::to_string(k), 130 + (k - 1) * 210.0, 90});
-    const char* switches[] = {"Symbol36copy2_906", "Symbol36copy_909", "Symbol36copy7_911",
-                              "Symbol36copy8_913"};
-    for (int k = 1; k <= 4; ++k)
-        sockets.props.push_back({switches[k - 1], "sw" + std::to_string(k), 145 + (k - 1) * 210.0, 400});
-    sockets.props.push_back({"BulbHole", "bhit", 160, 300});
     blanksTo(s, 89);
 
     // The apple's close-up, frame 90.
