@@ -289,7 +289,8 @@ void defineSlideTiles(plat::Library& lib, const std::string& className, SlideTil
         ClipPtr holder = shared->holder.empty() ? c.self() : c.child(shared->holder);
         if (!holder) return;
         if (holder != c.self()) holder->gotoAndStop(1); // the board itself already stands on its frame
-        state->holder = holder.get();
+        // Tile-then-gap: the whole board, its reset button too, is deaf through a move.
+        state->holder = shared->pick == SlidePick::TileThenGap ? &c : holder.get();
         for (size_t i = 0; i < shared->cells.size(); ++i) {
             ClipPtr t = holder->child(shared->tilePrefix + std::to_string(i + 1));
             if (!t) return;

@@ -985,8 +985,8 @@ TEST(SlideTiles, TileThenGapPicksAMovesOnlyIntoANeighbouringGapAndTestsAfterItSe
     EXPECT_EQ(p.at("board")->currentFrame(), 6) << "the closing run follows the solve";
 }
 
-TEST(SlideTiles, AResetDuringAGlideLeavesEveryTileHomeAndTheBoardTakingClicks) {
-    // The tiles in a holder of their own, so the reset button stays live through a move.
+TEST(SlideTiles, TheWholeBoardIsDeafThroughAMoveButTheResetWorksOnceTheTilesLand) {
+    // The tiles in a holder of their own: the board's reset button is deaf through the move too.
     Play p = pickLevel("grid");
     p.set({"filled"});
     p.go("zoom1");
@@ -996,14 +996,19 @@ TEST(SlideTiles, AResetDuringAGlideLeavesEveryTileHomeAndTheBoardTakingClicks) {
     ASSERT_TRUE(p.tap("board.grid.t3"));
     ASSERT_TRUE(p.tap("board.grid.t2"));
     p.wait(250);
+    EXPECT_FALSE(p.tap("board.reset")) << "the reset waits for the move";
+    p.wait(800);
+    EXPECT_EQ(t3->x, home.x) << "the tiles jump home as they land";
+    EXPECT_EQ(t3->currentFrame(), 4);
+    EXPECT_EQ(p.at("board.grid.t2")->currentFrame(), 3);
+    // In the settle after the landing the tiles ignore clicks, but the reset is live again.
+    EXPECT_FALSE(p.at("board.grid.t1")->glow);
     ASSERT_TRUE(p.tap("board.reset"));
-    p.wait(1200);
-    EXPECT_EQ(t3->x, home.x) << "the glide under way stops at the reset";
-    EXPECT_EQ(t3->y, home.y);
     EXPECT_EQ(p.at("board.grid.t2")->currentFrame(), 4);
     EXPECT_EQ(t3->currentFrame(), 3);
-    EXPECT_TRUE(p.at("board.grid")->mouseChildren);
+    p.wait(200);
     ASSERT_TRUE(p.tap("board.grid.t1"));
+    EXPECT_TRUE(p.at("board.grid.t1")->glow) << "the reset leaves nothing under way";
     ASSERT_TRUE(p.tap("board.grid.t2"));
     p.wait(1200);
     EXPECT_TRUE(p.stored("slid")) << "the board plays on after the reset";
