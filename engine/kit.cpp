@@ -1,5 +1,6 @@
 #include "engine/kit.h"
 
+#include "engine/families/clue_flag.h"
 #include "engine/game_mc.h"
 #include "engine/level.h"
 
@@ -30,11 +31,47 @@ SceneEntry room(std::string label, std::string caption) {
     return {.label = std::move(label), .kind = SceneKind::Room, .caption = std::move(caption)};
 }
 
-SceneEntry closeUp(std::string label, std::string caption, std::string back) {
+SceneEntry closeUp(std::string label, std::string caption, std::string back, std::vector<Prop> props) {
     return {.label = std::move(label),
             .kind = SceneKind::CloseUp,
             .caption = std::move(caption),
-            .backFrame = std::move(back)};
+            .backFrame = std::move(back),
+            .props = std::move(props)};
+}
+
+Prop centred(std::string className, std::string name, double w, double h) {
+    return {std::move(className), std::move(name), 542 - w / 2, 360 - h / 2 - 20};
+}
+
+SceneEntry pickUpCloseUp(std::string label, std::string caption, std::string back, const ScenePickUp& pickUp,
+                         std::string emoji) {
+    SceneEntry e = closeUp(std::move(label), std::move(caption), std::move(back));
+    e.furniture = {{std::move(emoji), 280, 250, 150, ""}};
+    addPickUp(e, pickUp, 640, 320);
+    return e;
+}
+
+SceneEntry clueCloseUp(std::string label, std::string caption, std::string back, std::string noteClass,
+                       std::string flag, double w, double h) {
+    SceneEntry e = closeUp(std::move(label), std::move(caption), std::move(back),
+                           {centred(std::move(noteClass), "note", w, h)});
+    addClueToScene(e, std::move(flag));
+    return e;
+}
+
+SceneEntry itemCloseUp(std::string label, std::string caption, std::vector<Prop> props) {
+    return {.label = std::move(label),
+            .kind = SceneKind::ItemCloseUp,
+            .caption = std::move(caption),
+            .records = false,
+            .writesSaved = false,
+            .props = std::move(props),
+            .itemPicture = false};
+}
+
+void blanksTo(std::vector<SceneEntry>& scenes, int count) {
+    while (static_cast<int>(scenes.size()) < count)
+        scenes.push_back(page(""));
 }
 
 void addDoorway(SceneEntry& room, const Doorway& doorway, const DoorwayGrid& grid, int column, int row) {

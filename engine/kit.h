@@ -30,8 +30,20 @@ SceneEntry page(std::string label);
 // The three pages a scene table starts with, in order.
 std::vector<SceneEntry> startPages();
 SceneEntry room(std::string label, std::string caption);
-// A close-up whose down arrow leads back to `back`.
-SceneEntry closeUp(std::string label, std::string caption, std::string back);
+// A close-up whose down arrow leads back to `back`, holding `props`.
+SceneEntry closeUp(std::string label, std::string caption, std::string back, std::vector<Prop> props = {});
+// A prop whose picture, `w` by `h`, stands in the middle of a close-up's panel.
+Prop centred(std::string className, std::string name, double w, double h);
+// A close-up showing a clue: the note `noteClass` (instance "note", `w` by `h`)
+// in its middle; every showing sets `flag`.
+SceneEntry clueCloseUp(std::string label, std::string caption, std::string back, std::string noteClass,
+                       std::string flag, double w = 300, double h = 190);
+// An item close-up the level draws itself: `props` stand on it, the engine
+// draws no item picture, and showing it records nothing and writes no save.
+SceneEntry itemCloseUp(std::string label, std::string caption, std::vector<Prop> props);
+// Empty pages until the scene table holds `count` scenes, so that the next
+// scene stands on frame `count` + 1.
+void blanksTo(std::vector<SceneEntry>& scenes, int count);
 
 // A doorway into a close-up: the furniture's pictogram and an arrow under it.
 struct Doorway {
@@ -92,6 +104,10 @@ enum class CopyPlace { Beside, Inside };
 // doorway must be on the room already).
 void addRoomCopy(SceneEntry& room, const ScenePickUp& pickUp, const std::string& doorway,
                  CopyPlace place = CopyPlace::Beside);
+// A close-up where a pick-up lies beside the furniture it was found on: the
+// furniture's pictogram on the left, the pick-up on the right.
+SceneEntry pickUpCloseUp(std::string label, std::string caption, std::string back, const ScenePickUp& pickUp,
+                         std::string emoji);
 // The row of a level's table of scene pick-ups that gives `item`; the first
 // row when none does.
 template <class Rows> const ScenePickUp& pickUpOf(const Rows& rows, int item) {

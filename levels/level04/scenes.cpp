@@ -85,16 +85,10 @@ SceneEntry room(const char* label, const char* caption, std::vector<Door> doors,
     return e;
 }
 
-SceneEntry closeUp(const char* label, const char* caption, const char* back, std::vector<Prop> props = {}) {
-    SceneEntry e = kit::closeUp(label, caption, back);
-    e.props = std::move(props);
-    return e;
-}
-
 // A close-up holding one scene pick-up in its middle.
 SceneEntry pickUpCloseUp(const char* label, const char* caption, const char* back, int item,
                          std::vector<Furniture> furniture = {}) {
-    SceneEntry e = closeUp(label, caption, back);
+    SceneEntry e = kit::closeUp(label, caption, back);
     kit::addPickUp(e, scenePickUp(item), 540, 340);
     e.furniture = std::move(furniture);
     return e;
@@ -111,11 +105,6 @@ SceneEntry itemCloseUp(const char* label, const char* caption, std::vector<Prop>
             .script = std::move(script)};
 }
 
-void blanks(std::vector<SceneEntry>& s, int untilFrame) {
-    while (static_cast<int>(s.size()) < untilFrame)
-        s.push_back({.label = "", .kind = SceneKind::Page});
-}
-
 std::function<void(GameMc&)> clue(std::string flag) {
     return [flag](GameMc& g) { g.setFlag(flag); };
 }
@@ -125,9 +114,9 @@ std::function<void(GameMc&)> clue(std::string flag) {
 void buildScenes(LevelConfig& c) {
     std::vector<SceneEntry>& s = c.scenes;
     s.push_back(kit::page("start"));
-    blanks(s, 5);
+    kit::blanksTo(s, 5);
     s.push_back(kit::page("inst"));
-    blanks(s, 15);
+    kit::blanksTo(s, 15);
     s.push_back(kit::page("game"));
 
     SceneEntry main1 = room("main1", "Bar lounge",
@@ -184,47 +173,51 @@ void buildScenes(LevelConfig& c) {
         {"📚", 240, 520, 100, "books"}, {"🕰️", 880, 250, 80, "clock"}, {"🪔", 420, 550, 70, ""}};
     s.push_back(main3);
 
-    s.push_back(closeUp("zoom1", "Old chest", "main1", {{"arehaejcopy_1236", "arehaejcopy_1236", 340, 180}}));
-    s.push_back(closeUp("zoom2", "Red flap", "main1", {{"rjtsecopy_1436", "rjtsecopy_1436", 440, 220}}));
+    s.push_back(
+        kit::closeUp("zoom1", "Old chest", "main1", {{"arehaejcopy_1236", "arehaejcopy_1236", 340, 180}}));
+    s.push_back(kit::closeUp("zoom2", "Red flap", "main1", {{"rjtsecopy_1436", "rjtsecopy_1436", 440, 220}}));
     s.push_back(pickUpCloseUp("zoom3", "Desk", "main3", 1, {{"🖋️", 700, 380, 70, ""}}));
-    s.push_back(closeUp("zoom4", "Bar cabinet", "main1", {{"rahaercopy_1281", "rahaercopy_1281", 290, 160}}));
-    s.push_back(closeUp("zoom5", "Wall safe", "main2", {{"rahaer_1272", "rahaer_1272", 290, 160}}));
+    s.push_back(
+        kit::closeUp("zoom4", "Bar cabinet", "main1", {{"rahaercopy_1281", "rahaercopy_1281", 290, 160}}));
+    s.push_back(kit::closeUp("zoom5", "Wall safe", "main2", {{"rahaer_1272", "rahaer_1272", 290, 160}}));
     s.push_back(pickUpCloseUp("zoom6", "Side table", "main1", 4));
     s.push_back(pickUpCloseUp("zoom7", "Glass shelf", "main1", 5));
     s.push_back(pickUpCloseUp("zoom8", "Counter", "main2", 6));
     s.push_back(pickUpCloseUp("zoom9", "Bookcase", "main3", 7, {{"📚", 200, 300, 110, ""}}));
     s.push_back(pickUpCloseUp("zoom10", "Bar counter", "main1", 8));
     s.push_back(
-        closeUp("zoom11", "Yellow flap", "main2", {{"rjtsecopy2_1439", "rjtsecopy2_1439", 440, 220}}));
+        kit::closeUp("zoom11", "Yellow flap", "main2", {{"rjtsecopy2_1439", "rjtsecopy2_1439", 440, 220}}));
     s.push_back(pickUpCloseUp("zoom12", "Kitchen shelf", "main2", 10));
     s.push_back(pickUpCloseUp("zoom13", "Corner table", "main1", 11));
     s.push_back(pickUpCloseUp("zoom14", "Window sill", "main3", 12, {{"🪟", 760, 200, 120, ""}}));
     s.push_back(
-        closeUp("zoom15", "Whisky shelf", "main1", {{"ssrtjcopy2_1331", "ssrtjcopy2_1331", 540, 330}}));
+        kit::closeUp("zoom15", "Whisky shelf", "main1", {{"ssrtjcopy2_1331", "ssrtjcopy2_1331", 540, 330}}));
     s.push_back(pickUpCloseUp("zoom16", "Syrup jar", "main1", 14));
     s.push_back(
-        closeUp("zoom17", "Cupboard", "main3",
-                {{"rshstj_738", "rshstj_738", 330, 200}, {"raeheatj_1427", "raeheatj_1427", 320, 170}}));
+        kit::closeUp("zoom17", "Cupboard", "main3",
+                     {{"rshstj_738", "rshstj_738", 330, 200}, {"raeheatj_1427", "raeheatj_1427", 320, 170}}));
     s.push_back(pickUpCloseUp("zoom18", "Freezer", "main2", 16, {{"❄️", 760, 200, 90, ""}}));
-    s.push_back(
-        closeUp("zoom19", "Button panel", "main2", {{"rahaercopy2_1373", "rahaercopy2_1373", 340, 160}}));
+    s.push_back(kit::closeUp("zoom19", "Button panel", "main2",
+                             {{"rahaercopy2_1373", "rahaercopy2_1373", 340, 160}}));
     s.push_back(pickUpCloseUp("zoom20", "Notice board", "main3", 18, {{"📌", 300, 200, 70, ""}}));
     s.push_back(pickUpCloseUp("zoom21", "Bar stool", "main1", 19));
-    SceneEntry cardTable = closeUp("zoom22", "Card table", "main2", {{"ARHARH_1288", "cmc", 260, 150}});
+    SceneEntry cardTable = kit::closeUp("zoom22", "Card table", "main2", {{"ARHARH_1288", "cmc", 260, 150}});
     kit::addPickUp(cardTable, scenePickUp(20), 900, 470);
     s.push_back(cardTable);
     s.push_back(pickUpCloseUp("zoom23", "Games shelf", "main2", 21, {{"🎲", 760, 420, 70, ""}}));
-    s.push_back(closeUp("zoom24", "Dinner plate", "main2", {{"ewhaer__1361", "chick", 340, 180}}));
+    s.push_back(kit::closeUp("zoom24", "Dinner plate", "main2", {{"ewhaer__1361", "chick", 340, 180}}));
     s.push_back(pickUpCloseUp("zoom25", "Knife block", "main2", 23));
-    s.push_back(closeUp("zoom26", "Bottle rack", "main3", {{"arhjaerj_696", "arhjaerj_696", 320, 160}}));
-    SceneEntry painting = closeUp("zoom27", "Painting", "main1", {{"painting", "painting", 140, 160}});
+    s.push_back(kit::closeUp("zoom26", "Bottle rack", "main3", {{"arhjaerj_696", "arhjaerj_696", 320, 160}}));
+    SceneEntry painting = kit::closeUp("zoom27", "Painting", "main1", {{"painting", "painting", 140, 160}});
     addClueToScene(painting, "clue_seen5");
     s.push_back(painting);
-    s.push_back(closeUp("zoom28", "Chess table", "main3", {{"RESTcopy_1413", "hexMc", 190, 130}}));
-    s.push_back(closeUp("zoom29", "Fridge", "main2", {{"raejarecopy_1256", "raejarecopy_1256", 540, 340}}));
-    s.push_back(closeUp("zoom30", "Door plate", "main1", {{"doorplate", "doorplate", 240, 180}}));
-    s.push_back(closeUp("zoom31", "Blue flap", "main3", {{"rjtsecopy3_1441", "rjtsecopy3_1441", 440, 220}}));
-    blanks(s, 56);
+    s.push_back(kit::closeUp("zoom28", "Chess table", "main3", {{"RESTcopy_1413", "hexMc", 190, 130}}));
+    s.push_back(
+        kit::closeUp("zoom29", "Fridge", "main2", {{"raejarecopy_1256", "raejarecopy_1256", 540, 340}}));
+    s.push_back(kit::closeUp("zoom30", "Door plate", "main1", {{"doorplate", "doorplate", 240, 180}}));
+    s.push_back(
+        kit::closeUp("zoom31", "Blue flap", "main3", {{"rjtsecopy3_1441", "rjtsecopy3_1441", 440, 220}}));
+    kit::blanksTo(s, 56);
 
     s.push_back(itemCloseUp("iner1", "Greeting Card", {{"card:iner1", "card", 0, 0}}));
     s.push_back(itemCloseUp("iner2", "Clue Paper", {{"card:iner2", "card", 0, 0}}, clue("clue_seen2")));
@@ -252,7 +245,7 @@ void buildScenes(LevelConfig& c) {
                              {"pick33", "pick33", 400, 300},
                              {"pick34", "pick34", 540, 300},
                              {"pick35", "pick35", 680, 300}}));
-    blanks(s, 66);
+    kit::blanksTo(s, 66);
     s.push_back(kit::page("end"));
 }
 

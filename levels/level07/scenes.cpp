@@ -84,11 +84,6 @@ SceneEntry closeUp(const char* label, const char* caption, const char* room, std
     return e;
 }
 
-// Where a close-up's one thing stands: centred on the panel.
-Prop centred(const char* cls, const char* name, double w, double h) {
-    return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
-}
-
 // A pick-up lying beside the furniture it was found on.
 SceneEntry pickUpScene(const char* label, const char* caption, const char* room, int item,
                        const char* emoji) {
@@ -150,12 +145,14 @@ void addScenes(LevelConfig& c) {
     main4.hotspots.push_back(kit::arrow("main1", kit::Side::Left, "Kitchen"));
 
     SceneEntry zoom12 =
-        closeUp("zoom12", "Calendar", "main1", {centred("CalendarNote", "calendar", 420, 260)});
+        closeUp("zoom12", "Calendar", "main1", {kit::centred("CalendarNote", "calendar", 420, 260)});
     addClueToScene(zoom12, "clue_seen2");
     // The doors hold doorways named like the rooms behind them, there once open.
-    SceneEntry zoom11 = closeUp("zoom11", "Door", "main1", {centred("Symbol8copy4_16", "doorMc1", 480, 300)});
+    SceneEntry zoom11 =
+        closeUp("zoom11", "Door", "main1", {kit::centred("Symbol8copy4_16", "doorMc1", 480, 300)});
     zoom11.ways = {{.prop = "doorMc1", .child = "main2", .flags = {"handle_hitted", "open2"}, .frame = 24}};
-    SceneEntry zoom25 = closeUp("zoom25", "Heavy door", "main3", {centred("bfb_273", "doorMc2", 480, 300)});
+    SceneEntry zoom25 =
+        closeUp("zoom25", "Heavy door", "main3", {kit::centred("bfb_273", "doorMc2", 480, 300)});
     zoom25.ways = {{.prop = "doorMc2", .child = "main4", .flags = {"key_hitted1"}, .frame = 17}};
 
     c.scenes = {
@@ -167,37 +164,37 @@ void addScenes(LevelConfig& c) {
         main3,
         main4,
         // Room 1
-        closeUp("zoom1", "Drawer", "main1", {centred("Symbol59_56", "lockMc1", 400, 260)}),
+        closeUp("zoom1", "Drawer", "main1", {kit::centred("Symbol59_56", "lockMc1", 400, 260)}),
         pickUpScene("zoom4", "Sewing box", "main1", 1, "🧵"),
-        closeUp("zoom2", "Flower pot", "main1", {centred("Symbol48_32", "fpotMc", 480, 300)}),
-        closeUp("zoom3", "Flower board", "main1", {centred("Symbol27_39", "fmc", 420, 300)}),
+        closeUp("zoom2", "Flower pot", "main1", {kit::centred("Symbol48_32", "fpotMc", 480, 300)}),
+        closeUp("zoom3", "Flower board", "main1", {kit::centred("Symbol27_39", "fmc", 420, 300)}),
         pickUpScene("zoom5", "Basket", "main1", 7, "🧺"),
         pickUpScene("zoom6", "Towel rail", "main1", 8, "🧣"),
-        closeUp("zoom7", "Toy chest", "main1", {centred("Symbol26_24", "opMc1", 380, 280)}),
+        closeUp("zoom7", "Toy chest", "main1", {kit::centred("Symbol26_24", "opMc1", 380, 280)}),
         pickUpScene("zoom9", "Shelf", "main1", 10, "📚"),
-        closeUp("zoom8", "Stand", "main1", {centred("Symbol58_51", "omc", 480, 300)}),
-        closeUp("zoom10", "Wall safe", "main1", {centred("Symbol65_225", "lockMc2", 400, 260)}),
+        closeUp("zoom8", "Stand", "main1", {kit::centred("Symbol58_51", "omc", 480, 300)}),
+        closeUp("zoom10", "Wall safe", "main1", {kit::centred("Symbol65_225", "lockMc2", 400, 260)}),
         zoom12,
         zoom11,
         // Room 2
-        closeUp("zoom13", "Cup", "main2", {centred("Symbol67_228", "cupMc1", 480, 300)}),
-        closeUp("zoom14", "Fuse box", "main2", {centred("Symbol2copy12_317", "gateMc1", 380, 280)}),
-        closeUp("zoom15", "Cabinet", "main2", {centred("Symbol29copy_201", "lockMc3", 400, 260)}),
-        closeUp("zoom16", "Cupboard", "main2", {centred("Symbol80_235", "opMc5", 380, 280)}),
+        closeUp("zoom13", "Cup", "main2", {kit::centred("Symbol67_228", "cupMc1", 480, 300)}),
+        closeUp("zoom14", "Fuse box", "main2", {kit::centred("Symbol2copy12_317", "gateMc1", 380, 280)}),
+        closeUp("zoom15", "Cabinet", "main2", {kit::centred("Symbol29copy_201", "lockMc3", 400, 260)}),
+        closeUp("zoom16", "Cupboard", "main2", {kit::centred("Symbol80_235", "opMc5", 380, 280)}),
         pickUpScene("zoom17", "Counter", "main2", 16, "🧂"),
-        closeUp("zoom19", "Window", "main2", {centred("Symbol68_232", "windowMc", 480, 300)}),
+        closeUp("zoom19", "Window", "main2", {kit::centred("Symbol68_232", "windowMc", 480, 300)}),
         pickUpScene("zoom18", "Worktop", "main2", 19, "🍽️"),
-        closeUp("zoom20", "Box", "main2", {centred("Symbol81_253", "lockMc4", 400, 260)}),
+        closeUp("zoom20", "Box", "main2", {kit::centred("Symbol81_253", "lockMc4", 400, 260)}),
         // Room 3
-        closeUp("zoom21", "Toolbox", "main3", {centred("Symbol5copy11_247", "opMc6", 380, 280)}),
-        closeUp("zoom22", "Grinder", "main3", {centred("Symbol85copy_260", "dmc", 420, 300)}),
-        closeUp("zoom23", "Fuse box", "main3", {centred("Symbol2copy13_324", "gateMc2", 380, 280)}),
+        closeUp("zoom21", "Toolbox", "main3", {kit::centred("Symbol5copy11_247", "opMc6", 380, 280)}),
+        closeUp("zoom22", "Grinder", "main3", {kit::centred("Symbol85copy_260", "dmc", 420, 300)}),
+        closeUp("zoom23", "Fuse box", "main3", {kit::centred("Symbol2copy13_324", "gateMc2", 380, 280)}),
         pickUpScene("zoom24", "Shelf", "main3", 23, "📚"),
-        closeUp("zoom26", "Fridge", "main3", {centred("Symbol37copy4_293", "fridgeMc", 480, 300)}),
-        closeUp("zoom27", "Chest", "main3", {centred("Symbol87copy_266", "lockMc5", 400, 260)}),
+        closeUp("zoom26", "Fridge", "main3", {kit::centred("Symbol37copy4_293", "fridgeMc", 480, 300)}),
+        closeUp("zoom27", "Chest", "main3", {kit::centred("Symbol87copy_266", "lockMc5", 400, 260)}),
         // Room 4
-        closeUp("zoom28", "Crate", "main4", {centred("bgfhgh_312", "vegMc", 420, 260)}),
-        closeUp("zoom29", "Freezer", "main4", {centred("Symbol51_306", "opMc8", 380, 280)}),
+        closeUp("zoom28", "Crate", "main4", {kit::centred("bgfhgh_312", "vegMc", 420, 260)}),
+        closeUp("zoom29", "Freezer", "main4", {kit::centred("Symbol51_306", "opMc8", 380, 280)}),
         pickUpScene("zoom30", "Hook rail", "main4", 29, "🪝"),
         zoom25,
         kit::page("end"),

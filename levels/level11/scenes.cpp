@@ -74,32 +74,6 @@ const kit::DoorwayGrid kGrid = {.x = 22,
                                 .w = 120,
                                 .h = 52};
 
-Prop centred(const char* cls, const char* name, double w, double h) {
-    return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
-}
-
-SceneEntry closeUp(const char* label, const char* caption, const char* room, std::vector<Prop> props = {}) {
-    SceneEntry e = kit::closeUp(label, caption, room);
-    e.props = std::move(props);
-    return e;
-}
-
-// A pick-up lying beside the furniture it was found on.
-SceneEntry pickUpScene(const char* label, const char* caption, const char* room, int item,
-                       const char* emoji) {
-    SceneEntry e = kit::closeUp(label, caption, room);
-    e.furniture = {{emoji, 280, 250, 150, ""}};
-    kit::addPickUp(e, scenePickUp(item), 640, 320);
-    return e;
-}
-
-SceneEntry clueScene(const char* label, const char* caption, const char* room, const char* note,
-                     const char* flag) {
-    SceneEntry e = closeUp(label, caption, room, {centred(note, "note", 300, 190)});
-    addClueToScene(e, flag);
-    return e;
-}
-
 // The copies of the pick-ups found behind a room's doorways.
 void addCopies(SceneEntry& room, std::vector<std::pair<int, const char*>> copies) {
     for (const auto& [item, doorway] : copies)
@@ -149,8 +123,9 @@ void addScenes(LevelConfig& c, plat::Library&) {
     main2.hotspots.push_back(kit::arrow("main1", Side::Left, "Hall"));
     main2.hotspots.push_back(kit::arrow("main3", Side::Right, "Garage"));
 
-    SceneEntry workbench = closeUp("zoom28", "Workbench", "main3",
-                                   {{"jkjk_304", "latchMc", 60, 100}, {"Symbol4_305", "stickMc", 400, 100}});
+    SceneEntry workbench =
+        kit::closeUp("zoom28", "Workbench", "main3",
+                     {{"jkjk_304", "latchMc", 60, 100}, {"Symbol4_305", "stickMc", 400, 100}});
     kit::addPickUp(workbench, scenePickUp(20), 150, 420);
 
     SceneEntry main3 = kit::room("main3", "Garage");
@@ -175,42 +150,45 @@ void addScenes(LevelConfig& c, plat::Library&) {
             main1,
             main2,
             main3,
-            closeUp("zoom0", "Button panel", "main1", {centred("Symbol19_178", "pressMc", 340, 200)}),
-            pickUpScene("zoom10", "Tool rack", "main2", 1, "🧰"),
-            closeUp("zoom2", "Red and blue cabinets", "main1",
-                    {{"Symbol10_169", "op4", 180, 170}, {"Symbol9_168", "op5", 580, 170}}),
-            pickUpScene("zoom11", "Shelf", "main2", 3, "🪣"),
-            pickUpScene("zoom13", "Sofa", "main2", 4, "🛋️"),
-            closeUp("zoom21", "Old car", "main3", {centred("Symbol31_9", "carMc", 480, 300)}),
-            closeUp("zoom1", "Tool board", "main2", {centred("Symbol4_15", "tmc", 480, 300)}),
-            closeUp("zoom4", "Sealed cabinet", "main2", {centred("Symbol5_250", "pmc", 480, 300)}),
-            closeUp("zoom12", "Bolt holder", "main2", {centred("Symbol17_194", "bmc", 620, 320)}),
-            clueScene("zoom3", "Painting", "main1", "Clue1Note", "clue1"),
-            clueScene("zoom15", "Poster", "main2", "Clue2Note", "clue2"),
-            clueScene("zoom24", "Sign", "main3", "Clue3Note", "clue3"),
-            closeUp("zoom20", "Drawer", "main3", {centred("Symbol29_144", "dmc", 480, 300)}),
-            closeUp("zoom14", "Wired box", "main2", {centred("Symbol32_188", "kmc", 480, 300)}),
-            pickUpScene("zoom26", "Crate", "main3", 10, "🧺"),
-            closeUp("zoom16", "Three-room lock", "main2", {centred("Symbol27_244", "lockA", 420, 220)}),
-            pickUpScene("zoom17", "Desk", "main2", 12, "🗃️"),
-            closeUp("zoom25", "Wall clock", "main3", {centred("Symbol6_267", "clockMc", 420, 240)}),
-            closeUp("zoom18", "Green and yellow cabinets", "main2",
-                    {{"Symbol11_171", "op6", 180, 170}, {"Symbol12_173", "op7", 580, 170}}),
-            closeUp("zoom19", "Phone lock", "main2", {centred("Symbol33_258", "lockB", 420, 220)}),
-            closeUp("zoom27", "Iron box", "main3", {centred("Symbol39_276", "boxMc", 480, 300)}),
-            closeUp("zoom22", "Drawers", "main2",
-                    {{"Symbol21_219", "op9", 180, 170}, {"Symbol2copy_301", "op10", 580, 170}}),
-            closeUp("zoom5", "Mirror lock", "main1", {centred("Symbol7_175", "lockE", 420, 220)}),
-            pickUpScene("zoom6", "Basket", "main1", 19, "🧺"),
+            kit::closeUp("zoom0", "Button panel", "main1",
+                         {kit::centred("Symbol19_178", "pressMc", 340, 200)}),
+            kit::pickUpCloseUp("zoom10", "Tool rack", "main2", scenePickUp(1), "🧰"),
+            kit::closeUp("zoom2", "Red and blue cabinets", "main1",
+                         {{"Symbol10_169", "op4", 180, 170}, {"Symbol9_168", "op5", 580, 170}}),
+            kit::pickUpCloseUp("zoom11", "Shelf", "main2", scenePickUp(3), "🪣"),
+            kit::pickUpCloseUp("zoom13", "Sofa", "main2", scenePickUp(4), "🛋️"),
+            kit::closeUp("zoom21", "Old car", "main3", {kit::centred("Symbol31_9", "carMc", 480, 300)}),
+            kit::closeUp("zoom1", "Tool board", "main2", {kit::centred("Symbol4_15", "tmc", 480, 300)}),
+            kit::closeUp("zoom4", "Sealed cabinet", "main2", {kit::centred("Symbol5_250", "pmc", 480, 300)}),
+            kit::closeUp("zoom12", "Bolt holder", "main2", {kit::centred("Symbol17_194", "bmc", 620, 320)}),
+            kit::clueCloseUp("zoom3", "Painting", "main1", "Clue1Note", "clue1"),
+            kit::clueCloseUp("zoom15", "Poster", "main2", "Clue2Note", "clue2"),
+            kit::clueCloseUp("zoom24", "Sign", "main3", "Clue3Note", "clue3"),
+            kit::closeUp("zoom20", "Drawer", "main3", {kit::centred("Symbol29_144", "dmc", 480, 300)}),
+            kit::closeUp("zoom14", "Wired box", "main2", {kit::centred("Symbol32_188", "kmc", 480, 300)}),
+            kit::pickUpCloseUp("zoom26", "Crate", "main3", scenePickUp(10), "🧺"),
+            kit::closeUp("zoom16", "Three-room lock", "main2",
+                         {kit::centred("Symbol27_244", "lockA", 420, 220)}),
+            kit::pickUpCloseUp("zoom17", "Desk", "main2", scenePickUp(12), "🗃️"),
+            kit::closeUp("zoom25", "Wall clock", "main3", {kit::centred("Symbol6_267", "clockMc", 420, 240)}),
+            kit::closeUp("zoom18", "Green and yellow cabinets", "main2",
+                         {{"Symbol11_171", "op6", 180, 170}, {"Symbol12_173", "op7", 580, 170}}),
+            kit::closeUp("zoom19", "Phone lock", "main2", {kit::centred("Symbol33_258", "lockB", 420, 220)}),
+            kit::closeUp("zoom27", "Iron box", "main3", {kit::centred("Symbol39_276", "boxMc", 480, 300)}),
+            kit::closeUp("zoom22", "Drawers", "main2",
+                         {{"Symbol21_219", "op9", 180, 170}, {"Symbol2copy_301", "op10", 580, 170}}),
+            kit::closeUp("zoom5", "Mirror lock", "main1", {kit::centred("Symbol7_175", "lockE", 420, 220)}),
+            kit::pickUpCloseUp("zoom6", "Basket", "main1", scenePickUp(19), "🧺"),
             workbench,
-            clueScene("zoom7", "Stopped clock", "main1", "ClockNote", "clue_seen7"),
-            closeUp("zoom30", "Garage door", "main3", {centred("aerwher_211", "lockMc", 480, 360)}),
-            pickUpScene("zoom8", "Stool", "main1", 23, "🪑"),
-            closeUp("zoom31", "Corner", "main3"),
-            closeUp("zoom9", "Car park game", "main1", {centred("Symbol41_20", "carBoard", 360, 480)}),
-            closeUp("zoom32", "Corner", "main3"),
-            closeUp("zoom23", "Two chests", "main2",
-                    {{"Symbol35_205", "lockC", 90, 170}, {"Symbol36_260", "lockD", 560, 170}}),
+            kit::clueCloseUp("zoom7", "Stopped clock", "main1", "ClockNote", "clue_seen7"),
+            kit::closeUp("zoom30", "Garage door", "main3", {kit::centred("aerwher_211", "lockMc", 480, 360)}),
+            kit::pickUpCloseUp("zoom8", "Stool", "main1", scenePickUp(23), "🪑"),
+            kit::closeUp("zoom31", "Corner", "main3"),
+            kit::closeUp("zoom9", "Car park game", "main1",
+                         {kit::centred("Symbol41_20", "carBoard", 360, 480)}),
+            kit::closeUp("zoom32", "Corner", "main3"),
+            kit::closeUp("zoom23", "Two chests", "main2",
+                         {{"Symbol35_205", "lockC", 90, 170}, {"Symbol36_260", "lockD", 560, 170}}),
             kit::page("end"),
         });
 

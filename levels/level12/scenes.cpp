@@ -59,35 +59,10 @@ using kit::Side;
 
 namespace {
 
-Prop centred(const char* cls, const char* name, double w, double h) {
-    return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
-}
-
-SceneEntry closeUp(const char* label, const char* caption, const char* room, std::vector<Prop> props = {}) {
-    SceneEntry e = kit::closeUp(label, caption, room);
-    e.props = std::move(props);
-    return e;
-}
-
-SceneEntry pickUpScene(const char* label, const char* caption, const char* room, int item,
-                       const char* emoji) {
-    SceneEntry e = kit::closeUp(label, caption, room);
-    e.furniture = {{emoji, 280, 250, 150, ""}};
-    kit::addPickUp(e, scenePickUp(item), 640, 320);
-    return e;
-}
-
-SceneEntry clueScene(const char* label, const char* caption, const char* room, const char* note,
-                     const char* flag) {
-    SceneEntry e = closeUp(label, caption, room, {centred(note, "note", 300, 190)});
-    addClueToScene(e, flag);
-    return e;
-}
-
 // A lock with what opens it beside it.
 SceneEntry pairScene(const char* label, const char* caption, const char* room, Prop left, Prop right) {
     left.x = 100, left.y = 200, right.x = 560, right.y = 200;
-    return closeUp(label, caption, room, {left, right});
+    return kit::closeUp(label, caption, room, {left, right});
 }
 
 } // namespace
@@ -142,7 +117,8 @@ void addScenes(LevelConfig& c) {
     kit::addRoomCopy(main3, scenePickUp(10), "zoom12");
     main3.hotspots.push_back(kit::arrow("main2", Side::Left, "Study"));
 
-    SceneEntry door = closeUp("zoom9", "Study door", "main1", {centred("dooj_280", "doorMc", 300, 320)});
+    SceneEntry door =
+        kit::closeUp("zoom9", "Study door", "main1", {kit::centred("dooj_280", "doorMc", 300, 320)});
     door.ways = {{.prop = "doorMc", .child = "main2", .flags = {"key_hitted1"}, .frame = 18}};
 
     c.scenes = kit::startPages();
@@ -152,38 +128,40 @@ void addScenes(LevelConfig& c) {
             main1,
             main2,
             main3,
-            closeUp("zoom1", "Small box", "main1", {centred("box_81", "op1", 320, 200)}),
+            kit::closeUp("zoom1", "Small box", "main1", {kit::centred("box_81", "op1", 320, 200)}),
             pairScene("zoom2", "Sun lock", "main1", {"Symbol2_283", "op2"}, {"Symbol4_87", "lock1"}),
-            closeUp("zoom3", "Cupboard", "main1", {centred("Symbol6_90", "op3", 320, 200)}),
-            closeUp("zoom5", "Brick wall", "main1", {centred("bgvb_76", "wallMc", 360, 220)}),
-            pickUpScene("zoom4", "Shelf", "main1", 3, "📚"),
-            pickUpScene("zoom6", "Fireplace", "main1", 4, "🔥"),
-            closeUp("zoom8", "Symbol board", "main1", {centred("Symbol7_92", "symbolMc", 520, 300)}),
+            kit::closeUp("zoom3", "Cupboard", "main1", {kit::centred("Symbol6_90", "op3", 320, 200)}),
+            kit::closeUp("zoom5", "Brick wall", "main1", {kit::centred("bgvb_76", "wallMc", 360, 220)}),
+            kit::pickUpCloseUp("zoom4", "Shelf", "main1", scenePickUp(3), "📚"),
+            kit::pickUpCloseUp("zoom6", "Fireplace", "main1", scenePickUp(4), "🔥"),
+            kit::closeUp("zoom8", "Symbol board", "main1",
+                         {kit::centred("Symbol7_92", "symbolMc", 520, 300)}),
             door,
-            pickUpScene("zoom7", "Window", "main1", 9, "🪟"),
-            closeUp("zoom17", "Bed", "main1", {centred("Symbol13_264", "pillowMc", 360, 220)}),
-            closeUp("zoom25", "Corner", "main1"),
-            clueScene("zoom10", "Painting", "main2", "Clue1Note", "clue1"),
-            clueScene("zoom11", "Poster", "main2", "Clue2Note", "clue2"),
-            pickUpScene("zoom12", "Easel", "main3", 10, "🎨"),
-            closeUp("zoom13", "Plant", "main2", {centred("Symbol9_187", "plantMc", 500, 240)}),
-            closeUp("zoom14", "Club lock", "main3", {centred("GDCLDF_190", "lock2", 360, 200)}),
-            clueScene("zoom15", "Map", "main3", "Clue3Note", "clue3"),
+            kit::pickUpCloseUp("zoom7", "Window", "main1", scenePickUp(9), "🪟"),
+            kit::closeUp("zoom17", "Bed", "main1", {kit::centred("Symbol13_264", "pillowMc", 360, 220)}),
+            kit::closeUp("zoom25", "Corner", "main1"),
+            kit::clueCloseUp("zoom10", "Painting", "main2", "Clue1Note", "clue1"),
+            kit::clueCloseUp("zoom11", "Poster", "main2", "Clue2Note", "clue2"),
+            kit::pickUpCloseUp("zoom12", "Easel", "main3", scenePickUp(10), "🎨"),
+            kit::closeUp("zoom13", "Plant", "main2", {kit::centred("Symbol9_187", "plantMc", 500, 240)}),
+            kit::closeUp("zoom14", "Club lock", "main3", {kit::centred("GDCLDF_190", "lock2", 360, 200)}),
+            kit::clueCloseUp("zoom15", "Map", "main3", "Clue3Note", "clue3"),
             pairScene("zoom16", "Spade lock", "main2", {"Symbol2copy2_286", "op5"},
                       {"Symbol21_268", "lock4"}),
-            closeUp("zoom18", "Flower lock", "main3", {centred("Symbol10_261", "lock3", 360, 200)}),
-            closeUp("zoom21", "Drawer", "main3", {centred("Symbol25_273", "drawMc", 380, 220)}),
-            clueScene("zoom19", "Calendar", "main3", "CalendarNote", "clue_seen5"),
-            closeUp("zoom22", "Sign board", "main3", {centred("Symbol32_193", "signMc", 480, 300)}),
-            closeUp("zoom20", "Handle lock", "main3", {centred("Symbol23_270", "lock5", 360, 200)}),
-            closeUp("zoom24", "Dog", "main2", {centred("GAJGcopy_281", "dogMc", 380, 240)}),
-            closeUp("zoom23", "Sign box", "main2", {centred("Symbol35copy2_201", "swapMc", 620, 250)}),
-            closeUp("zoom26", "Corner", "main2"),
-            closeUp("zoom27", "Corner", "main3"),
-            closeUp("zoom28", "Corner", "main1"),
-            closeUp("zoom29", "Corner", "main1"),
-            closeUp("zoom30", "Corner", "main3"),
-            closeUp("zoom31", "Corner", "main3"),
+            kit::closeUp("zoom18", "Flower lock", "main3", {kit::centred("Symbol10_261", "lock3", 360, 200)}),
+            kit::closeUp("zoom21", "Drawer", "main3", {kit::centred("Symbol25_273", "drawMc", 380, 220)}),
+            kit::clueCloseUp("zoom19", "Calendar", "main3", "CalendarNote", "clue_seen5"),
+            kit::closeUp("zoom22", "Sign board", "main3", {kit::centred("Symbol32_193", "signMc", 480, 300)}),
+            kit::closeUp("zoom20", "Handle lock", "main3", {kit::centred("Symbol23_270", "lock5", 360, 200)}),
+            kit::closeUp("zoom24", "Dog", "main2", {kit::centred("GAJGcopy_281", "dogMc", 380, 240)}),
+            kit::closeUp("zoom23", "Sign box", "main2",
+                         {kit::centred("Symbol35copy2_201", "swapMc", 620, 250)}),
+            kit::closeUp("zoom26", "Corner", "main2"),
+            kit::closeUp("zoom27", "Corner", "main3"),
+            kit::closeUp("zoom28", "Corner", "main1"),
+            kit::closeUp("zoom29", "Corner", "main1"),
+            kit::closeUp("zoom30", "Corner", "main3"),
+            kit::closeUp("zoom31", "Corner", "main3"),
             kit::page("end"),
         });
 

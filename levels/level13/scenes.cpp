@@ -61,27 +61,8 @@ using kit::Side;
 
 namespace {
 
-Prop centred(const char* cls, const char* name, double w, double h) {
-    return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
-}
-
-SceneEntry closeUp(const char* label, const char* caption, const char* room, std::vector<Prop> props = {}) {
-    SceneEntry e = kit::closeUp(label, caption, room);
-    e.props = std::move(props);
-    return e;
-}
-
-// A pick-up lying beside the furniture it was found on.
-SceneEntry pickUpScene(const char* label, const char* caption, const char* room, int item,
-                       const char* emoji) {
-    SceneEntry e = kit::closeUp(label, caption, room);
-    e.furniture = {{emoji, 280, 250, 150, ""}};
-    kit::addPickUp(e, scenePickUp(item), 640, 320);
-    return e;
-}
-
 SceneEntry clueScene(const char* label, const char* caption, const char* room, const char* note) {
-    return closeUp(label, caption, room, {centred(note, "note", 300, 190)});
+    return kit::closeUp(label, caption, room, {kit::centred(note, "note", 300, 190)});
 }
 
 void addCopies(SceneEntry& room, std::vector<std::pair<int, const char*>> copies) {
@@ -155,49 +136,50 @@ void addScenes(LevelConfig& c) {
     SceneEntry mirror = clueScene("zoom27", "Mirror", "main3", "MirrorNote");
     addClueToScene(mirror, "clue_seen5");
 
-    SceneEntry board = closeUp("zoom28", "Diamond board", "main2",
-                               {{"hdfimgrkr_287", "boardMc", 40, 90}, {"BoardNote", "note", 720, 300}});
+    SceneEntry board = kit::closeUp("zoom28", "Diamond board", "main2",
+                                    {{"hdfimgrkr_287", "boardMc", 40, 90}, {"BoardNote", "note", 720, 300}});
 
     c.scenes = kit::startPages();
-    c.scenes.insert(c.scenes.end(),
-                    {
-                        main1,
-                        main2,
-                        main3,
-                        clueScene("zoom1", "Poster", "main1", "SkullNote"),
-                        closeUp("zoom2", "Chest", "main1", {centred("ggbfgghghk_339", "op1", 320, 220)}),
-                        pickUpScene("zoom3", "Sugar jar", "main2", 1, "🫙"),
-                        pickUpScene("zoom6", "Table", "main1", 2, "🍽️"),
-                        pickUpScene("zoom7", "Cellar corner", "main3", 3, "🕳️"),
-                        closeUp("zoom4", "Ant hill", "main3", {centred("rh_324", "antMc", 480, 300)}),
-                        closeUp("zoom5", "Cat basket", "main2",
-                                {{"bgbgjh_253", "catMc", 40, 150}, {"yhthyk_67", "lockMc", 560, 170}}),
-                        clueScene("zoom9", "Note board", "main1", "CollarNote"),
-                        pickUpScene("zoom10", "Fireplace", "main1", 6, "🧱"),
-                        closeUp("zoom8", "Nailed box", "main3", {centred("fgrg_334", "boxMc", 480, 300)}),
-                        pickUpScene("zoom11", "Shelf", "main1", 8, "📚"),
-                        pickUpScene("zoom12", "Barrel", "main3", 9, "🛢️"),
-                        closeUp("zoom13", "Drawer", "main3", {centred("gybfvbgg_283", "op2", 320, 220)}),
-                        pickUpScene("zoom14", "Oven", "main2", 11, "♨️"),
-                        clueScene("zoom15", "Calendar", "main1", "ButtonNote"),
-                        pickUpScene("zoom16", "Sink", "main2", 13, "🚰"),
-                        pickUpScene("zoom17", "Stool", "main2", 14, "🪑"),
-                        pickUpScene("zoom18", "Armchair", "main1", 15, "🛋️"),
-                        pickUpScene("zoom19", "Crate", "main3", 16, "🧺"),
-                        closeUp("zoom20", "Cupboard", "main1", {centred("htytyhf_297", "op5", 320, 220)}),
-                        pickUpScene("zoom21", "Chopping board", "main2", 19, "🪵"),
-                        clueScene("zoom22", "Fridge note", "main2", "DottedNote"),
-                        pickUpScene("zoom23", "Spice rack", "main2", 21, "🌶️"),
-                        clueScene("zoom25", "Old sign", "main3", "BookNote"),
-                        mirror,
-                        closeUp("zoom26", "Red stain", "main2", {centred("bfgghy_351", "bloodMc", 480, 300)}),
-                        board,
-                        closeUp("zoom29", "Door", "main3", {centred("bfbcopy_353", "doorMc", 480, 360)}),
-                        closeUp("zoom30", "Corner", "main1"),
-                        closeUp("zoom31", "Corner", "main2"),
-                        closeUp("zoom32", "Corner", "main1"),
-                        kit::page("end"),
-                    });
+    c.scenes.insert(
+        c.scenes.end(),
+        {
+            main1,
+            main2,
+            main3,
+            clueScene("zoom1", "Poster", "main1", "SkullNote"),
+            kit::closeUp("zoom2", "Chest", "main1", {kit::centred("ggbfgghghk_339", "op1", 320, 220)}),
+            kit::pickUpCloseUp("zoom3", "Sugar jar", "main2", scenePickUp(1), "🫙"),
+            kit::pickUpCloseUp("zoom6", "Table", "main1", scenePickUp(2), "🍽️"),
+            kit::pickUpCloseUp("zoom7", "Cellar corner", "main3", scenePickUp(3), "🕳️"),
+            kit::closeUp("zoom4", "Ant hill", "main3", {kit::centred("rh_324", "antMc", 480, 300)}),
+            kit::closeUp("zoom5", "Cat basket", "main2",
+                         {{"bgbgjh_253", "catMc", 40, 150}, {"yhthyk_67", "lockMc", 560, 170}}),
+            clueScene("zoom9", "Note board", "main1", "CollarNote"),
+            kit::pickUpCloseUp("zoom10", "Fireplace", "main1", scenePickUp(6), "🧱"),
+            kit::closeUp("zoom8", "Nailed box", "main3", {kit::centred("fgrg_334", "boxMc", 480, 300)}),
+            kit::pickUpCloseUp("zoom11", "Shelf", "main1", scenePickUp(8), "📚"),
+            kit::pickUpCloseUp("zoom12", "Barrel", "main3", scenePickUp(9), "🛢️"),
+            kit::closeUp("zoom13", "Drawer", "main3", {kit::centred("gybfvbgg_283", "op2", 320, 220)}),
+            kit::pickUpCloseUp("zoom14", "Oven", "main2", scenePickUp(11), "♨️"),
+            clueScene("zoom15", "Calendar", "main1", "ButtonNote"),
+            kit::pickUpCloseUp("zoom16", "Sink", "main2", scenePickUp(13), "🚰"),
+            kit::pickUpCloseUp("zoom17", "Stool", "main2", scenePickUp(14), "🪑"),
+            kit::pickUpCloseUp("zoom18", "Armchair", "main1", scenePickUp(15), "🛋️"),
+            kit::pickUpCloseUp("zoom19", "Crate", "main3", scenePickUp(16), "🧺"),
+            kit::closeUp("zoom20", "Cupboard", "main1", {kit::centred("htytyhf_297", "op5", 320, 220)}),
+            kit::pickUpCloseUp("zoom21", "Chopping board", "main2", scenePickUp(19), "🪵"),
+            clueScene("zoom22", "Fridge note", "main2", "DottedNote"),
+            kit::pickUpCloseUp("zoom23", "Spice rack", "main2", scenePickUp(21), "🌶️"),
+            clueScene("zoom25", "Old sign", "main3", "BookNote"),
+            mirror,
+            kit::closeUp("zoom26", "Red stain", "main2", {kit::centred("bfgghy_351", "bloodMc", 480, 300)}),
+            board,
+            kit::closeUp("zoom29", "Door", "main3", {kit::centred("bfbcopy_353", "doorMc", 480, 360)}),
+            kit::closeUp("zoom30", "Corner", "main1"),
+            kit::closeUp("zoom31", "Corner", "main2"),
+            kit::closeUp("zoom32", "Corner", "main1"),
+            kit::page("end"),
+        });
 
     // Each item close-up hides its item again on closing once its work is done.
     const std::vector<HideRow>& done = doneRows();

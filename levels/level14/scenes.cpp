@@ -64,10 +64,6 @@ using kit::Side;
 
 namespace {
 
-Prop centred(const char* cls, const char* name, double w, double h) {
-    return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
-}
-
 struct Spot {
     const char* label;
     const char* caption;
@@ -132,7 +128,7 @@ SceneEntry closeUp(const Spot& s, const std::string& room, std::vector<Prop> pro
 }
 
 SceneEntry clue(const Spot& s, const std::string& room, const char* note, const char* flag) {
-    SceneEntry e = closeUp(s, room, {centred(note, "note", 600, 220)});
+    SceneEntry e = closeUp(s, room, {kit::centred(note, "note", 600, 220)});
     addClueToScene(e, flag);
     return e;
 }
@@ -141,25 +137,25 @@ SceneEntry clue(const Spot& s, const std::string& room, const char* note, const 
 std::vector<Prop> contents(const std::string& label) {
     static const std::map<std::string, std::vector<Prop>> kProps = {
         {"zoom1", {{"Symbol65copy_130", "axeMc", 540, 330}}},
-        {"zoom2", {centred("Symbol5copy4_146", "aanim", 320, 240)}},
-        {"zoom3", {centred("Symbol5copy3_155", "manim", 320, 240)}},
-        {"zoom4", {centred("Symbol1copy8_45", "kanim", 320, 300)}},
-        {"zoom5", {centred("Symbol42_149", "boxMc", 320, 240)}},
-        {"zoom6", {centred("Symbol20copy_50", "kanim", 320, 240)}},
-        {"zoom8", {centred("Symbol7copy7_96", "lockMc", 360, 200)}},
-        {"zoom9", {centred("Symbol22_159", "hatchMc", 320, 240)}},
-        {"zoom10", {centred("Symbol27copy_75", "sanim", 320, 240)}},
-        {"zoom11", {centred("Symbol45_154", "banim", 320, 240)}},
-        {"zoom12", {centred("Symbol23copy_53", "wanim", 320, 240)}},
-        {"zoom13", {centred("Symbol7copy6_140", "lockMc", 760, 200)}},
-        {"zoom14", {centred("Symbol7copy8_100", "lockMc", 440, 200)}},
+        {"zoom2", {kit::centred("Symbol5copy4_146", "aanim", 320, 240)}},
+        {"zoom3", {kit::centred("Symbol5copy3_155", "manim", 320, 240)}},
+        {"zoom4", {kit::centred("Symbol1copy8_45", "kanim", 320, 300)}},
+        {"zoom5", {kit::centred("Symbol42_149", "boxMc", 320, 240)}},
+        {"zoom6", {kit::centred("Symbol20copy_50", "kanim", 320, 240)}},
+        {"zoom8", {kit::centred("Symbol7copy7_96", "lockMc", 360, 200)}},
+        {"zoom9", {kit::centred("Symbol22_159", "hatchMc", 320, 240)}},
+        {"zoom10", {kit::centred("Symbol27copy_75", "sanim", 320, 240)}},
+        {"zoom11", {kit::centred("Symbol45_154", "banim", 320, 240)}},
+        {"zoom12", {kit::centred("Symbol23copy_53", "wanim", 320, 240)}},
+        {"zoom13", {kit::centred("Symbol7copy6_140", "lockMc", 760, 200)}},
+        {"zoom14", {kit::centred("Symbol7copy8_100", "lockMc", 440, 200)}},
         {"zoom15", {{"Symbol16copy11_109", "lighterMc", 540, 330}}},
-        {"zoom16", {centred("Symbol5copy3_105", "curtainMc", 320, 240)}},
-        {"zoom17", {centred("Symbol64_78", "boardMc", 560, 380)}},
-        {"zoom18", {centred("Symbol24_61", "lanim", 320, 240)}},
-        {"zoom21", {centred("Symbol51_133", "sanim", 320, 240)}},
-        {"zoom22", {centred("Symbol23_114", "lockMc", 440, 200)}},
-        {"zoom23", {centred("Symbol27_122", "lockMc", 520, 200)}},
+        {"zoom16", {kit::centred("Symbol5copy3_105", "curtainMc", 320, 240)}},
+        {"zoom17", {kit::centred("Symbol64_78", "boardMc", 560, 380)}},
+        {"zoom18", {kit::centred("Symbol24_61", "lanim", 320, 240)}},
+        {"zoom21", {kit::centred("Symbol51_133", "sanim", 320, 240)}},
+        {"zoom22", {kit::centred("Symbol23_114", "lockMc", 440, 200)}},
+        {"zoom23", {kit::centred("Symbol27_122", "lockMc", 520, 200)}},
         {"zoom36", {{"Symbol16copy9_69", "lockMc", 180, 120}, {"Symbol69_161", "clueMc", 380, 440}}},
     };
     auto it = kProps.find(label);
@@ -212,21 +208,23 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner1",
                       .item = 5,
                       .caption = "Letter",
-                      .props = {centred("LetterNote", "note", 600, 220)}});
+                      .props = {kit::centred("LetterNote", "note", 600, 220)}});
     addInerWindow(c, {.label = "iner2",
                       .item = 6,
                       .caption = "Clue Pieces",
-                      .props = {centred("Symbol69_161", "clueMc", 260, 76)}});
+                      .props = {kit::centred("Symbol69_161", "clueMc", 260, 76)}});
     for (int piece : {11, 12, 16})
         c.closeUps.push_back({"i" + std::to_string(piece), "iner2", {}});
-    InerWindowSpec ball{
-        .label = "iner3", .item = 10, .caption = "Ball", .props = {centred("BallNote", "note", 600, 220)}};
+    InerWindowSpec ball{.label = "iner3",
+                        .item = 10,
+                        .caption = "Ball",
+                        .props = {kit::centred("BallNote", "note", 600, 220)}};
     ball.script = [](GameMc& g) { g.setFlag("Clue2_Saw"); };
     addInerWindow(c, ball);
     addInerWindow(c, {.label = "iner4",
                       .item = 17,
                       .caption = "CLue Card",
-                      .props = {centred("GoalCard", "card", 600, 340)}});
+                      .props = {kit::centred("GoalCard", "card", 600, 340)}});
 }
 
 } // namespace level14

@@ -66,10 +66,6 @@ using kit::Side;
 
 namespace {
 
-Prop centred(const char* cls, const char* name, double w, double h) {
-    return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
-}
-
 SceneEntry closeUp(const char* label, const char* caption, const char* room, std::vector<Prop> props = {},
                    std::vector<Furniture> furniture = {}) {
     SceneEntry e = kit::closeUp(label, caption, room);
@@ -80,7 +76,7 @@ SceneEntry closeUp(const char* label, const char* caption, const char* room, std
 
 SceneEntry clue(const char* label, const char* caption, const char* room, const char* note, const char* flag,
                 double w = 320, double h = 200) {
-    SceneEntry e = closeUp(label, caption, room, {centred(note, "note", w, h)});
+    SceneEntry e = closeUp(label, caption, room, {kit::centred(note, "note", w, h)});
     addClueToScene(e, flag);
     return e;
 }
@@ -162,33 +158,33 @@ void addScenes(LevelConfig& c) {
                   {"zoom38", "Board picture", "🖼️"}},
                  "main5", "main7"),
             main7,
-            closeUp("zoom1", "Little drawer", "main1", {centred("Symbol3copy2_9", "op1", 220, 180)}),
+            closeUp("zoom1", "Little drawer", "main1", {kit::centred("Symbol3copy2_9", "op1", 220, 180)}),
             two("zoom2", "Jewel box and a book", "main2", {"Symbol2copy11_48", "op2"}, {"Symbol9_65", "bk1"}),
-            closeUp("zoom3", "Cupboard", "main4", {centred("Symbol1copy9_68", "op3", 220, 180)}),
-            closeUp("zoom4", "Chest", "main5", {centred("Symbol4copy3_82", "op4", 220, 180)}),
-            closeUp("zoom5", "Paper lock", "main3", {centred("xcxcv_62", "lk1", 460, 220)}),
+            closeUp("zoom3", "Cupboard", "main4", {kit::centred("Symbol1copy9_68", "op3", 220, 180)}),
+            closeUp("zoom4", "Chest", "main5", {kit::centred("Symbol4copy3_82", "op4", 220, 180)}),
+            closeUp("zoom5", "Paper lock", "main3", {kit::centred("xcxcv_62", "lk1", 460, 220)}),
             two("zoom6", "Shelf", "main3", {"sggdcopy3_81", "cn3"}, {"Symbol8copy_129", "pg2"}),
-            closeUp("zoom7", "Fish lock", "main4", {centred("நமநநம_121", "lk7", 460, 220)}),
-            closeUp("zoom8", "Sun lock", "main5", {centred("XVCVVV_87", "lk5", 460, 220)}),
+            closeUp("zoom7", "Fish lock", "main4", {kit::centred("நமநநம_121", "lk7", 460, 220)}),
+            closeUp("zoom8", "Sun lock", "main5", {kit::centred("XVCVVV_87", "lk5", 460, 220)}),
             two("zoom9", "Basket", "main1", {"sggdcopy_6", "cn1a"}, {"Symbol8_58", "pg1"}),
-            closeUp("zoom10", "Moon lock", "main2", {centred("FDFFFF_52", "lk4", 460, 220)}),
+            closeUp("zoom10", "Moon lock", "main2", {kit::centred("FDFFFF_52", "lk4", 460, 220)}),
             two("zoom11", "Bed", "main5", {"sggdcopy4_104", "cn4"}, {"Symbol9copy_130", "bk2"}),
-            closeUp("zoom12", "Number pad", "main6", {centred("cxvvfff_75", "pad", 460, 240)}),
-            closeUp("zoom13", "Coin box", "main1", {centred("மநவநவவவ_11", "puzz1", 460, 260)}),
+            closeUp("zoom12", "Number pad", "main6", {kit::centred("cxvvfff_75", "pad", 460, 240)}),
+            closeUp("zoom13", "Coin box", "main1", {kit::centred("மநவநவவவ_11", "puzz1", 460, 260)}),
             clue("zoom14", "Pad note", "main6", "PressNote", "Clue2_Saw"),
             two("zoom15", "Sofa", "main4", {"sggdcopy_131", "cn1b"}, {"Symbol4copy5_105", "pp2"}),
-            closeUp("zoom16", "Button board", "main6", {centred("xcvcv_106", "puzz2", 520, 300)}),
+            closeUp("zoom16", "Button board", "main6", {kit::centred("xcvcv_106", "puzz2", 520, 300)}),
             clue("zoom17", "Star note", "main3", "StarNote", "Clue3_Saw"),
-            closeUp("zoom18", "Music box", "main4", {centred("வவவமநந_151", "op6", 260, 200)}),
+            closeUp("zoom18", "Music box", "main4", {kit::centred("வவவமநந_151", "op6", 260, 200)}),
             clue("zoom19", "Moon note", "main1", "MoonNote1", "Clue4_Saw"),
             clue("zoom20", "Moon note", "main2", "MoonNote2", "Clue5_Saw"),
             two("zoom21", "Desk", "main2", {"sggdcopy2_45", "cn2a"}, {"Symbol1copy22_8", "pp1"}),
             clue("zoom22", "Sun note", "main6", "SunNote", "Clue6_Saw"),
-            closeUp("zoom23", "Leaf lock", "main5", {centred("_ெநநமந_119", "lk6", 460, 220)}),
-            closeUp("zoom24", "Book lock", "main1", {centred("வவவவவ_84", "lk2", 460, 220)}),
-            closeUp("zoom25", "Bell lock", "main6", {centred("மநமந_95", "lk8", 460, 220)}),
-            closeUp("zoom26", "Star lock", "main3", {centred("EWDEFDFDSFSD_70", "lk3", 460, 220)}),
-            closeUp("zoom27", "Puzzle frame", "main1", {centred("நமநந_15", "puzz5", 500, 340)}),
+            closeUp("zoom23", "Leaf lock", "main5", {kit::centred("_ெநநமந_119", "lk6", 460, 220)}),
+            closeUp("zoom24", "Book lock", "main1", {kit::centred("வவவவவ_84", "lk2", 460, 220)}),
+            closeUp("zoom25", "Bell lock", "main6", {kit::centred("மநமந_95", "lk8", 460, 220)}),
+            closeUp("zoom26", "Star lock", "main3", {kit::centred("EWDEFDFDSFSD_70", "lk3", 460, 220)}),
+            closeUp("zoom27", "Puzzle frame", "main1", {kit::centred("நமநந_15", "puzz5", 500, 340)}),
             clue("zoom28", "Leaf note", "main6", "LeafNote", "Clue7_Saw"),
             closeUp("zoom29", "Window", "main7", {}, {{"🪟", 440, 200, 200, "Rain on the glass"}}),
             clue("zoom30", "Fish note", "main4", "FishNote", "Clue8_Saw"),
@@ -198,7 +194,7 @@ void addScenes(LevelConfig& c) {
             clue("zoom34", "Bell note", "main6", "BellNote3", "Clue11_Saw"),
             clue("zoom35", "Bell note", "main4", "BellNote4", "Clue12_Saw"),
             two("zoom36", "Wardrobe", "main5", {"sggdcopy2_132", "cn2b"}, {"Symbol3copy4_61", "pp3"}),
-            closeUp("zoom37", "Diamond case", "main1", {centred("xvvcvv_22", "puzz3", 520, 280)}),
+            closeUp("zoom37", "Diamond case", "main1", {kit::centred("xvvcvv_22", "puzz3", 520, 280)}),
             clue("zoom38", "Board picture", "main6", "TileNote", "Clue15_Saw", 360, 280),
             kit::page("end"),
         });

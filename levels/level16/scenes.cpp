@@ -125,11 +125,6 @@ const CloseUpRow kCloseUps[] = {
 };
 // clang-format on
 
-void blanks(std::vector<SceneEntry>& s, int untilFrame) {
-    while (static_cast<int>(s.size()) < untilFrame)
-        s.push_back({.label = "", .kind = SceneKind::Page});
-}
-
 // An item close-up: the set's display and, beneath it, the code the whole set reads.
 SceneEntry itemCloseUp(const char* label, const char* caption, const char* cls, const char* inst,
                        const char* code) {
@@ -179,12 +174,12 @@ void addScenes(LevelConfig& c) {
 
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
-    blanks(s, 10);
+    kit::blanksTo(s, 10);
     s.push_back(kit::page("inst"));
-    blanks(s, 20);
+    kit::blanksTo(s, 20);
     s.push_back(kit::page("game"));
     s.insert(s.end(), rooms.begin(), rooms.end());
-    blanks(s, 38);
+    kit::blanksTo(s, 38);
     for (const CloseUpRow& z : kCloseUps) {
         SceneEntry e = kit::closeUp("zoom" + std::to_string(z.zoom), z.caption, z.back);
         if (*z.clue) {
@@ -202,11 +197,11 @@ void addScenes(LevelConfig& c) {
         }
         s.push_back(e);
     }
-    blanks(s, 92);
+    kit::blanksTo(s, 92);
     s.push_back(itemCloseUp("iner1", "The flowers", "flowerSet", "flowerMc", "flowerCode"));
     s.push_back(itemCloseUp("iner2", "The pieces of clue", "pieceSet", "pieceMc", "pressCode"));
     s.push_back(itemCloseUp("iner3", "The clue pieces", "colourSet", "colourMc", "colourCode"));
-    blanks(s, 98);
+    kit::blanksTo(s, 98);
     s.push_back(kit::page("end"));
 }
 

@@ -118,11 +118,6 @@ const ZoomRow kCloseUps[] = {
 };
 // clang-format on
 
-void blanks(std::vector<SceneEntry>& s, int untilFrame) {
-    while (static_cast<int>(s.size()) < untilFrame)
-        s.push_back({.label = "", .kind = SceneKind::Page});
-}
-
 bool reachable(const ZoomRow& z) {
     return *z.cls != '\0';
 }
@@ -184,12 +179,12 @@ void addScenes(LevelConfig& c) {
 
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
-    blanks(s, 10);
+    kit::blanksTo(s, 10);
     s.push_back(kit::page("inst"));
-    blanks(s, 20);
+    kit::blanksTo(s, 20);
     s.push_back(kit::page("game"));
     s.insert(s.end(), rooms.begin(), rooms.end());
-    blanks(s, 29);
+    kit::blanksTo(s, 29);
     for (const ZoomRow& z : kCloseUps) {
         SceneEntry e =
             kit::closeUp("zoom" + std::to_string(z.zoom), reachable(z) ? z.caption : "Bare wall", z.back);
@@ -205,7 +200,7 @@ void addScenes(LevelConfig& c) {
     s.push_back(itemCloseUp("iner3", "The bottle", "", ""));
     s.push_back(itemCloseUp("iner4", "The clue papers", "Symbol17copy_442", "i4mc"));
     s.push_back(itemCloseUp("iner5", "The book", "", ""));
-    blanks(s, 74);
+    kit::blanksTo(s, 74);
     s.push_back(kit::page("end"));
 }
 

@@ -110,11 +110,6 @@ const std::vector<ZoomRow>& closeUps() {
 
 const char* kRoomNames[] = {"Station yard", "Platform", "Station hall", "Back office", "Store room"};
 
-void blanks(std::vector<SceneEntry>& s, int untilFrame) {
-    while (static_cast<int>(s.size()) < untilFrame)
-        s.push_back({.label = "", .kind = SceneKind::Page});
-}
-
 SceneEntry makeRoom(int r) {
     SceneEntry room = kit::room("main" + std::to_string(r), kRoomNames[r - 1]);
     room.records = r <= 2;
@@ -177,9 +172,9 @@ void addScenes(LevelConfig& c) {
 
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
-    blanks(s, 5);
+    kit::blanksTo(s, 5);
     s.push_back(kit::page("inst"));
-    blanks(s, 10);
+    kit::blanksTo(s, 10);
     s.push_back(kit::page("game"));
     s.insert(s.end(), rooms.begin(), rooms.end());
     for (const ZoomRow& z : closeUps()) {
@@ -212,7 +207,7 @@ void addScenes(LevelConfig& c) {
     s.insert(s.end() - 1, last);
     SceneEntry end = s.back();
     s.pop_back();
-    blanks(s, 60);
+    kit::blanksTo(s, 60);
     s.push_back(end);
 }
 

@@ -114,21 +114,6 @@ const std::vector<CloseUpRow>& closeUps() {
 }
 // clang-format on
 
-void blanks(std::vector<SceneEntry>& s, int untilFrame) {
-    while (static_cast<int>(s.size()) < untilFrame)
-        s.push_back({.label = "", .kind = SceneKind::Page});
-}
-
-SceneEntry itemCloseUp(const char* label, const char* caption, std::vector<Prop> props) {
-    return {.label = label,
-            .kind = SceneKind::ItemCloseUp,
-            .caption = caption,
-            .records = false,
-            .writesSaved = false,
-            .props = std::move(props),
-            .itemPicture = false};
-}
-
 const kit::DoorwayGrid kGrid{.x = 30,
                              .y = 60,
                              .dx = 170,
@@ -200,12 +185,12 @@ void addScenes(LevelConfig& c) {
 
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
-    blanks(s, 10);
+    kit::blanksTo(s, 10);
     s.push_back(kit::page("inst"));
-    blanks(s, 20);
+    kit::blanksTo(s, 20);
     s.push_back(kit::page("game"));
     s.insert(s.end(), rooms.begin(), rooms.end());
-    blanks(s, 38);
+    kit::blanksTo(s, 38);
     for (const CloseUpRow& z : closeUps()) {
         SceneEntry e = kit::closeUp("zoom" + std::to_string(z.zoom), z.caption, z.room);
         e.props = z.props;
@@ -213,16 +198,16 @@ void addScenes(LevelConfig& c) {
         if (z.zoom == 55) addClueToScene(e, "puzzlesolved33");
         s.push_back(e);
     }
-    blanks(s, 95);
-    s.push_back(itemCloseUp("iner1", "The broom", {{"in1Clip", "in1_mc", 350, 180}}));
-    s.push_back(itemCloseUp("iner2", "The cap", {{"Container34", "cont34", 360, 200}}));
-    s.push_back(itemCloseUp("iner3", "The paper pieces", {{"in3Clip", "in3_mc", 220, 140}}));
-    s.push_back(itemCloseUp("iner4", "The pot", {{"Container36", "cont36", 360, 200}}));
-    s.push_back(itemCloseUp("iner5", "The hook", {{"in5Clip", "in5_mc", 350, 180}}));
-    s.push_back(itemCloseUp("iner6", "The clue paper", {{"gridClue", "gridClue", 220, 130}}));
-    s.push_back(itemCloseUp("iner7", "The matchbox", {{"Container38", "cont38", 360, 200}}));
-    s.push_back(itemCloseUp("iner8", "The dynamite", {{"in8Clip", "in8_mc", 350, 180}}));
-    blanks(s, 105);
+    kit::blanksTo(s, 95);
+    s.push_back(kit::itemCloseUp("iner1", "The broom", {{"in1Clip", "in1_mc", 350, 180}}));
+    s.push_back(kit::itemCloseUp("iner2", "The cap", {{"Container34", "cont34", 360, 200}}));
+    s.push_back(kit::itemCloseUp("iner3", "The paper pieces", {{"in3Clip", "in3_mc", 220, 140}}));
+    s.push_back(kit::itemCloseUp("iner4", "The pot", {{"Container36", "cont36", 360, 200}}));
+    s.push_back(kit::itemCloseUp("iner5", "The hook", {{"in5Clip", "in5_mc", 350, 180}}));
+    s.push_back(kit::itemCloseUp("iner6", "The clue paper", {{"gridClue", "gridClue", 220, 130}}));
+    s.push_back(kit::itemCloseUp("iner7", "The matchbox", {{"Container38", "cont38", 360, 200}}));
+    s.push_back(kit::itemCloseUp("iner8", "The dynamite", {{"in8Clip", "in8_mc", 350, 180}}));
+    kit::blanksTo(s, 105);
     s.push_back(kit::page("end"));
 }
 

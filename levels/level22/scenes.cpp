@@ -111,21 +111,6 @@ const std::vector<Zoom>& zooms() {
 // Close-up zoomN stands on frame 21 + N: zoom1 on 22, zoom28 on 49.
 constexpr int kFirstZoomFrame = 22;
 
-void blanks(std::vector<SceneEntry>& s, int untilFrame) {
-    while (static_cast<int>(s.size()) < untilFrame)
-        s.push_back({.label = "", .kind = SceneKind::Page});
-}
-
-SceneEntry itemCloseUp(const char* label, const char* caption, std::vector<Prop> props) {
-    return {.label = label,
-            .kind = SceneKind::ItemCloseUp,
-            .caption = caption,
-            .records = false,
-            .writesSaved = false,
-            .props = std::move(props),
-            .itemPicture = false};
-}
-
 const kit::DoorwayGrid kGrid{.x = 30,
                              .y = 70,
                              .dx = 170,
@@ -167,12 +152,12 @@ void addScenes(LevelConfig& c) {
 
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
-    blanks(s, 5);
+    kit::blanksTo(s, 5);
     s.push_back(kit::page("inst"));
-    blanks(s, 15);
+    kit::blanksTo(s, 15);
     s.push_back(kit::page("game"));
     s.insert(s.end(), rooms.begin(), rooms.end());
-    blanks(s, kFirstZoomFrame - 1);
+    kit::blanksTo(s, kFirstZoomFrame - 1);
     for (const Zoom& z : zooms()) {
         SceneEntry e = kit::closeUp("zoom" + std::to_string(z.zoom), z.caption, z.back);
         e.props = z.props;
@@ -183,18 +168,18 @@ void addScenes(LevelConfig& c) {
         }
         s.push_back(e);
     }
-    blanks(s, 50);
-    s.push_back(itemCloseUp("iner1", "The clue paper from the bin", {{"paperCode", "clue", 200, 150}}));
-    s.push_back(itemCloseUp("iner2", "The shoe", {{"ahaet_266", "shoeMc", 250, 90}}));
-    s.push_back(itemCloseUp("iner3", "The broken knife", {{"Symbol22copy_374", "kmc", 250, 90}}));
-    s.push_back(itemCloseUp("iner4", "The paper", {{"jsr_396", "foldMc", 250, 90}}));
-    s.push_back(itemCloseUp("iner6", "The box", {{"rsrs_398", "lockMc", 250, 150}}));
-    blanks(s, 61);
+    kit::blanksTo(s, 50);
+    s.push_back(kit::itemCloseUp("iner1", "The clue paper from the bin", {{"paperCode", "clue", 200, 150}}));
+    s.push_back(kit::itemCloseUp("iner2", "The shoe", {{"ahaet_266", "shoeMc", 250, 90}}));
+    s.push_back(kit::itemCloseUp("iner3", "The broken knife", {{"Symbol22copy_374", "kmc", 250, 90}}));
+    s.push_back(kit::itemCloseUp("iner4", "The paper", {{"jsr_396", "foldMc", 250, 90}}));
+    s.push_back(kit::itemCloseUp("iner6", "The box", {{"rsrs_398", "lockMc", 250, 150}}));
+    kit::blanksTo(s, 61);
     SceneEntry clueView =
-        itemCloseUp("iner5", "The clue paper from the lamp", {{"boxCode", "clue", 250, 150}});
+        kit::itemCloseUp("iner5", "The clue paper from the lamp", {{"boxCode", "clue", 250, 150}});
     addClueToScene(clueView, "clue_seen7");
     s.push_back(clueView);
-    blanks(s, 64);
+    kit::blanksTo(s, 64);
     s.push_back(kit::page("end"));
 }
 

@@ -96,21 +96,6 @@ const std::vector<Zoom>& zooms() {
 // Close-up zoomN stands on frame 19 + N: zoom1 on 20, zoom23 on 42.
 constexpr int kFirstZoomFrame = 20;
 
-void blanks(std::vector<SceneEntry>& s, int untilFrame) {
-    while (static_cast<int>(s.size()) < untilFrame)
-        s.push_back({.label = "", .kind = SceneKind::Page});
-}
-
-SceneEntry itemCloseUp(const char* label, const char* caption, std::vector<Prop> props) {
-    return {.label = label,
-            .kind = SceneKind::ItemCloseUp,
-            .caption = caption,
-            .records = false,
-            .writesSaved = false,
-            .props = std::move(props),
-            .itemPicture = false};
-}
-
 const kit::DoorwayGrid kGrid{.x = 30,
                              .y = 70,
                              .dx = 170,
@@ -147,12 +132,12 @@ void addScenes(LevelConfig& c) {
 
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
-    blanks(s, 5);
+    kit::blanksTo(s, 5);
     s.push_back(kit::page("inst"));
-    blanks(s, 15);
+    kit::blanksTo(s, 15);
     s.push_back(kit::page("game"));
     s.insert(s.end(), rooms.begin(), rooms.end());
-    blanks(s, kFirstZoomFrame - 1);
+    kit::blanksTo(s, kFirstZoomFrame - 1);
     for (const Zoom& z : zooms()) {
         SceneEntry e = kit::closeUp("zoom" + std::to_string(z.zoom), z.caption, z.back);
         e.props = z.props;
@@ -163,14 +148,14 @@ void addScenes(LevelConfig& c) {
         }
         s.push_back(e);
     }
-    blanks(s, 57);
-    s.push_back(itemCloseUp("iner1", "The coins", {{"coinDisplay", "coins", 170, 150}}));
-    SceneEntry paper = itemCloseUp("iner2", "The clue paper", {{"ringClue", "clue", 300, 90}});
+    kit::blanksTo(s, 57);
+    s.push_back(kit::itemCloseUp("iner1", "The coins", {{"coinDisplay", "coins", 170, 150}}));
+    SceneEntry paper = kit::itemCloseUp("iner2", "The clue paper", {{"ringClue", "clue", 300, 90}});
     addClueToScene(paper, "clue_seen4");
     s.push_back(paper);
-    s.push_back(itemCloseUp("iner3", "The crestwhin", {{"_ClipGroup__207", "exitMc", 250, 110}}));
-    s.push_back(itemCloseUp("iner4", "The book", {{"Symbol29copy_212", "bookMc", 300, 110}}));
-    blanks(s, 64);
+    s.push_back(kit::itemCloseUp("iner3", "The crestwhin", {{"_ClipGroup__207", "exitMc", 250, 110}}));
+    s.push_back(kit::itemCloseUp("iner4", "The book", {{"Symbol29copy_212", "bookMc", 300, 110}}));
+    kit::blanksTo(s, 64);
     s.push_back(kit::page("end"));
 }
 

@@ -105,21 +105,6 @@ const CloseUpRow kCloseUps[] = {
 };
 // clang-format on
 
-void blanks(std::vector<SceneEntry>& s, int untilFrame) {
-    while (static_cast<int>(s.size()) < untilFrame)
-        s.push_back({.label = "", .kind = SceneKind::Page});
-}
-
-SceneEntry itemCloseUp(const char* label, const char* caption, Prop prop) {
-    return {.label = label,
-            .kind = SceneKind::ItemCloseUp,
-            .caption = caption,
-            .records = false,
-            .writesSaved = false,
-            .props = {std::move(prop)},
-            .itemPicture = false};
-}
-
 } // namespace
 
 void addScenes(LevelConfig& c) {
@@ -155,14 +140,14 @@ void addScenes(LevelConfig& c) {
 
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
-    blanks(s, 5);
+    kit::blanksTo(s, 5);
     s.push_back(kit::page("inst"));
-    blanks(s, 15);
+    kit::blanksTo(s, 15);
     s.push_back(kit::page("game"));
     s.insert(s.end(), rooms.begin(), rooms.end());
     for (const CloseUpRow& z : kCloseUps) {
         if (!*z.label) {
-            blanks(s, static_cast<int>(s.size()) + 1);
+            kit::blanksTo(s, static_cast<int>(s.size()) + 1);
             continue;
         }
         SceneEntry e = kit::closeUp(z.label, z.caption, z.back);
@@ -177,13 +162,13 @@ void addScenes(LevelConfig& c) {
         }
         s.push_back(e);
     }
-    blanks(s, 57);
-    s.push_back(itemCloseUp("iner1", "The dolls", {"rjstr_214", "picMc", 92, 80}));
-    SceneEntry paper = itemCloseUp("iner2", "The clue paper", {"cluePaper", "cluePaper", 150, 160});
+    kit::blanksTo(s, 57);
+    s.push_back(kit::itemCloseUp("iner1", "The dolls", {{"rjstr_214", "picMc", 92, 80}}));
+    SceneEntry paper = kit::itemCloseUp("iner2", "The clue paper", {{"cluePaper", "cluePaper", 150, 160}});
     addClueToScene(paper, "clue_seen3");
     s.push_back(paper);
-    s.push_back(itemCloseUp("iner3", "The test tubes", {"aew_265", "flaskMc", 190, 120}));
-    blanks(s, 64);
+    s.push_back(kit::itemCloseUp("iner3", "The test tubes", {{"aew_265", "flaskMc", 190, 120}}));
+    kit::blanksTo(s, 64);
     s.push_back(kit::page("end"));
 }
 

@@ -58,31 +58,6 @@ using kit::Side;
 
 namespace {
 
-Prop centred(const char* cls, const char* name, double w, double h) {
-    return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
-}
-
-SceneEntry closeUp(const char* label, const char* caption, const char* room, std::vector<Prop> props = {}) {
-    SceneEntry e = kit::closeUp(label, caption, room);
-    e.props = std::move(props);
-    return e;
-}
-
-SceneEntry pickUpScene(const char* label, const char* caption, const char* room, int item,
-                       const char* emoji) {
-    SceneEntry e = kit::closeUp(label, caption, room);
-    e.furniture = {{emoji, 280, 250, 150, ""}};
-    kit::addPickUp(e, scenePickUp(item), 640, 320);
-    return e;
-}
-
-SceneEntry clueScene(const char* label, const char* caption, const char* room, const char* note, double w,
-                     double h, const char* flag) {
-    SceneEntry e = closeUp(label, caption, room, {centred(note, "note", w, h)});
-    addClueToScene(e, flag);
-    return e;
-}
-
 const kit::DoorwayGrid kGrid{.dx = 200, .perRow = 4};
 
 } // namespace
@@ -156,30 +131,33 @@ void addScenes(LevelConfig& c) {
             main1,
             main2,
             main3,
-            closeUp("zoom2", "Dog", "main1", {centred("Symbol26_211", "dmc", 360, 240)}),
-            closeUp("zoom5", "Cracked wall", "main1", {centred("Symbol8_56", "hmc", 360, 240)}),
-            closeUp("zoom4", "Cabinet", "main1",
-                    {{"ikbl_286", "coverMc", 60, 200}, {"jvvd_218", "lockMc", 500, 220}}),
-            pickUpScene("zoom14", "Corner", "main1", 8, "📐"),
-            pickUpScene("zoom18", "Shelf", "main1", 9, "📚"),
-            clueScene("zoom23", "Painting", "main1", "PaintingNote", 360, 170, "clue_seen6"),
-            closeUp("zoom10", "High shelf", "main2", {centred("yuv_172", "highBox", 360, 220)}),
-            pickUpScene("zoom12", "Counter", "main2", 1, "🍳"),
-            pickUpScene("zoom17", "Wardrobe", "main2", 23, "🚪"),
-            clueScene("zoom22", "Poster", "main2", "PosterNote", 560, 170, "clue_seen7"),
-            closeUp("zoom7", "Clock case", "main2", {centred("Symbol46_224", "lockMc", 450, 170)}),
-            closeUp("zoom11", "Buttons", "main2", {centred("Symbol18copy2_257", "pressMc", 320, 170)}),
-            closeUp("zoom15", "Jigsaw board", "main2", {centred("Symbol1copy17_175", "puzzleMc", 400, 300)}),
-            closeUp("zoom16", "Dice board", "main2", {centred("szjhsrt_185", "drawMc", 360, 300)}),
-            closeUp("zoom6", "Drawer", "main3", {centred("hjdhj_194", "dmc", 380, 240)}),
-            closeUp("zoom3", "Tool box", "main3", {centred("Symbol24copy3_41", "lockMc", 420, 170)}),
-            closeUp("zoom8", "Chest", "main3", {centred("Symbol16copy_231", "lockMc", 620, 170)}),
-            pickUpScene("zoom13", "Basket", "main3", 3, "🧺"),
-            pickUpScene("zoom19", "Rug", "main3", 10, "🟫"),
-            pickUpScene("zoom20", "Bookcase", "main3", 12, "📚"),
-            pickUpScene("zoom21", "Railing", "main3", 24, "🪢"),
-            pickUpScene("zoom1", "Stove", "main3", 17, "🔥"),
-            closeUp("zoom24", "The door", "main3", {centred("YUYcopy3_280", "doorMc", 300, 360)}),
+            kit::closeUp("zoom2", "Dog", "main1", {kit::centred("Symbol26_211", "dmc", 360, 240)}),
+            kit::closeUp("zoom5", "Cracked wall", "main1", {kit::centred("Symbol8_56", "hmc", 360, 240)}),
+            kit::closeUp("zoom4", "Cabinet", "main1",
+                         {{"ikbl_286", "coverMc", 60, 200}, {"jvvd_218", "lockMc", 500, 220}}),
+            kit::pickUpCloseUp("zoom14", "Corner", "main1", scenePickUp(8), "📐"),
+            kit::pickUpCloseUp("zoom18", "Shelf", "main1", scenePickUp(9), "📚"),
+            kit::clueCloseUp("zoom23", "Painting", "main1", "PaintingNote", "clue_seen6", 360, 170),
+            kit::closeUp("zoom10", "High shelf", "main2", {kit::centred("yuv_172", "highBox", 360, 220)}),
+            kit::pickUpCloseUp("zoom12", "Counter", "main2", scenePickUp(1), "🍳"),
+            kit::pickUpCloseUp("zoom17", "Wardrobe", "main2", scenePickUp(23), "🚪"),
+            kit::clueCloseUp("zoom22", "Poster", "main2", "PosterNote", "clue_seen7", 560, 170),
+            kit::closeUp("zoom7", "Clock case", "main2", {kit::centred("Symbol46_224", "lockMc", 450, 170)}),
+            kit::closeUp("zoom11", "Buttons", "main2",
+                         {kit::centred("Symbol18copy2_257", "pressMc", 320, 170)}),
+            kit::closeUp("zoom15", "Jigsaw board", "main2",
+                         {kit::centred("Symbol1copy17_175", "puzzleMc", 400, 300)}),
+            kit::closeUp("zoom16", "Dice board", "main2", {kit::centred("szjhsrt_185", "drawMc", 360, 300)}),
+            kit::closeUp("zoom6", "Drawer", "main3", {kit::centred("hjdhj_194", "dmc", 380, 240)}),
+            kit::closeUp("zoom3", "Tool box", "main3",
+                         {kit::centred("Symbol24copy3_41", "lockMc", 420, 170)}),
+            kit::closeUp("zoom8", "Chest", "main3", {kit::centred("Symbol16copy_231", "lockMc", 620, 170)}),
+            kit::pickUpCloseUp("zoom13", "Basket", "main3", scenePickUp(3), "🧺"),
+            kit::pickUpCloseUp("zoom19", "Rug", "main3", scenePickUp(10), "🟫"),
+            kit::pickUpCloseUp("zoom20", "Bookcase", "main3", scenePickUp(12), "📚"),
+            kit::pickUpCloseUp("zoom21", "Railing", "main3", scenePickUp(24), "🪢"),
+            kit::pickUpCloseUp("zoom1", "Stove", "main3", scenePickUp(17), "🔥"),
+            kit::closeUp("zoom24", "The door", "main3", {kit::centred("YUYcopy3_280", "doorMc", 300, 360)}),
             kit::page("end"),
         });
 

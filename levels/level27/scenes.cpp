@@ -50,31 +50,6 @@ using kit::Side;
 
 namespace {
 
-Prop centred(const char* cls, const char* name, double w, double h) {
-    return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
-}
-
-SceneEntry closeUp(const char* label, const char* caption, const char* room, std::vector<Prop> props = {}) {
-    SceneEntry e = kit::closeUp(label, caption, room);
-    e.props = std::move(props);
-    return e;
-}
-
-SceneEntry pickUpScene(const char* label, const char* caption, const char* room, int item,
-                       const char* emoji) {
-    SceneEntry e = kit::closeUp(label, caption, room);
-    e.furniture = {{emoji, 280, 250, 150, ""}};
-    kit::addPickUp(e, scenePickUp(item), 640, 320);
-    return e;
-}
-
-SceneEntry clueScene(const char* label, const char* caption, const char* room, const char* note, double w,
-                     double h, const char* flag) {
-    SceneEntry e = closeUp(label, caption, room, {centred(note, "note", w, h)});
-    addClueToScene(e, flag);
-    return e;
-}
-
 const kit::DoorwayGrid kGrid{.dx = 165, .perRow = 5};
 
 } // namespace
@@ -145,33 +120,37 @@ void addScenes(LevelConfig& c) {
             main1,
             main2,
             main3,
-            clueScene("zoom1", "Note", "main1", "RedLockNote", 400, 170, "clue_seen1"),
-            closeUp("zoom2", "Red lock", "main1", {centred("aer_279", "lockMc", 440, 170)}),
-            clueScene("zoom3", "Wall", "main1", "BoardNote3", 400, 170, "clue2"),
-            clueScene("zoom4", "Paper", "main1", "LeverNoteB", 400, 170, "aclue2"),
-            closeUp("zoom5", "Cabinet", "main1", {centred("arhcopy_171", "cabinet", 360, 220)}),
-            closeUp("zoom6", "Star hollow", "main1", {centred("Symbol6copy6_211", "smc", 360, 240)}),
-            closeUp("zoom7", "Little box", "main1", {centred("Wegcopy2_61", "kmc", 360, 240)}),
-            closeUp("zoom8", "Mirror lock", "main1", {centred("Wegcopy_66", "lockMc", 420, 170)}),
-            closeUp("zoom27", "The door", "main1", {centred("YUY_300", "doorMc", 300, 360)}),
-            closeUp("zoom9", "Mirror", "main2", {centred("vh7copy_216", "mirrorMc", 360, 240)}),
-            pickUpScene("zoom10", "Shelf", "main2", 4, "📚"),
-            pickUpScene("zoom11", "Bench", "main2", 7, "🪚"),
-            pickUpScene("zoom12", "Sofa", "main2", 9, "🛋️"),
-            closeUp("zoom13", "TV", "main2", {centred("wta_246", "tvMc", 380, 240)}),
-            clueScene("zoom14", "Calendar", "main2", "BoardNote4", 400, 170, "clue3"),
-            pickUpScene("zoom15", "Desk", "main2", 11, "🪑"),
-            closeUp("zoom16", "Button board", "main2", {centred("rytkdyuf_195", "puzzleMc", 420, 260)}),
-            clueScene("zoom17", "Paper", "main2", "LeverNoteA", 400, 170, "aclue1"),
-            closeUp("zoom18", "Ten buttons", "main3", {centred("dstnhryjns_256", "pressMc", 400, 200)}),
-            closeUp("zoom19", "Six-dial lock", "main3", {centred("Symbol6copy7_252", "lockMc", 540, 170)}),
-            closeUp("zoom20", "Bulb lock", "main3", {centred("VYH_77", "lockMc", 420, 170)}),
-            closeUp("zoom21", "Lever lock", "main3", {centred("aercopy2_233", "lockMc", 440, 170)}),
+            kit::clueCloseUp("zoom1", "Note", "main1", "RedLockNote", "clue_seen1", 400, 170),
+            kit::closeUp("zoom2", "Red lock", "main1", {kit::centred("aer_279", "lockMc", 440, 170)}),
+            kit::clueCloseUp("zoom3", "Wall", "main1", "BoardNote3", "clue2", 400, 170),
+            kit::clueCloseUp("zoom4", "Paper", "main1", "LeverNoteB", "aclue2", 400, 170),
+            kit::closeUp("zoom5", "Cabinet", "main1", {kit::centred("arhcopy_171", "cabinet", 360, 220)}),
+            kit::closeUp("zoom6", "Star hollow", "main1",
+                         {kit::centred("Symbol6copy6_211", "smc", 360, 240)}),
+            kit::closeUp("zoom7", "Little box", "main1", {kit::centred("Wegcopy2_61", "kmc", 360, 240)}),
+            kit::closeUp("zoom8", "Mirror lock", "main1", {kit::centred("Wegcopy_66", "lockMc", 420, 170)}),
+            kit::closeUp("zoom27", "The door", "main1", {kit::centred("YUY_300", "doorMc", 300, 360)}),
+            kit::closeUp("zoom9", "Mirror", "main2", {kit::centred("vh7copy_216", "mirrorMc", 360, 240)}),
+            kit::pickUpCloseUp("zoom10", "Shelf", "main2", scenePickUp(4), "📚"),
+            kit::pickUpCloseUp("zoom11", "Bench", "main2", scenePickUp(7), "🪚"),
+            kit::pickUpCloseUp("zoom12", "Sofa", "main2", scenePickUp(9), "🛋️"),
+            kit::closeUp("zoom13", "TV", "main2", {kit::centred("wta_246", "tvMc", 380, 240)}),
+            kit::clueCloseUp("zoom14", "Calendar", "main2", "BoardNote4", "clue3", 400, 170),
+            kit::pickUpCloseUp("zoom15", "Desk", "main2", scenePickUp(11), "🪑"),
+            kit::closeUp("zoom16", "Button board", "main2",
+                         {kit::centred("rytkdyuf_195", "puzzleMc", 420, 260)}),
+            kit::clueCloseUp("zoom17", "Paper", "main2", "LeverNoteA", "aclue1", 400, 170),
+            kit::closeUp("zoom18", "Ten buttons", "main3",
+                         {kit::centred("dstnhryjns_256", "pressMc", 400, 200)}),
+            kit::closeUp("zoom19", "Six-dial lock", "main3",
+                         {kit::centred("Symbol6copy7_252", "lockMc", 540, 170)}),
+            kit::closeUp("zoom20", "Bulb lock", "main3", {kit::centred("VYH_77", "lockMc", 420, 170)}),
+            kit::closeUp("zoom21", "Lever lock", "main3", {kit::centred("aercopy2_233", "lockMc", 440, 170)}),
             jar,
-            closeUp("zoom23", "Roller", "main3", {centred("ydkdty_187", "rollMc", 380, 240)}),
-            closeUp("zoom24", "Key lock", "main3", {centred("ert_74", "lockMc", 420, 170)}),
-            closeUp("zoom25", "Bulb board", "main3", {centred("a4qh5e_175", "bulbMc", 420, 300)}),
-            pickUpScene("zoom26", "Box", "main3", 15, "📦"),
+            kit::closeUp("zoom23", "Roller", "main3", {kit::centred("ydkdty_187", "rollMc", 380, 240)}),
+            kit::closeUp("zoom24", "Key lock", "main3", {kit::centred("ert_74", "lockMc", 420, 170)}),
+            kit::closeUp("zoom25", "Bulb board", "main3", {kit::centred("a4qh5e_175", "bulbMc", 420, 300)}),
+            kit::pickUpCloseUp("zoom26", "Box", "main3", scenePickUp(15), "📦"),
             kit::page("end"),
         });
 

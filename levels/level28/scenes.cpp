@@ -61,10 +61,6 @@ using kit::Side;
 
 namespace {
 
-Prop centred(const char* cls, const char* name, double w, double h) {
-    return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
-}
-
 // One close-up on frame 19 + zoom: its room, its doorway, what stands in it.
 struct Spot {
     int zoom;
@@ -77,42 +73,33 @@ struct Spot {
 
 const std::vector<Spot>& spots() {
     static const std::vector<Spot> rows = {
-        {1, "main1", "Wardrobe", "🚪", {centred("_4AWcopy_58", "opMc", 360, 240)}},
-        {2, "main1", "Safe", "🔐", {centred("arae_270", "lockMc", 328, 240)}},
-        {3, "main1", "Dresser", "🗄️", {centred("SRT_402", "opMc", 360, 240)}},
-        {4, "main3", "Locker", "🔒", {centred("wehar_426", "lockMc", 328, 240)}},
-        {5, "main3", "Strongbox", "🧰", {centred("rajekz_441", "lockMc", 424, 240)}},
-        {6, "main2", "Chest", "🧳", {centred("_4AW_410", "opMc", 360, 240)}},
-        {7, "main1", "Wall panel", "🔲", {centred("rahar_449", "lockMc", 424, 240)}},
+        {1, "main1", "Wardrobe", "🚪", {kit::centred("_4AWcopy_58", "opMc", 360, 240)}},
+        {2, "main1", "Safe", "🔐", {kit::centred("arae_270", "lockMc", 328, 240)}},
+        {3, "main1", "Dresser", "🗄️", {kit::centred("SRT_402", "opMc", 360, 240)}},
+        {4, "main3", "Locker", "🔒", {kit::centred("wehar_426", "lockMc", 328, 240)}},
+        {5, "main3", "Strongbox", "🧰", {kit::centred("rajekz_441", "lockMc", 424, 240)}},
+        {6, "main2", "Chest", "🧳", {kit::centred("_4AW_410", "opMc", 360, 240)}},
+        {7, "main1", "Wall panel", "🔲", {kit::centred("rahar_449", "lockMc", 424, 240)}},
         {8, "main1", "Shoe rack", "👞", {}, 3},
         {9, "main2", "Shelf", "📚", {}, 4},
-        {10, "main3", "Hidden safe", "🔒", {centred("raehrae_279", "lockMc", 424, 240)}},
+        {10, "main3", "Hidden safe", "🔒", {kit::centred("raehrae_279", "lockMc", 424, 240)}},
         {11, "main2", "Pot", "🏺", {{"Symbol48_258", "potMc", 120, 170}}, 6},
-        {12, "main3", "Cabinet", "🗄️", {centred("dtydykdyk_36", "lockMc", 980, 240)}},
-        {13, "main2", "Suitcase", "💼", {centred("AEWHr_64", "opMc", 300, 240)}},
+        {12, "main3", "Cabinet", "🗄️", {kit::centred("dtydykdyk_36", "lockMc", 980, 240)}},
+        {13, "main2", "Suitcase", "💼", {kit::centred("AEWHr_64", "opMc", 300, 240)}},
         {14, "main3", "Computer", "💻", {{"dfcdcopy_2", "link1", 330, 300}, {"gtrf_3", "link2", 570, 300}}},
         {15, "main1", "Hat stand", "🎩", {}, 10},
         {16, "main2", "Tie rack", "🪝", {}, 11},
         {17, "main3", "Laundry basket", "🧺", {}, 12},
         {18, "main2", "Clothes line", "🧵", {}, 13},
-        {19, "main2", "Notice board", "📌", {centred("PanelClue", "note", 380, 170)}},
+        {19, "main2", "Notice board", "📌", {kit::centred("PanelClue", "note", 380, 170)}},
         {20, "main3", "Window", "🪟", {}},
-        {21, "main2", "Jewel box", "💎", {centred("raeat_411", "lockMc", 424, 240)}},
+        {21, "main2", "Jewel box", "💎", {kit::centred("raeat_411", "lockMc", 424, 240)}},
         {22, "main1", "Sofa", "🛋️", {}, 15},
         {23, "main2", "Rug", "🟫", {}, 16},
         {24, "main3", "Cup table", "☕", {{"raeh_450", "cupMc", 100, 170}}, 17},
         {25, "main2", "Plant", "🪴", {}, 18},
     };
     return rows;
-}
-
-SceneEntry blank() {
-    return {.label = "", .kind = SceneKind::Page};
-}
-
-void blanksTo(std::vector<SceneEntry>& s, int lastFrame) {
-    while (static_cast<int>(s.size()) < lastFrame)
-        s.push_back(blank());
 }
 
 std::string zoom(int n) {
@@ -152,7 +139,7 @@ InerWindowSpec paperView(const char* label, int item, const char* caption, const
     return {.label = label,
             .item = item,
             .caption = caption,
-            .props = {centred(paperClass, "note", w, h)},
+            .props = {kit::centred(paperClass, "note", w, h)},
             .itemPicture = false,
             .script = [f = std::string(flag)](GameMc& g) { g.setFlag(f); }};
 }
@@ -162,9 +149,9 @@ InerWindowSpec paperView(const char* label, int item, const char* caption, const
 void addScenes(LevelConfig& c) {
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
-    blanksTo(s, 5);
+    kit::blanksTo(s, 5);
     s.push_back(kit::page("inst"));
-    blanksTo(s, 15);
+    kit::blanksTo(s, 15);
     s.push_back(kit::page("game"));
 
     SceneEntry main1 = roomOf("main1", "Bedroom", "main3", "Living room", "main2", "Hall");
@@ -176,7 +163,7 @@ void addScenes(LevelConfig& c) {
     s.insert(s.end(), {main1, main2, main3});
     for (const Spot& z : spots())
         s.push_back(closeUpOf(z));
-    blanksTo(s, 57);
+    kit::blanksTo(s, 57);
 
     // The item close-ups, frames 58 to 67.
     addInerWindow(
@@ -185,7 +172,7 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner2",
                       .item = 4,
                       .caption = "Box",
-                      .props = {centred("arejcopy3_377", "boxMc", 420, 300)},
+                      .props = {kit::centred("arejcopy3_377", "boxMc", 420, 300)},
                       .itemPicture = false});
     InerWindowSpec tshirt{.label = "iner3",
                           .item = 1,
@@ -207,14 +194,14 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner8",
                       .item = 9,
                       .caption = "Man",
-                      .props = {centred("haercopy3_480", "manMc", 520, 380)},
+                      .props = {kit::centred("haercopy3_480", "manMc", 520, 380)},
                       .itemPicture = false});
     addInerWindow(c, paperView("iner9", 19, "Clue Paper", "CabinetClue", 900, 170, "clue_seen7"));
     addInerWindow(c, {.label = "iner10",
                       .item = 20,
                       .caption = "Document",
                       .props = {{"sdfedf_493", "exitMc", 740, 150}}});
-    s.push_back(blank());
+    s.push_back(kit::page(""));
     s.push_back(kit::page("end"));
 }
 

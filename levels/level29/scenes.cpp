@@ -61,10 +61,6 @@ using kit::Side;
 
 namespace {
 
-Prop centred(const char* cls, const char* name, double w, double h) {
-    return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
-}
-
 // One close-up on frame 15 + zoom: its room, its doorway, what stands in it.
 struct Spot {
     int zoom;
@@ -78,15 +74,15 @@ struct Spot {
 
 const std::vector<Spot>& spots() {
     static const std::vector<Spot> rows = {
-        {1, "main1", "Calendar", "📅", {centred("BoxClue", "note", 620, 170)}},
-        {2, "main1", "Scale", "⚖️", {centred("stjdy_212", "wmc", 420, 300)}},
+        {1, "main1", "Calendar", "📅", {kit::centred("BoxClue", "note", 620, 170)}},
+        {2, "main1", "Scale", "⚖️", {kit::centred("stjdy_212", "wmc", 420, 300)}},
         {3, "main1", "Gym bench", "🏋️", {}, 1},
-        {4, "main2", "Red lock", "🔴", {centred("tjdy_copy_299", "lockMc", 424, 240)}},
-        {5, "main3", "Pin board", "🪧", {centred("cyuhjkj_221", "nmc", 420, 300)}},
+        {4, "main2", "Red lock", "🔴", {kit::centred("tjdy_copy_299", "lockMc", 424, 240)}},
+        {5, "main3", "Pin board", "🪧", {kit::centred("cyuhjkj_221", "nmc", 420, 300)}},
         {6, "main1", "Sewing box", "🧵", {}, 3},
-        {7, "main2", "Blue lock", "🔵", {centred("tjdy_copy2_301", "lockMc", 424, 240)}},
-        {8, "main3", "Green lock", "🟢", {centred("arehrae_277", "lockMc", 328, 240)}},
-        {9, "main2", "Gold lock", "🟡", {centred("reaj_232", "lockMc", 424, 240)}},
+        {7, "main2", "Blue lock", "🔵", {kit::centred("tjdy_copy2_301", "lockMc", 424, 240)}},
+        {8, "main3", "Green lock", "🟢", {kit::centred("arehrae_277", "lockMc", 328, 240)}},
+        {9, "main2", "Gold lock", "🟡", {kit::centred("reaj_232", "lockMc", 424, 240)}},
         {10, "main1", "Shelf", "📚", {}, 6},
         {11,
          "main1",
@@ -95,26 +91,26 @@ const std::vector<Spot>& spots() {
          {{"GreenClue", "note", 80, 160}, {"sresrtkj_38", "smc", 520, 140}},
          0,
          "clue_seen3"},
-        {12, "main2", "Five-dial lock", "🔐", {centred("rae_236", "lockMc", 520, 240)}},
-        {13, "main1", "Cupboard", "🚪", {centred("ed_382", "opMc", 300, 250)}},
-        {14, "main2", "Button panel", "🎛️", {centred("rajae_51", "lockMc", 380, 220)}},
+        {12, "main2", "Five-dial lock", "🔐", {kit::centred("rae_236", "lockMc", 520, 240)}},
+        {13, "main1", "Cupboard", "🚪", {kit::centred("ed_382", "opMc", 300, 250)}},
+        {14, "main2", "Button panel", "🎛️", {kit::centred("rajae_51", "lockMc", 380, 220)}},
         {15, "main3", "Bookcase", "📚", {}, 9},
-        {16, "main2", "Silver lock", "⚪", {centred("rjdrtr_67", "lockMc", 424, 240)}},
-        {17, "main3", "Thermo lock", "🌡️", {centred("atje_314", "lockMc", 328, 240)}},
-        {18, "main1", "Drawer", "🗄️", {centred("Symbol2copy13_289", "opMc", 300, 250)}},
-        {19, "main2", "Wall note", "📝", {centred("SilverClue", "note", 380, 170)}, 0, "clue_seen7"},
+        {16, "main2", "Silver lock", "⚪", {kit::centred("rjdrtr_67", "lockMc", 424, 240)}},
+        {17, "main3", "Thermo lock", "🌡️", {kit::centred("atje_314", "lockMc", 328, 240)}},
+        {18, "main1", "Drawer", "🗄️", {kit::centred("Symbol2copy13_289", "opMc", 300, 250)}},
+        {19, "main2", "Wall note", "📝", {kit::centred("SilverClue", "note", 380, 170)}, 0, "clue_seen7"},
         {20,
          "main1",
          "Two cups",
          "🥣",
          {{"ydmut_64", "cup1", 160, 150}, {"ydmutcopy_66", "cup2", 620, 150}}},
-        {21, "main3", "Purple lock", "🟣", {centred("reaaerj_272", "lockMc", 424, 240)}},
-        {22, "main1", "Letter holder", "📮", {centred("raeaertj_253", "cmc", 420, 300)}},
-        {23, "main3", "Medicine box", "💊", {centred("Symbol2copy15_297", "opMc", 300, 250)}},
-        {24, "main2", "Kitchen table", "🍽️", {centred("_5rtsr_230", "", 110, 110)}},
+        {21, "main3", "Purple lock", "🟣", {kit::centred("reaaerj_272", "lockMc", 424, 240)}},
+        {22, "main1", "Letter holder", "📮", {kit::centred("raeaertj_253", "cmc", 420, 300)}},
+        {23, "main3", "Medicine box", "💊", {kit::centred("Symbol2copy15_297", "opMc", 300, 250)}},
+        {24, "main2", "Kitchen table", "🍽️", {kit::centred("_5rtsr_230", "", 110, 110)}},
         {25, "main3", "Wardrobe", "🚪", {}, 17},
-        {26, "main1", "Poster", "🖼️", {centred("PurpleClue", "note", 380, 170)}, 0, "clue_seen10"},
-        {27, "main2", "Flower pot", "🪴", {centred("wreh_326", "", 90, 90)}},
+        {26, "main1", "Poster", "🖼️", {kit::centred("PurpleClue", "note", 380, 170)}, 0, "clue_seen10"},
+        {27, "main2", "Flower pot", "🪴", {kit::centred("wreh_326", "", 90, 90)}},
         {28, "main1", "Sofa", "🛋️", {}, 19},
         {29,
          "main2",
@@ -122,18 +118,9 @@ const std::vector<Spot>& spots() {
          "🪙",
          {{"atjecopy_331", "dmc", 100, 170}, {"TileAim", "aim", 700, 420}},
          20},
-        {30, "main3", "Door", "🚪", {centred("doorcopy_378", "doorMc", 300, 360)}},
+        {30, "main3", "Door", "🚪", {kit::centred("doorcopy_378", "doorMc", 300, 360)}},
     };
     return rows;
-}
-
-SceneEntry blank() {
-    return {.label = "", .kind = SceneKind::Page};
-}
-
-void blanksTo(std::vector<SceneEntry>& s, int lastFrame) {
-    while (static_cast<int>(s.size()) < lastFrame)
-        s.push_back(blank());
 }
 
 std::string zoom(int n) {
@@ -184,9 +171,9 @@ SceneEntry closeUpOf(const Spot& s) {
 void addScenes(LevelConfig& c) {
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
-    blanksTo(s, 5);
+    kit::blanksTo(s, 5);
     s.push_back(kit::page("inst"));
-    blanksTo(s, 11);
+    kit::blanksTo(s, 11);
     s.push_back(kit::page("game"));
 
     SceneEntry main1 = roomOf("main1", "Living room", "main3", "Hall", "main2", "Kitchen");
@@ -199,36 +186,36 @@ void addScenes(LevelConfig& c) {
     s.insert(s.end(), {main1, main2, main3});
     for (const Spot& z : spots())
         s.push_back(closeUpOf(z));
-    blanksTo(s, 53);
+    kit::blanksTo(s, 53);
 
     // The item close-ups, frames 54 to 58.
     addInerWindow(c, {.label = "iner1",
                       .item = 6,
                       .caption = "Gift Box",
-                      .props = {centred("rhswt_380", "giftMc", 420, 300)},
+                      .props = {kit::centred("rhswt_380", "giftMc", 420, 300)},
                       .itemPicture = false});
     addInerWindow(c, {.label = "iner2",
                       .item = 9,
                       .caption = "Book",
-                      .props = {centred("Symbol29copy_306", "bookMc", 420, 300)},
+                      .props = {kit::centred("Symbol29copy_306", "bookMc", 420, 300)},
                       .itemPicture = false});
     addInerWindow(c, {.label = "iner3",
                       .item = 24,
                       .caption = "Cigarette",
-                      .props = {centred("CigaretteCode", "note", 460, 170)},
+                      .props = {kit::centred("CigaretteCode", "note", 460, 170)},
                       .itemPicture = false});
     addInerWindow(c, {.label = "iner4",
                       .item = 11,
                       .caption = "Clue Paper",
-                      .props = {centred("PressOrder", "note", 640, 170)},
+                      .props = {kit::centred("PressOrder", "note", 640, 170)},
                       .itemPicture = false,
                       .script = [](GameMc& g) { g.setFlag("clue_seen6"); }});
     addInerWindow(c, {.label = "iner5",
                       .item = 17,
                       .caption = "Box",
-                      .props = {centred("box_377", "lockMc", 712, 240)},
+                      .props = {kit::centred("box_377", "lockMc", 712, 240)},
                       .itemPicture = false});
-    blanksTo(s, 60);
+    kit::blanksTo(s, 60);
     s.push_back(kit::page("end"));
 }
 

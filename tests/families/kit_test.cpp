@@ -62,6 +62,89 @@ TEST(KitPickUp, TheRoomCopyShowsUntilThePickUpIsTakenAndTakesNoPress) {
     }
 }
 
+// The close-up forms levels build their scene tables from.
+namespace {
+
+void noteClass(plat::Library& lib) {
+    lib.define("Note").draw = [](const plat::Clip&, plat::Painter& pt) {
+        pt.rect({0, 0, 300, 190}, plat::Color::rgb(0xFFFFFF));
+    };
+}
+
+} // namespace
+
+// A clue close-up sets and stores its flag on every showing, so a game reset
+// between two looks still counts the second look.
+TEST(KitCloseUps, AClueCloseUpSetsItsFlagOnEveryShowing) {
+    Play p([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"clue_seen1"});
+        noteClass(lib);
+        c.scenes.insert(c.scenes.end() - 1,
+                        kit::clueCloseUp("zoom1", "Poster", "main1", "Note", "clue_seen1"));
+    });
+    p.go("main1");
+    EXPECT_FALSE(p.flag("clue_seen1"));
+    p.go("zoom1");
+    ASSERT_TRUE(p.at("note")) << "the clue's note is not on its close-up";
+    EXPECT_TRUE(p.flag("clue_seen1"));
+    EXPECT_TRUE(p.stored("clue_seen1"));
+    p.data().set("clue_seen1", false);
+    p.go("main1");
+    p.go("zoom1");
+    EXPECT_TRUE(p.flag("clue_seen1")) << "a second showing did not set the flag again";
+}
+
+// The pick-up on a pick-up close-up is taken by a tap, and the furniture it
+// lies beside takes no press of its own.
+TEST(KitCloseUps, APickUpCloseUpsPickUpIsTakenByATap) {
+    kit::ScenePickUp key{.item = 1, .holderClass = "KeyHolder"};
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        c.items[0].taken = "key_taken";
+        kit::defineScenePickUp(lib, key);
+        c.scenes.insert(c.scenes.end() - 1, kit::pickUpCloseUp("zoom1", "Shelf", "main1", key, "📚"));
+    });
+    p.go("zoom1");
+    ASSERT_TRUE(p.at("pt1"));
+    EXPECT_TRUE(p.tap("pt1"));
+    p.wait(1500);
+    EXPECT_TRUE(p.stored("key_taken"));
+    EXPECT_EQ(p.g().slotItem(1), 1);
+}
+
+// An item close-up is a look at an item, not a place: showing it leaves the
+// stored scene and the save mark as the room left them.
+TEST(KitCloseUps, AnItemCloseUpRecordsNothing) {
+    Play p([](LevelConfig& c, plat::Library& lib) {
+        noteClass(lib);
+        c.scenes.insert(c.scenes.end() - 1,
+                        kit::itemCloseUp("iner1", "The note", {{"Note", "note", 200, 150}}));
+    });
+    p.go("main2");
+    p.trace.clear();
+    p.go("iner1");
+    ASSERT_TRUE(p.at("note"));
+    for (const std::string& line : p.trace) {
+        EXPECT_NE(line.rfind("store labelname", 0), 0u) << line;
+        EXPECT_NE(line.rfind("store saved", 0), 0u) << line;
+    }
+    EXPECT_EQ(p.g().sharedobj->get("labelname").asText(), "main2");
+}
+
+// Blank pages fill the table up to a frame, so the next scene stands where the
+// level numbers it; a table already that long is left as it is.
+TEST(KitCloseUps, BlanksFillTheTableUpToAFrame) {
+    const struct { int count, have, sizeAfter; } cases[] = {{5, 1, 5}, {5, 5, 5}, {3, 4, 4}, {0, 0, 0}};
+    for (const auto& k : cases) {
+        std::vector<SceneEntry> s(static_cast<size_t>(k.have), kit::page("start"));
+        kit::blanksTo(s, k.count);
+        ASSERT_EQ(static_cast<int>(s.size()), k.sizeAfter) << k.count << " from " << k.have;
+        for (size_t n = static_cast<size_t>(k.have); n < s.size(); ++n) {
+            EXPECT_EQ(s[n].kind, SceneKind::Page);
+            EXPECT_EQ(s[n].label, "");
+        }
+    }
+}
+
 // A reward written as Reward::of sets the item's own taken flag.
 TEST(KitPickUp, ARewardTakesTheItemsOwnFlag) {
     Play p([&](LevelConfig& c, plat::Library& lib) {
