@@ -160,6 +160,13 @@ void addRoomCopy(SceneEntry& room, const ScenePickUp& pu, const std::string& doo
     room.props.push_back({.className = pu.copyClass, .x = x, .y = y, .unwired = true});
 }
 
+std::vector<std::string> numbered(const std::string& prefix, int from, int to, const std::string& suffix) {
+    std::vector<std::string> out;
+    for (int k = from; k <= to; ++k)
+        out.push_back(prefix + std::to_string(k) + suffix);
+    return out;
+}
+
 void addFlags(LevelConfig& c, const std::vector<std::string>& flags) {
     for (const std::string& f : flags) {
         c.flags.push_back({f});

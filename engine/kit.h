@@ -123,6 +123,11 @@ template <class Rows> const ScenePickUp& pickUpOf(const Rows& rows, int item) {
 // this order). A level that keeps some out edits the lists after.
 void addFlags(LevelConfig& c, const std::vector<std::string>& flags);
 
+// The names `prefix` + k + `suffix` for k from `from` to `to`: "i1_taken" to
+// "i30_taken" are numbered("i", 1, 30, "_taken").
+std::vector<std::string> numbered(const std::string& prefix, int from, int to,
+                                  const std::string& suffix = "");
+
 // The definition a table of (class name, definition) rows gives a class: a
 // level's locks looked up by the class its clue draws; the first row's when no
 // row names the class.

@@ -6,18 +6,6 @@ namespace level16 {
 
 using namespace engine;
 
-namespace {
-
-std::vector<std::string> numbered(const std::string& prefix, int from, int to,
-                                  const std::string& suffix = "") {
-    std::vector<std::string> out;
-    for (int k = from; k <= to; ++k)
-        out.push_back(prefix + std::to_string(k) + suffix);
-    return out;
-}
-
-} // namespace
-
 void addState(LevelConfig& c) {
     c.title = "The Symbol Board";
     c.storeName = "abcd";
@@ -75,18 +63,18 @@ void addState(LevelConfig& c) {
     auto add = [&flags](std::vector<std::string> more) {
         flags.insert(flags.end(), more.begin(), more.end());
     };
-    add(numbered("bird_hit", 1, 4));
-    add(numbered("arrow_hit", 1, 6));
-    add(numbered("star_hit", 1, 6));
-    add(numbered("dsymbol_hit", 1, 8));
-    add(numbered("i", 1, 45, "_taken"));
-    add(numbered("puzzlesolved", 1, 32));
-    add(numbered("i", 1, 45, "_hit"));
-    add(numbered("Clue", 1, 15, "_Saw"));
+    add(kit::numbered("bird_hit", 1, 4));
+    add(kit::numbered("arrow_hit", 1, 6));
+    add(kit::numbered("star_hit", 1, 6));
+    add(kit::numbered("dsymbol_hit", 1, 8));
+    add(kit::numbered("i", 1, 45, "_taken"));
+    add(kit::numbered("puzzlesolved", 1, 32));
+    add(kit::numbered("i", 1, 45, "_hit"));
+    add(kit::numbered("Clue", 1, 15, "_Saw"));
     kit::addFlags(c, flags);
 
     c.roomNames = {"main"};
-    for (const std::string& r : numbered("main", 1, 15))
+    for (const std::string& r : kit::numbered("main", 1, 15))
         c.roomNames.push_back(r);
 
     c.titleFlow = TitleFlow::RestoreOnContinue;

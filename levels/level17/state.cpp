@@ -6,18 +6,6 @@ namespace level17 {
 
 using namespace engine;
 
-namespace {
-
-std::vector<std::string> numbered(const std::string& prefix, int from, int to,
-                                  const std::string& suffix = "") {
-    std::vector<std::string> out;
-    for (int k = from; k <= to; ++k)
-        out.push_back(prefix + std::to_string(k) + suffix);
-    return out;
-}
-
-} // namespace
-
 void addState(LevelConfig& c) {
     c.title = "The Ball Board";
     c.storeName = "abcd";
@@ -56,13 +44,13 @@ void addState(LevelConfig& c) {
     };
 
     // Reset by a new game and read back by a continued one, in this order.
-    std::vector<std::string> flags = numbered("i", 1, 30, "_taken");
-    for (const std::string& f : numbered("puzzlesolved", 1, 20))
+    std::vector<std::string> flags = kit::numbered("i", 1, 30, "_taken");
+    for (const std::string& f : kit::numbered("puzzlesolved", 1, 20))
         flags.push_back(f);
     flags.push_back("puzzlesolved23");
-    for (const std::string& f : numbered("i", 1, 30, "_hit"))
+    for (const std::string& f : kit::numbered("i", 1, 30, "_hit"))
         flags.push_back(f);
-    for (const std::string& f : numbered("Clue", 1, 15, "_Saw"))
+    for (const std::string& f : kit::numbered("Clue", 1, 15, "_Saw"))
         flags.push_back(f);
     kit::addFlags(c, flags);
     // Declared only: neither reset nor read back.
@@ -70,7 +58,7 @@ void addState(LevelConfig& c) {
         c.flags.push_back({f, false});
 
     c.roomNames = {"main"};
-    for (const std::string& r : numbered("main", 1, 15))
+    for (const std::string& r : kit::numbered("main", 1, 15))
         c.roomNames.push_back(r);
 
     c.titleFlow = TitleFlow::RestoreOnContinue;

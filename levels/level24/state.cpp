@@ -7,17 +7,6 @@ namespace level24 {
 using namespace engine;
 using plat::Color;
 
-namespace {
-
-std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
-    std::vector<std::string> out;
-    for (int k = from; k <= to; ++k)
-        out.push_back(prefix + std::to_string(k));
-    return out;
-}
-
-} // namespace
-
 void addState(LevelConfig& c) {
     c.title = "The Dress-Board Room";
     c.storeName = "abcd";
@@ -62,19 +51,19 @@ void addState(LevelConfig& c) {
 
     // Every flag, reset by a new game and read back by a continued one, in this order:
     // the level's own, then the taken flags of items 1 to 22.
-    std::vector<std::string> flags = numbered("puzzlesolved", 1, 7);
+    std::vector<std::string> flags = kit::numbered("puzzlesolved", 1, 7);
     auto add = [&flags](std::vector<std::string> more) {
         flags.insert(flags.end(), more.begin(), more.end());
     };
     add({"order_seen", "clue_seen1", "clue_seen2", "clue_seen4", "clue_seen3", "clue_seen6"});
-    add(numbered("open", 1, 5));
-    add(numbered("dress_hitted", 1, 6));
+    add(kit::numbered("open", 1, 5));
+    add(kit::numbered("dress_hitted", 1, 6));
     add({"alldress_hitted"});
-    add(numbered("button_hitted", 1, 3));
+    add(kit::numbered("button_hitted", 1, 3));
     add({"allbutton_hitted", "sdriver_hitted", "hacksaw_hitted"});
-    add(numbered("abut_hitted", 1, 4));
+    add(kit::numbered("abut_hitted", 1, 4));
     add({"allabut_hitted", "key_hitted"});
-    add(numbered("syrup_hitted", 1, 3));
+    add(kit::numbered("syrup_hitted", 1, 3));
     for (int k = 1; k <= 22; ++k)
         flags.push_back(c.items[static_cast<size_t>(k - 1)].taken);
     kit::addFlags(c, flags);

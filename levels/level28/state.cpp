@@ -9,13 +9,6 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
-    std::vector<std::string> out;
-    for (int k = from; k <= to; ++k)
-        out.push_back(prefix + std::to_string(k));
-    return out;
-}
-
 // What leaves the strip once its condition holds: at the start of every game,
 // and when the item close-up of one of the items closes.
 struct UsedUp {
@@ -108,22 +101,22 @@ void addState(LevelConfig& c) {
         c.items.push_back({name, emoji, "", std::to_string(n++)});
 
     // Every flag, reset by a new game and read back by a continued one, in this order.
-    std::vector<std::string> flags = numbered("puzzlesolved", 1, 7);
+    std::vector<std::string> flags = kit::numbered("puzzlesolved", 1, 7);
     auto add = [&flags](std::vector<std::string> more) {
         flags.insert(flags.end(), more.begin(), more.end());
     };
     add({"clue_seen5", "clue_seen7", "clue_seen2", "clue1", "clue2", "hint_seen"});
-    add(numbered("dress_hitted", 1, 4));
+    add(kit::numbered("dress_hitted", 1, 4));
     add({"alldress_hitted"});
-    add(numbered("coin_hitted", 1, 6));
+    add(kit::numbered("coin_hitted", 1, 6));
     add({"allcoin_hitted", "magnifier_hitted", "blade_hitted"});
-    add(numbered("open", 1, 8));
-    add(numbered("tshirt_taken", 1, 4));
+    add(kit::numbered("open", 1, 8));
+    add(kit::numbered("tshirt_taken", 1, 4));
     add({"shoe_taken", "box_taken"});
-    add(numbered("clue_taken", 1, 3));
+    add(kit::numbered("clue_taken", 1, 3));
     add({"magnifier_taken", "picture_taken"});
-    add(numbered("dress_taken", 1, 4));
-    add(numbered("coin_taken", 1, 6));
+    add(kit::numbered("dress_taken", 1, 4));
+    add(kit::numbered("coin_taken", 1, 6));
     add({"file_taken", "blade_taken", "puzzle_taken", "bag_taken"});
     kit::addFlags(c, flags);
 

@@ -145,6 +145,22 @@ TEST(KitCloseUps, BlanksFillTheTableUpToAFrame) {
     }
 }
 
+// Numbered flag names, in order, with the number before any suffix.
+TEST(KitState, NumberedNamesRunFromFirstToLast) {
+    const struct {
+        const char *prefix, *suffix;
+        int from, to;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"i", "_taken", 1, 3, {"i1_taken", "i2_taken", "i3_taken"}},
+        {"open", "", 9, 11, {"open9", "open10", "open11"}},
+        {"main", "", 4, 4, {"main4"}},
+        {"Clue", "_Saw", 2, 1, {}},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(kit::numbered(k.prefix, k.from, k.to, k.suffix), k.names) << k.prefix << k.from;
+}
+
 // A reward written as Reward::of sets the item's own taken flag.
 TEST(KitPickUp, ARewardTakesTheItemsOwnFlag) {
     Play p([&](LevelConfig& c, plat::Library& lib) {
