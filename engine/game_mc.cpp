@@ -354,11 +354,13 @@ Clip& GameMc::inputTarget() {
 void GameMc::interaction() {
     if (config().clockOn && !clock_) clock_ = every(kClockMs, [this] { timerfun(); });
     // A running clock shows two-digit minutes and seconds from the start (a
-    // continued game its stored time); a level without one shows "0:0".
+    // continued game its stored time). A level without one keeps "0:0" in its
+    // clock text, but the box stays hidden: a clock that never moves is no clock.
     if (config().clockOn)
         setText(child("timeText").get(), clockText(data().timeCount));
     else if (!saved())
         setText(child("timeText").get(), "0:0");
+    if (ClipPtr t = child("timeText")) t->visible = config().clockOn;
     if (ClipPtr b = child("btnMute")) {
         b->buttonMode = true;
         b->on(EventType::Click, "muteFun", [this](plat::Event&) { muteActions(); });

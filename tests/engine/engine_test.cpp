@@ -357,6 +357,7 @@ TEST(Sound, MuteAndEffectsButtons) {
     plain.wait(3000);
     EXPECT_EQ(plain.data().timeCount, 0);
     EXPECT_EQ(text(plain.g().child("timeText").get()), "0:0");
+    EXPECT_FALSE(plain.g().child("timeText")->visible) << "a level without a clock shows a clock box";
 }
 
 TEST(EndPage, ScoreAndNoNumberWithoutSeconds) {

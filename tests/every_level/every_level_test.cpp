@@ -168,6 +168,26 @@ TEST(EveryLevel, GotoReachesEverySceneFromEveryRoomWithTheDoorsOpen) {
     }
 }
 
+// A level that counts time shows its clock box in every room; a level that
+// counts none shows no box at all rather than a clock that never moves.
+TEST(EveryLevel, TheClockBoxShowsOnlyWhereTheLevelCountsTime) {
+    for (int n : builtLevels()) {
+        LoadedLevel lv(n);
+        ASSERT_TRUE(lv.root) << "level " << n << " did not load";
+        const engine::LevelConfig& cfg = lv.root->config();
+        lv.g().go("game");
+        lv.wait(1500);
+        for (const engine::SceneEntry& room : cfg.scenes) {
+            if (room.kind != SceneKind::Room) continue;
+            lv.g().go(room.label);
+            lv.wait(100);
+            plat::ClipPtr box = lv.g().find("timeText");
+            ASSERT_TRUE(box) << "level " << n << ": no clock text in " << room.label;
+            EXPECT_EQ(box->visibleOnStage(), cfg.clockOn) << "level " << n << " in " << room.label;
+        }
+    }
+}
+
 // Each module saves under its own name, "level-N" for the module level-N, so no
 // two levels share their saves.
 TEST(EveryLevel, SavesUnderTheNameOfItsOwnNumber) {

@@ -60,6 +60,23 @@ TEST(Railway, RoomsWriteNoSaveACloseUpDoesAndResumeBringsBackTheStripAlone) {
     EXPECT_TRUE(t.at("pt7")->visible) << "the gem is on offer again";
 }
 
+// The level counts no time, so no clock box stands over its rooms, neither in
+// a new game nor in a continued one.
+TEST(Railway, NoClockBoxShowsInANewGameOrAContinuedOne) {
+    Railway t;
+    t.wait(2000);
+    ASSERT_TRUE(t.g().child("timeText"));
+    EXPECT_FALSE(t.g().child("timeText")->visibleOnStage()) << "a clock box in a new game";
+    t.g().go("zoom9");
+    t.wait(100);
+    EXPECT_FALSE(t.g().child("timeText")->visibleOnStage()) << "a clock box on a close-up";
+    t.reload();
+    ASSERT_TRUE(t.tap("resumebtn"));
+    t.wait(300);
+    ASSERT_TRUE(t.g().child("timeText"));
+    EXPECT_FALSE(t.g().child("timeText")->visibleOnStage()) << "a clock box in a continued game";
+}
+
 TEST(Railway, TheGarageBeforeTheGateOpensPlaysTheMessageSilentlyAndStays) {
     Railway t;
     size_t before = t.sounds().size();
