@@ -87,19 +87,30 @@ SceneEntry two(const char* label, const char* caption, const char* room, Prop a,
     return closeUp(label, caption, room, {a, b});
 }
 
-SceneEntry room(const char* label, const char* caption, std::vector<kit::Doorway> doorways, const char* left,
-                const char* right) {
-    SceneEntry e = kit::room(label, caption);
+// The rooms in their row: each arrow reads the name of the room it leads to.
+const std::pair<const char*, const char*> kRoomNames[] = {
+    {"main1", "Hall"},    {"main2", "Study"},    {"main3", "Library"}, {"main4", "Parlour"},
+    {"main5", "Bedroom"}, {"main6", "Workshop"}, {"main7", "Exit"},
+};
+
+std::string roomName(const std::string& label) {
+    for (const auto& [room, name] : kRoomNames)
+        if (label == room) return name;
+    return label;
+}
+
+SceneEntry room(const char* label, std::vector<kit::Doorway> doorways, const char* left, const char* right) {
+    SceneEntry e = kit::room(label, roomName(label));
     kit::addDoorways(e, doorways, {.dx = 200, .perRow = 5});
-    if (left) e.hotspots.push_back(kit::arrow(left, Side::Left, "Back"));
-    if (right) e.hotspots.push_back(kit::arrow(right, Side::Right, "On"));
+    if (left) e.hotspots.push_back(kit::arrow(left, Side::Left, roomName(left)));
+    if (right) e.hotspots.push_back(kit::arrow(right, Side::Right, roomName(right)));
     return e;
 }
 
 } // namespace
 
 void addScenes(LevelConfig& c) {
-    SceneEntry main1 = room("main1", "Hall",
+    SceneEntry main1 = room("main1",
                             {{"zoom1", "Little drawer", "🗄️"},
                              {"zoom9", "Basket", "🧺"},
                              {"zoom13", "Coin box", "🪙"},
@@ -109,8 +120,8 @@ void addScenes(LevelConfig& c) {
                              {"zoom37", "Diamond case", "💎"}},
                             nullptr, "main2");
     main1.writesSaved = false;
-    SceneEntry main7 = room("main7", "Exit", {{"zoom29", "Window", "🪟"}, {"zoom31", "Doormat", "🟫"}},
-                            "main6", nullptr);
+    SceneEntry main7 =
+        room("main7", {{"zoom29", "Window", "🪟"}, {"zoom31", "Doormat", "🟫"}}, "main6", nullptr);
     main7.props = {{"Symbol6copy_117", "puzz4", 700, 160}};
 
     c.scenes = kit::startPages();
@@ -118,21 +129,21 @@ void addScenes(LevelConfig& c) {
         c.scenes.end(),
         {
             main1,
-            room("main2", "Study",
+            room("main2",
                  {{"zoom2", "Jewel box", "🎁"},
                   {"zoom10", "Moon lock", "🔒"},
                   {"zoom20", "Moon note", "🌙"},
                   {"zoom21", "Desk", "🪑"},
                   {"zoom33", "Bell note", "🔔"}},
                  "main1", "main3"),
-            room("main3", "Library",
+            room("main3",
                  {{"zoom5", "Paper lock", "🔒"},
                   {"zoom6", "Shelf", "📚"},
                   {"zoom17", "Star note", "⭐"},
                   {"zoom26", "Star lock", "🔒"},
                   {"zoom32", "Bell note", "🔔"}},
                  "main2", "main4"),
-            room("main4", "Parlour",
+            room("main4",
                  {{"zoom3", "Cupboard", "🚪"},
                   {"zoom7", "Fish lock", "🔒"},
                   {"zoom15", "Sofa", "🛋️"},
@@ -140,14 +151,14 @@ void addScenes(LevelConfig& c) {
                   {"zoom30", "Fish note", "🐟"},
                   {"zoom35", "Bell note", "🔔"}},
                  "main3", "main5"),
-            room("main5", "Bedroom",
+            room("main5",
                  {{"zoom4", "Chest", "🧰"},
                   {"zoom8", "Sun lock", "🔒"},
                   {"zoom11", "Bed", "🛏️"},
                   {"zoom23", "Leaf lock", "🔒"},
                   {"zoom36", "Wardrobe", "👗"}},
                  "main4", "main6"),
-            room("main6", "Workshop",
+            room("main6",
                  {{"zoom12", "Number pad", "🔢"},
                   {"zoom14", "Pad note", "📝"},
                   {"zoom16", "Button board", "🔘"},

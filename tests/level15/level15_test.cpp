@@ -246,6 +246,23 @@ TEST(PickUps, TwinClipsGiveTheItemOnceAndOnlyTheMarkedOnesSound) {
     }
 }
 
+// Along the row of rooms every arrow names the room it leads to.
+TEST(Rooms, EachArrowReadsTheNameOfTheRoomItLeadsTo) {
+    Diamonds t;
+    const LevelConfig& cfg = t.root->config();
+    int arrows = 0;
+    for (const SceneEntry& room : cfg.scenes) {
+        if (room.kind != SceneKind::Room) continue;
+        for (const Hotspot& h : room.hotspots) {
+            const SceneEntry* to = cfg.scene(h.target());
+            if (h.look != HotspotLook::Arrow || !to || to->kind != SceneKind::Room) continue;
+            ++arrows;
+            EXPECT_EQ(h.caption, to->caption) << room.label << " -> " << to->label;
+        }
+    }
+    EXPECT_GT(arrows, 0) << "no arrow between the rooms";
+}
+
 TEST(PiggyBank, ClosingItsCloseUpAfterItsButtonTakesItOutAndSoDoesAContinuedGame) {
     Diamonds t;
     t.put(1, 5);
