@@ -51,6 +51,10 @@ const PickUpRow kPickUps[] = {
     {"Symbol3copy4_61", 27, "puzzlepiece_taken3", true},
 };
 
+// An opener's picture; once it is open its reward lies to the right of it,
+// clear of the opened picture and its caption.
+constexpr double kOpenerW = 220, kOpenerH = 180;
+
 struct OpenerRow {
     const char* className;
     int solved;
@@ -86,9 +90,9 @@ void defineProps(plat::Library& lib) {
                                          .handler = "takeFun",
                                          .flagAtClick = FlagAtClick::Data,
                                          .size = 80},
-                              .x = 60,
-                              .y = 40}};
-        o.look = {.w = 220, .h = 180, .caption = r.caption, .emoji = r.closed, .openEmoji = r.open};
+                              .x = kOpenerW + 70,
+                              .y = kOpenerH / 2}};
+        o.look = {.w = kOpenerW, .h = kOpenerH, .caption = r.caption, .emoji = r.closed, .openEmoji = r.open};
         defineOpener(lib, r.className, o);
     }
     OpenerSpec clue = OpenerSpec::puzfun(6, 17);

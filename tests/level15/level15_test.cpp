@@ -263,6 +263,44 @@ TEST(Rooms, EachArrowReadsTheNameOfTheRoomItLeadsTo) {
     EXPECT_GT(arrows, 0) << "no arrow between the rooms";
 }
 
+// An opened drawer, box, cupboard, chest or piggy bank shows its reward beside
+// the opened picture, not on it, and the reward takes a tap there.
+TEST(Openers, TheRewardLiesClearOfTheOpenedPictureAndIsTakenByATap) {
+    const struct {
+        const char* scene;
+        const char* opener;
+        int item; // put in the strip first: the piggy bank is opened from its close-up
+        const char* flag;
+    } cases[] = {
+        {"zoom1", "op1", 0, "clue_taken1"},     {"zoom2", "op2", 0, "clue_taken2"},
+        {"zoom3", "op3", 0, "clue_taken3"},     {"zoom4", "op4", 0, "clue_taken4"},
+        {"iner2", "piggy", 5, "button5_taken"},
+    };
+    for (const auto& k : cases) {
+        Diamonds t;
+        if (k.item) {
+            t.put(1, k.item);
+            t.g().go("zoom9");
+            t.examineItem(k.item);
+        } else {
+            t.g().go(k.scene);
+        }
+        ASSERT_EQ(t.label(), k.scene);
+        plat::ClipPtr opener = t.at(k.opener);
+        ASSERT_TRUE(opener) << k.opener;
+        plat::Rect picture = opener->stageBounds(); // closed: the picture and its caption
+        ASSERT_TRUE(t.tap(k.opener)) << k.opener;
+        t.wait(1500);
+        plat::ClipPtr reward = t.at(std::string(k.opener) + ".oc");
+        ASSERT_TRUE(reward && reward->visibleOnStage()) << k.opener << ": no reward once open";
+        EXPECT_FALSE(reward->stageBounds().intersects(picture))
+            << k.opener << ": the reward lies on the picture";
+        ASSERT_TRUE(t.tap(*reward)) << k.opener;
+        t.wait(1000);
+        EXPECT_TRUE(t.flag(k.flag)) << k.opener;
+    }
+}
+
 TEST(PiggyBank, ClosingItsCloseUpAfterItsButtonTakesItOutAndSoDoesAContinuedGame) {
     Diamonds t;
     t.put(1, 5);
