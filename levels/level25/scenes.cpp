@@ -55,13 +55,10 @@
 namespace level25 {
 
 using namespace engine;
+using kit::centred;
 using kit::Side;
 
 namespace {
-
-Prop centred(const char* cls, const char* name, double w, double h) {
-    return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
-}
 
 // One close-up frame: its label (empty: a blank frame), its room, its doorway,
 // what stands in it.
@@ -110,15 +107,6 @@ const std::vector<Spot>& spots() {
     return rows;
 }
 
-SceneEntry blank() {
-    return {.label = "", .kind = SceneKind::Page};
-}
-
-void blanksTo(std::vector<SceneEntry>& s, int lastFrame) {
-    while (static_cast<int>(s.size()) < lastFrame)
-        s.push_back(blank());
-}
-
 std::string zoom(int n) {
     return "zoom" + std::to_string(n);
 }
@@ -162,9 +150,9 @@ InerWindowSpec cluePaper(const char* label, int item, const char* note, double w
 void addScenes(LevelConfig& c) {
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
-    blanksTo(s, 5);
+    kit::blanksTo(s, 5);
     s.push_back(kit::page("inst"));
-    blanksTo(s, 13);
+    kit::blanksTo(s, 13);
     s.push_back(kit::page("game"));
 
     SceneEntry main1 = roomOf("main1", "Living room", "main3", "Hall", "main2", "Study");
@@ -178,10 +166,10 @@ void addScenes(LevelConfig& c) {
     main3.writesSaved = false;
     s.insert(s.end(), {main1, main2, main3});
     for (const Spot& z : spots()) {
-        blanksTo(s, z.frame - 1);
-        s.push_back(z.zoom ? closeUpOf(z) : blank());
+        kit::blanksTo(s, z.frame - 1);
+        s.push_back(z.zoom ? closeUpOf(z) : kit::page(""));
     }
-    blanksTo(s, 55);
+    kit::blanksTo(s, 55);
 
     // The item close-ups, frames 56 to 60 (their re-hide rows are in state.cpp).
     std::vector<InerWindowSpec> iners = {
@@ -201,7 +189,7 @@ void addScenes(LevelConfig& c) {
     };
     for (InerWindowSpec& w : iners)
         addInerWindow(c, std::move(w));
-    blanksTo(s, 62);
+    kit::blanksTo(s, 62);
     s.push_back(kit::page("end"));
 }
 

@@ -10,13 +10,6 @@ using plat::Color;
 
 namespace {
 
-std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
-    std::vector<std::string> out;
-    for (int k = from; k <= to; ++k)
-        out.push_back(prefix + std::to_string(k));
-    return out;
-}
-
 // The examinable items that leave the strip once a flag holds, in the order the
 // start hide list and the close re-hide list test them.
 const std::vector<std::pair<int, std::string>>& usedUpItems() {
@@ -72,22 +65,22 @@ void addState(LevelConfig& c) {
     };
 
     // Every flag, reset by a new game and read back by a continued one, in this order.
-    std::vector<std::string> flags = numbered("puzzlesolved", 1, 7);
+    std::vector<std::string> flags = kit::numbered("puzzlesolved", 1, 7);
     auto add = [&flags](std::vector<std::string> more) {
         flags.insert(flags.end(), more.begin(), more.end());
     };
     add({"clue_seen3", "clue_seen4", "clue_seen5", "clue_seen5a", "clue_seen6", "clue_seen7"});
-    add(numbered("open", 1, 3));
-    add(numbered("magnet_hitted", 1, 2));
-    add(numbered("coin_hitted", 1, 5));
+    add(kit::numbered("open", 1, 3));
+    add(kit::numbered("magnet_hitted", 1, 2));
+    add(kit::numbered("coin_hitted", 1, 5));
     add({"duster_hitted", "piece_hitted", "plug_hitted"});
-    add(numbered("doll_hitted", 1, 5));
+    add(kit::numbered("doll_hitted", 1, 5));
     add({"alldoll_hitted", "lever_hitted"});
     add({"magnet_taken", "paper_taken1", "paper_taken2", "duster_taken", "plug_taken", "piggybank_taken",
          "lever_taken"});
-    add(numbered("doll_taken", 1, 5));
-    add(numbered("clue_taken", 2, 4));
-    add(numbered("coin_taken", 1, 5));
+    add(kit::numbered("doll_taken", 1, 5));
+    add(kit::numbered("clue_taken", 2, 4));
+    add(kit::numbered("coin_taken", 1, 5));
     kit::addFlags(c, flags);
 
     c.roomNames = {"main1", "main2", "main3"};
