@@ -175,7 +175,7 @@ void defineContainers(plat::Library& lib) {
     for (const Row& r : rows) {
         OpenerSpec s = OpenerSpec::movefun(r.open, r.last);
         s.opening.unlockFrame = r.unlock;
-        s.opening.rewards = {Reward::of(r.item, 120, 70, 90)};
+        s.opening.rewards = {Reward::of(r.item, 230, 40, 80)};
         s.look = {.w = 330, .h = 250, .caption = r.caption, .emoji = r.emoji, .openEmoji = "📭"};
         defineOpener(lib, r.cls, s);
     }
@@ -446,7 +446,7 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
                    .emoji = "🔩",
                    .accepts = 13,
                    .hitPart = "shit"}};
-    smc.opening = {.frames = 151, .lockFrame = 79, .unlockFrame = 150, .rewards = {Reward::of(15, 260, 60)}};
+    smc.opening = {.frames = 151, .lockFrame = 79, .unlockFrame = 150, .rewards = {Reward::of(15, 320, 50)}};
     smc.look = {.w = 420, .h = 280, .caption = "Screw panel", .emoji = "🔩", .openEmoji = "📭"};
     smc.children = {area(lib, "arhsretjcopy2_213", "shit", "Screws", 1, 78, 30, 170, 160, 80)};
     defineStagedClip(lib, "arhsretjcopy2_213", smc);

@@ -90,7 +90,7 @@ CycleDialSpec dialLock(const LockRow& r) {
                     .look = {.w = w, .h = 240, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"},
                     .dialSize = dial};
     if (r.unlock) s.opening.unlockFrame = r.unlock;
-    if (r.item) s.opening.rewards = {Reward::of(r.item, w / 2 - 36, 90)};
+    if (r.item) s.opening.rewards = {Reward::of(r.item, w - 110, 70)};
     return s;
 }
 
@@ -135,17 +135,17 @@ std::map<std::string, CycleDialSpec>& locks() {
                         .flag = "alldbut_hitted",
                         .lock = false,
                         .caption = "four buttons to put in",
-                        .emoji = "⏺️"}},
+                        .emoji = ""}},
             .opening = {.frames = 11,
                         .lockFrame = 3,
                         .unlockFrame = 10,
-                        .rewards = {Reward::of(20, 170, 90)}},
-            .look = {.w = 420, .h = 260, .caption = "Button lock", .emoji = "⏺️", .openEmoji = "🔓"},
+                        .rewards = {Reward::of(20, 310, 70)}},
+            .look = {.w = 420, .h = 260, .caption = "Button lock", .emoji = "", .openEmoji = "🔓"},
             .dialSize = 80};
         const char* places[] = {"fgdfg_285", "_3erer_283", "dcfdg_290", "erfe4_292"};
         for (int k = 0; k < 4; ++k)
-            board.children.push_back({places[k], "v" + std::to_string(k + 1), 1, 1, 30 + k * 95.0, 130});
-        board.children.push_back({"ButtonLockHole", "vhit", 1, 1, 20, 120});
+            board.children.push_back({places[k], "v" + std::to_string(k + 1), 1, 1, 30 + k * 95.0, 140});
+        board.children.push_back({"ButtonLockHole", "vhit", 1, 1, 20, 40});
         m["Symbol49copy_275"] = board;
 
         m["Symbol13copy3_874"] =
@@ -170,7 +170,7 @@ const CycleDialSpec& lockDefinition(const std::string& className) {
 }
 
 void definePuzzles(plat::Library& lib) {
-    defineDropArea(lib, "ButtonLockHole", {.area = {0, 0, 390, 100}, .caption = "put the buttons here"});
+    defineDropArea(lib, "ButtonLockHole", {.area = {0, 0, 390, 80}, .caption = "put the buttons here"});
     for (const auto& [name, lockDef] : locks())
         defineCycleDial(lib, name, lockDef);
 }
