@@ -85,10 +85,6 @@ using kit::Side;
 
 namespace {
 
-Prop centred(const char* cls, const char* name, double w, double h) {
-    return {cls, name, 542 - w / 2, 360 - h / 2 - 20};
-}
-
 // One close-up on frame 31 + zoom: its room, its doorway, what stands in it.
 struct Spot {
     int zoom;
@@ -102,7 +98,7 @@ struct Spot {
 
 Prop lock(const char* cls) {
     const CycleDialSpec& l = lockDefinition(cls);
-    return centred(cls, "lockMc", l.look.w, l.look.h);
+    return kit::centred(cls, "lockMc", l.look.w, l.look.h);
 }
 
 // The bulb sockets: the bulbs stand before their switches, so on entry a
@@ -122,18 +118,18 @@ std::vector<Prop> sockets() {
 
 const std::vector<Spot>& spots() {
     static const std::vector<Spot> rows = {
-        {1, "main1", "Wall note", "📝", {centred("HallClue", "note", 380, 170)}, 0, "clue_seen1"},
+        {1, "main1", "Wall note", "📝", {kit::centred("HallClue", "note", 380, 170)}, 0, "clue_seen1"},
         {2, "main1", "Hall lock", "🔐", {lock("sthsryjyj_32")}},
         {3, "main1", "Shelf", "📚", {}, 2},
-        {4, "main1", "Armchair", "🛋️", {centred("rhest_27", "", 100, 100)}},
-        {5, "main1", "Sewing box", "🧵", {centred("Symbol6copy5_71", "opMc", 330, 250)}},
-        {6, "main1", "Light panel", "🚦", {centred("hse_60", "hmc", 420, 300)}},
-        {7, "main3", "Knife box", "🧰", {centred("srh_232", "opMc", 330, 250)}},
-        {8, "main2", "Window sill", "🪟", {centred("flower2copy_191", "", 100, 100)}},
-        {9, "main2", "Flower pot", "🪴", {centred("flower2copy2_200", "opMc", 330, 250)}},
-        {10, "main2", "Cupboard", "🗄️", {centred("darecopy_208", "opMc", 330, 250)}},
+        {4, "main1", "Armchair", "🛋️", {kit::centred("rhest_27", "", 100, 100)}},
+        {5, "main1", "Sewing box", "🧵", {kit::centred("Symbol6copy5_71", "opMc", 330, 250)}},
+        {6, "main1", "Light panel", "🚦", {kit::centred("hse_60", "hmc", 420, 300)}},
+        {7, "main3", "Knife box", "🧰", {kit::centred("srh_232", "opMc", 330, 250)}},
+        {8, "main2", "Window sill", "🪟", {kit::centred("flower2copy_191", "", 100, 100)}},
+        {9, "main2", "Flower pot", "🪴", {kit::centred("flower2copy2_200", "opMc", 330, 250)}},
+        {10, "main2", "Cupboard", "🗄️", {kit::centred("darecopy_208", "opMc", 330, 250)}},
         {11, "main2", "Rug", "🧶", {}, 9},
-        {12, "main2", "Scale", "⚖️", {centred("aehst_201", "weightMc", 440, 300)}},
+        {12, "main2", "Scale", "⚖️", {kit::centred("aehst_201", "weightMc", 440, 300)}},
         {13, "main2", "Scale lock", "🔒", {lock("Symbol70_196")}},
         {14, "main3", "Apple lock", "🍏", {lock("rhatj_238")}},
         {15, "main3", "Tool lock", "🔒", {lock("rhatjcopy_256")}},
@@ -144,30 +140,30 @@ const std::vector<Spot>& spots() {
          "💻",
          {{"BVBNcopy_2", "link1", 330, 300}, {"XCVVcopy_3", "link2", 570, 300}}},
         {18, "main3", "Sofa", "🛋️", {}},
-        {19, "main3", "Poster", "🖼️", {centred("ToolClue", "note", 380, 170)}, 0, "clue_seen4"},
+        {19, "main3", "Poster", "🖼️", {kit::centred("ToolClue", "note", 380, 170)}, 0, "clue_seen4"},
         {20, "main3", "Plant", "🌿", {}},
-        {21, "main3", "Screw panel", "🔩", {centred("arhsretjcopy2_213", "smc", 420, 280)}},
+        {21, "main3", "Screw panel", "🔩", {kit::centred("arhsretjcopy2_213", "smc", 420, 280)}},
         {22, "main2", "Bookshelf", "📚", {}},
-        {23, "main4", "Drawer", "🗃️", {centred("Symbol6copy6_269", "opMc", 330, 250)}},
-        {24, "main4", "Jewel box", "💼", {centred("rejrs_262", "opMc", 330, 250)}},
-        {25, "main4", "Toy chest", "🧸", {centred("tsjsrt_265", "opMc", 330, 250)}},
+        {23, "main4", "Drawer", "🗃️", {kit::centred("Symbol6copy6_269", "opMc", 330, 250)}},
+        {24, "main4", "Jewel box", "💼", {kit::centred("rejrs_262", "opMc", 330, 250)}},
+        {25, "main4", "Toy chest", "🧸", {kit::centred("tsjsrt_265", "opMc", 330, 250)}},
         {26, "main4", "Desk", "🖊️", {{"ButtonClue", "note", 120, 150}}, 19},
-        {27, "main4", "Button lock", "⏺️", {centred("Symbol49copy_275", "vmc", 420, 260)}},
-        {28, "main3", "Fish tank", "🐟", {centred("erewrr_330", "clip", 260, 170)}},
-        {29, "main5", "Notice", "📋", {centred("EightDialNote", "note", 640, 200)}, 0, "clue_seen6"},
-        {30, "main5", "TV cabinet", "🗄️", {centred("Symbol69copy_309", "opMc", 330, 250)}},
-        {31, "main5", "TV", "📺", {centred("Symbol12_957", "wtv", 420, 300)}},
+        {27, "main4", "Button lock", "⏺️", {kit::centred("Symbol49copy_275", "vmc", 420, 260)}},
+        {28, "main3", "Fish tank", "🐟", {kit::centred("erewrr_330", "clip", 260, 170)}},
+        {29, "main5", "Notice", "📋", {kit::centred("EightDialNote", "note", 640, 200)}, 0, "clue_seen6"},
+        {30, "main5", "TV cabinet", "🗄️", {kit::centred("Symbol69copy_309", "opMc", 330, 250)}},
+        {31, "main5", "TV", "📺", {kit::centred("Symbol12_957", "wtv", 420, 300)}},
         {32, "main5", "Eight-dial lock", "🔒", {lock("Symbol69copy3_302")}},
-        {33, "main3", "Bird cage", "🐦", {centred("sxssdc_339", "clip", 260, 170)}},
+        {33, "main3", "Bird cage", "🐦", {kit::centred("sxssdc_339", "clip", 260, 170)}},
         {34, "main6", "Side table", "🛋️", {}, 23},
-        {35, "main6", "Tiny writing", "🔎", {centred("Symbol5copy8_864", "mmc", 560, 240)}},
-        {36, "main6", "Tile board", "🧩", {centred("Symbol35copy3_858", "tiles", 560, 220)}},
-        {37, "main6", "Picture frame", "🖼️", {centred("Symbol35copy2_959", "reveal", 360, 240)}},
+        {35, "main6", "Tiny writing", "🔎", {kit::centred("Symbol5copy8_864", "mmc", 560, 240)}},
+        {36, "main6", "Tile board", "🧩", {kit::centred("Symbol35copy3_858", "tiles", 560, 220)}},
+        {37, "main6", "Picture frame", "🖼️", {kit::centred("Symbol35copy2_959", "reveal", 360, 240)}},
         {38, "main6", "Tile lock", "🔒", {lock("Symbol4copy12_867")}},
-        {39, "main3", "Terrarium", "🐢", {centred("cccv_348", "clip", 260, 170)}},
+        {39, "main3", "Terrarium", "🐢", {kit::centred("cccv_348", "clip", 260, 170)}},
         {40, "main7", "Lamp shelf", "🪔", {}, 25},
-        {41, "main7", "Lamp box", "📦", {centred("Symbol3_894", "opMc", 330, 250)}},
-        {42, "main7", "Tool case", "🧳", {centred("Symbol4copy13_895", "opMc", 330, 250)}},
+        {41, "main7", "Lamp box", "📦", {kit::centred("Symbol3_894", "opMc", 330, 250)}},
+        {42, "main7", "Tool case", "🧳", {kit::centred("Symbol4copy13_895", "opMc", 330, 250)}},
         {43,
          "main7",
          "Lid lock",
@@ -176,25 +172,16 @@ const std::vector<Spot>& spots() {
         {44, "main7", "Bulb lock", "🔒", {lock("Symbol13copy3_874")}},
         {45, "main7", "Bulb sockets", "💡", sockets()},
         {46, "main7", "Wardrobe", "🚪", {}},
-        {47, "main3", "Bee picture", "🐝", {centred("WAE_852", "clip", 260, 170)}},
+        {47, "main3", "Bee picture", "🐝", {kit::centred("WAE_852", "clip", 260, 170)}},
         {48, "main8", "Window", "🪟", {}, 29},
-        {49, "main8", "Pencil case", "👝", {centred("Symbol46_915", "opMc", 330, 250)}},
-        {50, "main8", "Desk drawer", "🗃️", {centred("Symbol46copy_924", "opMc", 330, 250)}},
-        {51, "main8", "Calendar", "📅", {centred("DeskClue", "note", 380, 170)}, 0, "clue_seen11"},
+        {49, "main8", "Pencil case", "👝", {kit::centred("Symbol46_915", "opMc", 330, 250)}},
+        {50, "main8", "Desk drawer", "🗃️", {kit::centred("Symbol46copy_924", "opMc", 330, 250)}},
+        {51, "main8", "Calendar", "📅", {kit::centred("DeskClue", "note", 380, 170)}, 0, "clue_seen11"},
         {52, "main8", "Desk lock", "🔒", {lock("Symbol1copy10_921")}},
-        {53, "main8", "Drawing pad", "🎨", {centred("PencilPad", "pmc", 560, 300)}},
+        {53, "main8", "Drawing pad", "🎨", {kit::centred("PencilPad", "pmc", 560, 300)}},
         {54, "main8", "Exit lock", "🔒", {lock("Symbol13copy2_961")}},
     };
     return rows;
-}
-
-SceneEntry blank() {
-    return {.label = "", .kind = SceneKind::Page};
-}
-
-void blanksTo(std::vector<SceneEntry>& s, int lastFrame) {
-    while (static_cast<int>(s.size()) < lastFrame)
-        s.push_back(blank());
 }
 
 std::string zoom(int n) {
@@ -234,8 +221,7 @@ SceneEntry roomOf(int k, const char* caption, Prop door, std::vector<PropWay> wa
 }
 
 SceneEntry closeUpOf(const Spot& s) {
-    SceneEntry e = kit::closeUp(zoom(s.zoom), s.caption, s.room);
-    e.props = s.props;
+    SceneEntry e = kit::closeUp(zoom(s.zoom), s.caption, s.room, s.props);
     if (s.pickUp) {
         bool beside = !s.props.empty();
         kit::addPickUp(e, scenePickUp(s.pickUp), beside ? 700 : 480, beside ? 200 : 290);
@@ -250,9 +236,9 @@ SceneEntry closeUpOf(const Spot& s) {
 void addScenes(LevelConfig& c) {
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
-    blanksTo(s, 5);
+    kit::blanksTo(s, 5);
     s.push_back(kit::page("inst"));
-    blanksTo(s, 15);
+    kit::blanksTo(s, 15);
     s.push_back(kit::page("game"));
 
     const double dx = 430, dy = 455;
@@ -280,19 +266,19 @@ void addScenes(LevelConfig& c) {
                        {{.prop = "doorMc7", .child = "main8", .flags = {"puzzlesolved10"}, .frame = 22}}));
     s.push_back(roomOf(8, "Room 8: the last room", {"ARhet_944", "exitMc", dx, dy},
                        {{.prop = "exitMc", .child = "zoom54"}}));
-    blanksTo(s, 31);
+    kit::blanksTo(s, 31);
     for (const Spot& z : spots())
         s.push_back(closeUpOf(z));
 
-    blanksTo(s, 89);
+    kit::blanksTo(s, 89);
 
     // The apple's close-up, frame 90.
     addInerWindow(c, {.label = "iner1",
                       .item = 12,
                       .caption = "Apple",
-                      .props = {centred("ewhsetkm_963", "appleMc", 420, 300)},
+                      .props = {kit::centred("ewhsetkm_963", "appleMc", 420, 300)},
                       .itemPicture = false});
-    blanksTo(s, 97);
+    kit::blanksTo(s, 97);
     s.push_back(kit::page("end"));
 }
 
