@@ -14,23 +14,28 @@ namespace {
 // round), "click" on every press, the opening 400 ms after the solve, its reward
 // beside the open lock.
 CycleDialSpec dialLock(std::string solved, std::vector<int> answer, std::vector<std::string> gates,
-                       std::vector<int> used, int last, int reward, std::string caption) {
+                       std::vector<int> used, int last, int reward, const std::string& caption,
+                       const std::string& where) {
     double w = std::max(328.0, static_cast<double>(answer.size()) * 96 + 40);
-    return CycleDialSpec{
-        .solvedFlag = std::move(solved),
-        .symbols = countingSymbols(10),
-        .answer = std::move(answer),
-        .gates = std::move(gates),
-        .usedItems = std::move(used),
-        .opening = {.frames = last, .rewards = {Reward::of(reward, w - 50, 120)}},
-        .look = {.w = w, .h = 240, .caption = std::move(caption), .emoji = "🔒", .openEmoji = "🔓"},
-        .dialSize = 80};
+    return CycleDialSpec{.solvedFlag = std::move(solved),
+                         .symbols = countingSymbols(10),
+                         .answer = std::move(answer),
+                         .gates = std::move(gates),
+                         .usedItems = std::move(used),
+                         .opening = {.frames = last, .rewards = {Reward::of(reward, w - 50, 120)}},
+                         .look = {.w = w,
+                                  .h = 240,
+                                  .caption = caption + ": " + where,
+                                  .emoji = "🔒",
+                                  .openEmoji = "🔓",
+                                  .openCaption = caption + ": open"},
+                         .dialSize = 80};
 }
 
 // The one-dial lock: the dial only turns, OK tests it without a sound.
 CycleDialSpec okLock() {
     CycleDialSpec s =
-        dialLock("puzzlesolved3", {4}, {"clue_seen3"}, {21}, 12, 13, "Round lock: set it, press OK");
+        dialLock("puzzlesolved3", {4}, {"clue_seen3"}, {21}, 12, 13, "Round lock", "turn it, then press OK");
     s.symbols = countingSymbols(6);
     s.okButton = "okBut";
     s.dialCursor = false;
@@ -47,25 +52,31 @@ CycleDialSpec stepperLock() {
                          .usedItems = {20},
                          .stepperPrefix = "B",
                          .opening = {.frames = 20, .clueFlag = "clue_seen5a"},
-                         .look = {.w = 500, .h = 300, .caption = "Twelve-dial lock", .emoji = "🔢"},
-                         .children = {{"BoxClueLast", "clue", 20, 20, 104, 70}},
+                         .look = {.w = 500,
+                                  .h = 300,
+                                  .caption = "Twelve-dial lock: its code is on a clue paper",
+                                  .emoji = "🔢",
+                                  .openCaption = "Twelve-dial lock: open"},
+                         .children = {{"BoxClueLast", "clue", 20, 20, 74, 50}},
                          .dialSize = 66,
                          .dialColumns = 6};
 }
 
 const std::vector<std::pair<std::string, CycleDialSpec>>& locks() {
     static const std::vector<std::pair<std::string, CycleDialSpec>> rows = {
-        {"aetyr_305", dialLock("puzzlesolved1", {8, 5, 10, 7}, {"duster_hitted"}, {3}, 14, 5, "Plate lock")},
-        {"VYH_23", dialLock("puzzlesolved2", {8, 4, 6, 2}, {"open1"}, {}, 5, 6, "Lamp lock")},
+        {"aetyr_305", dialLock("puzzlesolved1", {8, 5, 10, 7}, {"duster_hitted"}, {3}, 14, 5, "Plate lock",
+                               "its code is on the number plate")},
+        {"VYH_23", dialLock("puzzlesolved2", {8, 4, 6, 2}, {"open1"}, {}, 5, 6, "Lamp lock",
+                            "its code shows under the lamp")},
         {"awhasecopy5_395", okLock()},
         {"ghar_371", stepperLock()},
         // No clip gives item 14, so its drop at the solve removes nothing.
-        {"tjdy__89",
-         dialLock("puzzlesolved5", {3, 4, 6}, {"clue_seen5", "clue_seen5a"}, {14}, 14, 15, "Three-dial box")},
-        {"tjdy_copy_73",
-         dialLock("puzzlesolved6", {6, 4, 5}, {"clue_seen6"}, {}, 14, 16, "Three-dial chest")},
-        {"raetj_344",
-         dialLock("puzzlesolved7", {3, 2, 1, 3, 2, 1}, {"clue_seen7"}, {16}, 14, 17, "Six-dial lock")},
+        {"tjdy__89", dialLock("puzzlesolved5", {3, 4, 6}, {"clue_seen5", "clue_seen5a"}, {14}, 14, 15,
+                              "Three-dial box", "the poster and the twelve dials")},
+        {"tjdy_copy_73", dialLock("puzzlesolved6", {6, 4, 5}, {"clue_seen6"}, {}, 14, 16, "Three-dial chest",
+                                  "its code hangs on the calendar")},
+        {"raetj_344", dialLock("puzzlesolved7", {3, 2, 1, 3, 2, 1}, {"clue_seen7"}, {16}, 14, 17,
+                               "Six-dial lock", "its code is on a clue paper")},
     };
     return rows;
 }

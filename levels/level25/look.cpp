@@ -32,17 +32,20 @@ void lockClue(plat::Library& lib, const std::string& cls, const std::string& loc
           [&dialDef, first](plat::Painter& p) { look::answerDials(p, dialDef, first, 105, 32, 80); });
 }
 
-// Some of a lock's dials: the ones in `shown` with their numbers, the others blank.
+// Some of a lock's dials: the ones in `shown` with their numbers, the others
+// blank, and where the rest are to be found.
 void partClue(plat::Library& lib, const std::string& cls, const std::string& lock, std::string title,
-              std::vector<size_t> shown) {
+              std::vector<size_t> shown, std::string elsewhere) {
     const CycleDialSpec& dialDef = lockDefinition(lock);
-    double w = 60 + 80.0 * static_cast<double>(dialDef.answer.size());
-    paper(lib, cls, std::move(title), w, 170, [&dialDef, shown](plat::Painter& p) {
+    double w = 360;
+    double first = (w - 80.0 * static_cast<double>(dialDef.answer.size() - 1)) / 2;
+    paper(lib, cls, std::move(title), w, 200, [&dialDef, shown, first, elsewhere, w](plat::Painter& p) {
         for (size_t k = 0; k < dialDef.answer.size(); ++k) {
             bool known = std::find(shown.begin(), shown.end(), k) != shown.end();
-            look::dialFace(p, 70 + 80.0 * static_cast<double>(k), 105, 32,
+            look::dialFace(p, first + 80.0 * static_cast<double>(k), 100, 32,
                            known ? dialSymbol(dialDef, dialDef.answer[k]) : "?");
         }
+        look::note(p, {10, 150, w - 20, 30}, elsewhere, 15, look::kPaper);
     });
 }
 
@@ -54,8 +57,9 @@ void defineLook(plat::Library& lib) {
     lockClue(lib, "RoundClue", "awhasecopy5_395", "ROUND LOCK");
     lockClue(lib, "ChestClue", "tjdy_copy_73", "THREE-DIAL CHEST");
     lockClue(lib, "SixDialClue", "raetj_344", "SIX-DIAL LOCK");
-    partClue(lib, "BoxClueFirst", "tjdy__89", "THREE-DIAL BOX", {0, 1});
-    partClue(lib, "BoxClueLast", "tjdy__89", "THREE-DIAL BOX", {2});
+    partClue(lib, "BoxClueFirst", "tjdy__89", "THREE-DIAL BOX", {0, 1},
+             "The last one: behind the twelve dials");
+    partClue(lib, "BoxClueLast", "tjdy__89", "THREE-DIAL BOX", {2}, "The first two: on the study's poster");
     // The twelve dials in their two rows of six, as the lock lays them out.
     const CycleDialSpec& twelve = lockDefinition("ghar_371");
     paper(lib, "TwelveClue", "TWELVE-DIAL LOCK", 560, 250, [&twelve](plat::Painter& p) {

@@ -92,7 +92,7 @@ const std::vector<Spot>& spots() {
         {32, 13, "main2", "Table", "🍽️", {}, 12},
         {33, 20, "main3", "Round lock", "⭕", {centred("awhasecopy5_395", "lockMc", 328, 240)}},
         {34, 21, "main3", "Six-dial lock", "🔐", {centred("raetj_344", "lockMc", 616, 240)}},
-        {35, 14, "main2", "Poster", "🖼️", {centred("BoxClueFirst", "note", 300, 170)}, 0, "clue_seen5"},
+        {35, 14, "main2", "Poster", "🖼️", {centred("BoxClueFirst", "note", 360, 200)}, 0, "clue_seen5"},
         {36, 8, "main1", "Twelve-dial lock", "🔢", {centred("ghar_371", "lockMc", 508, 300)}},
         {37, 15, "main2", "Calendar", "📅", {centred("ChestClue", "note", 300, 170)}, 0, "clue_seen6"},
         {38, 0, "", "", "", {}},
