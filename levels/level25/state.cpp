@@ -6,6 +6,7 @@
 namespace level25 {
 
 using namespace engine;
+using kit::numbered;
 using plat::Color;
 
 namespace {
