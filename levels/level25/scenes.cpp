@@ -75,34 +75,41 @@ struct Spot {
 
 const std::vector<Spot>& spots() {
     static const std::vector<Spot> rows = {
-        {18, 1, "main1", "Plate lock", "🔐", {centred("aetyr_305", "lockMc", 424, 240)}},
-        {19, 2, "main1", "Hole in the wall", "🕳️", {centred("areet_19", "holeMc", 420, 280)}},
+        {18, 1, "main1", "Plate lock", "🔐", {kit::centred("aetyr_305", "lockMc", 424, 240)}},
+        {19, 2, "main1", "Hole in the wall", "🕳️", {kit::centred("areet_19", "holeMc", 420, 280)}},
         {20, 11, "main2", "Shelf", "📚", {}, 1},
-        {21, 4, "main1", "Lamp lock", "🔒", {centred("VYH_23", "lockMc", 424, 240)}},
-        {22, 3, "main3", "Deep socket", "⚫", {centred("rhe_369", "lmc", 420, 280)}},
+        {21, 4, "main1", "Lamp lock", "🔒", {kit::centred("VYH_23", "lockMc", 424, 240)}},
+        {22, 3, "main3", "Deep socket", "⚫", {kit::centred("rhe_369", "lmc", 420, 280)}},
         {23, 17, "main3", "Broom cupboard", "🧹", {}, 4},
-        {24, 6, "main2", "Lamp", "💡", {centred("tjrs_309", "lampMc", 420, 300)}},
+        {24, 6, "main2", "Lamp", "💡", {kit::centred("tjrs_309", "lampMc", 420, 300)}},
         {25, 0, "", "", "", {}},
-        {26, 5, "main1", "Drawer", "🗄️", {centred("Symbol2copy11_303", "opMc", 300, 250)}},
+        {26, 5, "main1", "Drawer", "🗄️", {kit::centred("Symbol2copy11_303", "opMc", 300, 250)}},
         {27, 7, "main1", "Sofa", "🛋️", {}, 7},
         {28, 12, "main2", "Flower pot", "🪴", {}, 8},
         {29, 0, "", "", "", {}},
         {30, 18, "main3", "Rug", "🟫", {}, 10},
         {31, 19, "main3", "Toolbox", "🧰", {}, 11},
         {32, 13, "main2", "Table", "🍽️", {}, 12},
-        {33, 20, "main3", "Round lock", "⭕", {centred("awhasecopy5_395", "lockMc", 328, 240)}},
-        {34, 21, "main3", "Six-dial lock", "🔐", {centred("raetj_344", "lockMc", 616, 240)}},
-        {35, 14, "main2", "Poster", "🖼️", {centred("BoxClueFirst", "note", 360, 200)}, 0, "clue_seen5"},
-        {36, 8, "main1", "Twelve-dial lock", "🔢", {centred("ghar_371", "lockMc", 508, 300)}},
-        {37, 15, "main2", "Calendar", "📅", {centred("ChestClue", "note", 300, 170)}, 0, "clue_seen6"},
+        {33, 20, "main3", "Round lock", "⭕", {kit::centred("awhasecopy5_395", "lockMc", 328, 240)}},
+        {34, 21, "main3", "Six-dial lock", "🔐", {kit::centred("raetj_344", "lockMc", 616, 240)}},
+        {35,
+         14,
+         "main2",
+         "Poster",
+         "🖼️",
+         {kit::centred("BoxClueFirst", "note", 360, 200)},
+         0,
+         "clue_seen5"},
+        {36, 8, "main1", "Twelve-dial lock", "🔢", {kit::centred("ghar_371", "lockMc", 508, 300)}},
+        {37, 15, "main2", "Calendar", "📅", {kit::centred("ChestClue", "note", 300, 170)}, 0, "clue_seen6"},
         {38, 0, "", "", "", {}},
-        {39, 16, "main2", "Three-dial chest", "🧳", {centred("tjdy_copy_73", "lockMc", 328, 240)}},
+        {39, 16, "main2", "Three-dial chest", "🧳", {kit::centred("tjdy_copy_73", "lockMc", 328, 240)}},
         {40, 9, "main1", "Bed", "🛏️", {}, 18},
-        {41, 22, "main3", "Doll board", "🪆", {centred("raher_418", "dollMc", 560, 300)}},
+        {41, 22, "main3", "Doll board", "🪆", {kit::centred("raher_418", "dollMc", 560, 300)}},
         {42, 0, "", "", "", {}},
-        {43, 23, "main3", "Door", "🚪", {centred("srtjytdj_321", "lmc", 360, 380)}},
+        {43, 23, "main3", "Door", "🚪", {kit::centred("srtjytdj_321", "lmc", 360, 380)}},
         {44, 0, "", "", "", {}},
-        {45, 10, "main1", "Three-dial box", "📦", {centred("tjdy__89", "lockMc", 328, 240)}},
+        {45, 10, "main1", "Three-dial box", "📦", {kit::centred("tjdy__89", "lockMc", 328, 240)}},
     };
     return rows;
 }
@@ -127,9 +134,8 @@ SceneEntry roomOf(const char* label, const char* caption, const char* left, cons
 }
 
 SceneEntry closeUpOf(const Spot& s) {
-    SceneEntry e = kit::closeUp(zoom(s.zoom), s.caption, s.room);
-    e.props = s.props;
-    if (s.pickUp) kit::addPickUp(e, scenePickUp(s.pickUp), 480, 290);
+    if (s.pickUp) return kit::pickUpCloseUp(zoom(s.zoom), s.caption, s.room, scenePickUp(s.pickUp), s.emoji);
+    SceneEntry e = kit::closeUp(zoom(s.zoom), s.caption, s.room, s.props);
     if (*s.clue) addClueToScene(e, s.clue);
     return e;
 }
@@ -140,7 +146,7 @@ InerWindowSpec cluePaper(const char* label, int item, const char* note, double w
     return {.label = label,
             .item = item,
             .caption = "Clue Paper",
-            .props = {centred(note, "note", w, h)},
+            .props = {kit::centred(note, "note", w, h)},
             .itemPicture = false,
             .script = [flag](GameMc& g) { g.setFlag(flag); }};
 }
@@ -176,14 +182,14 @@ void addScenes(LevelConfig& c) {
         {.label = "iner1",
          .item = 3,
          .caption = "Number Plate",
-         .props = {centred("tz_446", "pmc", 520, 300)},
+         .props = {kit::centred("tz_446", "pmc", 520, 300)},
          .itemPicture = false},
         cluePaper("iner2", 21, "RoundClue", 260, 170, "clue_seen3"),
         cluePaper("iner3", 16, "SixDialClue", 540, 170, "clue_seen7"),
         {.label = "iner4",
          .item = 12,
          .caption = "Piggy Bank",
-         .props = {centred("are_315", "pigMc", 520, 340)},
+         .props = {kit::centred("are_315", "pigMc", 520, 340)},
          .itemPicture = false},
         cluePaper("iner5", 20, "TwelveClue", 560, 250, "clue_seen4"),
     };
