@@ -102,13 +102,13 @@ void defineKeyDoor(plat::Library& lib, const std::string& cls, int room, int key
                     .caption = "tap to open",
                     .emoji = "🚪"}};
     door.opening = {.frames = last, .unlockFrame = last - 1};
-    door.look = {.w = 220,
+    door.look = {.w = 260,
                  .h = 190,
                  .caption = "Door to room " + std::to_string(room + 1),
                  .emoji = "🚪",
                  .openEmoji = ""};
-    door.children = {area(lib, cls, "khit", "Keyhole", 1, 1, 35, 120, 150, 60),
-                     {doorway, next, last, last, 35, 35}};
+    door.children = {area(lib, cls, "khit", "Keyhole", 1, 1, 55, 120, 150, 60),
+                     {doorway, next, last, last, 55, 35}};
     defineStagedClip(lib, cls, door);
 }
 
@@ -128,8 +128,8 @@ void defineDoors(plat::Library& lib) {
     StagedClipSpec door;
     door.stages = {{.frame = 1, .flag = "puzzlesolved10", .caption = "the bulb lock opens it"}};
     door.opening = {.frames = 22, .unlockFrame = 21, .replayOnEntry = true, .animOverFlag = "anim_over2"};
-    door.look = {.w = 220, .h = 190, .caption = "Door to room 8", .emoji = "🚪", .openEmoji = ""};
-    door.children = {{"ARhetcopy_873.way", "main8", 22, 22, 35, 35}};
+    door.look = {.w = 260, .h = 190, .caption = "Door to room 8", .emoji = "🚪", .openEmoji = ""};
+    door.children = {{"ARhetcopy_873.way", "main8", 22, 22, 55, 35}};
     defineStagedClip(lib, "ARhetcopy_873", door);
 
     // The way out: plays once the exit lock is open, input off from frame 2; 500
@@ -138,7 +138,8 @@ void defineDoors(plat::Library& lib) {
     tag.init = [](Clip& k) { k.buttonMode = true; };
     tag.draw = [](const Clip&, Painter& p) {
         p.rect({0, 0, 150, 60}, look::kMetal, look::kMetalEdge, 3, 8);
-        look::note(p, {0, 14, 150, 30}, "🔒 Its lock", 18, look::kMetal);
+        look::Decor(p).picture({10, 12, 36, 36}, "🔒");
+        look::note(p, {44, 14, 104, 30}, "Exit lock", 18, look::kMetal);
     };
     defineExitClip(lib, "ARhet_944",
                    {.finalFlag = "puzzlesolved12",
@@ -146,8 +147,8 @@ void defineDoors(plat::Library& lib) {
                     .frames = 70,
                     .replayOnEntry = true,
                     .animOverFlag = "anim_over3",
-                    .look = {.w = 220, .h = 190, .caption = "The way out", .emoji = "🚪", .openEmoji = "🌅"},
-                    .children = {{"ARhet_944.lock", "zoom54", 1, 70, 35, 115}}});
+                    .look = {.w = 260, .h = 190, .caption = "The way out", .emoji = "🚪", .openEmoji = "🌅"},
+                    .children = {{"ARhet_944.lock", "zoom54", 1, 70, 55, 115}}});
 }
 
 // Containers: one click on `mc` opens each for good; the item waits inside.
@@ -434,7 +435,7 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
     smc.stages = {{.frame = 1,
                    .flag = "sdriver_hitted",
                    .trigger = Trigger::Drop,
-                   .caption = "Four screws: screw driver A first",
+                   .caption = "four screws: screw driver A first",
                    .emoji = "🔩",
                    .accepts = 14,
                    .hitPart = "shit"},
@@ -442,7 +443,7 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
                    .label = "a2",
                    .flag = "sdriver_hitted2",
                    .trigger = Trigger::Drop,
-                   .caption = "Two screws left: screw driver B",
+                   .caption = "two screws left: screw driver B",
                    .emoji = "🔩",
                    .accepts = 13,
                    .hitPart = "shit"}};

@@ -241,7 +241,7 @@ void addScenes(LevelConfig& c) {
     kit::blanksTo(s, 15);
     s.push_back(kit::page("game"));
 
-    const double dx = 430, dy = 455;
+    const double dx = 410, dy = 455;
     auto way = [](int k, const char* open, int last) {
         std::string n = std::to_string(k);
         return PropWay{.prop = "doorMc" + n,
