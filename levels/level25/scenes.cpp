@@ -75,10 +75,10 @@ struct Spot {
 
 const std::vector<Spot>& spots() {
     static const std::vector<Spot> rows = {
-        {18, 1, "main1", "Plate lock", "🔐", {kit::centred("aetyr_305", "lockMc", 424, 240)}},
+        {18, 1, "main1", "Plate lock", "🔐", {kit::centred("aetyr_305", "lockMc", 480, 240)}},
         {19, 2, "main1", "Hole in the wall", "🕳️", {kit::centred("areet_19", "holeMc", 420, 280)}},
         {20, 11, "main2", "Shelf", "📚", {}, 1},
-        {21, 4, "main1", "Lamp lock", "🔒", {kit::centred("VYH_23", "lockMc", 424, 240)}},
+        {21, 4, "main1", "Lamp lock", "🔒", {kit::centred("VYH_23", "lockMc", 480, 240)}},
         {22, 3, "main3", "Deep socket", "⚫", {kit::centred("rhe_369", "lmc", 420, 280)}},
         {23, 17, "main3", "Broom cupboard", "🧹", {}, 4},
         {24, 6, "main2", "Lamp", "💡", {kit::centred("tjrs_309", "lampMc", 420, 300)}},
@@ -90,7 +90,7 @@ const std::vector<Spot>& spots() {
         {30, 18, "main3", "Rug", "🟫", {}, 10},
         {31, 19, "main3", "Toolbox", "🧰", {}, 11},
         {32, 13, "main2", "Table", "🍽️", {}, 12},
-        {33, 20, "main3", "Round lock", "⭕", {kit::centred("awhasecopy5_395", "lockMc", 328, 240)}},
+        {33, 20, "main3", "Round lock", "⭕", {kit::centred("awhasecopy5_395", "lockMc", 480, 240)}},
         {34, 21, "main3", "Six-dial lock", "🔐", {kit::centred("raetj_344", "lockMc", 616, 240)}},
         {35,
          14,
@@ -100,16 +100,16 @@ const std::vector<Spot>& spots() {
          {kit::centred("BoxClueFirst", "note", 360, 200)},
          0,
          "clue_seen5"},
-        {36, 8, "main1", "Twelve-dial lock", "🔢", {kit::centred("ghar_371", "lockMc", 508, 300)}},
+        {36, 8, "main1", "Twelve-dial lock", "🔢", {kit::centred("ghar_371", "lockMc", 508, 330)}},
         {37, 15, "main2", "Calendar", "📅", {kit::centred("ChestClue", "note", 300, 170)}, 0, "clue_seen6"},
         {38, 0, "", "", "", {}},
-        {39, 16, "main2", "Three-dial chest", "🧳", {kit::centred("tjdy_copy_73", "lockMc", 328, 240)}},
+        {39, 16, "main2", "Three-dial chest", "🧳", {kit::centred("tjdy_copy_73", "lockMc", 480, 240)}},
         {40, 9, "main1", "Bed", "🛏️", {}, 18},
         {41, 22, "main3", "Doll board", "🪆", {kit::centred("raher_418", "dollMc", 560, 300)}},
         {42, 0, "", "", "", {}},
         {43, 23, "main3", "Door", "🚪", {kit::centred("srtjytdj_321", "lmc", 360, 380)}},
         {44, 0, "", "", "", {}},
-        {45, 10, "main1", "Three-dial box", "📦", {kit::centred("tjdy__89", "lockMc", 328, 240)}},
+        {45, 10, "main1", "Three-dial box", "📦", {kit::centred("tjdy__89", "lockMc", 480, 240)}},
     };
     return rows;
 }
