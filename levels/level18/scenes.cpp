@@ -107,11 +107,6 @@ const ZoomRow kCloseUps[] = {
 };
 // clang-format on
 
-void blanks(std::vector<SceneEntry>& s, int untilFrame) {
-    while (static_cast<int>(s.size()) < untilFrame)
-        s.push_back({.label = "", .kind = SceneKind::Page});
-}
-
 const ZoomRow* rowAt(int frame) {
     for (const ZoomRow& z : kCloseUps)
         if (z.frame == frame) return &z;
@@ -126,17 +121,6 @@ plat::Point placeOf(const ZoomRow& z) {
     if (inst == "pathMap") return {240, 200};
     if (inst == "panim") return {340, 140};
     return {340, 200};
-}
-
-SceneEntry itemCloseUp(const char* label, const char* caption, const char* cls, const char* inst, double x,
-                       double y) {
-    return {.label = label,
-            .kind = SceneKind::ItemCloseUp,
-            .caption = caption,
-            .records = false,
-            .writesSaved = false,
-            .props = {{cls, inst, x, y}},
-            .itemPicture = false};
 }
 
 } // namespace
@@ -222,36 +206,36 @@ void addScenes(LevelConfig& c) {
 
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
-    blanks(s, 10);
+    kit::blanksTo(s, 10);
     SceneEntry inst = kit::page("inst");
     inst.props = {{"Symbol1copy6_51", "intro", 340, 560}};
     s.push_back(inst);
-    blanks(s, 14);
-    s.push_back({.label = "", .kind = SceneKind::Page}); // frame 15: a stopped page nothing leads to
-    blanks(s, 20);
+    kit::blanksTo(s, 14);
+    s.push_back(kit::page("")); // frame 15: a stopped page nothing leads to
+    kit::blanksTo(s, 20);
     s.push_back(kit::page("game"));
     s.insert(s.end(), rooms.begin(), rooms.end());
-    blanks(s, 38);
+    kit::blanksTo(s, 38);
     for (int f = 39; f <= 76; ++f) {
         if (f == 69) {
-            s.push_back(itemCloseUp("iner1", "The first wood", "Symbol35copy_203", "sanim", 200, 160));
-            s.push_back(itemCloseUp("iner2", "The bamboos", "Symbol71copy_205", "sanim", 200, 160));
-            s.push_back(itemCloseUp("iner3", "The shells", "Symbol99_212", "shells", 200, 160));
+            s.push_back(
+                kit::itemCloseUp("iner1", "The first wood", {{"Symbol35copy_203", "sanim", 200, 160}}));
+            s.push_back(kit::itemCloseUp("iner2", "The bamboos", {{"Symbol71copy_205", "sanim", 200, 160}}));
+            s.push_back(kit::itemCloseUp("iner3", "The shells", {{"Symbol99_212", "shells", 200, 160}}));
             f = 71;
             continue;
         }
         const ZoomRow* z = rowAt(f);
         if (!z) {
-            s.push_back({.label = "", .kind = SceneKind::Page});
+            s.push_back(kit::page(""));
             continue;
         }
-        SceneEntry e = kit::closeUp(z->label, z->caption, z->back);
         plat::Point at = placeOf(*z);
-        e.props = {{z->cls, z->inst, at.x, at.y}};
+        SceneEntry e = kit::closeUp(z->label, z->caption, z->back, {{z->cls, z->inst, at.x, at.y}});
         if (std::string(z->label) == "zoom32") e.props.push_back({"Symbol32copy_120", "lamp", 760, 240});
         s.push_back(e);
     }
-    blanks(s, 83);
+    kit::blanksTo(s, 83);
     s.push_back(kit::page("end"));
 }
 

@@ -6,16 +6,9 @@
 namespace level18 {
 
 using namespace engine;
+using kit::numbered;
 
 namespace {
-
-std::vector<std::string> numbered(const std::string& prefix, int from, int to,
-                                  const std::string& suffix = "") {
-    std::vector<std::string> out;
-    for (int k = from; k <= to; ++k)
-        out.push_back(prefix + std::to_string(k) + suffix);
-    return out;
-}
 
 bool bothEyes(const Data& d) {
     return d.flag("i26_taken") && d.flag("i27_taken");

@@ -129,19 +129,14 @@ const std::vector<ZoomRow>& zooms() {
 
 const char* kRoomNames[] = {"Hall", "Landing", "Study", "Gallery", "Attic"};
 
-void blanks(std::vector<SceneEntry>& s, int untilFrame) {
-    while (static_cast<int>(s.size()) < untilFrame)
-        s.push_back({.label = "", .kind = SceneKind::Page});
-}
-
 } // namespace
 
 void addScenes(LevelConfig& c) {
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
-    blanks(s, 10);
+    kit::blanksTo(s, 10);
     s.push_back(kit::page("inst"));
-    blanks(s, 20);
+    kit::blanksTo(s, 20);
     s.push_back(kit::page("game"));
     for (int r = 1; r <= 15; ++r) {
         SceneEntry room = kit::room("main" + std::to_string(r), r <= 5 ? kRoomNames[r - 1] : "Corridor");
@@ -174,14 +169,13 @@ void addScenes(LevelConfig& c) {
         if (r == 1) room.props = {{"exitDoor", "exitMc", 420, 380}};
         s.push_back(room);
     }
-    blanks(s, 38);
+    kit::blanksTo(s, 38);
     for (const ZoomRow& z : zooms()) {
-        SceneEntry e = kit::closeUp("zoom" + std::to_string(z.zoom), z.caption, z.back);
-        e.props = z.props;
+        SceneEntry e = kit::closeUp("zoom" + std::to_string(z.zoom), z.caption, z.back, z.props);
         if (*z.clue) addClueToScene(e, z.clue);
         s.push_back(e);
     }
-    blanks(s, 86);
+    kit::blanksTo(s, 86);
     s.push_back(kit::page("end"));
 
     auto setFlagOnEntry = [](const char* flag) { return [flag](GameMc& g) { g.setFlag(flag); }; };
