@@ -93,4 +93,45 @@ void answerText(plat::Painter& p, const CycleDialSpec& lock, plat::Rect box, dou
     Decor(p).text(box, dialAnswerText(lock), size, color, plat::Align::Center, true);
 }
 
+namespace {
+
+// The answer's dials a paper shows, as indices [first, last).
+struct PaperDials {
+    size_t first = 0, last = 0, cols = 0, rows = 0;
+};
+
+PaperDials paperDials(const CycleDialSpec& lock, const AnswerPaper& look) {
+    PaperDials d;
+    d.last = look.to ? std::min(look.to, lock.answer.size()) : lock.answer.size();
+    d.first = std::min(look.from ? look.from - 1 : 0, d.last);
+    size_t n = d.last - d.first;
+    d.cols = look.perRow ? std::min(n, look.perRow) : n;
+    d.rows = d.cols ? (n + d.cols - 1) / d.cols : 0;
+    return d;
+}
+
+} // namespace
+
+plat::Rect answerPaperBox(const CycleDialSpec& lock, const AnswerPaper& look) {
+    PaperDials d = paperDials(lock, look);
+    double across = d.cols ? look.step * static_cast<double>(d.cols - 1) : 0;
+    double down = d.rows ? look.step * static_cast<double>(d.rows - 1) : 0;
+    return {0, 0, std::max(look.minW, 2 * look.margin + across), look.h + down};
+}
+
+void answerPaper(plat::Painter& p, const CycleDialSpec& lock, const std::string& heading,
+                 const AnswerPaper& look) {
+    plat::Rect box = answerPaperBox(lock, look);
+    PaperDials d = paperDials(lock, look);
+    Decor decor(p);
+    decor.rect(box, kPaper, kPaperEdge, 4, look.corner);
+    decor.text({0, look.headingY, box.w, 30}, heading, look.headingSize, kDark, plat::Align::Center, true);
+    double x0 = box.w / 2 - look.step * static_cast<double>(d.cols ? d.cols - 1 : 0) / 2;
+    for (size_t i = 0; i < d.last - d.first; ++i) {
+        double cx = x0 + look.step * static_cast<double>(i % d.cols);
+        double cy = look.dialsY + look.step * static_cast<double>(i / d.cols);
+        dialFace(p, cx, cy, look.r, dialSymbol(lock, lock.answer[d.first + i]));
+    }
+}
+
 } // namespace engine::art

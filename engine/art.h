@@ -99,4 +99,24 @@ void answerDials(plat::Painter& p, const CycleDialSpec& lock, double cx, double 
 void answerText(plat::Painter& p, const CycleDialSpec& lock, plat::Rect box, double size,
                 Color color = kDark);
 
+// How a paper clue lays out a lock's answer: dial faces of radius `r`, their
+// centres `step` apart across and down, in rows of `perRow` (0: one row) from
+// height `dialsY`, the rows centred on the paper. The paper is as wide as its
+// dials with `margin` beyond the outer centres, and at least `minW`; `h` is
+// its height with one row, each further row adding `step`.
+struct AnswerPaper {
+    double r = 32, step = 80, dialsY = 105;
+    size_t perRow = 0;
+    double margin = 90, minW = 0, h = 170;
+    double headingY = 12, headingSize = 22, corner = 10;
+    // The dials of the answer it shows, counted from 1; `to` 0: to the last.
+    size_t from = 1, to = 0;
+};
+// The size of the paper that clue of the lock is drawn on, from (0, 0).
+plat::Rect answerPaperBox(const CycleDialSpec& lock, const AnswerPaper& look = {});
+// A paper clue: the heading and the lock's answer (or the dials `look` picks)
+// as dial faces, all decoration.
+void answerPaper(plat::Painter& p, const CycleDialSpec& lock, const std::string& heading,
+                 const AnswerPaper& look = {});
+
 } // namespace engine::art

@@ -160,6 +160,14 @@ void addRoomCopy(SceneEntry& room, const ScenePickUp& pu, const std::string& doo
     room.props.push_back({.className = pu.copyClass, .x = x, .y = y, .unwired = true});
 }
 
+void defineAnswerClue(plat::Library& lib, const std::string& className, std::string heading,
+                      CycleDialSpec lock, art::AnswerPaper look) {
+    plat::ClipClass& k = lib.define(className);
+    k.init = [](plat::Clip& c) { c.mouseEnabled = false; };
+    k.draw = [heading = std::move(heading), lock = std::move(lock),
+              look](const plat::Clip&, plat::Painter& p) { art::answerPaper(p, lock, heading, look); };
+}
+
 std::vector<std::string> numbered(const std::string& prefix, int from, int to, const std::string& suffix) {
     std::vector<std::string> out;
     for (int k = from; k <= to; ++k)

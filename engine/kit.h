@@ -10,7 +10,9 @@
 // - The state tables: the flag table (every flag reset and restored, in order)
 //   and the item table (name, picture, taken flag) that pick-ups take their
 //   flag from.
+// - Clues: a lock's answer drawn on a paper that takes no press.
 
+#include "engine/art.h"
 #include "engine/config.h"
 #include "engine/families/pick_up.h"
 
@@ -115,6 +117,14 @@ template <class Rows> const ScenePickUp& pickUpOf(const Rows& rows, int item) {
         if (pu.item == item) return pu;
     return *std::begin(rows);
 }
+
+// ---------------------------------------------------------------- clues
+
+// A clue clip that takes no press: the paper of the lock's answer under
+// `heading`, laid out by `look` (see art::answerPaper). The class keeps its
+// own copy of the lock.
+void defineAnswerClue(plat::Library& lib, const std::string& className, std::string heading,
+                      CycleDialSpec lock, art::AnswerPaper look = {});
 
 // ---------------------------------------------------------------- state
 

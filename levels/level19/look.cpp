@@ -8,32 +8,14 @@ namespace level19 {
 using namespace engine;
 using plat::Clip;
 
-namespace {
-
-// A paper clue with a heading and a lock's answer as dial faces.
-void defineDialClue(plat::Library& lib, const std::string& cls, std::string heading, std::string lock) {
-    plat::ClipClass& k = lib.define(cls);
-    k.init = [](Clip& c) { c.mouseEnabled = false; };
-    k.draw = [heading = std::move(heading), lock = std::move(lock)](const Clip&, plat::Painter& p) {
-        const CycleDialSpec& dialDef = dialLock(lock);
-        double w = 100 + 80.0 * static_cast<double>(dialDef.answer.size());
-        look::Decor d(p);
-        d.rect({0, 0, w, 170}, look::kPaper, look::kPaperEdge, 4, 10);
-        d.text({0, 12, w, 30}, heading, 22, look::kDark, plat::Align::Center, true);
-        look::answerDials(p, dialDef, 90, 105, 32, 80);
-    };
-}
-
-} // namespace
-
 void defineLook(plat::Library& lib) {
-    defineDialClue(lib, "clueLock1", "Signal box code", "lock1");
-    defineDialClue(lib, "clueLock2", "Ticket office code", "lock2");
-    defineDialClue(lib, "clueLock4", "Lamp room code", "lock4");
-    defineDialClue(lib, "clueLock9", "Mobile code", "lock9");
-    defineDialClue(lib, "clueLock8", "Suitcase code", "lock8");
-    defineDialClue(lib, "boardClueA", "Red lock", "lock6");
-    defineDialClue(lib, "boardClueB", "Blue lock", "lock7");
+    kit::defineAnswerClue(lib, "clueLock1", "Signal box code", dialLock("lock1"));
+    kit::defineAnswerClue(lib, "clueLock2", "Ticket office code", dialLock("lock2"));
+    kit::defineAnswerClue(lib, "clueLock4", "Lamp room code", dialLock("lock4"));
+    kit::defineAnswerClue(lib, "clueLock9", "Mobile code", dialLock("lock9"));
+    kit::defineAnswerClue(lib, "clueLock8", "Suitcase code", dialLock("lock8"));
+    kit::defineAnswerClue(lib, "boardClueA", "Red lock", dialLock("lock6"));
+    kit::defineAnswerClue(lib, "boardClueB", "Blue lock", dialLock("lock7"));
 
     // The donor card: the blood group the keypad wants.
     plat::ClipClass& card = lib.define("bloodCard");

@@ -14,28 +14,23 @@ const std::vector<plat::Point>& swapPlaces();
 
 namespace {
 
-// A paper clue: a heading and dials `from`..`to` (from 1) of a lock's answer, eight to a row.
-void defineDialClue(plat::Library& lib, const std::string& cls, std::string heading, std::string lock,
-                    size_t from = 1, size_t to = 0) {
-    plat::ClipClass& k = lib.define(cls);
-    k.init = [](Clip& c) { c.mouseEnabled = false; };
-    k.draw = [heading = std::move(heading), lock = std::move(lock), from, to](const Clip&, plat::Painter& p) {
-        const CycleDialSpec& lockDef = dialLock(lock);
-        size_t last = to ? to : lockDef.answer.size();
-        size_t n = last - from + 1, perRow = 8;
-        size_t cols = std::min(n, perRow), rows = (n + perRow - 1) / perRow;
-        double w = std::max(260.0, 40 + 66.0 * static_cast<double>(cols)),
-               h = 70 + 66.0 * static_cast<double>(rows);
-        look::Decor d(p);
-        d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 4, 10);
-        d.text({0, 10, w, 30}, heading, 21, look::kDark, plat::Align::Center, true);
-        for (size_t i = 0; i < n; ++i) {
-            double cx =
-                (w - 66.0 * static_cast<double>(cols)) / 2 + 33 + 66.0 * static_cast<double>(i % perRow);
-            double cy = 80 + 66.0 * static_cast<double>(i / perRow);
-            look::dialFace(p, cx, cy, 27, dialSymbol(lockDef, lockDef.answer[from - 1 + i]));
-        }
-    };
+// The clue papers' look: up to eight small dials a row, the paper at least
+// wide enough for its heading.
+constexpr look::AnswerPaper kClue = {.r = 27,
+                                     .step = 66,
+                                     .dialsY = 80,
+                                     .perRow = 8,
+                                     .margin = 53,
+                                     .minW = 260,
+                                     .h = 136,
+                                     .headingY = 10,
+                                     .headingSize = 21};
+
+// Dials `from` to `to` (from 1) of a lock's answer, in the clue papers' look.
+look::AnswerPaper part(size_t from, size_t to) {
+    look::AnswerPaper a = kClue;
+    a.from = from, a.to = to;
+    return a;
 }
 
 void defineNote(plat::Library& lib, const std::string& cls, std::string heading, std::string text) {
@@ -52,18 +47,18 @@ void defineNote(plat::Library& lib, const std::string& cls, std::string heading,
 } // namespace
 
 void defineLook(plat::Library& lib) {
-    defineDialClue(lib, "clueBoard24", "The dial board, row by row", "lock2");
-    defineDialClue(lib, "clueThreeA", "Three dials: the first two", "lock3", 1, 2);
-    defineDialClue(lib, "clueThreeB", "Three dials: the last", "lock3", 3, 3);
-    defineDialClue(lib, "clueFour8", "Four dials", "lock8");
-    defineDialClue(lib, "clueNine", "Nine dials", "lock9");
-    defineDialClue(lib, "clueFive", "Five dials", "lock11");
-    defineDialClue(lib, "clueBook", "Book lock", "lock18");
-    defineDialClue(lib, "clueThree22", "Three dials", "lock22");
-    defineDialClue(lib, "clueOfClue", "Clue lock", "lock12");
-    defineDialClue(lib, "clueSketch", "Sketch lock", "lock15");
-    defineDialClue(lib, "codeBox", "Box code", "lock4");
-    defineDialClue(lib, "codeStone", "Stone code", "lock13");
+    kit::defineAnswerClue(lib, "clueBoard24", "The dial board, row by row", dialLock("lock2"), kClue);
+    kit::defineAnswerClue(lib, "clueThreeA", "Three dials: the first two", dialLock("lock3"), part(1, 2));
+    kit::defineAnswerClue(lib, "clueThreeB", "Three dials: the last", dialLock("lock3"), part(3, 3));
+    kit::defineAnswerClue(lib, "clueFour8", "Four dials", dialLock("lock8"), kClue);
+    kit::defineAnswerClue(lib, "clueNine", "Nine dials", dialLock("lock9"), kClue);
+    kit::defineAnswerClue(lib, "clueFive", "Five dials", dialLock("lock11"), kClue);
+    kit::defineAnswerClue(lib, "clueBook", "Book lock", dialLock("lock18"), kClue);
+    kit::defineAnswerClue(lib, "clueThree22", "Three dials", dialLock("lock22"), kClue);
+    kit::defineAnswerClue(lib, "clueOfClue", "Clue lock", dialLock("lock12"), kClue);
+    kit::defineAnswerClue(lib, "clueSketch", "Sketch lock", dialLock("lock15"), kClue);
+    kit::defineAnswerClue(lib, "codeBox", "Box code", dialLock("lock4"), kClue);
+    kit::defineAnswerClue(lib, "codeStone", "Stone code", dialLock("lock13"), kClue);
 
     std::string order;
     for (int n : pressOrder())

@@ -15,26 +15,6 @@ using namespace engine;
 using plat::Clip;
 using plat::Painter;
 
-namespace {
-
-// A clue sheet: a paper with its title and the lock's answer as dial faces.
-void defineDialClue(plat::Library& lib, const std::string& cls, std::string title,
-                    const CycleDialSpec& (*lock)()) {
-    plat::ClipClass& c = lib.define(cls);
-    c.init = [](Clip& k) { k.mouseEnabled = false; };
-    c.draw = [title, lock](const Clip&, Painter& p) {
-        look::Decor d(p);
-        d.rect({0, 0, 420, 220}, look::kPaper, look::kPaperEdge, 4, 8);
-        d.text({0, 14, 420, 30}, title, 22, look::kDark, plat::Align::Center, true);
-        const CycleDialSpec& l = lock();
-        double step = 84;
-        double x0 = 210 - step * (static_cast<double>(l.answer.size()) - 1) / 2;
-        look::answerDials(p, l, x0, 130, 34, step);
-    };
-}
-
-} // namespace
-
 void defineWay(plat::Library& lib, const std::string& cls, const std::string& caption) {
     plat::ClipClass& c = lib.define(cls);
     c.init = [](Clip& k) { k.buttonMode = true; };
@@ -48,7 +28,9 @@ void defineWay(plat::Library& lib, const std::string& cls, const std::string& ca
 }
 
 void defineLook(plat::Library& lib) {
-    defineDialClue(lib, "calendarClue", "Calendar: the wall safe", hammerLock);
+    kit::defineAnswerClue(
+        lib, "calendarClue", "Calendar: the wall safe", hammerLock(),
+        {.r = 34, .step = 84, .dialsY = 130, .margin = 84, .h = 220, .headingY = 14, .corner = 8});
 
     // The note on the study desk: which figure each symbol stands for.
     plat::ClipClass& note = lib.define("symbolNote");

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace engine;
 using familytest::declare;
 using familytest::Play;
@@ -309,6 +311,54 @@ TEST(KitArt, AClueShowsItsLocksAnswerAndTakesNoPress) {
         ASSERT_EQ(shapes.size(), 1u);
         EXPECT_EQ(shapes[0].text, dialAnswerText(lock));
         EXPECT_FALSE(shapes[0].hit);
+    }
+}
+
+// A paper clue of a lock's answer shows the dials it is given in the lock's
+// symbols and in order, in rows centred on a paper sized to them; the clip
+// takes no press and keeps its own copy of the lock.
+TEST(KitArt, AnAnswerPaperShowsItsDialsCentredOnAPaperSizedToThem) {
+    const struct {
+        const char* what;
+        art::AnswerPaper look;
+        std::vector<std::string> shown;
+        double w, h;
+        size_t rows;
+    } cases[] = {
+        {"the whole answer", {}, {"B", "E", "A", "C", "D"}, 180 + 4 * 80, 170, 1},
+        {"a part", {.from = 2, .to = 3}, {"E", "A"}, 180 + 80, 170, 1},
+        {"rows of two", {.perRow = 2}, {"B", "E", "A", "C", "D"}, 180 + 80, 170 + 2 * 80, 3},
+        {"one dial on a wider paper", {.minW = 400, .from = 4, .to = 4}, {"C"}, 400, 170, 1},
+        {"a part past the answer's end", {.from = 4, .to = 9}, {"C", "D"}, 180 + 80, 170, 1},
+    };
+    for (const auto& k : cases) {
+        plat::Library lib;
+        {
+            CycleDialSpec lock{.symbols = {"A", "B", "C", "D", "E"}, .answer = {2, 5, 1, 3, 4}};
+            kit::defineAnswerClue(lib, "Clue", "The code", lock, k.look);
+        }
+        plat::ClipPtr clue = lib.create("Clue");
+        EXPECT_FALSE(clue->mouseEnabled) << k.what;
+        std::vector<plat::Shape> shapes;
+        plat::Painter p(shapes);
+        lib.find("Clue")->draw(*clue, p);
+        ASSERT_FALSE(shapes.empty()) << k.what;
+        EXPECT_EQ(shapes[0].box.w, k.w) << k.what;
+        EXPECT_EQ(shapes[0].box.h, k.h) << k.what;
+        std::vector<std::string> texts;
+        std::map<double, std::vector<double>> rows; // dial centres by row
+        for (const plat::Shape& s : shapes) {
+            EXPECT_FALSE(s.hit) << k.what << ": a clue shape takes a press";
+            if (s.kind == plat::ShapeKind::Text && s.text != "The code") texts.push_back(s.text);
+            if (s.kind == plat::ShapeKind::Ellipse)
+                rows[s.box.y + s.box.h / 2].push_back(s.box.x + s.box.w / 2);
+        }
+        EXPECT_EQ(texts, k.shown) << k.what;
+        EXPECT_EQ(rows.size(), k.rows) << k.what;
+        if (rows.empty()) continue;
+        const std::vector<double>& full = rows.begin()->second;
+        EXPECT_DOUBLE_EQ(full.front() + full.back(), k.w) << k.what << ": the dials are off the middle";
+        EXPECT_LE(rows.rbegin()->first + k.look.r, k.h) << k.what << ": the last row hangs off the paper";
     }
 }
 
