@@ -93,6 +93,12 @@ void answerText(plat::Painter& p, const CycleDialSpec& lock, plat::Rect box, dou
     Decor(p).text(box, dialAnswerText(lock), size, color, plat::Align::Center, true);
 }
 
+void paper(plat::Painter& p, double w, double h, const std::string& heading, const PaperLook& look) {
+    Decor d(p);
+    d.rect({0, 0, w, h}, kPaper, kPaperEdge, 4, look.corner);
+    d.text({0, look.headingY, w, look.headingH}, heading, look.headingSize, kDark, plat::Align::Center, true);
+}
+
 namespace {
 
 // The answer's dials a paper shows, as indices [first, last).
@@ -123,9 +129,7 @@ void answerPaper(plat::Painter& p, const CycleDialSpec& lock, const std::string&
                  const AnswerPaper& look) {
     plat::Rect box = answerPaperBox(lock, look);
     PaperDials d = paperDials(lock, look);
-    Decor decor(p);
-    decor.rect(box, kPaper, kPaperEdge, 4, look.corner);
-    decor.text({0, look.headingY, box.w, 30}, heading, look.headingSize, kDark, plat::Align::Center, true);
+    paper(p, box.w, box.h, heading, look.paper);
     double x0 = box.w / 2 - look.step * static_cast<double>(d.cols ? d.cols - 1 : 0) / 2;
     for (size_t i = 0; i < d.last - d.first; ++i) {
         double cx = x0 + look.step * static_cast<double>(i % d.cols);

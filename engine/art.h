@@ -99,6 +99,14 @@ void answerDials(plat::Painter& p, const CycleDialSpec& lock, double cx, double 
 void answerText(plat::Painter& p, const CycleDialSpec& lock, plat::Rect box, double size,
                 Color color = kDark);
 
+// A paper's heading (the top and height of its box, its text size) and the
+// radius of its corners.
+struct PaperLook {
+    double headingY = 12, headingH = 30, headingSize = 22, corner = 10;
+};
+// A paper of w by h from (0, 0) with its heading, all decoration.
+void paper(plat::Painter& p, double w, double h, const std::string& heading, const PaperLook& look = {});
+
 // How a paper clue lays out a lock's answer: dial faces of radius `r`, their
 // centres `step` apart across and down, in rows of `perRow` (0: one row) from
 // height `dialsY`, the rows centred on the paper. The paper is as wide as its
@@ -108,7 +116,7 @@ struct AnswerPaper {
     double r = 32, step = 80, dialsY = 105;
     size_t perRow = 0;
     double margin = 90, minW = 0, h = 170;
-    double headingY = 12, headingSize = 22, corner = 10;
+    PaperLook paper;
     // The dials of the answer it shows, counted from 1; `to` 0: to the last.
     size_t from = 1, to = 0;
 };

@@ -160,6 +160,17 @@ void addRoomCopy(SceneEntry& room, const ScenePickUp& pu, const std::string& doo
     room.props.push_back({.className = pu.copyClass, .x = x, .y = y, .unwired = true});
 }
 
+void definePaper(plat::Library& lib, const std::string& className, std::string heading, double w, double h,
+                 art::PaperLook look, std::function<void(plat::Painter&)> body) {
+    plat::ClipClass& k = lib.define(className);
+    k.init = [](plat::Clip& c) { c.mouseEnabled = false; };
+    k.draw = [heading = std::move(heading), w, h, body = std::move(body), look](const plat::Clip&,
+                                                                                plat::Painter& p) {
+        art::paper(p, w, h, heading, look);
+        if (body) body(p);
+    };
+}
+
 void defineAnswerClue(plat::Library& lib, const std::string& className, std::string heading,
                       CycleDialSpec lock, art::AnswerPaper look) {
     plat::ClipClass& k = lib.define(className);

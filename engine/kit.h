@@ -10,7 +10,8 @@
 // - The state tables: the flag table (every flag reset and restored, in order)
 //   and the item table (name, picture, taken flag) that pick-ups take their
 //   flag from.
-// - Clues: a lock's answer drawn on a paper that takes no press.
+// - Papers that take no press: a heading and what the level draws, or a
+//   lock's answer (a clue that cannot disagree with its lock).
 
 #include "engine/art.h"
 #include "engine/config.h"
@@ -18,6 +19,7 @@
 
 #include "platform/clip.h"
 
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -120,6 +122,10 @@ template <class Rows> const ScenePickUp& pickUpOf(const Rows& rows, int item) {
 
 // ---------------------------------------------------------------- clues
 
+// A clip that takes no press: a paper of w by h with its heading in `look`
+// (see art::paper), and on it what `body` draws.
+void definePaper(plat::Library& lib, const std::string& className, std::string heading, double w, double h,
+                 art::PaperLook look, std::function<void(plat::Painter&)> body);
 // A clue clip that takes no press: the paper of the lock's answer under
 // `heading`, laid out by `look` (see art::answerPaper). The class keeps its
 // own copy of the lock.

@@ -9,18 +9,11 @@ using namespace engine;
 
 namespace {
 
-// A paper sheet with a title, read only.
-void paper(plat::Library& lib, const std::string& cls, std::string title, double w,
-           std::function<void(plat::Painter&)> body) {
-    plat::ClipClass& k = lib.define(cls);
-    k.init = [](plat::Clip& c) { c.mouseEnabled = false; };
-    k.draw = [title, w, body](const plat::Clip&, plat::Painter& p) {
-        look::Decor d(p);
-        d.rect({0, 0, w, 230}, look::kPaper, look::kPaperEdge, 4, 8);
-        d.text({0, 14, w, 30}, title, 24, look::kDark, plat::Align::Center, true);
-        body(p);
-    };
-}
+// The clue papers: a heading near the top, dials across the middle.
+constexpr look::PaperLook kSheet = {.headingY = 14, .headingSize = 24, .corner = 8};
+constexpr double kSheetH = 230;
+constexpr look::AnswerPaper kCode = {
+    .r = 34, .step = 80, .dialsY = 130, .margin = 60, .h = kSheetH, .paper = kSheet};
 
 // Some of a lock's dials in its own symbols, the others blank: half a clue.
 void someDials(plat::Painter& p, const CycleDialSpec& lock, std::vector<int> shown, double x) {
@@ -46,18 +39,17 @@ void defineLook(plat::Library& lib) {
                           {"clue28", "Symbol7copy3_63", "NINE DIALS"},
                           {"clue29", "Symbol1copy7_46", "EIGHT DIALS"}};
     for (const Clue& c : clues) {
-        const CycleDialSpec& lock = dialLock(c.lock);
-        double w = 80.0 * static_cast<double>(lock.answer.size()) + 40;
-        paper(lib, c.cls, c.title, w,
-              [&lock](plat::Painter& p) { look::answerDials(p, lock, 60, 130, 34, 80); });
+        kit::defineAnswerClue(lib, c.cls, c.title, dialLock(c.lock), kCode);
     }
     const CycleDialSpec& twoNote = dialLock("Symbol22_110");
-    paper(lib, "clue24", "TWO-NOTE LOCK, FIRST HALF", 420, [&twoNote](plat::Painter& p) {
-        someDials(p, twoNote, {1, 2}, 75);
-    });
-    paper(lib, "clue25", "TWO-NOTE LOCK, SECOND HALF", 420, [&twoNote](plat::Painter& p) {
-        someDials(p, twoNote, {3, 4}, 75);
-    });
+    kit::definePaper(lib, "clue24", "TWO-NOTE LOCK, FIRST HALF", 420, kSheetH, kSheet,
+                     [&twoNote](plat::Painter& p) {
+                         someDials(p, twoNote, {1, 2}, 75);
+                     });
+    kit::definePaper(lib, "clue25", "TWO-NOTE LOCK, SECOND HALF", 420, kSheetH, kSheet,
+                     [&twoNote](plat::Painter& p) {
+                         someDials(p, twoNote, {3, 4}, 75);
+                     });
 
     // The item close-ups: the set's pieces, and the code they make once whole.
     definePieceDisplay(lib, "flowerSet",
@@ -82,22 +74,21 @@ void defineLook(plat::Library& lib) {
                         .pieceSize = 90,
                         .caption = "Four clue pieces"});
 
-    const CycleDialSpec& flowers = dialLock("cxcv_56");
-    paper(lib, "flowerCode", "FLOWER LOCK", 460,
-          [&flowers](plat::Painter& p) { look::answerDials(p, flowers, 70, 130, 34, 80); });
-    const CycleDialSpec& colours = dialLock("Symbol10copy_128");
-    paper(lib, "colourCode", "COLOUR LOCK", 380,
-          [&colours](plat::Painter& p) { look::answerDials(p, colours, 70, 130, 34, 80); });
-    paper(lib, "pressCode", "BUTTON PANEL: PRESS IN THIS ORDER", 760, [](plat::Painter& p) {
-        std::string line;
-        int last = 0;
-        for (int n : panelOrder()) {
-            if (last && n != last) line += "  ";
-            line += std::to_string(n);
-            last = n;
-        }
-        look::Decor(p).text({10, 110, 740, 40}, line, 30, look::kDark, plat::Align::Center, true);
-    });
+    look::AnswerPaper wider = kCode;
+    wider.margin = 70;
+    kit::defineAnswerClue(lib, "flowerCode", "FLOWER LOCK", dialLock("cxcv_56"), wider);
+    kit::defineAnswerClue(lib, "colourCode", "COLOUR LOCK", dialLock("Symbol10copy_128"), wider);
+    kit::definePaper(
+        lib, "pressCode", "BUTTON PANEL: PRESS IN THIS ORDER", 760, kSheetH, kSheet, [](plat::Painter& p) {
+            std::string line;
+            int last = 0;
+            for (int n : panelOrder()) {
+                if (last && n != last) line += "  ";
+                line += std::to_string(n);
+                last = n;
+            }
+            look::Decor(p).text({10, 110, 740, 40}, line, 30, look::kDark, plat::Align::Center, true);
+        });
 }
 
 } // namespace level16

@@ -23,8 +23,7 @@ constexpr look::AnswerPaper kClue = {.r = 27,
                                      .margin = 53,
                                      .minW = 260,
                                      .h = 136,
-                                     .headingY = 10,
-                                     .headingSize = 21};
+                                     .paper = {.headingY = 10, .headingSize = 21}};
 
 // Dials `from` to `to` (from 1) of a lock's answer, in the clue papers' look.
 look::AnswerPaper part(size_t from, size_t to) {

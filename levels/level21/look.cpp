@@ -30,7 +30,7 @@ void defineWay(plat::Library& lib, const std::string& cls, const std::string& ca
 void defineLook(plat::Library& lib) {
     kit::defineAnswerClue(
         lib, "calendarClue", "Calendar: the wall safe", hammerLock(),
-        {.r = 34, .step = 84, .dialsY = 130, .margin = 84, .h = 220, .headingY = 14, .corner = 8});
+        {.r = 34, .step = 84, .dialsY = 130, .margin = 84, .h = 220, .paper = {.headingY = 14, .corner = 8}});
 
     // The note on the study desk: which figure each symbol stands for.
     plat::ClipClass& note = lib.define("symbolNote");

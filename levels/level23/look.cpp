@@ -11,31 +11,15 @@ using namespace engine;
 
 namespace {
 
-// A paper sheet with a title, read only.
-void paper(plat::Library& lib, const std::string& cls, std::string title, double w, double h,
-           std::function<void(plat::Painter&)> body) {
-    plat::ClipClass& k = lib.define(cls);
-    k.init = [](plat::Clip& c) { c.mouseEnabled = false; };
-    k.draw = [title, w, h, body](const plat::Clip&, plat::Painter& p) {
-        look::Decor d(p);
-        d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 4, 8);
-        d.text({0, 16, w, 34}, title, 26, look::kDark, plat::Align::Center, true);
-        body(p);
-    };
-}
-
-void codeOf(plat::Library& lib, const std::string& cls, const std::string& lock, std::string title) {
-    const CycleDialSpec& l = dialLock(lock);
-    double w = 100.0 * static_cast<double>(l.answer.size()) + 80;
-    paper(lib, cls, std::move(title), w, 220,
-          [&l](plat::Painter& p) { look::answerDials(p, l, 90, 130, 38, 100); });
-}
+// The papers: a large heading; a code as large dials, a dial's width apart.
+constexpr look::PaperLook kSheet = {.headingY = 16, .headingH = 34, .headingSize = 26, .corner = 8};
+constexpr look::AnswerPaper kCode = {.r = 38, .step = 100, .dialsY = 130, .h = 220, .paper = kSheet};
 
 } // namespace
 
 void defineLook(plat::Library& lib) {
-    codeOf(lib, "clue1", "ethjsrtjsryjy_165", "COIN BOX");
-    codeOf(lib, "clue2", "ahae_172", "COIN DRAWER");
+    kit::defineAnswerClue(lib, "clue1", "COIN BOX", dialLock("ethjsrtjsryjy_165"), kCode);
+    kit::defineAnswerClue(lib, "clue2", "COIN DRAWER", dialLock("ahae_172"), kCode);
 
     // The coins: each carries one figure of the tool safe's code, in coin order.
     const CycleDialSpec& safe = dialLock("sa_24");
@@ -62,11 +46,12 @@ void defineLook(plat::Library& lib) {
 
     // The clue paper: the ring lock's gold column, top to bottom.
     const RingRotateSpec& ring = ringLock();
-    paper(lib, "ringClue", "RING LOCK: THE GOLD COLUMN", 420, 420, [&ring](plat::Painter& p) {
-        for (size_t r = 0; r < ring.goal.size(); ++r)
-            look::dialFace(p, 210, 90 + 66.0 * static_cast<double>(r), 28,
-                           std::to_string(ring.goal[r].second));
-    });
+    kit::definePaper(lib, "ringClue", "RING LOCK: THE GOLD COLUMN", 420, 420, kSheet,
+                     [&ring](plat::Painter& p) {
+                         for (size_t r = 0; r < ring.goal.size(); ++r)
+                             look::dialFace(p, 210, 90 + 66.0 * static_cast<double>(r), 28,
+                                            std::to_string(ring.goal[r].second));
+                     });
 }
 
 } // namespace level23

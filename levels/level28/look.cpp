@@ -9,18 +9,8 @@ using namespace engine;
 
 namespace {
 
-// A paper of w by h with a title, read only.
-void paper(plat::Library& lib, const std::string& cls, std::string title, double w, double h,
-           std::function<void(plat::Painter&)> body) {
-    plat::ClipClass& k = lib.define(cls);
-    k.init = [](plat::Clip& c) { c.mouseEnabled = false; };
-    k.draw = [title, w, h, body](const plat::Clip&, plat::Painter& p) {
-        look::Decor d(p);
-        d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 4, 8);
-        d.text({0, 12, w, 30}, title, 22, look::kDark, plat::Align::Center, true);
-        body(p);
-    };
-}
+// The papers' heading, and their corners.
+constexpr look::PaperLook kSheet = {.corner = 8};
 
 // Some of a lock's dials in its own numbers, the others blank: part of a clue.
 void someDials(plat::Painter& p, const CycleDialSpec& lock, const std::vector<size_t>& shown, double x,
@@ -38,29 +28,30 @@ void defineLook(plat::Library& lib) {
     // The safe's code, one dial inside each of the three openers that arm it.
     const CycleDialSpec& safe = lockDefinition("arae_270");
     for (size_t k = 0; k < 3; ++k)
-        paper(lib, "SafeDial" + std::to_string(k + 1), "SAFE, DIAL " + std::to_string(k + 1), 300, 150,
-              [&safe, k](plat::Painter& p) { someDials(p, safe, {k}, 70, 95); });
+        kit::definePaper(lib, "SafeDial" + std::to_string(k + 1), "SAFE, DIAL " + std::to_string(k + 1), 300,
+                         150, kSheet, [&safe, k](plat::Painter& p) { someDials(p, safe, {k}, 70, 95); });
 
     // The notice board: the wall panel's code; the open panel: the hidden safe's.
     const CycleDialSpec& panel = lockDefinition("rahar_449");
-    paper(lib, "PanelClue", "WALL PANEL", 380, 170,
-          [&panel](plat::Painter& p) { look::answerDials(p, panel, 70, 105, 32, 80); });
+    kit::definePaper(lib, "PanelClue", "WALL PANEL", 380, 170, kSheet,
+                     [&panel](plat::Painter& p) { look::answerDials(p, panel, 70, 105, 32, 80); });
     const CycleDialSpec& hidden = lockDefinition("raehrae_279");
-    paper(lib, "HiddenSafeCode", "BEHIND THE PANEL: HIDDEN SAFE", 340, 150,
-          [&hidden](plat::Painter& p) { look::answerDials(p, hidden, 50, 95, 30, 80); });
+    kit::definePaper(lib, "HiddenSafeCode", "BEHIND THE PANEL: HIDDEN SAFE", 340, 150, kSheet,
+                     [&hidden](plat::Painter& p) { look::answerDials(p, hidden, 50, 95, 30, 80); });
 
     // The locker's code in two halves: the clue paper and the puzzle.
     const CycleDialSpec& locker = lockDefinition("wehar_426");
-    paper(lib, "LockerClue1", "LOCKER, FIRST TWO DIALS", 460, 190, [&locker](plat::Painter& p) {
-        someDials(p, locker, {0, 1}, 150, 115);
-    });
-    paper(lib, "LockerClue2", "LOCKER, LAST DIAL", 460, 190, [&locker](plat::Painter& p) {
+    kit::definePaper(lib, "LockerClue1", "LOCKER, FIRST TWO DIALS", 460, 190, kSheet,
+                     [&locker](plat::Painter& p) {
+                         someDials(p, locker, {0, 1}, 150, 115);
+                     });
+    kit::definePaper(lib, "LockerClue2", "LOCKER, LAST DIAL", 460, 190, kSheet, [&locker](plat::Painter& p) {
         look::Decor(p).picture({20, 60, 90, 90}, "🧩");
         someDials(p, locker, {2}, 150, 115);
     });
 
     // The hint paper: what the man wants.
-    paper(lib, "HintPaper", "HINT", 560, 220, [](plat::Painter& p) {
+    kit::definePaper(lib, "HintPaper", "HINT", 560, 220, kSheet, [](plat::Painter& p) {
         look::Decor d(p);
         d.text({20, 60, 520, 34}, "Dress the man in his picture:", 24, look::kDark);
         d.text({20, 100, 520, 34}, "cap, tie, shirt and pant.", 24, look::kDark, plat::Align::Center, true);
@@ -69,8 +60,8 @@ void defineLook(plat::Library& lib) {
 
     // The cabinet's switches, as they must stand.
     const CycleDialSpec& cabinet = lockDefinition("dtydykdyk_36");
-    paper(lib, "CabinetClue", "CABINET SWITCHES", 900, 170,
-          [&cabinet](plat::Painter& p) { look::answerDials(p, cabinet, 65, 100, 32, 70); });
+    kit::definePaper(lib, "CabinetClue", "CABINET SWITCHES", 900, 170, kSheet,
+                     [&cabinet](plat::Painter& p) { look::answerDials(p, cabinet, 65, 100, 32, 70); });
 
     // The t-shirt window: each piece with its number, and the jewel box's code
     // beneath once all four are there.
@@ -87,8 +78,8 @@ void defineLook(plat::Library& lib) {
         pieces.push_back(cls);
     }
     const CycleDialSpec& jewel = lockDefinition("raeat_411");
-    paper(lib, "JewelCode", "JEWEL BOX", 400, 160,
-          [&jewel](plat::Painter& p) { look::answerDials(p, jewel, 80, 100, 32, 80); });
+    kit::definePaper(lib, "JewelCode", "JEWEL BOX", 400, 160, kSheet,
+                     [&jewel](plat::Painter& p) { look::answerDials(p, jewel, 80, 100, 32, 80); });
     definePieceDisplay(lib, "TshirtWindow",
                        {.pieceFlags = {"tshirt_taken1", "tshirt_taken2", "tshirt_taken3", "tshirt_taken4"},
                         .partPrefix = "t",

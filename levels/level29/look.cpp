@@ -9,44 +9,30 @@ using namespace engine;
 
 namespace {
 
-// A paper of w by h with a title, read only.
-void paper(plat::Library& lib, const std::string& cls, std::string title, double w, double h,
-           std::function<void(plat::Painter&)> body) {
-    plat::ClipClass& k = lib.define(cls);
-    k.init = [](plat::Clip& c) { c.mouseEnabled = false; };
-    k.draw = [title, w, h, body](const plat::Clip&, plat::Painter& p) {
-        look::Decor d(p);
-        d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 4, 8);
-        d.text({0, 12, w, 30}, title, 22, look::kDark, plat::Align::Center, true);
-        body(p);
-    };
-}
+// The papers' heading, and their corners.
+constexpr look::PaperLook kSheet = {.corner = 8};
 
 // A paper with a lock's whole code.
-void lockClue(plat::Library& lib, const std::string& cls, const std::string& lock, std::string title) {
-    const CycleDialSpec& dialDef = lockDefinition(lock);
-    double w = 60 + 80.0 * static_cast<double>(dialDef.answer.size());
-    paper(lib, cls, std::move(title), w, 170,
-          [&dialDef](plat::Painter& p) { look::answerDials(p, dialDef, 70, 105, 32, 80); });
-}
+constexpr look::AnswerPaper kCode = {.margin = 70, .paper = kSheet};
 
 } // namespace
 
 void defineLook(plat::Library& lib) {
-    lockClue(lib, "BoxClue", "box_377", "BOX LOCK");
-    lockClue(lib, "GreenClue", "arehrae_277", "GREEN LOCK");
-    lockClue(lib, "SilverClue", "rjdrtr_67", "SILVER LOCK");
-    lockClue(lib, "PurpleClue", "reaaerj_272", "PURPLE LOCK");
-    lockClue(lib, "CigaretteCode", "rae_236", "FIVE-DIAL LOCK");
+    kit::defineAnswerClue(lib, "BoxClue", "BOX LOCK", lockDefinition("box_377"), kCode);
+    kit::defineAnswerClue(lib, "GreenClue", "GREEN LOCK", lockDefinition("arehrae_277"), kCode);
+    kit::defineAnswerClue(lib, "SilverClue", "SILVER LOCK", lockDefinition("rjdrtr_67"), kCode);
+    kit::defineAnswerClue(lib, "PurpleClue", "PURPLE LOCK", lockDefinition("reaaerj_272"), kCode);
+    kit::defineAnswerClue(lib, "CigaretteCode", "FIVE-DIAL LOCK", lockDefinition("rae_236"), kCode);
     // The button panel's order, by the numbers on its buttons.
-    paper(lib, "PressOrder", "BUTTON PANEL: PRESS IN THIS ORDER", 640, 170, [](plat::Painter& p) {
-        std::string line;
-        for (const std::string& b : panelOrder())
-            line += (line.empty() ? "" : "  ") + b.substr(1);
-        look::Decor(p).text({10, 80, 620, 50}, line, 34, look::kDark, plat::Align::Center, true);
-    });
+    kit::definePaper(
+        lib, "PressOrder", "BUTTON PANEL: PRESS IN THIS ORDER", 640, 170, kSheet, [](plat::Painter& p) {
+            std::string line;
+            for (const std::string& b : panelOrder())
+                line += (line.empty() ? "" : "  ") + b.substr(1);
+            look::Decor(p).text({10, 80, 620, 50}, line, 34, look::kDark, plat::Align::Center, true);
+        });
     // The coin tiles' aim.
-    paper(lib, "TileAim", "COIN TILES", 300, 110, [](plat::Painter& p) {
+    kit::definePaper(lib, "TileAim", "COIN TILES", 300, 110, kSheet, [](plat::Painter& p) {
         look::Decor(p).text({10, 50, 280, 40}, "1 2 3 4 5 6", 28, look::kDark, plat::Align::Center, true);
     });
 }

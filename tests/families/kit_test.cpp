@@ -362,6 +362,27 @@ TEST(KitArt, AnAnswerPaperShowsItsDialsCentredOnAPaperSizedToThem) {
     }
 }
 
+// A paper clip takes no press and draws its paper and heading under what the
+// level draws on it.
+TEST(KitArt, APaperDrawsItsHeadingUnderTheLevelsDrawing) {
+    plat::Library lib;
+    kit::definePaper(lib, "Note", "A note", 300, 120, {.headingY = 16, .corner = 8}, [](plat::Painter& p) {
+        art::Decor(p).text({10, 50, 280, 40}, "1 2 3", 24, art::kDark);
+    });
+    plat::ClipPtr note = lib.create("Note");
+    EXPECT_FALSE(note->mouseEnabled);
+    std::vector<plat::Shape> shapes;
+    plat::Painter p(shapes);
+    lib.find("Note")->draw(*note, p);
+    ASSERT_EQ(shapes.size(), 3u);
+    EXPECT_EQ(shapes[0].box.w, 300);
+    EXPECT_EQ(shapes[0].box.h, 120);
+    EXPECT_EQ(shapes[0].radius, 8);
+    EXPECT_EQ(shapes[1].text, "A note");
+    EXPECT_EQ(shapes[1].box.y, 16);
+    EXPECT_EQ(shapes[2].text, "1 2 3");
+}
+
 // Items that share a name are told apart by their picture: a badge or another
 // pictogram clears the level check, and the strip draws the badge on the tile.
 TEST(KitArt, TwoItemsOfOneNameGetDifferentPictures) {
