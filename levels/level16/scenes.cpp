@@ -128,13 +128,7 @@ const CloseUpRow kCloseUps[] = {
 // An item close-up: the set's display and, beneath it, the code the whole set reads.
 SceneEntry itemCloseUp(const char* label, const char* caption, const char* cls, const char* inst,
                        const char* code) {
-    return {.label = label,
-            .kind = SceneKind::ItemCloseUp,
-            .caption = caption,
-            .records = false,
-            .writesSaved = false,
-            .props = {{cls, inst, 200, 90}, {code, std::string(code), 100, 330}},
-            .itemPicture = false};
+    return kit::itemCloseUp(label, caption, {{cls, inst, 200, 90}, {code, std::string(code), 100, 330}});
 }
 
 } // namespace

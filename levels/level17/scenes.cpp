@@ -134,15 +134,9 @@ plat::Point placeOf(const ZoomRow& z) {
 
 // An item close-up: the set's viewer, or the item drawn large.
 SceneEntry itemCloseUp(const char* label, const char* caption, const char* cls, const char* inst) {
-    SceneEntry e{.label = label,
-                 .kind = SceneKind::ItemCloseUp,
-                 .caption = caption,
-                 .records = false,
-                 .writesSaved = false};
-    if (*cls) {
-        e.props = {{cls, inst, 80, 160}};
-        e.itemPicture = false;
-    }
+    if (*cls) return kit::itemCloseUp(label, caption, {{cls, inst, 80, 160}});
+    SceneEntry e = kit::itemCloseUp(label, caption, {});
+    e.itemPicture = true;
     return e;
 }
 

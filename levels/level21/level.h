@@ -23,10 +23,6 @@ void definePuzzles(engine::LevelConfig& c, plat::Library& lib);
 // The level's own pictures: its clues and the ways inside clips (look.cpp).
 void defineLook(plat::Library& lib);
 
-// prefix + from..to + suffix.
-std::vector<std::string> numbered(const std::string& prefix, int from, int to,
-                                  const std::string& suffix = "");
-
 // The two tools and the targets that use them up.
 const engine::ReusableToolSpec& screwdriver();
 const engine::ReusableToolSpec& cutter();

@@ -7,13 +7,7 @@
 namespace level21 {
 
 using namespace engine;
-
-std::vector<std::string> numbered(const std::string& prefix, int from, int to, const std::string& suffix) {
-    std::vector<std::string> out;
-    for (int k = from; k <= to; ++k)
-        out.push_back(prefix + std::to_string(k) + suffix);
-    return out;
-}
+using kit::numbered;
 
 void addState(LevelConfig& c) {
     c.title = "The Demolition Room";

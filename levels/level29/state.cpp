@@ -6,17 +6,7 @@
 namespace level29 {
 
 using namespace engine;
-
-namespace {
-
-std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
-    std::vector<std::string> out;
-    for (int k = from; k <= to; ++k)
-        out.push_back(prefix + std::to_string(k));
-    return out;
-}
-
-} // namespace
+using kit::numbered;
 
 void addState(LevelConfig& c) {
     c.title = "The Thermometer Room";
