@@ -179,6 +179,20 @@ void defineAnswerClue(plat::Library& lib, const std::string& className, std::str
               look](const plat::Clip&, plat::Painter& p) { art::answerPaper(p, lock, heading, look); };
 }
 
+DropRuleSpec singleDrop(const SingleDrop& row) {
+    return {.scene = row.scene,
+            .items = {row.item},
+            .guardFlag = row.flag,
+            .target = row.target,
+            .hitPart = row.hitPart,
+            .setFlags = {row.flag}};
+}
+
+void addSingleDrops(LevelConfig& c, const std::vector<SingleDrop>& rows) {
+    for (const SingleDrop& row : rows)
+        c.drops.push_back(singleDrop(row));
+}
+
 std::vector<std::string> numbered(const std::string& prefix, int from, int to, const std::string& suffix) {
     std::vector<std::string> out;
     for (int k = from; k <= to; ++k)

@@ -10,6 +10,7 @@
 // - The state tables: the flag table (every flag reset and restored, in order)
 //   and the item table (name, picture, taken flag) that pick-ups take their
 //   flag from.
+// - Drops of one item onto one target, taken once.
 // - Papers that take no press: a heading and what the level draws, or a
 //   lock's answer (a clue that cannot disagree with its lock).
 
@@ -131,6 +132,17 @@ void definePaper(plat::Library& lib, const std::string& className, std::string h
 // own copy of the lock.
 void defineAnswerClue(plat::Library& lib, const std::string& className, std::string heading,
                       CycleDialSpec lock, art::AnswerPaper look = {});
+
+// ---------------------------------------------------------------- drops
+
+// One item dropped once onto `target` (over its part `hitPart`, or anywhere
+// on it) in `scene`: the drop sets `flag`, and `flag` set refuses it.
+struct SingleDrop {
+    std::string scene, item, flag, target, hitPart = "";
+};
+DropRuleSpec singleDrop(const SingleDrop& row);
+// Adds a single drop for each row, in order.
+void addSingleDrops(LevelConfig& c, const std::vector<SingleDrop>& rows);
 
 // ---------------------------------------------------------------- state
 

@@ -24,20 +24,10 @@ namespace level16 {
 using namespace engine;
 
 void addDrops(LevelConfig& c) {
-    struct Single {
-        const char* scene;
-        const char* item;
-        const char* flag;
-        const char* target;
-    };
-    for (const Single& r :
-         {Single{"zoom2", "i1", "i1_hit", "sanim"}, Single{"zoom17", "i15", "i15_hit", "kanim"},
-          Single{"zoom34", "i29", "i29_hit", "aanim"}, Single{"zoom41", "i33", "i33_hit", "kanim"}})
-        c.drops.push_back(DropRuleSpec{.scene = r.scene,
-                                       .items = {r.item},
-                                       .guardFlag = r.flag,
-                                       .target = r.target,
-                                       .setFlags = {r.flag}});
+    kit::addSingleDrops(c, {{"zoom2", "i1", "i1_hit", "sanim"},
+                            {"zoom17", "i15", "i15_hit", "kanim"},
+                            {"zoom34", "i29", "i29_hit", "aanim"},
+                            {"zoom41", "i33", "i33_hit", "kanim"}});
 }
 
 } // namespace level16

@@ -23,20 +23,9 @@ namespace level17 {
 using namespace engine;
 
 void addDrops(LevelConfig& c) {
-    struct Single {
-        const char* scene;
-        const char* item;
-        const char* flag;
-        const char* target;
-    };
-    for (const Single& r :
-         {Single{"zoom15", "i10", "i10_hit", "puzz15"}, Single{"zoom30", "i22", "i22_hit", "puzz30"},
-          Single{"zoom34", "i23", "i23_hit", "puzz34"}})
-        c.drops.push_back(DropRuleSpec{.scene = r.scene,
-                                       .items = {r.item},
-                                       .guardFlag = r.flag,
-                                       .target = r.target,
-                                       .setFlags = {r.flag}});
+    kit::addSingleDrops(c, {{"zoom15", "i10", "i10_hit", "puzz15"},
+                            {"zoom30", "i22", "i22_hit", "puzz30"},
+                            {"zoom34", "i23", "i23_hit", "puzz34"}});
 }
 
 } // namespace level17

@@ -29,22 +29,14 @@ namespace level18 {
 using namespace engine;
 
 void addDrops(LevelConfig& c) {
-    struct Single {
-        const char* scene;
-        const char* item;
-        const char* flag;
-        const char* target;
-    };
-    for (const Single& r :
-         {Single{"zoom2", "i1", "i1_hit", "kanim"}, Single{"zoom33", "i16", "i16_hit", "puz33"},
-          Single{"main9", "i29", "i29_hit", "light"}, Single{"zoom11", "i10", "i10_hit", "fanim"},
-          Single{"main7", "i23", "i23_hit", "brige"}, Single{"zoom18", "i15", "i15_hit", "hanim"},
-          Single{"zoom30", "i28", "i28_hit", "puzz30"}, Single{"zoom31", "i30", "i30_hit", "puzz31"}})
-        c.drops.push_back(DropRuleSpec{.scene = r.scene,
-                                       .items = {r.item},
-                                       .guardFlag = r.flag,
-                                       .target = r.target,
-                                       .setFlags = {r.flag}});
+    kit::addSingleDrops(c, {{"zoom2", "i1", "i1_hit", "kanim"},
+                            {"zoom33", "i16", "i16_hit", "puz33"},
+                            {"main9", "i29", "i29_hit", "light"},
+                            {"zoom11", "i10", "i10_hit", "fanim"},
+                            {"main7", "i23", "i23_hit", "brige"},
+                            {"zoom18", "i15", "i15_hit", "hanim"},
+                            {"zoom30", "i28", "i28_hit", "puzz30"},
+                            {"zoom31", "i30", "i30_hit", "puzz31"}});
 
     // The Axe on its four targets: it stays in the strip, hidden, until the target gives it back.
     const ReusableToolSpec axe{.item = 4, .useFlags = {"axe_hit1", "axe_hit2", "axe_hit3", "axe_hit4"}};

@@ -20,26 +20,13 @@ namespace level19 {
 using namespace engine;
 
 void addDrops(LevelConfig& c) {
-    struct Single {
-        const char* scene;
-        const char* item;
-        const char* flag;
-        const char* target;
-        const char* hit;
-    };
-    for (const Single& r : {Single{"zoom10", "i7", "gem_hitted", "gmc", "ghit"},
-                            Single{"zoom14", "i11", "hammer_hitted", "hmc", "hhit"},
-                            Single{"zoom33", "i8", "carkey_hitted", "car", "khit"},
-                            Single{"main2", "i29", "flag_hitted", "fmc", "fhit"},
-                            Single{"zoom16", "i13", "arrow_hitted", "amc", "ahit"},
-                            Single{"zoom20", "i18", "coin_hitted", "cmc", "chit"}}) {
-        DropRuleSpec rule{.scene = r.scene,
-                          .items = {r.item},
-                          .guardFlag = r.flag,
-                          .target = r.target,
-                          .hitPart = r.hit,
-                          .setFlags = {r.flag}};
-        if (std::string(r.target) == "car") {
+    const std::vector<kit::SingleDrop> rows = {
+        {"zoom10", "i7", "gem_hitted", "gmc", "ghit"},    {"zoom14", "i11", "hammer_hitted", "hmc", "hhit"},
+        {"zoom33", "i8", "carkey_hitted", "car", "khit"}, {"main2", "i29", "flag_hitted", "fmc", "fhit"},
+        {"zoom16", "i13", "arrow_hitted", "amc", "ahit"}, {"zoom20", "i18", "coin_hitted", "cmc", "chit"}};
+    for (const kit::SingleDrop& r : rows) {
+        DropRuleSpec rule = kit::singleDrop(r);
+        if (r.target == "car") {
             // The car starts only with both medicines and the blood picked up in this game.
             rule.needFlags = {"glucose_taken", "medicine_taken", "blood_taken"};
             rule.refused = [](GameMc&, plat::Clip* car) {

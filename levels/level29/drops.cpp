@@ -21,26 +21,11 @@ namespace level29 {
 using namespace engine;
 
 void addDrops(LevelConfig& c) {
-    struct Single {
-        const char* scene;
-        const char* item;
-        const char* flag;
-        const char* target;
-    };
-    for (const Single& r :
-         {Single{"zoom2", "i1", "weight_hitted", "wmc"}, Single{"iner1", "i5", "knife_hitted", "giftMc"},
-          Single{"zoom5", "i3", "nail_hitted", "nmc"}, Single{"iner2", "i8", "key_hitted1", "bookMc"},
-          Single{"zoom30", "i22", "key_hitted2", "doorMc"}}) {
-        std::string hit = std::string(r.target) == "wmc"   ? "whit"
-                          : std::string(r.target) == "nmc" ? "nhit"
-                                                           : "khit";
-        c.drops.push_back(DropRuleSpec{.scene = r.scene,
-                                       .items = {r.item},
-                                       .guardFlag = r.flag,
-                                       .target = r.target,
-                                       .hitPart = hit,
-                                       .setFlags = {r.flag}});
-    }
+    kit::addSingleDrops(c, {{"zoom2", "i1", "weight_hitted", "wmc", "whit"},
+                            {"iner1", "i5", "knife_hitted", "giftMc", "khit"},
+                            {"zoom5", "i3", "nail_hitted", "nmc", "nhit"},
+                            {"iner2", "i8", "key_hitted1", "bookMc", "khit"},
+                            {"zoom30", "i22", "key_hitted2", "doorMc", "khit"}});
     // The thermometer: the first cup it overlaps, the left one first; no flag.
     std::vector<DropRuleSpec> dips;
     for (const char* cup : {"cup1", "cup2"})

@@ -181,6 +181,51 @@ TEST(KitPickUp, ARewardTakesTheItemsOwnFlag) {
     EXPECT_EQ(p.g().slotItem(1), 3);
 }
 
+// A single drop takes its item once, and over its part where it names one:
+// the drop sets its flag, and with the flag already set the item is refused.
+TEST(KitDrops, ASingleDropTakesItsItemOnceOverItsPart) {
+    const struct {
+        const char* part;
+        bool flagFirst;
+        const char* missOnto; // a place the drop is refused at; empty: none
+        const char* onto;
+        bool taken;
+    } cases[] = {
+        {"", false, "", "box", true},
+        {"hit", false, "box", "box.hit", true},
+        {"", true, "", "box", false},
+    };
+    for (const auto& k : cases) {
+        std::string what = std::string("part '") + k.part + "'" + (k.flagFirst ? ", flag set first" : "");
+        Play p([&](LevelConfig& c, plat::Library& lib) {
+            declare(c, {"box_hit"});
+            lib.define("Spot").draw = [](const plat::Clip&, plat::Painter& pt) {
+                pt.rect({0, 0, 50, 50}, plat::Color::rgb(0xFFFFFF));
+            };
+            plat::ClipClass& box = lib.define("Box");
+            box.draw = [](const plat::Clip&, plat::Painter& pt) {
+                pt.rect({0, 0, 200, 200}, plat::Color::rgb(0x806040));
+            };
+            box.children = {{"Spot", "hit", 1, 1, 145, 145}};
+            familytest::addCloseUp(c, "zoom1", {{"Box", "box", 300, 200}});
+            kit::addSingleDrops(c, {{"zoom1", "i1", "box_hit", "box", k.part}});
+        });
+        if (k.flagFirst) p.set({"box_hit"});
+        p.put(1, 1);
+        p.go("zoom1");
+        if (*k.missOnto) {
+            p.dragItemOnto(1, k.missOnto);
+            p.wait(500);
+            EXPECT_FALSE(p.flag("box_hit")) << what << ": taken off its part";
+            ASSERT_TRUE(p.root->slotHolding(1)) << what;
+        }
+        p.dragItemOnto(1, k.onto);
+        p.wait(500);
+        EXPECT_EQ(p.stored("box_hit"), k.taken) << what;
+        EXPECT_EQ(p.root->slotHolding(1) == nullptr, k.taken) << what;
+    }
+}
+
 // Each drop stage takes only its own item, and only while the clip stands at
 // its stop: the weight before the rope changes nothing.
 TEST(KitStages, EachDropStageTakesItsOwnItemAtItsOwnStop) {
