@@ -179,6 +179,13 @@ void defineAnswerClue(plat::Library& lib, const std::string& className, std::str
               look](const plat::Clip&, plat::Painter& p) { art::answerPaper(p, lock, heading, look); };
 }
 
+plat::Placement dropAreaOn(plat::Library& lib, const std::string& owner, const std::string& name,
+                           DropAreaLook look, double x, double y, int from, int to) {
+    std::string cls = owner + "." + name;
+    defineDropArea(lib, cls, std::move(look));
+    return {cls, name, from, to, x, y};
+}
+
 DropRuleSpec singleDrop(const SingleDrop& row) {
     return {.scene = row.scene,
             .items = {row.item},

@@ -10,12 +10,13 @@
 // - The state tables: the flag table (every flag reset and restored, in order)
 //   and the item table (name, picture, taken flag) that pick-ups take their
 //   flag from.
-// - Drops of one item onto one target, taken once.
+// - Drops of one item onto one target, taken once; drop areas on their owner.
 // - Papers that take no press: a heading and what the level draws, or a
 //   lock's answer (a clue that cannot disagree with its lock).
 
 #include "engine/art.h"
 #include "engine/config.h"
+#include "engine/families/drop_rule.h"
 #include "engine/families/pick_up.h"
 
 #include "platform/clip.h"
@@ -134,6 +135,12 @@ void defineAnswerClue(plat::Library& lib, const std::string& className, std::str
                       CycleDialSpec lock, art::AnswerPaper look = {});
 
 // ---------------------------------------------------------------- drops
+
+// A drop area that stands on `owner` (see defineDropArea): the class
+// `owner` + "." + `name`, drawn as `look`, and its placement at (x, y) on the
+// owner's frames `from` to `to`.
+plat::Placement dropAreaOn(plat::Library& lib, const std::string& owner, const std::string& name,
+                           DropAreaLook look, double x, double y, int from = 1, int to = 1);
 
 // One item dropped once onto `target` (over its part `hitPart`, or anywhere
 // on it) in `scene`: the drop sets `flag`, and `flag` set refuses it.

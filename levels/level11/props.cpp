@@ -41,9 +41,9 @@ plat::DrawFn drawTarget(std::string title, StateFn state, double w = kW, double 
 // A drop area at the target's right with what it waits for written under it.
 plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name,
                      const std::string& caption, int from, int to) {
-    std::string cls = owner + "." + name;
-    defineDropArea(lib, cls, {.area = {0, 0, kHit.w, kHit.h}, .caption = caption, .ink = look::kInk});
-    return {cls, name, from, to, kHit.x, kHit.y};
+    return kit::dropAreaOn(lib, owner, name,
+                           {.area = {0, 0, kHit.w, kHit.h}, .caption = caption, .ink = look::kInk}, kHit.x,
+                           kHit.y, from, to);
 }
 
 // A doorway inside a door clip; its instance name is the room it leads to.

@@ -18,9 +18,7 @@ namespace {
 plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name,
                      const std::string& caption, int from, int to, double x, double y, double w = 150,
                      double h = 110) {
-    std::string cls = owner + "." + name;
-    defineDropArea(lib, cls, {.area = {0, 0, w, h}, .caption = caption});
-    return {cls, name, from, to, x, y};
+    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, w, h}, .caption = caption}, x, y, from, to);
 }
 
 // A way through a door: its instance name is the scene it leads to.

@@ -45,9 +45,9 @@ Look targetLook(std::string title, StateFn state, double w = kW, double h = kH) 
 // A drop area of a target, with what it waits for written under it.
 plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name,
                      const std::string& caption, int from, int to, plat::Rect at = kHit) {
-    std::string cls = owner + "." + name;
-    defineDropArea(lib, cls, {.area = {0, 0, at.w, at.h}, .caption = caption, .ink = look::kInk});
-    return {cls, name, from, to, at.x, at.y};
+    return kit::dropAreaOn(lib, owner, name,
+                           {.area = {0, 0, at.w, at.h}, .caption = caption, .ink = look::kInk}, at.x, at.y,
+                           from, to);
 }
 
 Reward reward(int item, double x = 300, double y = 110) {

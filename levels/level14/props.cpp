@@ -22,9 +22,7 @@ Reward reward(int item, double x = 200, double y = 60, std::string part = "mc",
 plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name,
                      const std::string& caption, double w, double h, double x, double y, int from = 1,
                      int to = 1) {
-    std::string cls = owner + "." + name;
-    defineDropArea(lib, cls, {.area = {0, 0, w, h}, .caption = caption});
-    return {cls, name, from, to, x, y};
+    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, w, h}, .caption = caption}, x, y, from, to);
 }
 
 struct ReactRow {

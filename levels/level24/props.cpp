@@ -25,9 +25,8 @@ Reward reward(int item, double x, double y) {
 // A drop area of a clip, with what it waits for written along its foot.
 plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name,
                      const std::string& caption, plat::Rect at, int to = 1) {
-    std::string cls = owner + "." + name;
-    defineDropArea(lib, cls, {.area = {0, 0, at.w, at.h}, .caption = caption});
-    return {cls, name, 1, to, at.x, at.y};
+    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, at.w, at.h}, .caption = caption}, at.x, at.y, 1,
+                           to);
 }
 
 // Where each doll of the dress board stands, and the board's size.

@@ -181,8 +181,9 @@ TEST(KitPickUp, ARewardTakesTheItemsOwnFlag) {
     EXPECT_EQ(p.g().slotItem(1), 3);
 }
 
-// A single drop takes its item once, and over its part where it names one:
-// the drop sets its flag, and with the flag already set the item is refused.
+// A single drop takes its item once, and over its part (here a drop area on
+// the box) where it names one: the drop sets its flag, and with the flag
+// already set the item is refused.
 TEST(KitDrops, ASingleDropTakesItsItemOnceOverItsPart) {
     const struct {
         const char* part;
@@ -199,14 +200,11 @@ TEST(KitDrops, ASingleDropTakesItsItemOnceOverItsPart) {
         std::string what = std::string("part '") + k.part + "'" + (k.flagFirst ? ", flag set first" : "");
         Play p([&](LevelConfig& c, plat::Library& lib) {
             declare(c, {"box_hit"});
-            lib.define("Spot").draw = [](const plat::Clip&, plat::Painter& pt) {
-                pt.rect({0, 0, 50, 50}, plat::Color::rgb(0xFFFFFF));
-            };
             plat::ClipClass& box = lib.define("Box");
             box.draw = [](const plat::Clip&, plat::Painter& pt) {
                 pt.rect({0, 0, 200, 200}, plat::Color::rgb(0x806040));
             };
-            box.children = {{"Spot", "hit", 1, 1, 145, 145}};
+            box.children = {kit::dropAreaOn(lib, "Box", "hit", {.area = {0, 0, 50, 50}}, 145, 145)};
             familytest::addCloseUp(c, "zoom1", {{"Box", "box", 300, 200}});
             kit::addSingleDrops(c, {{"zoom1", "i1", "box_hit", "box", k.part}});
         });
