@@ -116,12 +116,16 @@ PaperDials paperDials(const CycleDialSpec& lock, const AnswerPaper& look) {
     return d;
 }
 
+double rowStep(const AnswerPaper& look) {
+    return look.rowStep ? look.rowStep : look.step;
+}
+
 } // namespace
 
 plat::Rect answerPaperBox(const CycleDialSpec& lock, const AnswerPaper& look) {
     PaperDials d = paperDials(lock, look);
     double across = d.cols ? look.step * static_cast<double>(d.cols - 1) : 0;
-    double down = d.rows ? look.step * static_cast<double>(d.rows - 1) : 0;
+    double down = d.rows ? rowStep(look) * static_cast<double>(d.rows - 1) : 0;
     return {0, 0, std::max(look.minW, 2 * look.margin + across), look.h + down};
 }
 
@@ -133,7 +137,7 @@ void answerPaper(plat::Painter& p, const CycleDialSpec& lock, const std::string&
     double x0 = box.w / 2 - look.step * static_cast<double>(d.cols ? d.cols - 1 : 0) / 2;
     for (size_t i = 0; i < d.last - d.first; ++i) {
         double cx = x0 + look.step * static_cast<double>(i % d.cols);
-        double cy = look.dialsY + look.step * static_cast<double>(i / d.cols);
+        double cy = look.dialsY + rowStep(look) * static_cast<double>(i / d.cols);
         dialFace(p, cx, cy, look.r, dialSymbol(lock, lock.answer[d.first + i]));
     }
 }

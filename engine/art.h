@@ -108,10 +108,11 @@ struct PaperLook {
 void paper(plat::Painter& p, double w, double h, const std::string& heading, const PaperLook& look = {});
 
 // How a paper clue lays out a lock's answer: dial faces of radius `r`, their
-// centres `step` apart across and down, in rows of `perRow` (0: one row) from
-// height `dialsY`, the rows centred on the paper. The paper is as wide as its
-// dials with `margin` beyond the outer centres, and at least `minW`; `h` is
-// its height with one row, each further row adding `step`.
+// centres `step` apart across and `rowStep` down (0: `step`), in rows of
+// `perRow` (0: one row) from height `dialsY`, the rows centred on the paper.
+// The paper is as wide as its dials with `margin` beyond the outer centres,
+// and at least `minW`; `h` is its height with one row, each further row
+// adding the step down.
 struct AnswerPaper {
     double r = 32, step = 80, dialsY = 105;
     size_t perRow = 0;
@@ -119,6 +120,7 @@ struct AnswerPaper {
     PaperLook paper;
     // The dials of the answer it shows, counted from 1; `to` 0: to the last.
     size_t from = 1, to = 0;
+    double rowStep = 0;
 };
 // The size of the paper that clue of the lock is drawn on, from (0, 0).
 plat::Rect answerPaperBox(const CycleDialSpec& lock, const AnswerPaper& look = {});

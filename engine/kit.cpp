@@ -160,6 +160,44 @@ void addRoomCopy(SceneEntry& room, const ScenePickUp& pu, const std::string& doo
     room.props.push_back({.className = pu.copyClass, .x = x, .y = y, .unwired = true});
 }
 
+std::string zoomLabel(int n) {
+    return "zoom" + std::to_string(n);
+}
+
+size_t doorwaysIn(const std::vector<Spot>& spots, const std::string& room) {
+    size_t n = 0;
+    for (const Spot& s : spots)
+        if (s.zoom && s.doorway && s.room == room) ++n;
+    return n;
+}
+
+SceneEntry spotRoom(std::string label, std::string caption, const std::vector<Spot>& spots,
+                    const DoorwayGrid& grid, const PickUpOf& pickUpOf) {
+    SceneEntry r = room(std::move(label), std::move(caption));
+    std::vector<Doorway> doors;
+    for (const Spot& s : spots)
+        if (s.zoom && s.doorway && s.room == r.label)
+            doors.push_back({zoomLabel(s.zoom), s.caption, s.emoji});
+    addDoorways(r, doors, grid);
+    for (const Spot& s : spots) {
+        if (!s.zoom || !s.doorway || s.room != r.label || !s.pickUp) continue;
+        const ScenePickUp& pu = pickUpOf(s.pickUp);
+        if (!pu.copyClass.empty()) addRoomCopy(r, pu, zoomLabel(s.zoom));
+    }
+    return r;
+}
+
+SceneEntry spotCloseUp(const Spot& s, const PickUpOf& pickUpOf, double besideX) {
+    SceneEntry e = closeUp(zoomLabel(s.zoom), s.caption, s.room, s.props);
+    if (s.pickUp) {
+        bool beside = !s.props.empty();
+        addPickUp(e, pickUpOf(s.pickUp), beside ? besideX : 480, beside ? 200 : 290);
+    }
+    if (!s.clue.empty()) addClueToScene(e, s.clue);
+    if (e.props.empty() && !s.pickUp) e.furniture = {{s.emoji, 440, 220, 180, "Nothing here"}};
+    return e;
+}
+
 void definePaper(plat::Library& lib, const std::string& className, std::string heading, double w, double h,
                  art::PaperLook look, std::function<void(plat::Painter&)> body) {
     plat::ClipClass& k = lib.define(className);

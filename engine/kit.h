@@ -7,6 +7,8 @@
 //   arrows along a room's foot to its neighbours.
 // - Pick-ups found in a close-up with a look-only copy in the room whose
 //   doorway leads there; the copy hides once the pick-up's flag is set.
+// - Spots: a level's table of close-ups, each behind a doorway of its room,
+//   that both the rooms and the close-ups are built from.
 // - The state tables: the flag table (every flag reset and restored, in order)
 //   and the item table (name, picture, taken flag) that pick-ups take their
 //   flag from.
@@ -121,6 +123,38 @@ template <class Rows> const ScenePickUp& pickUpOf(const Rows& rows, int item) {
         if (pu.item == item) return pu;
     return *std::begin(rows);
 }
+
+// ---------------------------------------------------------------- spots
+
+// One row of a level's table of close-ups behind room doorways: the close-up
+// "zoom" + `zoom`, the room whose doorway leads into it (and back out), the
+// doorway's caption and pictogram, what stands in it and the item found there.
+struct Spot {
+    int zoom = 0; // 0: a blank frame, no close-up
+    std::string room;
+    std::string caption, emoji;
+    std::vector<Prop> props;
+    int pickUp = 0;      // the item found here (0: none)
+    std::string clue;    // the flag the close-up sets on every showing; empty: none
+    bool doorway = true; // false: the room has no doorway here, it is reached another way
+};
+
+// The scene pick-up of an item, from the level's table of them.
+using PickUpOf = std::function<const ScenePickUp&(int item)>;
+
+// "zoom" + n: the label of a spot's close-up.
+std::string zoomLabel(int n);
+// How many doorways `room` has into the spots.
+size_t doorwaysIn(const std::vector<Spot>& spots, const std::string& room);
+// A room with a doorway into each of the spots that stands in it, in table
+// order, laid out by `grid`, and the room copy of each pick-up found behind
+// one (a pick-up with no copy class has none).
+SceneEntry spotRoom(std::string label, std::string caption, const std::vector<Spot>& spots,
+                    const DoorwayGrid& grid, const PickUpOf& pickUpOf);
+// A spot's close-up: its props, the pick-up found there (at (`besideX`, 200)
+// beside the props, or in the middle where there are none), its clue flag, and
+// where it holds nothing, its pictogram over "Nothing here".
+SceneEntry spotCloseUp(const Spot& spot, const PickUpOf& pickUpOf, double besideX);
 
 // ---------------------------------------------------------------- clues
 

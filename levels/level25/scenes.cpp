@@ -60,84 +60,56 @@ using kit::Side;
 
 namespace {
 
-// One close-up frame: its label (empty: a blank frame), its room, its doorway,
-// what stands in it.
-struct Spot {
-    int frame;
-    int zoom; // 0: a blank frame
-    const char* room;
-    const char* caption;
-    const char* emoji;
-    std::vector<Prop> props;
-    int pickUp = 0;        // the item found here (0: none)
-    const char* clue = ""; // the flag the close-up sets on every showing
-};
-
-const std::vector<Spot>& spots() {
-    static const std::vector<Spot> rows = {
-        {18, 1, "main1", "Plate lock", "🔐", {kit::centred("aetyr_305", "lockMc", 480, 240)}},
-        {19, 2, "main1", "Hole in the wall", "🕳️", {kit::centred("areet_19", "holeMc", 420, 280)}},
-        {20, 11, "main2", "Shelf", "📚", {}, 1},
-        {21, 4, "main1", "Lamp lock", "🔒", {kit::centred("VYH_23", "lockMc", 480, 240)}},
-        {22, 3, "main3", "Deep socket", "⚫", {kit::centred("rhe_369", "lmc", 420, 280)}},
-        {23, 17, "main3", "Broom cupboard", "🧹", {}, 4},
-        {24, 6, "main2", "Lamp", "💡", {kit::centred("tjrs_309", "lampMc", 420, 300)}},
-        {25, 0, "", "", "", {}},
-        {26, 5, "main1", "Drawer", "🗄️", {kit::centred("Symbol2copy11_303", "opMc", 300, 250)}},
-        {27, 7, "main1", "Sofa", "🛋️", {}, 7},
-        {28, 12, "main2", "Flower pot", "🪴", {}, 8},
-        {29, 0, "", "", "", {}},
-        {30, 18, "main3", "Rug", "🟫", {}, 10},
-        {31, 19, "main3", "Toolbox", "🧰", {}, 11},
-        {32, 13, "main2", "Table", "🍽️", {}, 12},
-        {33, 20, "main3", "Round lock", "⭕", {kit::centred("awhasecopy5_395", "lockMc", 480, 240)}},
-        {34, 21, "main3", "Six-dial lock", "🔐", {kit::centred("raetj_344", "lockMc", 616, 240)}},
-        {35,
-         14,
-         "main2",
-         "Poster",
-         "🖼️",
-         {kit::centred("BoxClueFirst", "note", 360, 200)},
-         0,
-         "clue_seen5"},
-        {36, 8, "main1", "Twelve-dial lock", "🔢", {kit::centred("ghar_371", "lockMc", 508, 330)}},
-        {37, 15, "main2", "Calendar", "📅", {kit::centred("ChestClue", "note", 300, 170)}, 0, "clue_seen6"},
-        {38, 0, "", "", "", {}},
-        {39, 16, "main2", "Three-dial chest", "🧳", {kit::centred("tjdy_copy_73", "lockMc", 480, 240)}},
-        {40, 9, "main1", "Bed", "🛏️", {}, 18},
-        {41, 22, "main3", "Doll board", "🪆", {kit::centred("raher_418", "dollMc", 560, 300)}},
-        {42, 0, "", "", "", {}},
-        {43, 23, "main3", "Door", "🚪", {kit::centred("srtjytdj_321", "lmc", 360, 380)}},
-        {44, 0, "", "", "", {}},
-        {45, 10, "main1", "Three-dial box", "📦", {kit::centred("tjdy__89", "lockMc", 480, 240)}},
+// The close-ups on frames 18 to 45, one a frame; a row with no close-up is a
+// blank frame.
+const std::vector<kit::Spot>& spots() {
+    static const std::vector<kit::Spot> rows = {
+        {1, "main1", "Plate lock", "🔐", {kit::centred("aetyr_305", "lockMc", 480, 240)}},
+        {2, "main1", "Hole in the wall", "🕳️", {kit::centred("areet_19", "holeMc", 420, 280)}},
+        {11, "main2", "Shelf", "📚", {}, 1},
+        {4, "main1", "Lamp lock", "🔒", {kit::centred("VYH_23", "lockMc", 480, 240)}},
+        {3, "main3", "Deep socket", "⚫", {kit::centred("rhe_369", "lmc", 420, 280)}},
+        {17, "main3", "Broom cupboard", "🧹", {}, 4},
+        {6, "main2", "Lamp", "💡", {kit::centred("tjrs_309", "lampMc", 420, 300)}},
+        {}, // blank
+        {5, "main1", "Drawer", "🗄️", {kit::centred("Symbol2copy11_303", "opMc", 300, 250)}},
+        {7, "main1", "Sofa", "🛋️", {}, 7},
+        {12, "main2", "Flower pot", "🪴", {}, 8},
+        {}, // blank
+        {18, "main3", "Rug", "🟫", {}, 10},
+        {19, "main3", "Toolbox", "🧰", {}, 11},
+        {13, "main2", "Table", "🍽️", {}, 12},
+        {20, "main3", "Round lock", "⭕", {kit::centred("awhasecopy5_395", "lockMc", 480, 240)}},
+        {21, "main3", "Six-dial lock", "🔐", {kit::centred("raetj_344", "lockMc", 616, 240)}},
+        {14, "main2", "Poster", "🖼️", {kit::centred("BoxClueFirst", "note", 360, 200)}, 0, "clue_seen5"},
+        {8, "main1", "Twelve-dial lock", "🔢", {kit::centred("ghar_371", "lockMc", 508, 330)}},
+        {15, "main2", "Calendar", "📅", {kit::centred("ChestClue", "note", 300, 170)}, 0, "clue_seen6"},
+        {}, // blank
+        {16, "main2", "Three-dial chest", "🧳", {kit::centred("tjdy_copy_73", "lockMc", 480, 240)}},
+        {9, "main1", "Bed", "🛏️", {}, 18},
+        {22, "main3", "Doll board", "🪆", {kit::centred("raher_418", "dollMc", 560, 300)}},
+        {}, // blank
+        {23, "main3", "Door", "🚪", {kit::centred("srtjytdj_321", "lmc", 360, 380)}},
+        {}, // blank
+        {10, "main1", "Three-dial box", "📦", {kit::centred("tjdy__89", "lockMc", 480, 240)}},
     };
     return rows;
 }
 
-std::string zoom(int n) {
-    return "zoom" + std::to_string(n);
-}
-
 SceneEntry roomOf(const char* label, const char* caption, const char* left, const char* leftCaption,
                   const char* right, const char* rightCaption) {
-    SceneEntry room = kit::room(label, caption);
-    std::vector<kit::Doorway> doors;
-    for (const Spot& s : spots())
-        if (s.zoom && std::string(s.room) == label) doors.push_back({zoom(s.zoom), s.caption, s.emoji});
-    kit::addDoorways(room, doors, {.x = 40, .y = 70, .dx = 200, .dy = 215, .perRow = 5});
-    for (const Spot& s : spots())
-        if (s.zoom && std::string(s.room) == label && s.pickUp)
-            kit::addRoomCopy(room, scenePickUp(s.pickUp), zoom(s.zoom));
+    SceneEntry room = kit::spotRoom(label, caption, spots(),
+                                    {.x = 40, .y = 70, .dx = 200, .dy = 215, .perRow = 5}, scenePickUp);
     room.hotspots.push_back(kit::arrow(left, Side::Left, leftCaption));
     room.hotspots.push_back(kit::arrow(right, Side::Right, rightCaption));
     return room;
 }
 
-SceneEntry closeUpOf(const Spot& s) {
-    if (s.pickUp) return kit::pickUpCloseUp(zoom(s.zoom), s.caption, s.room, scenePickUp(s.pickUp), s.emoji);
-    SceneEntry e = kit::closeUp(zoom(s.zoom), s.caption, s.room, s.props);
-    if (*s.clue) addClueToScene(e, s.clue);
-    return e;
+// A pick-up lies beside the furniture it was found on.
+SceneEntry closeUpOf(const kit::Spot& s) {
+    if (s.pickUp)
+        return kit::pickUpCloseUp(kit::zoomLabel(s.zoom), s.caption, s.room, scenePickUp(s.pickUp), s.emoji);
+    return kit::spotCloseUp(s, scenePickUp, 0);
 }
 
 // An item close-up whose paper shows a lock's code; showing it sets the lock's gate.
@@ -171,10 +143,9 @@ void addScenes(LevelConfig& c) {
     main3.records = false;
     main3.writesSaved = false;
     s.insert(s.end(), {main1, main2, main3});
-    for (const Spot& z : spots()) {
-        kit::blanksTo(s, z.frame - 1);
+    kit::blanksTo(s, 17);
+    for (const kit::Spot& z : spots())
         s.push_back(z.zoom ? closeUpOf(z) : kit::page(""));
-    }
     kit::blanksTo(s, 55);
 
     // The item close-ups, frames 56 to 60 (their re-hide rows are in state.cpp).

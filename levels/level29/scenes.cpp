@@ -61,19 +61,9 @@ using kit::Side;
 
 namespace {
 
-// One close-up on frame 15 + zoom: its room, its doorway, what stands in it.
-struct Spot {
-    int zoom;
-    const char* room;
-    const char* caption;
-    const char* emoji;
-    std::vector<Prop> props;
-    int pickUp = 0;        // the item found here (0: none)
-    const char* clue = ""; // the flag the close-up sets on every showing
-};
-
-const std::vector<Spot>& spots() {
-    static const std::vector<Spot> rows = {
+// The close-ups on frames 16 to 45, one a frame.
+const std::vector<kit::Spot>& spots() {
+    static const std::vector<kit::Spot> rows = {
         {1, "main1", "Calendar", "📅", {kit::centred("BoxClue", "note", 620, 170)}},
         {2, "main1", "Scale", "⚖️", {kit::centred("stjdy_212", "wmc", 420, 300)}},
         {3, "main1", "Gym bench", "🏋️", {}, 1},
@@ -123,18 +113,10 @@ const std::vector<Spot>& spots() {
     return rows;
 }
 
-std::string zoom(int n) {
-    return "zoom" + std::to_string(n);
-}
-
 SceneEntry roomOf(const char* label, const char* caption, const char* left, const char* leftCaption,
                   const char* right, const char* rightCaption) {
-    SceneEntry room = kit::room(label, caption);
-    std::vector<kit::Doorway> doors;
-    for (const Spot& s : spots())
-        if (std::string(s.room) == label) doors.push_back({zoom(s.zoom), s.caption, s.emoji});
     kit::DoorwayGrid grid{.x = 40, .y = 70, .dx = 200, .dy = 215, .perRow = 5};
-    if (doors.size() > 10)
+    if (kit::doorwaysIn(spots(), label) > 10)
         grid = {.x = 30,
                 .y = 60,
                 .dx = 170,
@@ -145,25 +127,10 @@ SceneEntry roomOf(const char* label, const char* caption, const char* left, cons
                 .arrowDy = 80,
                 .w = 120,
                 .h = 50};
-    kit::addDoorways(room, doors, grid);
-    for (const Spot& s : spots())
-        if (std::string(s.room) == label && s.pickUp && !scenePickUp(s.pickUp).copyClass.empty())
-            kit::addRoomCopy(room, scenePickUp(s.pickUp), zoom(s.zoom));
+    SceneEntry room = kit::spotRoom(label, caption, spots(), grid, scenePickUp);
     room.hotspots.push_back(kit::arrow(left, Side::Left, leftCaption));
     room.hotspots.push_back(kit::arrow(right, Side::Right, rightCaption));
     return room;
-}
-
-SceneEntry closeUpOf(const Spot& s) {
-    SceneEntry e = kit::closeUp(zoom(s.zoom), s.caption, s.room);
-    e.props = s.props;
-    if (s.pickUp) {
-        bool beside = !s.props.empty();
-        kit::addPickUp(e, scenePickUp(s.pickUp), beside ? 780 : 480, beside ? 200 : 290);
-    }
-    if (*s.clue) addClueToScene(e, s.clue);
-    if (e.props.empty() && !s.pickUp) e.furniture = {{s.emoji, 440, 220, 180, "Nothing here"}};
-    return e;
 }
 
 } // namespace
@@ -184,8 +151,8 @@ void addScenes(LevelConfig& c) {
     main3.writesSaved = false;
     main3.props.push_back({"door_366", "exitMc", 800, 300});
     s.insert(s.end(), {main1, main2, main3});
-    for (const Spot& z : spots())
-        s.push_back(closeUpOf(z));
+    for (const kit::Spot& z : spots())
+        s.push_back(kit::spotCloseUp(z, scenePickUp, 780));
     kit::blanksTo(s, 53);
 
     // The item close-ups, frames 54 to 58.

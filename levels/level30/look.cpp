@@ -9,35 +9,20 @@ using namespace engine;
 
 namespace {
 
-// A paper of w by h with a title, read only.
-void paper(plat::Library& lib, const std::string& cls, std::string title, double w, double h,
-           std::function<void(plat::Painter&)> body) {
-    plat::ClipClass& k = lib.define(cls);
-    k.init = [](plat::Clip& c) { c.mouseEnabled = false; };
-    k.draw = [title, w, h, body](const plat::Clip&, plat::Painter& p) {
-        look::Decor d(p);
-        d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 4, 8);
-        d.text({0, 12, w, 30}, title, 22, look::kDark, plat::Align::Center, true);
-        body(p);
-    };
-}
+// The papers' heading, and their corners.
+constexpr look::PaperLook kSheet = {.corner = 8};
 
 // A paper with a lock's whole code.
-void lockClue(plat::Library& lib, const std::string& cls, const std::string& lock, std::string title) {
-    const CycleDialSpec& dialDef = lockDefinition(lock);
-    double w = 60 + 80.0 * static_cast<double>(dialDef.answer.size());
-    paper(lib, cls, std::move(title), w, 170,
-          [&dialDef](plat::Painter& p) { look::answerDials(p, dialDef, 70, 105, 32, 80); });
-}
+constexpr look::AnswerPaper kCode = {.margin = 70, .paper = kSheet};
 
 } // namespace
 
 void defineLook(plat::Library& lib) {
-    lockClue(lib, "HallClue", "sthsryjyj_32", "HALL LOCK");
-    lockClue(lib, "ToolClue", "rhatjcopy_256", "TOOL LOCK");
-    lockClue(lib, "ButtonClue", "Symbol49copy_275", "BUTTON LOCK");
-    lockClue(lib, "DeskClue", "Symbol1copy10_921", "DESK LOCK");
-    paper(lib, "EightDialNote", "EIGHT-DIAL LOCK", 640, 200, [](plat::Painter& p) {
+    kit::defineAnswerClue(lib, "HallClue", "HALL LOCK", lockDefinition("sthsryjyj_32"), kCode);
+    kit::defineAnswerClue(lib, "ToolClue", "TOOL LOCK", lockDefinition("rhatjcopy_256"), kCode);
+    kit::defineAnswerClue(lib, "ButtonClue", "BUTTON LOCK", lockDefinition("Symbol49copy_275"), kCode);
+    kit::defineAnswerClue(lib, "DeskClue", "DESK LOCK", lockDefinition("Symbol1copy10_921"), kCode);
+    kit::definePaper(lib, "EightDialNote", "EIGHT-DIAL LOCK", 640, 200, kSheet, [](plat::Painter& p) {
         look::Decor d(p);
         d.text({20, 60, 600, 30}, "Dials 1 to 4: press the TV's keys; its screen names the dial.", 20,
                look::kDark);

@@ -85,17 +85,6 @@ using kit::Side;
 
 namespace {
 
-// One close-up on frame 31 + zoom: its room, its doorway, what stands in it.
-struct Spot {
-    int zoom;
-    const char* room;
-    const char* caption;
-    const char* emoji;
-    std::vector<Prop> props;
-    int pickUp = 0;        // the item found here (0: none)
-    const char* clue = ""; // the flag the close-up sets on every showing
-};
-
 Prop lock(const char* cls) {
     const CycleDialSpec& l = lockDefinition(cls);
     return kit::centred(cls, "lockMc", l.look.w, l.look.h);
@@ -116,8 +105,10 @@ std::vector<Prop> sockets() {
     return props;
 }
 
-const std::vector<Spot>& spots() {
-    static const std::vector<Spot> rows = {
+// The close-ups on frames 32 to 85, one a frame. The exit lock is reached by
+// the way out's tag, through no doorway.
+const std::vector<kit::Spot>& spots() {
+    static const std::vector<kit::Spot> rows = {
         {1, "main1", "Wall note", "📝", {kit::centred("HallClue", "note", 380, 170)}, 0, "clue_seen1"},
         {2, "main1", "Hall lock", "🔐", {lock("sthsryjyj_32")}},
         {3, "main1", "Shelf", "📚", {}, 2},
@@ -179,23 +170,14 @@ const std::vector<Spot>& spots() {
         {51, "main8", "Calendar", "📅", {kit::centred("DeskClue", "note", 380, 170)}, 0, "clue_seen11"},
         {52, "main8", "Desk lock", "🔒", {lock("Symbol1copy10_921")}},
         {53, "main8", "Drawing pad", "🎨", {kit::centred("PencilPad", "pmc", 560, 300)}},
-        {54, "main8", "Exit lock", "🔒", {lock("Symbol13copy2_961")}},
+        {54, "main8", "Exit lock", "🔒", {lock("Symbol13copy2_961")}, 0, "", false},
     };
     return rows;
 }
 
-std::string zoom(int n) {
-    return "zoom" + std::to_string(n);
-}
-
-// Room k with its doorways (the exit's lock tag is not one), its door and, in
-// rooms 2 to 8, the down arrow to room 1.
+// Room k with its doorways, its door and, in rooms 2 to 8, the down arrow to
+// room 1.
 SceneEntry roomOf(int k, const char* caption, Prop door, std::vector<PropWay> ways) {
-    std::string label = "main" + std::to_string(k);
-    SceneEntry room = kit::room(label, caption);
-    std::vector<kit::Doorway> doors;
-    for (const Spot& s : spots())
-        if (s.room == label && s.zoom != 54) doors.push_back({zoom(s.zoom), s.caption, s.emoji});
     kit::DoorwayGrid grid{.x = 30,
                           .y = 76,
                           .dx = 170,
@@ -206,9 +188,7 @@ SceneEntry roomOf(int k, const char* caption, Prop door, std::vector<PropWay> wa
                           .arrowDy = 80,
                           .w = 120,
                           .h = 50};
-    kit::addDoorways(room, doors, grid);
-    for (const Spot& s : spots())
-        if (s.room == label && s.pickUp) kit::addRoomCopy(room, scenePickUp(s.pickUp), zoom(s.zoom));
+    SceneEntry room = kit::spotRoom("main" + std::to_string(k), caption, spots(), grid, scenePickUp);
     room.props.push_back(std::move(door));
     room.ways = std::move(ways);
     if (k > 1) {
@@ -218,17 +198,6 @@ SceneEntry roomOf(int k, const char* caption, Prop door, std::vector<PropWay> wa
         room.hotspots.push_back(down);
     }
     return room;
-}
-
-SceneEntry closeUpOf(const Spot& s) {
-    SceneEntry e = kit::closeUp(zoom(s.zoom), s.caption, s.room, s.props);
-    if (s.pickUp) {
-        bool beside = !s.props.empty();
-        kit::addPickUp(e, scenePickUp(s.pickUp), beside ? 700 : 480, beside ? 200 : 290);
-    }
-    if (*s.clue) addClueToScene(e, s.clue);
-    if (e.props.empty() && !s.pickUp) e.furniture = {{s.emoji, 440, 220, 180, "Nothing here"}};
-    return e;
 }
 
 } // namespace
@@ -267,8 +236,8 @@ void addScenes(LevelConfig& c) {
     s.push_back(roomOf(8, "Room 8: the last room", {"ARhet_944", "exitMc", dx, dy},
                        {{.prop = "exitMc", .child = "zoom54"}}));
     kit::blanksTo(s, 31);
-    for (const Spot& z : spots())
-        s.push_back(closeUpOf(z));
+    for (const kit::Spot& z : spots())
+        s.push_back(kit::spotCloseUp(z, scenePickUp, 700));
 
     kit::blanksTo(s, 89);
 
