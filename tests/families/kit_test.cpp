@@ -148,6 +148,86 @@ TEST(KitCloseUps, BlanksFillTheTableUpToAFrame) {
 }
 
 // Numbered flag names, in order, with the number before any suffix.
+// The table of spots a level's rooms and close-ups are built from: a key
+// with a room copy and a knife with none.
+namespace {
+
+const kit::ScenePickUp& spotPickUp(int item) {
+    static const kit::ScenePickUp rows[] = {
+        {.item = 1, .holderClass = "KeyHolder", .copyClass = "KeyCopy"},
+        {.item = 2, .holderClass = "KnifeHolder"},
+    };
+    return kit::pickUpOf(rows, item);
+}
+
+const std::vector<kit::Spot>& spotTable() {
+    static const std::vector<kit::Spot> rows = {
+        {1, "main1", "Shelf", "📚", {}, 1},
+        {}, // a blank frame
+        {2, "main2", "Desk", "🖊️", {}, 1},
+        {3, "main1", "Poster", "🖼️", {{"Note", "note", 200, 150}}, 2, "clue_seen1"},
+        {4, "main1", "Wall", "🧱"},
+        {5, "main1", "Exit lock", "🔒", {}, 0, "", false},
+    };
+    return rows;
+}
+
+std::vector<std::string> propClasses(const SceneEntry& e) {
+    std::vector<std::string> out;
+    for (const Prop& p : e.props)
+        out.push_back(p.className);
+    return out;
+}
+
+} // namespace
+
+// A room has a doorway into each spot that stands in it, in table order, and
+// none into a blank frame, another room's spot or one reached another way; it
+// pictures only the pick-ups that have a room copy.
+TEST(KitSpots, ARoomHasADoorwayIntoEachOfItsOwnSpots) {
+    SceneEntry room = kit::spotRoom("main1", "Hall", spotTable(), {}, spotPickUp);
+    std::vector<std::string> doors;
+    for (const Hotspot& h : room.hotspots)
+        doors.push_back(h.name);
+    EXPECT_EQ(doors, (std::vector<std::string>{"zoom1", "zoom3", "zoom4"}));
+    EXPECT_EQ(room.furniture.size(), 3u) << "a doorway without its pictogram";
+    EXPECT_EQ(kit::doorwaysIn(spotTable(), "main1"), 3u);
+    EXPECT_EQ(propClasses(room), (std::vector<std::string>{"KeyCopy"}));
+    EXPECT_EQ(propClasses(kit::spotRoom("main2", "Study", spotTable(), {}, spotPickUp)),
+              (std::vector<std::string>{"KeyCopy"}));
+}
+
+// A spot's close-up leads back to its room and holds its props; its pick-up
+// lies beside them, or in the middle where there are none; one that holds
+// nothing says so; showing one with a clue sets the clue's flag.
+TEST(KitSpots, ASpotsCloseUpHoldsItsPropsItsPickUpAndItsClue) {
+    const std::vector<kit::Spot>& t = spotTable();
+    SceneEntry shelf = kit::spotCloseUp(t[0], spotPickUp, 700);
+    EXPECT_EQ(shelf.label, "zoom1");
+    EXPECT_EQ(shelf.backFrame, "main1");
+    ASSERT_EQ(propClasses(shelf), (std::vector<std::string>{"KeyHolder"}));
+    EXPECT_EQ(shelf.props[0].x, 480);
+    EXPECT_TRUE(shelf.furniture.empty());
+    SceneEntry poster = kit::spotCloseUp(t[3], spotPickUp, 700);
+    ASSERT_EQ(propClasses(poster), (std::vector<std::string>{"Note", "KnifeHolder"}));
+    EXPECT_EQ(poster.props[1].x, 700);
+    SceneEntry wall = kit::spotCloseUp(t[4], spotPickUp, 700);
+    ASSERT_EQ(wall.furniture.size(), 1u);
+    EXPECT_EQ(wall.furniture[0].emoji, "🧱");
+    EXPECT_EQ(wall.furniture[0].caption, "Nothing here");
+
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"clue_seen1"});
+        noteClass(lib);
+        kit::defineScenePickUp(lib, spotPickUp(2));
+        c.scenes.insert(c.scenes.end() - 1, poster);
+    });
+    p.go("main1");
+    EXPECT_FALSE(p.flag("clue_seen1"));
+    p.go("zoom3");
+    EXPECT_TRUE(p.flag("clue_seen1"));
+}
+
 TEST(KitState, NumberedNamesRunFromFirstToLast) {
     const struct {
         const char *prefix, *suffix;
@@ -371,6 +451,12 @@ TEST(KitArt, AnAnswerPaperShowsItsDialsCentredOnAPaperSizedToThem) {
         {"the whole answer", {}, {"B", "E", "A", "C", "D"}, 180 + 4 * 80, 170, 1},
         {"a part", {.from = 2, .to = 3}, {"E", "A"}, 180 + 80, 170, 1},
         {"rows of two", {.perRow = 2}, {"B", "E", "A", "C", "D"}, 180 + 80, 170 + 2 * 80, 3},
+        {"rows of two further apart",
+         {.perRow = 2, .rowStep = 100},
+         {"B", "E", "A", "C", "D"},
+         180 + 80,
+         170 + 2 * 100,
+         3},
         {"one dial on a wider paper", {.minW = 400, .from = 4, .to = 4}, {"C"}, 400, 170, 1},
         {"a part past the answer's end", {.from = 4, .to = 9}, {"C", "D"}, 180 + 80, 170, 1},
     };
@@ -402,6 +488,8 @@ TEST(KitArt, AnAnswerPaperShowsItsDialsCentredOnAPaperSizedToThem) {
         const std::vector<double>& full = rows.begin()->second;
         EXPECT_DOUBLE_EQ(full.front() + full.back(), k.w) << k.what << ": the dials are off the middle";
         EXPECT_LE(rows.rbegin()->first + k.look.r, k.h) << k.what << ": the last row hangs off the paper";
+        EXPECT_DOUBLE_EQ(rows.rbegin()->first - rows.begin()->first, k.h - k.look.h)
+            << k.what << ": the paper grows by other than the step between its rows";
     }
 }
 
