@@ -118,9 +118,7 @@ const std::vector<std::string>& tileSymbols() {
 }
 
 const kit::ScenePickUp& scenePickUp(int item) {
-    for (const kit::ScenePickUp& p : kPickUps)
-        if (p.item == item) return p;
-    return kPickUps[0];
+    return kit::pickUpOf(kPickUps, item);
 }
 
 void definePuzzles(plat::Library& lib) {

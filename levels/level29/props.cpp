@@ -94,9 +94,7 @@ const std::vector<kit::ScenePickUp>& scenePickUps() {
 }
 
 const kit::ScenePickUp& scenePickUp(int item) {
-    for (const kit::ScenePickUp& p : scenePickUps())
-        if (p.item == item) return p;
-    return scenePickUps().front();
+    return kit::pickUpOf(scenePickUps(), item);
 }
 
 void defineProps(LevelConfig& c, plat::Library& lib) {
