@@ -1,5 +1,8 @@
 #include "platform/paint.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace plat {
 
 Rect Shape::bounds() const {
@@ -57,6 +60,12 @@ void DrawHash::shape(const Shape& s) {
     bytes(s.text.data(), s.text.size());
     integer(int(s.align));
     integer(s.bold ? 1 : 0);
+    integer(int(s.gradient.kind));
+    if (s.gradient.on()) {
+        num(s.gradient.from.x), num(s.gradient.from.y), num(s.gradient.to.x), num(s.gradient.to.y);
+        colour(s.gradient.a), colour(s.gradient.b);
+    }
+    num(s.blur);
 }
 
 namespace {
@@ -191,6 +200,202 @@ Shape& Painter::picture(Rect box, std::string emoji) {
     s.fill = Color::rgb(0xFFFFFF);
     out_.push_back(std::move(s));
     return out_.back();
+}
+
+// ---------------------------------------------------------------- paths
+
+namespace {
+
+// Pieces a curve of this length (in its own units) is cut into.
+int curveSteps(double length) {
+    return std::clamp(static_cast<int>(std::ceil(length / 4.0)), 4, 64);
+}
+
+double dist(Point a, Point b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+} // namespace
+
+Path& Path::moveTo(Point p) {
+    pts_.push_back(p);
+    return *this;
+}
+
+Path& Path::lineTo(Point p) {
+    pts_.push_back(p);
+    return *this;
+}
+
+Path& Path::quadTo(Point c, Point e) {
+    Point s = pts_.empty() ? c : pts_.back();
+    if (pts_.empty()) pts_.push_back(s);
+    int n = curveSteps(dist(s, c) + dist(c, e));
+    for (int i = 1; i <= n; ++i) {
+        double t = double(i) / n, u = 1 - t;
+        pts_.push_back(
+            {u * u * s.x + 2 * u * t * c.x + t * t * e.x, u * u * s.y + 2 * u * t * c.y + t * t * e.y});
+    }
+    return *this;
+}
+
+Path& Path::cubicTo(Point c1, Point c2, Point e) {
+    Point s = pts_.empty() ? c1 : pts_.back();
+    if (pts_.empty()) pts_.push_back(s);
+    int n = curveSteps(dist(s, c1) + dist(c1, c2) + dist(c2, e));
+    for (int i = 1; i <= n; ++i) {
+        double t = double(i) / n, u = 1 - t;
+        double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+        pts_.push_back({a * s.x + b * c1.x + c * c2.x + d * e.x, a * s.y + b * c1.y + c * c2.y + d * e.y});
+    }
+    return *this;
+}
+
+Path& Path::arc(Point c, double r, double fromDeg, double toDeg) {
+    double span = (toDeg - fromDeg) * M_PI / 180.0;
+    int n = curveSteps(std::fabs(span) * r);
+    double a0 = fromDeg * M_PI / 180.0;
+    for (int i = 0; i <= n; ++i) {
+        double a = a0 + span * i / n;
+        pts_.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+    return *this;
+}
+
+std::vector<Point> clipPolygon(const std::vector<Point>& subject, const std::vector<Point>& clip) {
+    if (subject.size() < 3 || clip.size() < 3) return {};
+    // The clip's winding decides which side of each edge is inside.
+    double area = 0;
+    for (size_t i = 0, j = clip.size() - 1; i < clip.size(); j = i++)
+        area += (clip[j].x - clip[i].x) * (clip[j].y + clip[i].y);
+    double side = area < 0 ? 1 : -1;
+    std::vector<Point> out = subject;
+    for (size_t i = 0; i < clip.size() && !out.empty(); ++i) {
+        Point a = clip[i], b = clip[(i + 1) % clip.size()];
+        auto inside = [&](Point p) {
+            return side * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) >= 0;
+        };
+        auto cut = [&](Point p, Point q) {
+            double d1 = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            double d2 = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+            double t = d1 / (d1 - d2);
+            return Point{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
+        };
+        std::vector<Point> in = std::move(out);
+        out.clear();
+        for (size_t k = 0; k < in.size(); ++k) {
+            Point p = in[k], q = in[(k + 1) % in.size()];
+            bool pin = inside(p), qin = inside(q);
+            if (pin) out.push_back(p);
+            if (pin != qin) out.push_back(cut(p, q));
+        }
+    }
+    if (out.size() < 3) out.clear();
+    return out;
+}
+
+std::vector<Point> Painter::corners(Rect r) {
+    return {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+}
+
+std::vector<Point> Painter::rounded(Rect r, double radius) {
+    radius = std::min({radius, r.w / 2, r.h / 2});
+    if (radius <= 0) return corners(r);
+    Path path;
+    path.arc({r.right() - radius, r.y + radius}, radius, -90, 0);
+    path.arc({r.right() - radius, r.bottom() - radius}, radius, 0, 90);
+    path.arc({r.x + radius, r.bottom() - radius}, radius, 90, 180);
+    path.arc({r.x + radius, r.y + radius}, radius, 180, 270);
+    return path.points();
+}
+
+std::vector<Point> Painter::ellipsePoints(Rect r) {
+    std::vector<Point> pts;
+    double rx = r.w / 2, ry = r.h / 2;
+    int n = std::clamp(static_cast<int>(std::ceil((rx + ry) * M_PI / 4.0)), 12, 96);
+    for (int i = 0; i < n; ++i) {
+        double a = 2 * M_PI * i / n;
+        pts.push_back({r.x + rx + rx * std::cos(a), r.y + ry + ry * std::sin(a)});
+    }
+    return pts;
+}
+
+Shape& Painter::path(const Path& path, Color fill, Color stroke, double strokeWidth) {
+    return polygon(path.points(), fill, stroke, strokeWidth);
+}
+
+Shape& Painter::linear(std::vector<Point> pts, Point from, Color a, Point to, Color b) {
+    Shape& s = polygon(std::move(pts), a);
+    s.gradient = {Gradient::Kind::Linear, from, to, a, b};
+    return s;
+}
+
+Shape& Painter::radial(std::vector<Point> pts, Point centre, double radius, Color inner, Color outer) {
+    Shape& s = polygon(std::move(pts), inner);
+    s.gradient = {Gradient::Kind::Radial, centre, {centre.x + radius, centre.y}, inner, outer};
+    return s;
+}
+
+Shape& Painter::shadow(std::vector<Point> pts, Color c, double blur) {
+    Shape& s = polygon(std::move(pts), c);
+    s.blur = blur;
+    s.hit = false;
+    return s;
+}
+
+Shape& Painter::pattern(const std::vector<Point>& region, const Pattern& pat) {
+    size_t ground = out_.size();
+    polygon(region, pat.base);
+    if (region.size() >= 3 && pat.size > 0) {
+        double l = region[0].x, t = region[0].y, r = l, b = t;
+        for (const Point& q : region)
+            l = std::min(l, q.x), t = std::min(t, q.y), r = std::max(r, q.x), b = std::max(b, q.y);
+        auto mark = [&](std::vector<Point> piece) {
+            std::vector<Point> clipped = clipPolygon(piece, region);
+            if (!clipped.empty()) polygon(std::move(clipped), pat.mark).hit = false;
+        };
+        double s = pat.size, w = std::max(pat.line, 0.5);
+        switch (pat.kind) {
+        case Pattern::Kind::Stripes:
+            for (double v = pat.vertical ? l : t; v < (pat.vertical ? r : b); v += 2 * s)
+                mark(pat.vertical ? corners({v, t, s, b - t}) : corners({l, v, r - l, s}));
+            break;
+        case Pattern::Kind::Planks: {
+            // Joints along the planks, and a butt joint at staggered places across each.
+            int row = 0;
+            for (double v = pat.vertical ? l : t; v < (pat.vertical ? r : b); v += s, ++row) {
+                mark(pat.vertical ? corners({v, t, w, b - t}) : corners({l, v, r - l, w}));
+                double len = 5 * s, off = (row % 3) * len / 3;
+                for (double u = (pat.vertical ? t : l) + off; u < (pat.vertical ? b : r); u += len)
+                    mark(pat.vertical ? corners({v, u, s, w}) : corners({u, v, w, s}));
+            }
+            break;
+        }
+        case Pattern::Kind::Tiles:
+            for (double x = l; x < r; x += s)
+                mark(corners({x, t, w, b - t}));
+            for (double y = t; y < b; y += s)
+                mark(corners({l, y, r - l, w}));
+            break;
+        case Pattern::Kind::Bricks: {
+            int row = 0;
+            for (double y = t; y < b; y += s, ++row) {
+                mark(corners({l, y, r - l, w}));
+                for (double x = l + (row % 2) * s; x < r; x += 2 * s)
+                    mark(corners({x, y, w, s}));
+            }
+            break;
+        }
+        case Pattern::Kind::Dots: {
+            int row = 0;
+            for (double y = t + s / 2; y < b; y += s, ++row)
+                for (double x = l + s / 2 + (row % 2) * s / 2; x < r; x += s)
+                    mark(ellipsePoints({x - w, y - w, 2 * w, 2 * w}));
+            break;
+        }
+        }
+    }
+    return out_[ground];
 }
 
 } // namespace plat

@@ -16,6 +16,17 @@ namespace plat {
 enum class ShapeKind { Rect, Ellipse, Polygon, Line, Text, Picture };
 enum class Align { Left, Center, Right };
 
+// A fill that changes across a shape. Linear: colour `a` at `from`, `b` at
+// `to`, constant along lines square to from-to. Radial: `a` at the centre
+// `from`, `b` at distance |to - from| and beyond. Coordinates are the shape's.
+struct Gradient {
+    enum class Kind { None, Linear, Radial };
+    Kind kind = Kind::None;
+    Point from, to;
+    Color a, b;
+    bool on() const { return kind != Kind::None; }
+};
+
 struct Shape {
     ShapeKind kind = ShapeKind::Rect;
     Rect box;                  // rect, ellipse bounds, text box, picture box
@@ -29,6 +40,11 @@ struct Shape {
     Align align = Align::Center;
     bool bold = false;
     bool hit = true; // false: drawn but ignored by pointer and overlap tests
+    // Fill shapes only: a gradient in place of the plain `fill`, and a soft
+    // edge `blur` pixels wide that fades the fill out past the outline (a
+    // soft shadow). Neither changes what the shape takes: hits follow the outline.
+    Gradient gradient;
+    double blur = 0;
 
     Rect bounds() const;
     bool contains(Point p) const; // p in the shape's own coordinates
@@ -63,6 +79,40 @@ class DrawHash {
     uint64_t h_ = 1469598103934665603ull;
 };
 
+// A path of straight and curved runs, flattened into a polygon's points
+// (curves into short straight pieces, fine enough at any stage scale up to 4).
+class Path {
+  public:
+    Path& moveTo(Point p);
+    Path& lineTo(Point p);
+    Path& quadTo(Point control, Point end);
+    Path& cubicTo(Point c1, Point c2, Point end);
+    // An arc of the circle at `centre`, from angle `fromDeg` to `toDeg`
+    // (degrees, clockwise on screen from the +x axis), joined by a line to
+    // where the path stands.
+    Path& arc(Point centre, double radius, double fromDeg, double toDeg);
+    const std::vector<Point>& points() const { return pts_; }
+
+  private:
+    std::vector<Point> pts_;
+};
+
+// The part of polygon `subject` inside the convex polygon `clip` (either
+// winding); empty when they do not meet.
+std::vector<Point> clipPolygon(const std::vector<Point>& subject, const std::vector<Point>& clip);
+
+// A repeating fill laid over a region: what the room walls, floors and
+// furniture faces are made of. `size` is the repeat (stripe or plank width,
+// tile side, brick height, dot spacing), `line` the width of the lines
+// between (planks, tiles, bricks) or the dot radius.
+struct Pattern {
+    enum class Kind { Stripes, Planks, Tiles, Bricks, Dots };
+    Kind kind = Kind::Stripes;
+    Color base, mark; // the ground and the stripes, joints or dots
+    double size = 24, line = 2;
+    bool vertical = true; // stripes and planks run up and down
+};
+
 class Painter {
   public:
     explicit Painter(std::vector<Shape>& out) : out_(out) {}
@@ -76,6 +126,23 @@ class Painter {
                 bool bold = false);
     // A pictogram (one emoji) scaled to fit a square box.
     Shape& picture(Rect box, std::string emoji);
+    // A polygon from a path.
+    Shape& path(const Path& path, Color fill, Color stroke = {}, double strokeWidth = 0);
+    // A fill shape with a gradient.
+    Shape& linear(std::vector<Point> pts, Point from, Color a, Point to, Color b);
+    Shape& radial(std::vector<Point> pts, Point centre, double radius, Color inner, Color outer);
+    // A soft shadow: the polygon filled with `c`, its edge fading out over
+    // `blur` pixels. Takes no press.
+    Shape& shadow(std::vector<Point> pts, Color c, double blur);
+    // The pattern over the convex region: its ground as one polygon (the one
+    // returned, which takes the press where the region does), then its marks
+    // clipped to the region, which take no press.
+    Shape& pattern(const std::vector<Point>& region, const Pattern& pattern);
+
+    // The corners of a rectangle, and a rounded one's outline, as polygon points.
+    static std::vector<Point> corners(Rect r);
+    static std::vector<Point> rounded(Rect r, double radius);
+    static std::vector<Point> ellipsePoints(Rect r);
 
   private:
     std::vector<Shape>& out_;

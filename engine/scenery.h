@@ -1,0 +1,127 @@
+#pragma once
+// Rooms a player can search: the room box drawn in one-point perspective from
+// a theme, and the library of drawn furniture and fittings, each drawn into a
+// box in each of its states. Everything here only draws; the kit places the
+// pieces and makes them the buttons they are.
+
+#include "platform/geometry.h"
+#include "platform/paint.h"
+
+#include <string>
+#include <vector>
+
+namespace engine::scenery {
+
+using plat::Color;
+using plat::Painter;
+using plat::Point;
+using plat::Rect;
+
+// ---------------------------------------------------------------- rooms
+
+// Where a room's light comes from.
+enum class Light { Window, Lamp, Ceiling };
+
+// How a room looks: its wall's pattern, its floor's, the ceiling band, the
+// skirting board and its light. A level's rooms share one palette and differ
+// by theme.
+struct Theme {
+    std::string name;
+    plat::Pattern wall;
+    plat::Pattern floor;
+    Color ceiling;
+    Color skirting;
+    Light light = Light::Window;
+    Color glow = Color::rgb(0xFFE9B0, 70); // the light's warm pool
+};
+
+// The themes a room row may name: "study", "hall", "kitchen", "bathroom",
+// "bedroom", "living", "cellar", "attic", "office", "bar", "garden",
+// "workshop", "library", "nursery", "lab", "stone". An unknown name gives the
+// first one.
+const Theme& theme(const std::string& name);
+const std::vector<Theme>& themes();
+
+// The room box in a play area: the back wall, the floor's front edge is the
+// area's bottom, the side walls and the ceiling band run to the area's edges.
+struct RoomBox {
+    Rect area;          // the whole play area
+    Rect back;          // the back wall
+    double ceiling = 0; // the ceiling band's lower edge at the area's sides
+    // The floor line along the back wall (the skirting's foot).
+    double floorY() const { return back.bottom(); }
+    // A point on the floor, from 0 (back wall) to 1 (front edge) deep, and 0
+    // to 1 across: where a piece standing at that depth has its foot.
+    Point onFloor(double across, double depth) const;
+    // How much larger than at the back wall a piece at that depth is drawn.
+    double scaleAt(double depth) const;
+};
+RoomBox roomBox(Rect area);
+
+// The room drawn: ceiling band, side walls, back wall with its pattern and
+// skirting, floor, and the light (a window's or a lamp's pool). Takes no press.
+void drawRoom(Painter& p, const RoomBox& box, const Theme& theme);
+
+// A close-up's ground: the same wall (and, below `floorY`, floor) nearer,
+// filling the area. Takes no press.
+void drawNear(Painter& p, Rect area, const Theme& theme, double floorY);
+
+// ---------------------------------------------------------------- pieces
+
+// A piece's state. Pieces that have no such state ignore it.
+struct State {
+    bool open = false;
+    bool lit = false;
+    bool full = false;
+};
+
+// Where a piece stands in a room.
+enum class Place {
+    BackWall,  // hung on the back wall (pictures, clocks, shelves, windows)
+    Floor,     // standing on the floor against the back wall
+    OnPiece,   // standing on another piece (a box on a table)
+    LeftWall,  // on the left side wall
+    RightWall, // on the right side wall
+};
+
+// What the library knows of a kind: its size in stage pixels when it stands
+// at the back wall of a room, and where it usually stands.
+struct Kind {
+    std::string name;
+    double w = 100, h = 100;
+    Place place = Place::Floor;
+    // Where on it a piece standing on it has its foot, from its top (0..1).
+    double topAt = 0;
+};
+
+// The kinds of the library: "wardrobe", "cabinet", "drawers", "desk",
+// "table", "shelf", "bookcase", "bed", "sofa", "armchair", "safe",
+// "strongbox", "chest", "box", "suitcase", "tv", "computer", "window",
+// "curtain", "picture", "poster", "noticeboard", "clock", "plant", "lamp",
+// "fireplace", "sink", "fridge", "oven", "door", "trapdoor", "rug", "statue",
+// "cage", "tank", and more as levels need them.
+bool known(const std::string& kind);
+const Kind& kind(const std::string& kind); // unknown: a generic box
+std::vector<std::string> kinds();
+
+// The piece drawn into `box` (its whole outline, shadow included, inside the
+// box), its faces shaded, its soft shadow under it. The first shape it draws
+// is its outline and takes the press; the rest take none. A kind the library
+// lacks is `emoji` standing in the box with its shadow (never in a frame).
+void drawPiece(Painter& p, const std::string& kind, Rect box, const State& state = {},
+               const std::string& emoji = "");
+
+// The piece's outline in its box: what the hover outline traces.
+std::vector<Point> outline(const std::string& kind, Rect box);
+
+// ---------------------------------------------------------------- looks
+
+// A soft outline around a polygon, for the piece under the pointer.
+void hoverOutline(Painter& p, const std::vector<Point>& outline);
+
+// A translucent chevron pointing left, right or down, in its box: the ways to
+// other rooms and a close-up's way back. The first shape takes the press.
+enum class Chevron { Left, Right, Down };
+void drawChevron(Painter& p, Rect box, Chevron direction);
+
+} // namespace engine::scenery
