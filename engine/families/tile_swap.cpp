@@ -29,6 +29,9 @@ struct Board : std::enable_shared_from_this<Board> {
     std::vector<Clip*> tiles;
     std::vector<plat::Point> homes;
     std::vector<Clip*> chosen;
+    // From the second pick until the choice is dropped again: a press on a tile
+    // then does nothing at all, though the holder may take input again.
+    bool busy = false;
 
     int indexOf(const Clip* t) const {
         for (size_t i = 0; i < tiles.size(); ++i)
@@ -48,6 +51,13 @@ struct Board : std::enable_shared_from_this<Board> {
     void unlight() {
         for (Clip* t : tiles)
             t->glow.reset();
+    }
+    // The light of a picked tile: red and tight on a board that exchanges at
+    // once, white and wide on one whose tiles glide.
+    plat::Glow light() const {
+        plat::Glow g;
+        if (def.form == SwapForm::Glide) g.color = plat::Color::rgb(0xFFFFFF), g.blurX = g.blurY = 10;
+        return g;
     }
     void exchange(Clip* a, Clip* b) {
         int fa = a->currentFrame();
@@ -92,28 +102,34 @@ struct Board : std::enable_shared_from_this<Board> {
     void swapPress(Clip* t) {
         GameMc* g = gameOf(*panel);
         if (g) g->playsound("click");
-        t->glow = plat::Glow{};
+        t->glow = light();
         if (chosen.empty()) {
             chosen.push_back(t);
             return;
         }
-        if (chosen[0] == t) {
+        Clip* a = chosen[0];
+        if (a == t) {
             chosen.clear(); // the light stays on unless the board says otherwise
             if (def.secondClickClears) t->glow.reset();
             return;
         }
-        exchange(chosen[0], t);
+        exchange(a, t);
+        busy = true;
         panel->mouseChildren = false;
-        panel->after(kSwapPauseMs, [this, keep = shared_from_this()] {
+        // Only the two tiles of the exchange go out: a tile picked twice before
+        // keeps its light until it takes part in one.
+        panel->after(kSwapPauseMs, [this, keep = shared_from_this(), a, t] {
             panel->mouseChildren = true;
-            unlight();
+            a->glow.reset();
+            t->glow.reset();
             chosen.clear();
+            busy = false;
             check();
         });
     }
 
     void glidePress(Clip* t) {
-        t->glow = plat::Glow{};
+        t->glow = light();
         if (chosen.empty()) {
             chosen.push_back(t);
             return;
@@ -121,13 +137,16 @@ struct Board : std::enable_shared_from_this<Board> {
         Clip* a = chosen[0];
         Clip* b = t;
         chosen.push_back(b);
+        busy = true;
         host()->mouseChildren = false;
         plat::Stage* st = panel->stage();
         if (a == b || (def.adjacentOnly && !adjacent(a, b)) || !st) {
+            // Refused: nothing moves, and the board (or its holder) takes input
+            // again only when the choice is dropped, 100 ms later.
             unlight();
-            if (!def.holderInput) panel->mouseChildren = true;
             panel->after(kClearMs, [this, keep = shared_from_this()] {
                 chosen.clear();
+                busy = false;
                 host()->mouseChildren = true;
             });
             return;
@@ -145,6 +164,7 @@ struct Board : std::enable_shared_from_this<Board> {
                                               host()->mouseChildren = true;
                                               panel->after(kClearMs, [this, keep] {
                                                   chosen.clear();
+                                                  busy = false;
                                                   check();
                                               });
                                           }});
@@ -219,7 +239,7 @@ void armBoard(Clip& c, const TileSwapSpec& def) {
         t->buttonMode = true;
         // The listener holds the board's state; it goes with the tile.
         t->on(plat::EventType::Click, "swapfun", [state, t](plat::Event&) {
-            if (state->shut()) return;
+            if (state->shut() || state->busy) return;
             if (state->def.form == SwapForm::Swap)
                 state->swapPress(t);
             else

@@ -2,19 +2,22 @@
 // tileSwap: a board of tiles; the player picks two and they exchange symbols,
 // until every tile shows its goal. Two forms:
 // - Swap: each press plays "click" and lights the tile red; a second, other tile
-//   exchanges at once and the board takes no input for 200 ms, then the lights go
-//   out and the goal is checked. Pressing the lit tile again drops the choice
-//   (its light stays on, or goes out with secondClickClears).
-// - Glide: the two tiles glide to each other's place (0.5 s), settle (0.5 s),
-//   then jump home with their symbols exchanged; 100 ms later the choice clears
-//   and the goal is checked. The same tile twice, or (adjacent only) two tiles
-//   not side by side, clears the choice and moves nothing.
+//   exchanges at once and the board takes no input for 200 ms, then the two
+//   tiles' lights go out and the goal is checked. Pressing the lit tile again
+//   drops the choice (its light stays on until the tile takes part in an
+//   exchange, or goes out at once with secondClickClears).
+// - Glide: picked tiles light white. The two tiles glide to each other's place
+//   (0.5 s), settle (0.5 s), then jump home with their symbols exchanged and
+//   the board takes input again; 100 ms later the choice clears and the goal is
+//   checked. The same tile twice, or (adjacent only) two tiles not side by
+//   side, puts the lights out and moves nothing; the board takes input again
+//   when the choice clears, 100 ms later.
+// From the second pick until the choice clears a press on a tile does nothing.
 // Which tiles are side by side follows the grid, or a neighbour table where the
 // tiles stand in places of their own. A gate flag holds the goal test back
 // while it is false. A board that is a part of a holder clip may switch off the
 // holder's input during an exchange instead of its own (a board standing on the
-// scene clip switches off the whole scene); a refused pick then gives it back
-// only when its 100 ms are over. Tiles may wait for flags of their own (pieces
+// scene clip switches off the whole scene). Tiles may wait for flags of their own (pieces
 // dropped on the board): hidden until then, and the board listens only with all.
 // A press gate makes every press do nothing at all (no sound, no light) while
 // its flag is false. The solve may use items up (before its flag is stored)

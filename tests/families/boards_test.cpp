@@ -548,7 +548,71 @@ TEST(TileSwap, PressingTheLitTileAgainDropsTheChoiceAndOnlySecondClickClearsPuts
         EXPECT_EQ(frameOf(p, "box.t1"), 2) << "the dropped choice exchanges nothing";
         EXPECT_EQ(frameOf(p, "box.t3"), 3);
         EXPECT_TRUE(p.at("box.t3")->glow.has_value()) << "the next press is a first pick";
+        ASSERT_TRUE(p.tap("box.t2"));
+        EXPECT_EQ(frameOf(p, "box.t3"), 1);
+        p.wait(250);
+        EXPECT_FALSE(p.at("box.t2")->glow || p.at("box.t3")->glow) << "the exchanged pair goes out";
+        EXPECT_EQ(p.at("box.t1")->glow.has_value(), !clears) << "a light left on waits for its own exchange";
+        ASSERT_TRUE(p.tap("box.t1"));
+        ASSERT_TRUE(p.tap("box.t3"));
+        p.wait(250);
+        EXPECT_FALSE(p.at("box.t1")->glow.has_value());
     }
+}
+
+// Four tiles that glide, two by two, the board standing alone or switching off
+// the scene around it; exchanging the first two does not solve it.
+Play glideLevel(bool holderInput) {
+    return Play([holderInput](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"sorted"});
+        defineTileSwap(lib, "Tiles",
+                       {.solvedFlag = "sorted",
+                        .columns = 2,
+                        .rows = 2,
+                        .start = {3, 1, 2, 4},
+                        .goal = {1, 2, 3, 4},
+                        .symbols = {"A", "B", "C", "D"},
+                        .form = SwapForm::Glide,
+                        .adjacentOnly = true,
+                        .tilePrefix = "t",
+                        .holderInput = holderInput});
+        addCloseUp(c, "zoom1", {{"Tiles", "board", 200, 200}});
+    });
+}
+
+TEST(TileSwap, AGlidingBoardIgnoresEveryTapUntilItsChoiceIsDroppedAndLightsItsPicksWhite) {
+    struct Case {
+        const char* what;
+        const char* second; // the second pick
+        double wait;        // from the second pick to the tap that must do nothing
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {"between the exchange and the dropped choice", "t2", 1050, {1, 3, 2, 4}},
+        {"at once after picking the same tile twice", "t1", 0, {3, 1, 2, 4}},
+        {"at once after a pick that is not beside the first", "t4", 0, {3, 1, 2, 4}},
+    };
+    for (bool holder : {false, true})
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.what) + (holder ? ", the scene switched off" : ", alone"));
+            Play p = glideLevel(holder);
+            p.go("zoom1");
+            ASSERT_TRUE(p.tap("board.t1"));
+            ASSERT_TRUE(p.at("board.t1")->glow);
+            EXPECT_EQ(p.at("board.t1")->glow->color, plat::Color::rgb(0xFFFFFF));
+            EXPECT_EQ(p.at("board.t1")->glow->blurX, 10);
+            ASSERT_TRUE(p.tap(std::string("board.") + k.second));
+            p.wait(k.wait);
+            p.tap("board.t3"); // beside the first pick
+            EXPECT_FALSE(p.at("board.t3")->glow.has_value()) << "the tap did nothing";
+            p.wait(1500);
+            std::vector<int> frames;
+            for (const char* t : {"board.t1", "board.t2", "board.t3", "board.t4"})
+                frames.push_back(frameOf(p, t));
+            EXPECT_EQ(frames, k.after) << "only the two picks count";
+            ASSERT_TRUE(p.tap("board.t3"));
+            EXPECT_TRUE(p.at("board.t3")->glow.has_value()) << "the next tap is a first pick again";
+        }
 }
 
 TEST(TileSwap, OnAStagedClipTheSolveIsCheckedAfterThePauseAndTheOpeningFollows) {
