@@ -22,6 +22,9 @@ using plat::Rect;
 // Where a room's light comes from.
 enum class Light { Window, Lamp, Ceiling };
 
+// Which wall a room's own window is drawn on (a room lit by a window).
+enum class WindowWall { Left, Right, Back };
+
 // How a room looks: its wall's pattern, its floor's, the ceiling band, the
 // skirting board and its light. A level's rooms share one palette and differ
 // by theme.
@@ -33,6 +36,11 @@ struct Theme {
     Color skirting;
     Light light = Light::Window;
     Color glow = Color::rgb(0xFFE9B0, 70); // the light's warm pool
+    // A wainscot of panels along the foot of the walls (none when transparent).
+    Color dado;
+    // A rug on the floor (none when transparent), and its border.
+    Color rug, rugBorder;
+    WindowWall window = WindowWall::Left;
 };
 
 // The themes a room row may name: "study", "hall", "kitchen", "bathroom",
@@ -42,6 +50,10 @@ struct Theme {
 const Theme& theme(const std::string& name);
 const std::vector<Theme>& themes();
 
+// A theme in a level's palette: its colours drawn towards `tint` by
+// `amount` (0..1), so the rooms of one level share a colour and still differ.
+Theme tinted(const Theme& theme, Color tint, double amount = 0.25);
+
 // The room box in a play area: the back wall, the floor's front edge is the
 // area's bottom, the side walls and the ceiling band run to the area's edges.
 struct RoomBox {
@@ -50,6 +62,8 @@ struct RoomBox {
     double ceiling = 0; // the ceiling band's lower edge at the area's sides
     // The floor line along the back wall (the skirting's foot).
     double floorY() const { return back.bottom(); }
+    // Where the lines of the floor, walls and ceiling meet.
+    Point vanishing;
     // A point on the floor, from 0 (back wall) to 1 (front edge) deep, and 0
     // to 1 across: where a piece standing at that depth has its foot.
     Point onFloor(double across, double depth) const;
@@ -73,6 +87,7 @@ struct State {
     bool open = false;
     bool lit = false;
     bool full = false;
+    bool night = false; // a window's sky after dark
 };
 
 // Where a piece stands in a room.
@@ -92,6 +107,8 @@ struct Kind {
     Place place = Place::Floor;
     // Where on it a piece standing on it has its foot, from its top (0..1).
     double topAt = 0;
+    // The states it shows: opened, lit, filled.
+    bool opens = false, lights = false, fills = false;
 };
 
 // The kinds of the library: "wardrobe", "cabinet", "drawers", "desk",
@@ -113,6 +130,11 @@ void drawPiece(Painter& p, const std::string& kind, Rect box, const State& state
 
 // The piece's outline in its box: what the hover outline traces.
 std::vector<Point> outline(const std::string& kind, Rect box);
+
+// Where a reward lies in the opened piece drawn into `box`: on its shelf, in
+// its drawer, in its box. A piece that does not open: where something lying
+// on it or before it stands.
+Rect inside(const std::string& kind, Rect box);
 
 // ---------------------------------------------------------------- looks
 

@@ -268,7 +268,7 @@ std::vector<Point> clipPolygon(const std::vector<Point>& subject, const std::vec
     double area = 0;
     for (size_t i = 0, j = clip.size() - 1; i < clip.size(); j = i++)
         area += (clip[j].x - clip[i].x) * (clip[j].y + clip[i].y);
-    double side = area < 0 ? 1 : -1;
+    double side = area > 0 ? 1 : -1;
     std::vector<Point> out = subject;
     for (size_t i = 0; i < clip.size() && !out.empty(); ++i) {
         Point a = clip[i], b = clip[(i + 1) % clip.size()];

@@ -1,0 +1,172 @@
+// Pictures of the scenery library: every theme's room, every kind in each of
+// its states, and pieces drawn large in front of a close-up's wall.
+//
+//   scenery-gallery DIR            the contact sheets into DIR
+//   scenery-gallery DIR KIND...    also one close-up picture of each KIND
+
+#include "engine/scenery.h"
+
+#include "platform/clip.h"
+#include "platform/render.h"
+#include "platform/stage.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace sc = engine::scenery;
+using plat::Color;
+using plat::Painter;
+using plat::Rect;
+
+namespace {
+
+struct Sheet {
+    plat::Library lib;
+    plat::Stage stage;
+    int n = 0;
+    void add(plat::DrawFn fn, double x = 0, double y = 0, double scale = 1) {
+        std::string name = "g" + std::to_string(n++);
+        lib.define(name).draw = std::move(fn);
+        plat::ClipPtr c = lib.create(name);
+        c->x = x, c->y = y, c->scaleX = c->scaleY = scale;
+        stage.root().addChild(c);
+    }
+    bool write(const std::string& path, int w = 1280, int h = 720) {
+        bool ok = plat::writeStagePng(stage, path, w, h);
+        std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
+        return ok;
+    }
+};
+
+const Rect kArea{22, 70, 1040, 630};
+
+void label(Painter& p, Rect r, const std::string& s) {
+    p.text(r, s, 13, Color::rgb(0xF2EEE4)).hit = false;
+}
+
+// The states a kind shows, with their names.
+std::vector<std::pair<std::string, sc::State>> statesOf(const sc::Kind& k) {
+    std::vector<std::pair<std::string, sc::State>> out{{"", {}}};
+    if (k.opens) out.push_back({"open", {.open = true}});
+    if (k.lights) out.push_back({"lit", {.lit = true}});
+    if (k.fills) out.push_back({"full", {.full = true}});
+    if (k.fills && k.opens) out.push_back({"open full", {.open = true, .full = true}});
+    if (k.name == "window") out.push_back({"night", {.night = true}});
+    return out;
+}
+
+bool themesSheet(const std::string& dir) {
+    Sheet s;
+    s.add([](const plat::Clip&, Painter& p) { p.rect({0, 0, 1280, 720}, Color::rgb(0x1B1F2A)).hit = false; });
+    const auto& all = sc::themes();
+    for (size_t i = 0; i < all.size(); ++i) {
+        double x = 8 + (i % 4) * 318, y = 8 + (i / 4) * 178;
+        const sc::Theme& t = all[i];
+        s.add(
+            [&t](const plat::Clip&, Painter& p) {
+                sc::drawRoom(p, sc::roomBox(kArea), t);
+                label(p, {22, 650, 300, 50}, t.name);
+            },
+            x - 22 * 0.29, y - 70 * 0.29, 0.29);
+    }
+    return s.write(dir + "/scenery-themes.png", 2560, 1440);
+}
+
+bool roomShot(const std::string& dir, const std::string& theme) {
+    Sheet s;
+    s.add([theme](const plat::Clip&, Painter& p) {
+        p.rect({0, 0, 1280, 720}, Color::rgb(0x1B1F2A)).hit = false;
+        sc::drawRoom(p, sc::roomBox(kArea), sc::theme(theme));
+    });
+    return s.write(dir + "/scenery-room-" + theme + ".png");
+}
+
+bool kindsSheets(const std::string& dir) {
+    struct Cell {
+        std::string kind, state;
+        sc::State st;
+    };
+    std::vector<Cell> cells;
+    for (const std::string& k : sc::kinds())
+        for (auto& [name, st] : statesOf(sc::kind(k)))
+            cells.push_back({k, name, st});
+    cells.push_back({"unknown", "emoji", {}});
+    const int cols = 10, rows = 5, per = cols * rows;
+    bool ok = true;
+    for (size_t page = 0; page * per < cells.size(); ++page) {
+        Sheet s;
+        s.add([](const plat::Clip&, Painter& p) {
+            sc::drawNear(p, {0, 0, 1280, 720}, sc::theme("living"), 2000);
+            p.rect({0, 0, 1280, 720}, Color::rgb(0x1B1F2A, 150)).hit = false;
+        });
+        for (size_t i = page * per; i < std::min(cells.size(), (page + 1) * per); ++i) {
+            size_t j = i - page * per;
+            double x = 4 + (j % cols) * 127.6, y = 4 + (j / cols) * 143;
+            Cell c = cells[i];
+            s.add([c, x, y](const plat::Clip&, Painter& p) {
+                Rect cell{x, y, 122, 138};
+                p.rect(cell, Color::rgb(0xC8BFAE)).hit = false;
+                const sc::Kind& k = sc::kind(c.kind);
+                double sc = std::min(104 / k.w, 104 / k.h);
+                Rect box{x + 61 - k.w * sc / 2, y + 110 - k.h * sc, k.w * sc, k.h * sc};
+                sc::drawPiece(p, c.kind, box, c.st, "🎁");
+                label(p, {x, y + 114, 122, 22}, c.kind + (c.state.empty() ? "" : " " + c.state));
+            });
+        }
+        ok = s.write(dir + "/scenery-kinds-" + std::to_string(page + 1) + ".png", 2560, 1440) && ok;
+    }
+    return ok;
+}
+
+// Pieces large before a close-up's wall, in each of their states.
+bool closeUps(const std::string& dir, const std::vector<std::string>& kinds, const std::string& file) {
+    Sheet s;
+    s.add([](const plat::Clip&, Painter& p) { p.rect({0, 0, 1280, 720}, Color::rgb(0x1B1F2A)).hit = false; });
+    int i = 0;
+    for (const std::string& k : kinds) {
+        for (auto& [name, st] : statesOf(sc::kind(k))) {
+            if (i >= 8) break;
+            double x = 8 + (i % 4) * 318, y = 8 + (i / 4) * 356;
+            ++i;
+            s.add(
+                [k, st](const plat::Clip&, Painter& p) {
+                    Rect area{0, 0, 1040, 1160};
+                    const sc::Kind& kd = sc::kind(k);
+                    bool wall = kd.place == sc::Place::BackWall || kd.place == sc::Place::LeftWall ||
+                                kd.place == sc::Place::RightWall;
+                    sc::drawNear(p, area, sc::theme("study"), wall ? 1000 : 900);
+                    double sc = std::min(760 / kd.w, 760 / kd.h);
+                    double foot = wall ? 560 + kd.h * sc / 2 : 980;
+                    Rect box{520 - kd.w * sc / 2, foot - kd.h * sc, kd.w * sc, kd.h * sc};
+                    sc::drawPiece(p, k, box, st, "🎁");
+                    if (st.open) {
+                        Rect in = sc::inside(k, box);
+                        p.rect(in, {}, Color::rgb(0xFF3030), 3).hit = false;
+                    }
+                },
+                x, y, 0.3);
+        }
+    }
+    return s.write(dir + "/" + file, 2560, 1440);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: scenery-gallery DIR [KIND...]\n");
+        return 2;
+    }
+    std::string dir = argv[1];
+    bool ok = themesSheet(dir) && kindsSheets(dir);
+    ok = closeUps(dir, {"wardrobe", "safe", "chest", "box"}, "scenery-close-ups.png") && ok;
+    for (int i = 2; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a.rfind("room:", 0) == 0)
+            ok = roomShot(dir, a.substr(5)) && ok;
+        else
+            ok = closeUps(dir, {a}, "scenery-near-" + a + ".png") && ok;
+    }
+    return ok ? 0 : 1;
+}
