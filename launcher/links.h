@@ -10,8 +10,13 @@
 //
 // Keys: developer, game1, game2, game3 (addresses) and developer.title,
 // game1.title .. game3.title (the captions under the buttons).
+//
+// The file comes from outside: only a regular file is read, and only its first
+// 64 KiB (whole lines); a byte-order mark at its start is skipped, and a title
+// is cut to kTitleLimit characters as it is read.
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace launcher {
@@ -23,6 +28,9 @@ struct LinkButtonSetting {
 
 struct LinkSettings {
     static constexpr int kGames = 3;
+    static constexpr size_t kMaxFileBytes = 64 * 1024;
+    // No button holds a longer title; longer ones end in an ellipsis.
+    static constexpr size_t kTitleLimit = 64;
     LinkButtonSetting developer;
     std::array<LinkButtonSetting, kGames> games;
 
@@ -34,5 +42,12 @@ struct LinkSettings {
     // Defaults overlaid with the file, when it exists; a missing file is no error.
     static LinkSettings readFile(const std::string& path);
 };
+
+// A title cut to what a button holds: at most `lines` lines of `width` pixels
+// in the bold caption font of `size` (by an estimate of its glyphs' widths),
+// broken between words, the lines joined by '\n'. What does not fit is left
+// out and the last line shown ends in an ellipsis (a word wider than a line is
+// cut so). Reads no further into the title than it needs.
+std::string fitTitle(const std::string& title, double width, double size, size_t lines);
 
 } // namespace launcher

@@ -134,12 +134,14 @@ void paintLevelTile(const Clip& self, Painter& p) {
 }
 
 void paintLinkButton(const Clip& self, Painter& p) {
-    const double w = 230, h = 84;
+    const double w = 230, h = 84, size = 22;
+    const Rect caption{76, 10, w - 88, h - 20};
     p.rect({4, 6, w, h}, colour::shadow, {}, 0, 18).hit = false;
     p.rect({0, 0, w, h}, colour::slate, colour::panelEdge, 2, 18);
     p.picture({14, 16, 52, 52}, self.var("icon").asText()).hit = false;
-    p.text({76, 10, w - 88, h - 20}, self.var("caption").asText(), 22, colour::text, Align::Left, true).hit =
-        false;
+    // A title from the settings file is cut to the button's two lines before it is laid out.
+    std::string title = fitTitle(self.var("caption").asText(), caption.w, size, 2);
+    p.text(caption, title, size, colour::text, Align::Left, true).hit = false;
 }
 
 // The three bars of the menu button, on a dark rounded square.

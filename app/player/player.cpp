@@ -40,6 +40,32 @@ namespace {
 constexpr double kIdleLimitMs = 10000;
 // open LEVEL: at most this many taps on the way to the level's title page.
 constexpr int kOpenTapLimit = 10;
+// wait MS: at most an hour of game time at a time.
+constexpr int kWaitLimitMs = 3600 * 1000;
+// A script line longer than this is refused (a file that never ends, /dev/zero).
+constexpr size_t kLineLimit = 64 * 1024;
+
+// Every command of the language (a new command goes here too), so that a
+// misspelt one before launch is reported as unknown, as it is anywhere else.
+bool knownCommand(const std::string& cmd) {
+    static const char* const kCommands[] = {
+        "launch", "open", "tap",  "press",   "release", "drag",   "dragclip",   "examine", "goto",
+        "seek",   "wait", "back", "restart", "type",    "monkey", "invariants", "shot",    "expect"};
+    return std::find(std::begin(kCommands), std::end(kCommands), cmd) != std::end(kCommands);
+}
+
+// The next line of a script, without its end. A line longer than kLineLimit
+// is refused, so a script that never ends stops there.
+enum class LineRead { Line, End, TooLong };
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    for (int ch; (ch = in.get()) != std::char_traits<char>::eof();) {
+        if (ch == '\n') return LineRead::Line;
+        if (line.size() == kLineLimit) return LineRead::TooLong;
+        line.push_back(static_cast<char>(ch));
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
 
 std::vector<std::string> split(const std::string& line) {
     std::vector<std::string> out;
@@ -617,10 +643,8 @@ struct MonkeyRecord {
 namespace {
 
 // Plays a script; random play ("monkey") feeds its actions in as lines.
-PlayResult playScript(const std::string& script, GameHost& host, const PlayerOptions& opts,
-                      MonkeyRecord* record) {
+PlayResult playScript(std::istream& in, GameHost& host, const PlayerOptions& opts, MonkeyRecord* record) {
     Session s(host, opts);
-    std::istringstream in(script);
     std::string raw;
     int lineNo = 0;
     auto bad = [&](const std::string& why) { throw Failure{2, why}; };
@@ -642,8 +666,13 @@ PlayResult playScript(const std::string& script, GameHost& host, const PlayerOpt
         }
         monkey.reset();
         waited = false;
-        if (!std::getline(in, raw)) return false;
+        LineRead read = readLine(in, raw);
+        if (read == LineRead::End) return false;
         ++lineNo;
+        if (read == LineRead::TooLong)
+            bad("the line is longer than " + std::to_string(kLineLimit) + " characters (is this a script?)");
+        // A byte-order mark before the first command is no part of it.
+        if (lineNo == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
         if (record) record->stream("L " + std::to_string(lineNo));
         return true;
     };
@@ -683,7 +712,10 @@ PlayResult playScript(const std::string& script, GameHost& host, const PlayerOpt
                 if (!now) s.waitIdle();
                 continue;
             }
-            if (!s.started()) throw Failure{2, "the game is not running: start the script with launch"};
+            if (!s.started()) {
+                if (!knownCommand(cmd)) bad("unknown command \"" + cmd + "\"");
+                throw Failure{2, "the game is not running: start the script with launch"};
+            }
             bool isExpect = cmd == "expect";
             if (!now && !waited) s.waitIdle();
 
@@ -779,7 +811,11 @@ PlayResult playScript(const std::string& script, GameHost& host, const PlayerOpt
                 }
             } else if (cmd == "wait") {
                 need(1);
-                s.stage().advance(intArg(1));
+                int ms = intArg(1);
+                if (ms > kWaitLimitMs)
+                    bad("wait: at most " + std::to_string(kWaitLimitMs) + " ms (an hour) at a time, not " +
+                        w[1]);
+                s.stage().advance(ms);
             } else if (cmd == "back") {
                 s.stage().backKey();
             } else if (cmd == "type") {
@@ -879,6 +915,12 @@ PlayResult playScript(const std::string& script, GameHost& host, const PlayerOpt
         return r;
     }
     return {0, lineNo, {}};
+}
+
+PlayResult playScript(const std::string& script, GameHost& host, const PlayerOptions& opts,
+                      MonkeyRecord* record) {
+    std::istringstream in(script);
+    return playScript(in, host, opts, record);
 }
 
 // Shortens a failed random play and writes the script that reproduces it.
@@ -1033,13 +1075,18 @@ void reportFailure(GameHost& host, const PlayerOptions& opts, MonkeyRecord& reco
         record, r, [&](const std::string& text) { return playScript(text, host, quiet, nullptr); }, opts);
 }
 
+PlayResult runStream(std::istream& in, GameHost& host, const PlayerOptions& opts) {
+    MonkeyRecord record;
+    PlayResult r = playScript(in, host, opts, &record);
+    if (record.failed) reportFailure(host, opts, record, r);
+    return r;
+}
+
 } // namespace
 
 PlayResult runScript(const std::string& script, GameHost& host, const PlayerOptions& opts) {
-    MonkeyRecord record;
-    PlayResult r = playScript(script, host, opts, &record);
-    if (record.failed) reportFailure(host, opts, record, r);
-    return r;
+    std::istringstream in(script);
+    return runStream(in, host, opts);
 }
 
 PlayResult runMonkey(int level, long actions, uint64_t seed, GameHost& host, const PlayerOptions& opts) {
@@ -1073,12 +1120,14 @@ PlayResult runMonkey(int level, long actions, uint64_t seed, GameHost& host, con
     return r;
 }
 
+// The script is read line by line as it plays, so a pipe works and a file that
+// never ends stops at its first overlong line.
 PlayResult runScriptFile(const std::string& path, GameHost& host, const PlayerOptions& options) {
-    std::ifstream in(path);
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return {2, 0, path + " is a folder, not a script"};
+    std::ifstream in(path, std::ios::binary);
     if (!in) return {2, 0, "cannot read " + path};
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return runScript(buf.str(), host, options);
+    return runStream(in, host, options);
 }
 
 } // namespace play

@@ -16,6 +16,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -418,6 +419,111 @@ TEST(LauncherLinks, TitlePageReadsTheSettingsFile) {
     rig.press("game1btn");
     EXPECT_EQ(rig.browser.opened(), std::vector<std::string>{"https://games.example.org/one"});
     fs::remove(file);
+}
+
+// A title is cut to what its button holds, between words, with an ellipsis;
+// wide letters take more room than narrow ones (at size 10 a line of width 50
+// holds six "a" but four "M").
+TEST(LauncherLinks, TitlesAreCutToWhatTheButtonHolds) {
+    struct Case {
+        std::string title;
+        double width;
+        size_t lines;
+        std::string fitted;
+    };
+    const Case cases[] = {
+        {"bean soup", 70, 2, "bean soup"},
+        {"  bean   soup  ", 70, 2, "bean soup"},
+        {"bean soup", 50, 2, "bean\nsoup"},
+        {"bean soup goose duck", 50, 2, "bean\nsoup…"},
+        {"bean soup", 50, 1, "bean…"},
+        {"abcdea bc", 50, 1, "abcde…"},       // the full line gives way to the ellipsis
+        {"abcdeabcdeabcde", 50, 2, "abcde…"}, // a word wider than a line
+        {"bean abcdeabcdeabcde", 50, 2, "bean\nabcde…"},
+        {"aaaaaa", 50, 2, "aaaaaa"},
+        {"MMMMMM", 50, 2, "MMM…"},
+        {"éééééééé", 40, 2, "ééé…"}, // characters, not bytes
+        {"", 50, 2, ""},
+        {std::string(33000, 'x'), 50, 2, "xxxxx…"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(launcher::fitTitle(c.title, c.width, 10, c.lines), c.fitted) << c.title.substr(0, 30);
+}
+
+// Whatever the file says, a caption is a few short lines by the time it is drawn.
+TEST(LauncherLinks, LongTitleIsCutBeforeItIsDrawn) {
+    fs::path file = fs::temp_directory_path() / ("links-long-" + std::to_string(::getpid()) + ".conf");
+    std::string words;
+    while (words.size() < 33000)
+        words += "Escape ";
+    std::ofstream(file) << "game1.title=" << words << "\ngame2.title=" << std::string(25000, 'W') << "\n";
+    MainOptions options = noSplash();
+    options.linksFile = file.string();
+    Rig rig(options);
+    for (const char* name : {"game1btn", "game2btn"}) {
+        Clip* b = rig.find(name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_LE(b->var("caption").asText().size(), 3 * launcher::LinkSettings::kTitleLimit) << name;
+        int texts = 0;
+        for (const plat::Shape& shape : b->shapes()) {
+            if (shape.kind != plat::ShapeKind::Text) continue;
+            ++texts;
+            EXPECT_LE(shape.text.size(), 40u) << name << ": " << shape.text;
+            EXPECT_LE(std::count(shape.text.begin(), shape.text.end(), '\n'), 1) << name;
+            EXPECT_NE(shape.text.find("…"), std::string::npos) << name << ": " << shape.text;
+        }
+        EXPECT_EQ(texts, 1) << name;
+    }
+    fs::remove(file);
+}
+
+// links.conf comes from outside: only a regular file is read, at most 64 KiB of
+// it in whole lines, each refusal in one line; a byte-order mark is skipped.
+TEST(LauncherLinks, SettingsFileFromOutside) {
+    const fs::path dir = fs::temp_directory_path() / ("links-outside-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "bom.conf") << "\xEF\xBB\xBFgame1=https://games.example.org/one\n";
+    {
+        std::ofstream big(dir / "big.conf");
+        big << "game2=https://games.example.org/two\n";
+        while (big.tellp() < std::streamoff(launcher::LinkSettings::kMaxFileBytes - 10))
+            big << "# padding padding padding padding padding padding padding\n";
+        big << "game3=https://games.example.org/three-cut-at-the-limit\n";
+        big << "game1=https://games.example.org/past-the-limit\n";
+    }
+    ASSERT_EQ(::mkfifo((dir / "fifo.conf").c_str(), 0600), 0);
+    fs::create_directories(dir / "folder.conf");
+
+    struct Case {
+        std::string file;
+        std::string game1, game2, game3;
+        size_t logged; // warnings
+    };
+    const std::string one = "https://games.example.org/one", two = "https://games.example.org/two";
+    const std::string p1 = "https://example.com/games/1", p2 = "https://example.com/games/2",
+                      p3 = "https://example.com/games/3";
+    const Case cases[] = {
+        {(dir / "bom.conf").string(), one, p2, p3, 0},
+        {(dir / "big.conf").string(), p1, two, p3, 1},
+        {(dir / "fifo.conf").string(), p1, p2, p3, 1},
+        {(dir / "folder.conf").string(), p1, p2, p3, 1},
+        {"/dev/zero", p1, p2, p3, 1},
+        {(dir / "missing.conf").string(), p1, p2, p3, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> warnings;
+        plat::log::setSink([&](plat::log::Level level, const std::string& s) {
+            if (level != plat::log::Level::Info) warnings.push_back(s);
+        });
+        launcher::LinkSettings s = launcher::LinkSettings::readFile(c.file);
+        plat::log::setSink(nullptr);
+        EXPECT_EQ(s.games[0].address, c.game1) << c.file;
+        EXPECT_EQ(s.games[1].address, c.game2) << c.file;
+        EXPECT_EQ(s.games[2].address, c.game3) << c.file;
+        EXPECT_EQ(warnings.size(), c.logged) << c.file << (warnings.empty() ? "" : ": " + warnings[0]);
+    }
+    fs::remove_all(dir);
 }
 
 // ---------------------------------------------------------------- headless-player scripts

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 using namespace plat;
@@ -158,4 +159,52 @@ TEST(Player, TypeKeepsBlanksAndQuotedTextIsTypedExactly) {
         EXPECT_EQ(r.exitCode, 0) << k.line << ": " << r.message;
         EXPECT_EQ(host.typed(), k.typed) << k.line;
     }
+}
+
+// What a script's text may hold that is not a command: a byte-order mark, a
+// line with no end, a misspelt command before launch.
+TEST(Player, ScriptTextFromOutside) {
+    struct Case {
+        std::string script;
+        int code, line;
+        const char* said; // part of the message
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBFlaunch\nexpect label main1\n", 0, 2, ""},
+        {"\xEF\xBB\xBF# a comment first\nlaunch\n", 0, 2, ""},
+        {"lanuch\n", 2, 1, "unknown command \"lanuch\""},
+        {"\xEF\xBB\xBF"
+         "expcet label main1\n",
+         2, 1, "unknown command \"expcet\""},
+        {"tap btn\n", 2, 1, "start the script with launch"},
+        {"launch\nwait 3600000\nexpect label main1\n", 0, 3, ""},
+        {"launch\nwait 999999999\n", 2, 2, "at most 3600000 ms (an hour)"},
+        {"launch\n" + std::string(70000, 'x'), 2, 2, "longer than 65536 characters"},
+        {"launch\ntype " + std::string(60000, 'y') + "\n", 0, 2, ""},
+    };
+    for (const Case& k : cases) {
+        auto r = run(k.script);
+        std::string shown = k.script.substr(0, 40);
+        EXPECT_EQ(r.exitCode, k.code) << shown << ": " << r.message;
+        EXPECT_EQ(r.line, k.line) << shown;
+        EXPECT_NE(r.message.find(k.said), std::string::npos) << shown << ": " << r.message;
+    }
+}
+
+// A script file is read as it plays: a folder is refused, and so is a file that
+// never ends, at its first overlong line instead of on memory.
+TEST(Player, ScriptFilesThatAreNoScripts) {
+    SceneHost host;
+    play::PlayerOptions opts;
+    opts.out = [](const std::string&) {};
+    auto r = play::runScriptFile(testing::TempDir(), host, opts);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.message.find("is a folder, not a script"), std::string::npos) << r.message;
+    r = play::runScriptFile("/dev/zero", host, opts);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.line, 1);
+    EXPECT_NE(r.message.find("longer than"), std::string::npos) << r.message;
+    r = play::runScriptFile((std::filesystem::path(testing::TempDir()) / "no-such.play").string(), host,
+                            opts);
+    EXPECT_EQ(r.exitCode, 2);
 }
