@@ -1292,6 +1292,62 @@ const DrawStats& Renderer::lastDraw() const {
     return impl_->stats;
 }
 
+std::optional<Rect> Renderer::textLines(const Shape& s, const Matrix& m) {
+    if (s.kind != ShapeKind::Text || s.text.empty()) return std::nullopt;
+    if (!impl_->fontFor(s.bold)) return s.box;
+    Impl::TextLayout l = impl_->layoutText(s, m);
+    if (!l.tex) return std::nullopt;
+    return l.local;
+}
+
+// ---------------------------------------------------------------- reading texts
+
+struct TextReader::Impl {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* soft = nullptr;
+    std::unique_ptr<Renderer> renderer;
+
+    Impl() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface) soft = SDL_CreateSoftwareRenderer(surface);
+        if (soft) renderer = std::make_unique<Renderer>(soft);
+        if (!renderer) log::warn(std::string("texts: no software renderer: ") + SDL_GetError());
+    }
+    ~Impl() {
+        renderer.reset();
+        if (soft) SDL_DestroyRenderer(soft);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+TextReader::TextReader() : impl_(std::make_unique<Impl>()) {}
+
+TextReader::~TextReader() = default;
+
+std::optional<Rect> TextReader::lines(const Shape& s, const Matrix& m) {
+    std::optional<Rect> local = impl_->renderer ? impl_->renderer->textLines(s, m)
+                                : s.kind == ShapeKind::Text && !s.text.empty() ? std::optional<Rect>(s.box)
+                                                                               : std::nullopt;
+    if (!local) return std::nullopt;
+    return m.mapRect(*local);
+}
+
+std::vector<DrawnText> TextReader::read(Stage& stage) {
+    std::vector<Stage::StageShape> shapes;
+    Stage::collectShapes(stage.root(), shapes, false);
+    std::vector<DrawnText> out;
+    for (const Stage::StageShape& s : shapes) {
+        if (s.shape.kind != ShapeKind::Text || s.alpha * s.shape.fill.a < 1) continue;
+        std::optional<Rect> box = lines(s.shape, s.m);
+        if (!box) continue;
+        if (s.clip) box = box->intersected(*s.clip);
+        if (box->empty()) continue;
+        out.push_back(
+            {*box, s.m.mapRect(s.shape.box), s.shape.text, s.shape.fontSize * scaleY(s.m), s.owner});
+    }
+    return out;
+}
+
 Rect fitStage(int windowW, int windowH) {
     if (windowW <= 0 || windowH <= 0) return {};
     double k = std::min(windowW / kStageWidth, windowH / kStageHeight);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ struct SDL_Renderer;
 
 namespace plat {
 
+class Clip;
 class Stage;
+struct Shape;
 
 // What the last frame cost the renderer.
 struct DrawStats {
@@ -44,6 +47,10 @@ class Renderer {
     // The next draw draws everything anew (the window lost its textures).
     void invalidate();
     const DrawStats& lastDraw() const;
+    // Where a text shape's lines go when it is drawn through m (shape to target
+    // pixels), in the shape's own coordinates: its box when a font is missing,
+    // nullopt when it draws nothing.
+    std::optional<Rect> textLines(const Shape& s, const Matrix& m);
 
   private:
     struct Impl;
@@ -74,6 +81,38 @@ class StageCamera {
   private:
     struct Impl;
     int width_, height_;
+    std::unique_ptr<Impl> impl_;
+};
+
+// A text drawn on the stage, laid out as a window of the stage's own size
+// (1280 by 720) draws it.
+struct DrawnText {
+    Rect box;   // where its lines stand, in stage coordinates, cut to its clip rect
+    Rect given; // the box it was given, in stage coordinates
+    std::string text;
+    double size = 0;             // its letters' size on the stage
+    const Clip* owner = nullptr; // the clip that draws it
+};
+
+// Reads where the texts of the stage stand, as the renderer lays them out:
+// what the headless player's `texts` prints and the look check measures. It
+// keeps its fonts and its layouts between readings.
+class TextReader {
+  public:
+    TextReader();
+    ~TextReader();
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
+    // Where a text shape drawn through m (shape to stage) has its lines, in
+    // stage coordinates; nullopt when it draws nothing.
+    std::optional<Rect> lines(const Shape& s, const Matrix& m);
+    // Every text the stage shows (visible clips, not see-through, inside its
+    // clip rect), in drawing order.
+    std::vector<DrawnText> read(Stage& stage);
+
+  private:
+    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 

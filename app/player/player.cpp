@@ -49,8 +49,8 @@ constexpr size_t kLineLimit = 64 * 1024;
 // misspelt one before launch is reported as unknown, as it is anywhere else.
 bool knownCommand(const std::string& cmd) {
     static const char* const kCommands[] = {
-        "launch", "open", "tap",  "press",   "release", "drag",   "dragclip",   "examine", "goto",
-        "seek",   "wait", "back", "restart", "type",    "monkey", "invariants", "shot",    "expect"};
+        "launch", "open", "tap",     "press", "release", "drag",       "dragclip", "examine", "goto",  "seek",
+        "wait",   "back", "restart", "type",  "monkey",  "invariants", "shot",     "texts",   "expect"};
     return std::find(std::begin(kCommands), std::end(kCommands), cmd) != std::end(kCommands);
 }
 
@@ -360,6 +360,19 @@ class Session {
 
     std::string dataDir() const { return dataDir_; }
 
+    // texts: every text the stage shows, one a line, "X Y W H TEXT": where its
+    // lines stand in stage coordinates, a line break inside it written \n.
+    void printTexts() {
+        if (!texts_) texts_ = std::make_unique<plat::TextReader>();
+        for (const plat::DrawnText& t : texts_->read(*stage_)) {
+            std::string text;
+            for (char ch : t.text)
+                text += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+            auto n = [](double v) { return std::to_string(static_cast<long>(std::lround(v))); };
+            say(n(t.box.x) + " " + n(t.box.y) + " " + n(t.box.w) + " " + n(t.box.h) + " " + text);
+        }
+    }
+
   private:
     GameHost& host_;
     const PlayerOptions& opts_;
@@ -373,6 +386,7 @@ class Session {
     std::unique_ptr<plat::ModuleLoader> loader_;
     std::unique_ptr<plat::Services> services_;
     std::unique_ptr<plat::Stage> stage_;
+    std::unique_ptr<plat::TextReader> texts_;
 };
 
 // ---------------------------------------------------------------- random play
@@ -717,7 +731,10 @@ PlayResult playScript(std::istream& in, GameHost& host, const PlayerOptions& opt
                 throw Failure{2, "the game is not running: start the script with launch"};
             }
             bool isExpect = cmd == "expect";
-            if (!now && !waited) s.waitIdle();
+            if (!now && !waited) {
+                s.waitIdle();
+                if (opts.onIdle) opts.onIdle(s.stage(), lineNo);
+            }
 
             if (cmd == "open") {
                 need(1);
@@ -845,6 +862,8 @@ PlayResult playScript(std::istream& in, GameHost& host, const PlayerOptions& opt
                 if (out.has_parent_path()) fs::create_directories(out.parent_path());
                 if (!plat::writeStagePng(s.stage(), out.string()))
                     throw Failure{1, "cannot write " + out.string()};
+            } else if (cmd == "texts") {
+                s.printTexts();
             } else if (isExpect) {
                 need(1);
                 const std::string& what = w[1];
@@ -892,6 +911,10 @@ PlayResult playScript(std::istream& in, GameHost& host, const PlayerOptions& opt
             }
         }
         check();
+        if (opts.onIdle && s.started()) {
+            s.waitIdle();
+            opts.onIdle(s.stage(), lineNo);
+        }
     } catch (const Failure& f) {
         PlayResult r{f.code, lineNo, f.message, f.invariant};
         if (monkey) {

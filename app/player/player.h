@@ -105,6 +105,10 @@ struct PlayerOptions {
     std::string levelsDir; // where the level modules are; empty: "levels" beside the executable
     bool trace = false;
     std::function<void(const std::string&)> out; // trace and messages; default stdout
+    // Runs each time the player has let the game become idle before a script
+    // line, and once more after the last: what a test that looks at every state
+    // a script passes through hooks in (the look check). It is told the line's number.
+    std::function<void(plat::Stage&, int line)> onIdle;
     // Random play: where a failure's reproducing script is written (empty: the
     // current folder), and how long its shortening may take at most.
     std::string reproDir;

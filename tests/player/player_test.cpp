@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <map>
+#include <sstream>
+#include <tuple>
 
 using namespace plat;
 
@@ -207,4 +209,90 @@ TEST(Player, ScriptFilesThatAreNoScripts) {
     r = play::runScriptFile((std::filesystem::path(testing::TempDir()) / "no-such.play").string(), host,
                             opts);
     EXPECT_EQ(r.exitCode, 2);
+}
+
+namespace {
+
+// The scene with words on it: a sign drawn twice its size, a hidden note, a
+// see-through one, and a label of two lines.
+class WordsHost : public SceneHost {
+  public:
+    void start(Stage& stage, Services& services) override {
+        SceneHost::start(stage, services);
+        lib_.define("Sign").draw = [](const Clip& c, Painter& p) {
+            p.text({0, 0, 100, 20}, c.var("text").asText(), 10, Color::rgb(0x202020));
+        };
+        for (auto [name, text, x, y] : {std::tuple{"sign", "Exit", 600.0, 50.0},
+                                        {"hidden", "Hidden", 600, 200},
+                                        {"faded", "Faded", 600, 300},
+                                        {"two", "Left\nRight", 800, 500}}) {
+            ClipPtr c = lib_.create("Sign", name);
+            c->x = x;
+            c->y = y;
+            c->setVar("text", text);
+            sceneClip()->addChild(c);
+        }
+        sceneClip()->child("sign")->scaleX = sceneClip()->child("sign")->scaleY = 2;
+        sceneClip()->child("hidden")->visible = false;
+        sceneClip()->child("faded")->alpha = 0;
+    }
+
+  private:
+    Library lib_;
+};
+
+} // namespace
+
+// texts prints every text the stage shows where its lines stand on the stage:
+// a text field's, and a sign's drawn through its clip's scale; not a hidden
+// clip's nor a see-through one's.
+TEST(Player, TextsPrintsWhereEveryShownTextStands) {
+    WordsHost host;
+    play::PlayerOptions opts;
+    std::vector<std::string> out;
+    opts.out = [&](const std::string& s) { out.push_back(s); };
+    auto r = play::runScript("launch\ntap field\ntype Hello there\ntexts\n", host, opts);
+    ASSERT_EQ(r.exitCode, 0) << r.message;
+    struct Line {
+        double x, y, w, h;
+    };
+    std::map<std::string, Line> seen;
+    for (const std::string& s : out) {
+        std::istringstream in(s);
+        Line l;
+        std::string text;
+        ASSERT_TRUE(in >> l.x >> l.y >> l.w >> l.h) << s;
+        std::getline(in >> std::ws, text);
+        seen[text] = l;
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen.count("Hidden") + seen.count("Faded"), 0u);
+    ASSERT_EQ(seen.count("Hello there"), 1u);
+    Line field = seen["Hello there"]; // left-aligned in the field at 100,400, 4 in from its edge
+    EXPECT_EQ(field.x, 104);
+    EXPECT_GT(field.w, 60);
+    EXPECT_GE(field.y, 400);
+    EXPECT_LE(field.y + field.h, 431);
+    ASSERT_EQ(seen.count("Exit"), 1u);
+    Line sign = seen["Exit"]; // centred in 600..800 by 50..90, letters 20 high
+    EXPECT_NEAR(sign.x + sign.w / 2, 700, 1.5);
+    EXPECT_NEAR(sign.y + sign.h / 2, 70, 1.5);
+    EXPECT_GT(sign.h, 20);
+    EXPECT_LT(sign.h, 28);
+    ASSERT_EQ(seen.count("Left\\nRight"), 1u);
+    EXPECT_GT(seen["Left\\nRight"].h, 2 * 10);
+}
+
+// A test that looks at every state a script passes through is told of each,
+// once the game is idle: before each line that waits, and after the last.
+TEST(Player, OnIdleSeesEachStateOnceTheGameIsIdle) {
+    SceneHost host;
+    play::PlayerOptions opts;
+    opts.out = [](const std::string&) {};
+    std::vector<std::pair<int, bool>> seen; // the line, and whether the button's animation had finished
+    opts.onIdle = [&](Stage&, int line) { seen.push_back({line, *host.flag("pressed")}); };
+    auto r = play::runScript("launch\ntap btn\nnow wait 0\nexpect flag pressed\n", host, opts);
+    ASSERT_EQ(r.exitCode, 0) << r.message;
+    std::vector<std::pair<int, bool>> want = {{2, false}, {4, true}, {4, true}};
+    EXPECT_EQ(seen, want);
 }
