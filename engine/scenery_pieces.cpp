@@ -1,60 +1,2787 @@
-// The library of drawn pieces.
+// The library of drawn pieces: every piece drawn into its box in flat vector
+// style, a lit front, a darker side and top, its soft shadow, its parts where
+// they belong, in each of its states. Pieces are built from a few shared parts
+// (blocks, doors, drawers, knobs, keyholes, dials, legs, shelves, lids).
 
 #include "engine/scenery.h"
 
 #include "engine/scenery_draw.h"
 
+#include <functional>
+#include <map>
+
 namespace engine::scenery {
 
 using namespace draw;
 
-bool known(const std::string&) {
-    return false;
+namespace {
+
+// ------------------------------------------------------------ materials
+
+struct Look {
+    Color body;  // the main material
+    Color trim;  // a second one: panels, cushions, a lid
+    Color metal; // knobs, hinges, locks
+};
+
+const Color kInk = rgb(0x241A12);
+const Color kGold = rgb(0xD9A94A);
+const Color kSteel = rgb(0xA7AFB6);
+const Color kDarkInside = rgb(0x2A1E16);
+
+// ------------------------------------------------------------ frames
+
+// How a piece sits in its box: standing (its shadow on the ground under it),
+// hung (its shadow cast on the wall behind), or lying flat on the floor.
+enum class Frame { Stand, Hang, Lie };
+
+struct Def;
+struct Ctx {
+    Painter& p;
+    Rect box;
+    State s;
+    const Def& d;
+    double u; // a hundredth of the box's smaller side: details scale with it
+};
+
+using DrawFn = std::function<void(Ctx&)>;
+using OutlineFn = std::function<std::vector<Point>(const Def&, Rect)>;
+using InsideFn = std::function<Rect(const Def&, Rect)>;
+
+struct Def {
+    Kind k;
+    Frame frame = Frame::Stand;
+    Look look;
+    DrawFn draw;
+    OutlineFn shape;    // none: the block around its body
+    InsideFn in;        // none: the lower middle of its body
+    double side = 0.06; // the depth seen on its right and top, of its width
+    double narrow = 0;  // of its box's width kept free at each side (doors swing there)
+    double lid = 0;     // of its box's height kept free above (a lid opens there)
+};
+
+double unit(Rect box) {
+    return std::max(0.5, std::min(box.w, box.h) / 100);
 }
 
-const Kind& kind(const std::string&) {
+// The body: the part of the box the piece stands in, its shadow and swung
+// parts around it.
+Rect bodyOf(const Def& d, Rect box) {
+    double u = unit(box);
+    Rect r = box;
+    if (d.frame == Frame::Hang)
+        r = {box.x + 1.5 * u, box.y + 3 * u, box.w - 6.5 * u, box.h - 9 * u};
+    else
+        r = {box.x + 4 * u, box.y + 2 * u, box.w - 8 * u, box.h - 8 * u};
+    r.x += box.w * d.narrow;
+    r.w -= 2 * box.w * d.narrow;
+    r.y += box.h * d.lid;
+    r.h -= box.h * d.lid;
+    return r;
+}
+
+// A block seen from the front and a little above and to the left: its front
+// face, the top and the right side going back.
+struct Block {
+    Rect front;
+    std::vector<Point> top, side, all;
+};
+
+Block block(Rect body, double depth) {
+    double d = body.w * depth, t = std::min(d * 0.8, body.h * 0.12);
+    Block b;
+    b.front = {body.x, body.y + t, body.w - d, body.h - t};
+    const Rect& f = b.front;
+    b.top = {{f.x, f.y}, {f.x + d, body.y}, {body.right(), body.y}, {f.right(), f.y}};
+    b.side = {
+        {f.right(), f.y}, {body.right(), body.y}, {body.right(), f.bottom() - t}, {f.right(), f.bottom()}};
+    b.all = {{f.x, f.y},
+             {f.x + d, body.y},
+             {body.right(), body.y},
+             {body.right(), f.bottom() - t},
+             {f.right(), f.bottom()},
+             {f.x, f.bottom()}};
+    if (d <= 0) b.all = Painter::corners(body);
+    return b;
+}
+
+std::vector<Point> outlineOf(const Def& d, Rect box) {
+    if (d.shape) return d.shape(d, box);
+    return block(bodyOf(d, box), d.side).all;
+}
+
+// ------------------------------------------------------------ parts
+
+// A face lit from the upper left.
+Shape& face(Painter& p, std::vector<Point> pts, Rect r, Color c) {
+    return deco(p.linear(std::move(pts), {r.x, r.y}, shade(c, 0.1), {r.right(), r.bottom()}, shade(c, -0.1)));
+}
+Shape& face(Painter& p, Rect r, Color c) {
+    return face(p, Painter::corners(r), r, c);
+}
+
+// A block drawn: shadow done by the caller; top lighter, side darker, front lit.
+void drawBlock(Ctx& c, const Block& b, Color col) {
+    if (b.top.size() >= 3 && b.top[1].y < b.top[0].y) {
+        deco(c.p.polygon(b.top, shade(col, 0.18)));
+        deco(c.p.polygon(b.side, shade(col, -0.28)));
+    }
+    face(c.p, b.front, col);
+    deco(c.p.rect(b.front, {}, shade(col, -0.35), std::max(1.0, 0.8 * c.u)));
+}
+
+// The soft shadow under a standing piece, across `w` at the foot `y`.
+void groundShadow(Ctx& c, double x, double w, double y) {
+    double u = c.u;
+    double l = std::max(c.box.x + 3 * u, x - 2 * u), r = std::min(c.box.right() - 3 * u, x + w + 2 * u);
+    y = std::min(y, c.box.bottom() - 6 * u);
+    deco(c.p.shadow(Painter::ellipsePoints({l, y - 3 * u, r - l, 6 * u}), rgb(0x000000, 90), 3 * u));
+}
+
+// The shadow a hung piece casts on the wall behind it.
+void wallShadow(Ctx& c, const std::vector<Point>& pts) {
+    std::vector<Point> s = pts;
+    for (Point& q : s)
+        q = {q.x + 2 * c.u, q.y + 3 * c.u};
+    deco(c.p.shadow(std::move(s), rgb(0x000000, 80), 3 * c.u));
+}
+
+void knob(Painter& p, double x, double y, double r, Color metal) {
+    deco(p.circle(x + r * 0.25, y + r * 0.35, r, rgb(0x000000, 60)));
+    deco(p.circle(x, y, r, shade(metal, -0.25)));
+    deco(p.circle(x - r * 0.15, y - r * 0.15, r * 0.7, metal));
+    deco(p.circle(x - r * 0.35, y - r * 0.35, r * 0.25, shade(metal, 0.6)));
+}
+
+void handleBar(Painter& p, Rect r, Color metal) {
+    deco(p.rect({r.x + r.h * 0.3, r.y + r.h * 0.4, r.w, r.h}, rgb(0x000000, 60), {}, 0, r.h / 2));
+    deco(p.rect(r, metal, shade(metal, -0.35), std::max(1.0, r.h * 0.15), r.h / 2));
+    deco(p.rect({r.x + r.h * 0.3, r.y + r.h * 0.15, r.w - r.h * 0.6, r.h * 0.3}, shade(metal, 0.5), {}, 0,
+                r.h * 0.15));
+}
+
+void keyhole(Painter& p, double x, double y, double s, Color plate) {
+    if (plate.a)
+        deco(p.rect({x - s, y - s * 1.3, 2 * s, 2.8 * s}, plate, shade(plate, -0.35), s * 0.15, s * 0.4));
+    deco(p.circle(x, y - s * 0.3, s * 0.42, kInk));
+    deco(p.polygon({{x - s * 0.22, y - s * 0.2},
+                    {x + s * 0.22, y - s * 0.2},
+                    {x + s * 0.35, y + s * 0.9},
+                    {x - s * 0.35, y + s * 0.9}},
+                   kInk));
+}
+
+// A combination dial: its ring, ticks and the grip.
+void dial(Painter& p, double x, double y, double r, Color metal) {
+    deco(p.circle(x + r * 0.1, y + r * 0.15, r * 1.08, rgb(0x000000, 70)));
+    deco(p.circle(x, y, r, shade(metal, -0.3)));
+    deco(p.radial(Painter::ellipsePoints({x - r * 0.86, y - r * 0.86, r * 1.72, r * 1.72}),
+                  {x - r * 0.3, y - r * 0.3}, r * 1.2, shade(metal, 0.35), shade(metal, -0.1)));
+    for (int i = 0; i < 12; ++i) {
+        double a = i * M_PI / 6;
+        double r0 = r * (i % 3 == 0 ? 0.62 : 0.7);
+        deco(p.line({x + r0 * std::cos(a), y + r0 * std::sin(a)},
+                    {x + r * 0.8 * std::cos(a), y + r * 0.8 * std::sin(a)}, kInk, std::max(1.0, r * 0.06)));
+    }
+    deco(p.circle(x, y, r * 0.34, shade(metal, -0.15), shade(metal, -0.45), std::max(1.0, r * 0.05)));
+    deco(p.polygon({{x - r * 0.08, y - r * 0.98}, {x + r * 0.08, y - r * 0.98}, {x, y - r * 0.82}},
+                   rgb(0xC03020)));
+}
+
+// A panelled door (or a cupboard's), its knob by the side it opens on.
+void door(Ctx& c, Rect r, Color col, int knobSide, bool glass = false) {
+    double u = c.u;
+    face(c.p, r, col);
+    deco(c.p.rect(r, {}, shade(col, -0.4), std::max(1.0, 0.8 * u)));
+    Rect in = inset(r, std::max(2.0, std::min(r.w, r.h) * 0.12));
+    if (glass) {
+        deco(c.p.rect(in, rgb(0x6E8E9A, 200), shade(col, -0.4), std::max(1.0, 0.6 * u)));
+        deco(c.p.polygon({{in.x + in.w * 0.15, in.y},
+                          {in.x + in.w * 0.45, in.y},
+                          {in.x, in.y + in.h * 0.45},
+                          {in.x, in.y + in.h * 0.2}},
+                         rgb(0xFFFFFF, 70)));
+    } else {
+        deco(c.p.rect(in, shade(col, -0.12), {}, 0));
+        deco(c.p.rect({in.x + 0.8 * u, in.y + 0.8 * u, in.w - 0.8 * u, in.h - 0.8 * u}, shade(col, 0.05)));
+    }
+    if (knobSide) {
+        double kx = knobSide < 0 ? r.x + r.w * 0.12 : r.right() - r.w * 0.12;
+        knob(c.p, kx, r.y + r.h * 0.5, std::max(1.5, std::min(r.w * 0.06, 3 * u)), c.d.look.metal);
+    }
+}
+
+// A drawer's front and its handle.
+void drawer(Ctx& c, Rect r, Color col) {
+    face(c.p, r, col);
+    deco(c.p.rect(r, {}, shade(col, -0.4), std::max(1.0, 0.8 * c.u)));
+    double hw = std::min(r.w * 0.3, 24 * c.u), hh = std::max(1.5, std::min(r.h * 0.16, 3 * c.u));
+    handleBar(c.p, {r.x + r.w / 2 - hw / 2, r.y + r.h / 2 - hh / 2, hw, hh}, c.d.look.metal);
+}
+
+// A drawer pulled out of its opening `r`: the tray's inside above its front,
+// the front lower and nearer. Returns where a thing in it lies.
+Rect openDrawer(Ctx& c, Rect r, Color col) {
+    double u = c.u;
+    deco(c.p.rect(r, kDarkInside));
+    double grow = r.w * 0.05, drop = r.h * 0.55;
+    Rect front{r.x - grow, r.y + drop, r.w + 2 * grow, r.h};
+    // The tray's sides and its floor, seen from above.
+    std::vector<Point> tray{{r.x + 2 * u, r.y + r.h * 0.2},
+                            {r.right() - 2 * u, r.y + r.h * 0.2},
+                            {front.right() - 2 * u, front.y},
+                            {front.x + 2 * u, front.y}};
+    deco(c.p.polygon(tray, shade(col, -0.45)));
+    std::vector<Point> floor{{r.x + 4 * u, r.y + r.h * 0.3},
+                             {r.right() - 4 * u, r.y + r.h * 0.3},
+                             {front.right() - 5 * u, front.y},
+                             {front.x + 5 * u, front.y}};
+    deco(c.p.polygon(floor, shade(col, -0.25)));
+    drawer(c, front, col);
+    return {r.x + 6 * u, r.y + r.h * 0.25, r.w - 12 * u, front.y - r.y - r.h * 0.25};
+}
+
+// Where a thing lies in a drawer pulled out of the opening `r`: in its tray,
+// standing up out of it.
+Rect drawerInside(Rect r) {
+    return {r.x + r.w * 0.2, r.y - r.h * 0.35, r.w * 0.6, r.h * 0.9};
+}
+
+// Plain tapered legs under `r` from its foot `y0` to the ground `y1`.
+void legs(Ctx& c, Rect r, double y0, double y1, Color col, double thick) {
+    for (double x : {r.x + thick * 0.3, r.right() - thick * 1.3}) {
+        face(c.p, {{x, y0}, {x + thick, y0}, {x + thick * 0.8, y1}, {x + thick * 0.2, y1}},
+             {x, y0, thick, y1 - y0}, shade(col, -0.1));
+    }
+}
+
+// A dark inside with shelves across it: returns the rows' tops (where things stand).
+std::vector<double> shelves(Ctx& c, Rect r, int n, Color col) {
+    deco(c.p.linear(Painter::corners(r), {r.x, r.y}, shade(kDarkInside, 0.1), {r.x, r.bottom()},
+                    shade(kDarkInside, -0.2)));
+    std::vector<double> rows;
+    double step = r.h / n, t = std::max(1.5, 2 * c.u);
+    for (int i = 1; i <= n; ++i) {
+        double y = r.y + step * i - t;
+        if (i < n) {
+            deco(c.p.rect({r.x, y, r.w, t}, shade(col, 0.1)));
+            deco(c.p.shadow(Painter::corners({r.x, y + t, r.w, t}), rgb(0x000000, 90), t));
+        }
+        rows.push_back(y);
+    }
+    return rows;
+}
+
+// A row of books standing on a shelf at `y` across [x0, x1], up to `h` tall.
+void books(Painter& p, double x0, double x1, double y, double h, int seed) {
+    static const uint32_t colours[] = {0x8E3B32, 0x3B5E8E, 0x4E7A44, 0xC8A040, 0x6B4A7A, 0xB86B3A, 0x2F4F5A};
+    double x = x0;
+    int i = seed;
+    while (x < x1) {
+        double bw = h * (0.14 + 0.05 * ((i * 7) % 3)), bh = h * (0.72 + 0.09 * ((i * 5) % 4));
+        if (x + bw > x1) break;
+        if ((i * 3) % 11 == 7) { // a book leaning
+            deco(p.polygon(
+                {{x, y}, {x + bw, y}, {x + bw + bh * 0.35, y - bh * 0.92}, {x + bh * 0.35, y - bh * 0.94}},
+                rgb(colours[i % 7])));
+            x += bw + bh * 0.4;
+        } else {
+            Color col = rgb(colours[i % 7]);
+            deco(p.rect({x, y - bh, bw, bh}, col, shade(col, -0.35), std::max(0.6, bw * 0.06)));
+            deco(p.rect({x, y - bh * 0.8, bw, bh * 0.06}, shade(col, 0.4)));
+            x += bw + h * 0.01;
+        }
+        ++i;
+    }
+}
+
+// A glass pane's sheen.
+void sheen(Painter& p, Rect r) {
+    deco(p.polygon(
+        {{r.x + r.w * 0.1, r.y}, {r.x + r.w * 0.35, r.y}, {r.x, r.y + r.h * 0.5}, {r.x, r.y + r.h * 0.25}},
+        rgb(0xFFFFFF, 60)));
+    deco(p.polygon(
+        {{r.x + r.w * 0.45, r.y}, {r.x + r.w * 0.52, r.y}, {r.x, r.y + r.h * 0.75}, {r.x, r.y + r.h * 0.65}},
+        rgb(0xFFFFFF, 45)));
+}
+
+// ------------------------------------------------------------ cupboards
+
+// How a cupboard's front is laid out, top to bottom.
+struct Layout {
+    int doors = 2;        // side by side above the drawers (0: none)
+    int drawers = 0;      // one above the other below the doors
+    double drawerH = 0.2; // of the front's height, all drawers together
+    int shelves = 2;      // rows inside
+    bool glass = false;   // glass doors: the shelves show through
+    bool legs = false;    // on legs instead of a plinth
+    bool cornice = false; // a moulding along the top
+    bool rail = false;    // a hanging rail inside
+};
+
+struct CupGeo {
+    Block b;
+    Rect doors, interior;
+    std::vector<Rect> drawers;
+    double legTop = 0, ground = 0;
+};
+
+CupGeo cupGeo(const Def& d, Rect box, const Layout& l) {
+    CupGeo g;
+    Rect body = bodyOf(d, box);
+    g.ground = body.bottom();
+    if (l.legs) {
+        double lh = body.h * 0.09;
+        body.h -= lh;
+    }
+    g.legTop = body.bottom();
+    g.b = block(body, d.side);
+    Rect f = g.b.front;
+    double u = unit(box), edge = std::max(2.0, 2.5 * u);
+    double top = f.y + (l.cornice ? f.h * 0.05 : edge), bottom = f.bottom() - (l.legs ? edge : f.h * 0.05);
+    Rect in{f.x + edge, top, f.w - 2 * edge, bottom - top};
+    double dh = l.doors ? in.h * l.drawerH : in.h;
+    if (l.drawers) {
+        double each = dh / l.drawers;
+        for (int i = 0; i < l.drawers; ++i)
+            g.drawers.push_back({in.x, in.bottom() - dh + each * i + edge * 0.25, in.w, each - edge * 0.5});
+    }
+    g.doors = {in.x, in.y, in.w, in.h - (l.drawers ? dh : 0)};
+    g.interior = inset(g.doors, edge * 0.5);
+    return g;
+}
+
+// Where a reward lies in an opened cupboard: on its lowest shelf, or in its
+// top drawer when it has no doors.
+Rect cupInside(const Def& d, Rect box, const Layout& l) {
+    CupGeo g = cupGeo(d, box, l);
+    if (!l.doors && !g.drawers.empty()) {
+        return drawerInside(g.drawers.front());
+    }
+    Rect in = g.interior;
+    double row = in.h / std::max(1, l.shelves);
+    return {in.x + in.w * 0.12, in.bottom() - row * 0.85, in.w * 0.76, row * 0.78};
+}
+
+void drawCupboard(Ctx& c, const Layout& l) {
+    const Look& lk = c.d.look;
+    CupGeo g = cupGeo(c.d, c.box, l);
+    double u = c.u;
+    if (c.d.frame == Frame::Hang)
+        wallShadow(c, g.b.all);
+    else
+        groundShadow(c, g.b.front.x, g.b.front.w + (g.b.side.empty() ? 0 : g.b.side[1].x - g.b.side[0].x),
+                     g.ground);
+    if (l.legs) {
+        Rect f = g.b.front;
+        legs(c, {f.x + f.w * 0.04, f.y, f.w * 0.92, f.h}, g.legTop - 1, g.ground, shade(lk.body, -0.2),
+             std::max(2.0, f.w * 0.05));
+    }
+    drawBlock(c, g.b, lk.body);
+    const Rect& f = g.b.front;
+    if (l.cornice) deco(c.p.rect({f.x - u, f.y, f.w + u, f.h * 0.04}, shade(lk.body, 0.15)));
+    if (!l.legs) deco(c.p.rect({f.x, f.bottom() - f.h * 0.045, f.w, f.h * 0.045}, shade(lk.body, -0.3)));
+    bool open = c.s.open;
+    if (l.doors) {
+        if (open || l.glass) {
+            Rect in = g.interior;
+            std::vector<double> rows = shelves(c, in, l.shelves, lk.body);
+            if (l.rail) {
+                double ry = in.y + in.h * 0.1;
+                deco(c.p.rect({in.x, ry, in.w, std::max(1.5, 1.5 * u)}, kSteel));
+                static const uint32_t clothes[] = {0x3B5E8E, 0x8E3B32, 0xC8B48E, 0x4E7A44};
+                double cw = in.w / 5;
+                for (int i = 0; i < 4; ++i) {
+                    double cx = in.x + cw * (0.9 + i);
+                    Color col = rgb(clothes[i]);
+                    deco(c.p.polygon({{cx - cw * 0.2, ry + 2 * u},
+                                      {cx + cw * 0.2, ry + 2 * u},
+                                      {cx + cw * 0.42, ry + in.h * 0.45},
+                                      {cx - cw * 0.42, ry + in.h * 0.45}},
+                                     col, shade(col, -0.35), std::max(0.6, 0.5 * u)));
+                }
+            }
+            if (l.glass && !open) {
+                for (size_t i = 0; i + 1 < rows.size(); ++i)
+                    books(c.p, in.x + in.w * 0.06, in.right() - in.w * 0.06, rows[i], in.h / l.shelves * 0.7,
+                          int(i) * 3);
+                // The glass over the shelves, the frame of the doors.
+                int n = l.doors;
+                for (int i = 0; i < n; ++i) {
+                    Rect dr{g.doors.x + g.doors.w / n * i, g.doors.y, g.doors.w / n, g.doors.h};
+                    deco(c.p.rect(dr, rgb(0xBFD8E0, 50), shade(lk.body, -0.2), std::max(2.0, dr.w * 0.06)));
+                    sheen(c.p, inset(dr, dr.w * 0.06));
+                    knob(c.p, i == 0 && n == 2 ? dr.right() - dr.w * 0.12 : dr.x + dr.w * 0.12,
+                         dr.y + dr.h * 0.5, std::max(1.5, std::min(dr.w * 0.05, 2.5 * u)), lk.metal);
+                }
+            }
+            if (open) {
+                // The doors swung out towards the eye.
+                double dw = c.box.w * c.d.narrow * 0.92, e = 2 * u;
+                auto swung = [&](double hx, double dir, double w) {
+                    std::vector<Point> q{{hx, g.doors.y},
+                                         {hx + dir * w, g.doors.y - e},
+                                         {hx + dir * w, g.doors.bottom() + e},
+                                         {hx, g.doors.bottom()}};
+                    Color col = shade(lk.body, -0.12);
+                    face(c.p, q, {std::min(hx, hx + dir * w), g.doors.y, w, g.doors.h}, col);
+                    deco(c.p.polygon(q, {}, shade(lk.body, -0.45), std::max(1.0, 0.8 * u)));
+                };
+                if (l.doors == 2) {
+                    swung(f.x, -1, dw);
+                    swung(f.right(), 1, dw);
+                } else {
+                    swung(f.x, -1, dw);
+                }
+            }
+        } else {
+            int n = l.doors;
+            double gap = std::max(1.0, 0.6 * u);
+            for (int i = 0; i < n; ++i) {
+                Rect dr{g.doors.x + g.doors.w / n * i + gap / 2, g.doors.y, g.doors.w / n - gap, g.doors.h};
+                door(c, dr, lk.body, n == 1 ? 1 : (i == 0 ? 1 : -1));
+            }
+        }
+    }
+    for (size_t i = 0; i < g.drawers.size(); ++i) {
+        if (open && !l.doors && i == 0) continue; // drawn last, over the one below
+        drawer(c, g.drawers[i], lk.body);
+    }
+    if (open && !l.doors && !g.drawers.empty()) openDrawer(c, g.drawers.front(), lk.body);
+}
+
+// ------------------------------------------------------------ tables
+
+struct TableGeo {
+    Block top;
+    Rect under; // below the top, down to the ground
+    double ground;
+};
+
+TableGeo tableGeo(const Def& d, Rect box, double thick) {
+    Rect body = bodyOf(d, box);
+    TableGeo g;
+    g.ground = body.bottom();
+    double th = std::max(3.0, body.h * thick);
+    double t = std::min(body.w * d.side * 0.8, body.h * 0.12);
+    g.top = block({body.x, body.y, body.w, th + t}, d.side);
+    g.under = {body.x + body.w * 0.03, g.top.front.bottom(), body.w * (0.97 - d.side),
+               g.ground - g.top.front.bottom()};
+    return g;
+}
+
+// The table's outline: its top and the space down to the ground between its legs.
+std::vector<Point> tableShape(const Def& d, Rect box) {
+    TableGeo g = tableGeo(d, box, 0.08);
+    std::vector<Point> pts = g.top.all;
+    Rect body = bodyOf(d, box);
+    double d0 = g.top.side.empty() ? 0 : g.top.side[1].x - g.top.side[0].x;
+    return {pts[0],
+            pts[1],
+            pts[2],
+            {body.right(), g.ground - (g.top.front.y - body.y)},
+            {body.right() - d0, g.ground},
+            {body.x, g.ground}};
+}
+
+Rect onTop(const Def& d, Rect box) {
+    TableGeo g = tableGeo(d, box, 0.08);
+    const Rect& f = g.top.front;
+    return {f.x + f.w * 0.2, f.y - f.h * 2.2, f.w * 0.6, f.h * 2.2};
+}
+
+void drawTable(Ctx& c, Color top, int drawers, bool pedestal) {
+    const Look& lk = c.d.look;
+    TableGeo g = tableGeo(c.d, c.box, 0.08);
+    Rect u = g.under;
+    groundShadow(c, u.x, u.w + c.box.w * c.d.side, g.ground);
+    double lt = std::max(2.5, u.w * 0.045);
+    // The far legs, darker, then the near ones.
+    double back = g.top.side.empty() ? 0 : g.top.side[1].x - g.top.side[0].x;
+    double rise = g.top.front.y - g.top.top[1].y;
+    legs(c, {u.x + back, u.y - rise, u.w, u.h}, u.y - rise, g.ground - rise * 0.6, shade(lk.body, -0.45), lt);
+    if (pedestal) {
+        Rect ped{u.right() - u.w * 0.38, u.y, u.w * 0.36, u.h};
+        Block pb = block({ped.x, ped.y, ped.w + back * 0.6, ped.h}, 0.1);
+        drawBlock(c, pb, lk.body);
+        double n = 3, each = (pb.front.h - 4 * c.u) / n;
+        for (int i = 0; i < 3; ++i) {
+            Rect dr =
+                inset({pb.front.x, pb.front.y + 2 * c.u + each * i, pb.front.w, each}, 2 * c.u, c.u * 0.8);
+            if (c.s.open && i == 0)
+                openDrawer(c, dr, lk.body);
+            else
+                drawer(c, dr, lk.body);
+        }
+        legs(c, {u.x, u.y, u.w * 0.5, u.h}, u.y, g.ground, lk.body, lt);
+    } else {
+        legs(c, u, u.y, g.ground, lk.body, lt);
+    }
+    drawBlock(c, g.top, top);
+    if (drawers && !pedestal) {
+        Rect dr{u.x + u.w * 0.25, u.y, u.w * 0.5, std::max(4.0, u.h * 0.16)};
+        face(c.p, {u.x + lt, u.y, u.w - 2 * lt, dr.h}, shade(lk.body, -0.1));
+        if (c.s.open)
+            openDrawer(c, dr, lk.body);
+        else
+            drawer(c, dr, lk.body);
+    }
+}
+
+Rect tableDrawerInside(const Def& d, Rect box, bool pedestal) {
+    TableGeo g = tableGeo(d, box, 0.08);
+    Rect u = g.under;
+    double uu = unit(box);
+    if (pedestal) {
+        double back = g.top.side.empty() ? 0 : g.top.side[1].x - g.top.side[0].x;
+        Rect ped{u.right() - u.w * 0.38, u.y, u.w * 0.36, u.h};
+        Block pb = block({ped.x, ped.y, ped.w + back * 0.6, ped.h}, 0.1);
+        double each = (pb.front.h - 4 * uu) / 3;
+        return drawerInside(inset({pb.front.x, pb.front.y + 2 * uu, pb.front.w, each}, 2 * uu, uu * 0.8));
+    }
+    return drawerInside({u.x + u.w * 0.25, u.y, u.w * 0.5, std::max(4.0, u.h * 0.16)});
+}
+
+// ------------------------------------------------------------ shelves
+
+// What stands on a full shelf.
+enum class Wares { Books, Bottles, Jars, Glasses, Boxes, Plants };
+
+void wares(Painter& p, Wares w, double x0, double x1, double y, double h, double u) {
+    static const uint32_t glassColours[] = {0x6E8F4A, 0x8E5A2A, 0x3E6E8E, 0xB84A3A, 0xC8A040};
+    double span = x1 - x0;
+    switch (w) {
+    case Wares::Books:
+        books(p, x0, x1, y, h, 1);
+        break;
+    case Wares::Bottles:
+        for (int i = 0; i < 5; ++i) {
+            double bw = span / 7, x = x0 + span * (0.06 + i * 0.19), bh = h * (0.8 + 0.1 * (i % 2));
+            Color col = rgb(glassColours[i % 5], 230);
+            deco(p.rect({x, y - bh * 0.62, bw, bh * 0.62}, col, {}, 0, bw * 0.25));
+            deco(p.rect({x + bw * 0.32, y - bh, bw * 0.36, bh * 0.42}, col));
+            deco(p.rect({x + bw * 0.1, y - bh * 0.45, bw * 0.8, bh * 0.22}, rgb(0xF2E8D0)));
+            deco(p.rect({x + bw * 0.15, y - bh * 0.58, bw * 0.15, bh * 0.5}, rgb(0xFFFFFF, 70)));
+        }
+        break;
+    case Wares::Jars:
+        for (int i = 0; i < 4; ++i) {
+            double jw = span / 5.5, x = x0 + span * (0.05 + i * 0.24), jh = h * (0.55 + 0.12 * (i % 2));
+            deco(p.rect({x, y - jh, jw, jh}, rgb(0xD8ECEE, 150), rgb(0x8AA8AC), std::max(0.6, 0.5 * u),
+                        jw * 0.15));
+            deco(p.rect({x + jw * 0.08, y - jh * 0.7, jw * 0.84, jh * 0.66},
+                        rgb(glassColours[(i + 2) % 5], 200)));
+            deco(p.rect({x - jw * 0.04, y - jh - jh * 0.14, jw * 1.08, jh * 0.16}, rgb(0xB84A3A), {}, 0,
+                        jw * 0.05));
+        }
+        break;
+    case Wares::Glasses:
+        for (int i = 0; i < 5; ++i) {
+            double gw = span / 8, x = x0 + span * (0.06 + i * 0.19), gh = h * 0.55;
+            deco(p.polygon({{x, y - gh}, {x + gw, y - gh}, {x + gw * 0.85, y}, {x + gw * 0.15, y}},
+                           rgb(0xE6F2F4, 130), rgb(0xA8C4C8), std::max(0.6, 0.5 * u)));
+            deco(p.rect({x + gw * 0.15, y - gh * 0.9, gw * 0.15, gh * 0.7}, rgb(0xFFFFFF, 110)));
+        }
+        break;
+    case Wares::Boxes: {
+        static const uint32_t c[] = {0xB84A3A, 0x3B5E8E, 0xC8A040, 0x4E7A44};
+        double x = x0;
+        for (int i = 0; i < 4 && x < x1; ++i) {
+            double bw = span * (0.2 + 0.04 * (i % 2)), bh = h * (0.4 + 0.15 * ((i + 1) % 3));
+            if (x + bw > x1) break;
+            Color col = rgb(c[i]);
+            deco(p.rect({x, y - bh, bw, bh}, col, shade(col, -0.35), std::max(0.6, 0.5 * u)));
+            deco(p.rect({x + bw * 0.15, y - bh * 0.7, bw * 0.7, bh * 0.25}, shade(col, 0.45)));
+            x += bw + span * 0.03;
+        }
+        break;
+    }
+    case Wares::Plants:
+        for (int i = 0; i < 3; ++i) {
+            double pw = span / 5, x = x0 + span * (0.08 + i * 0.32), ph = h * 0.35;
+            deco(p.polygon({{x, y - ph}, {x + pw, y - ph}, {x + pw * 0.85, y}, {x + pw * 0.15, y}},
+                           rgb(0xB8643C)));
+            for (int k = 0; k < 3; ++k)
+                deco(p.ellipse({x + pw * (0.05 + 0.3 * k), y - ph - h * 0.4, pw * 0.4, h * 0.45},
+                               rgb(k == 1 ? 0x5E9A4A : 0x4E8A3E)));
+        }
+        break;
+    }
+}
+
+// A shelf hung on the wall: a plank on two brackets.
+struct ShelfGeo {
+    Block plank;
+    double top; // where things stand
+};
+
+ShelfGeo shelfGeo(const Def& d, Rect box) {
+    Rect body = bodyOf(d, box);
+    double ph = std::max(4.0, body.h * 0.12);
+    ShelfGeo g;
+    g.plank = block({body.x, body.y + body.h * 0.55, body.w, ph * 1.8}, d.side);
+    g.top = g.plank.front.y;
+    return g;
+}
+
+std::vector<Point> shelfShape(const Def& d, Rect box) {
+    Rect body = bodyOf(d, box);
+    ShelfGeo g = shelfGeo(d, box);
+    double br = body.bottom();
+    // The space over the plank, where its wares stand, and the plank.
+    return {{body.x, body.y},
+            {body.right(), body.y},
+            {body.right(), g.plank.all[3].y},
+            {g.plank.front.right(), br},
+            {body.x, br}};
+}
+
+Rect shelfInside(const Def& d, Rect box) {
+    Rect body = bodyOf(d, box);
+    ShelfGeo g = shelfGeo(d, box);
+    return {body.x + body.w * 0.3, body.y + (g.top - body.y) * 0.2, body.w * 0.4, (g.top - body.y) * 0.8};
+}
+
+void drawShelf(Ctx& c, Wares w, bool glass) {
+    const Look& lk = c.d.look;
+    Rect body = bodyOf(c.d, c.box);
+    ShelfGeo g = shelfGeo(c.d, c.box);
+    const Rect& f = g.plank.front;
+    double u = c.u;
+    // Brackets under the plank.
+    for (double x : {f.x + f.w * 0.12, f.right() - f.w * 0.18}) {
+        std::vector<Point> br{
+            {x, f.bottom()}, {x + f.w * 0.06, f.bottom()}, {x + f.w * 0.06, body.bottom() - 2 * u}};
+        wallShadow(c, br);
+        deco(c.p.polygon(br, glass ? kSteel : shade(lk.body, -0.25)));
+    }
+    wallShadow(c, g.plank.all);
+    if (glass) {
+        deco(c.p.polygon(g.plank.all, rgb(0xCFE6EA, 150), rgb(0x8FB0B6), std::max(0.8, 0.6 * u)));
+        deco(c.p.rect({f.x, f.y, f.w, std::max(1.0, f.h * 0.3)}, rgb(0xFFFFFF, 120)));
+    } else {
+        drawBlock(c, g.plank, lk.body);
+    }
+    if (c.s.full) wares(c.p, w, f.x + f.w * 0.04, f.right() - f.w * 0.04, g.top, g.top - body.y, u);
+}
+
+// A bookcase: shelves of books; opened, a gap among the books shows a hidden recess.
+struct CaseGeo {
+    Block b;
+    Rect in;
+    int rows;
+};
+
+CaseGeo caseGeo(const Def& d, Rect box) {
+    CaseGeo g;
+    g.b = block(bodyOf(d, box), d.side);
+    double e = std::max(3.0, g.b.front.w * 0.06);
+    g.in = {g.b.front.x + e, g.b.front.y + e, g.b.front.w - 2 * e, g.b.front.h - e - g.b.front.h * 0.07};
+    g.rows = std::clamp(int(std::round(g.in.h / (g.in.w * 0.45))), 2, 5);
+    return g;
+}
+
+Rect caseInside(const Def& d, Rect box) {
+    CaseGeo g = caseGeo(d, box);
+    double row = g.in.h / g.rows;
+    int r = g.rows / 2;
+    return {g.in.x + g.in.w * 0.3, g.in.y + row * r + row * 0.2, g.in.w * 0.4, row * 0.7};
+}
+
+void drawBookcase(Ctx& c) {
+    const Look& lk = c.d.look;
+    CaseGeo g = caseGeo(c.d, c.box);
+    groundShadow(c, g.b.front.x, bodyOf(c.d, c.box).w, bodyOf(c.d, c.box).bottom());
+    drawBlock(c, g.b, lk.body);
+    std::vector<double> rows = shelves(c, g.in, g.rows, lk.body);
+    double row = g.in.h / g.rows;
+    Rect hole = caseInside(c.d, c.box);
+    for (int i = 0; i < g.rows; ++i) {
+        double y = rows[size_t(i)];
+        if (c.s.open && i == g.rows / 2) {
+            books(c.p, g.in.x + 1, hole.x - 1, y, row * 0.85, i * 4);
+            Rect recess{hole.x, y - row * 0.8, hole.w, row * 0.8};
+            deco(c.p.rect(recess, rgb(0x120C08)));
+            deco(c.p.rect({recess.x, recess.y, recess.w, recess.h * 0.12}, rgb(0x000000, 120)));
+            books(c.p, hole.right() + 1, g.in.right() - 1, y, row * 0.85, i * 4 + 3);
+        } else {
+            books(c.p, g.in.x + 1, g.in.right() - 1, y, row * 0.85, i * 4);
+        }
+    }
+    deco(c.p.rect({g.b.front.x, g.b.front.bottom() - g.b.front.h * 0.07, g.b.front.w, g.b.front.h * 0.07},
+                  shade(lk.body, -0.25)));
+}
+
+// A bottle rack: a lattice of round holes, bottle ends in them when full.
+void drawRack(Ctx& c) {
+    const Look& lk = c.d.look;
+    Block b = block(bodyOf(c.d, c.box), c.d.side);
+    groundShadow(c, b.front.x, bodyOf(c.d, c.box).w, bodyOf(c.d, c.box).bottom());
+    drawBlock(c, b, lk.body);
+    Rect in = inset(b.front, b.front.w * 0.07);
+    int cols = 4, rows = std::max(2, int(std::round(in.h / (in.w / cols))));
+    double cw = in.w / cols, rh = in.h / rows, r = std::min(cw, rh) * 0.36;
+    static const uint32_t glass[] = {0x4E6E3A, 0x6E2A24, 0x3E5A6E, 0x8E6A2A};
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
+            double cx = in.x + cw * (x + 0.5), cy = in.y + rh * (y + 0.5);
+            deco(c.p.circle(cx, cy, r, kDarkInside));
+            if (c.s.full && (x + y * 3) % 5 != 2) {
+                deco(c.p.circle(cx, cy, r * 0.78, rgb(glass[(x + y) % 4])));
+                deco(c.p.circle(cx, cy, r * 0.3, rgb(0xD8C8A0)));
+            }
+        }
+}
+
+// ------------------------------------------------------------ safes
+
+struct SafeGeo {
+    Block b;
+    Rect door;
+};
+
+SafeGeo safeGeo(const Def& d, Rect box) {
+    SafeGeo g;
+    Rect body = bodyOf(d, box);
+    if (d.frame == Frame::Hang) {
+        g.b.front = body;
+        g.b.all = Painter::corners(body);
+    } else {
+        g.b = block(body, d.side);
+    }
+    g.door = inset(g.b.front, g.b.front.w * 0.09);
+    return g;
+}
+
+Rect safeInside(const Def& d, Rect box) {
+    SafeGeo g = safeGeo(d, box);
+    Rect in = inset(g.door, g.door.w * 0.06);
+    return {in.x + in.w * 0.15, in.y + in.h * 0.45, in.w * 0.7, in.h * 0.5};
+}
+
+void drawSafe(Ctx& c, bool keyOnly) {
+    const Look& lk = c.d.look;
+    SafeGeo g = safeGeo(c.d, c.box);
+    Rect body = bodyOf(c.d, c.box);
+    double u = c.u;
+    if (c.d.frame == Frame::Hang) {
+        // Set in the wall: a recessed frame round the door.
+        deco(c.p.rect(inset(body, -0.5 * u), rgb(0x000000, 90)));
+        face(c.p, body, shade(lk.body, -0.15));
+        deco(c.p.rect(inset(body, body.w * 0.04), shade(lk.body, -0.45)));
+    } else {
+        groundShadow(c, body.x, body.w, body.bottom());
+        drawBlock(c, g.b, lk.body);
+        for (double x : {g.b.front.x + g.b.front.w * 0.08, g.b.front.right() - g.b.front.w * 0.2})
+            deco(
+                c.p.rect({x, g.b.front.bottom() - u * 0.5, g.b.front.w * 0.12, 3 * u}, shade(lk.body, -0.5)));
+    }
+    Rect dr = g.door;
+    if (c.s.open) {
+        Rect in = inset(dr, dr.w * 0.02);
+        deco(c.p.linear(Painter::corners(in), {0, in.y}, rgb(0x1A1A1C), {0, in.bottom()}, rgb(0x34343A)));
+        deco(c.p.rect({in.x, in.y + in.h * 0.42, in.w, std::max(2.0, in.h * 0.04)}, shade(lk.body, 0.1)));
+        // The door swung open to the left, its bolts showing.
+        double w = std::min(dr.w * 0.5, dr.x - c.box.x - 1.5 * u);
+        std::vector<Point> q{
+            {dr.x, dr.y}, {dr.x - w, dr.y - 2 * u}, {dr.x - w, dr.bottom() + 2 * u}, {dr.x, dr.bottom()}};
+        face(c.p, q, {dr.x - w, dr.y, w, dr.h}, shade(lk.body, -0.1));
+        deco(c.p.polygon(q, {}, shade(lk.body, -0.5), std::max(1.0, 0.8 * u)));
+        for (double t : {0.25, 0.5, 0.75})
+            deco(c.p.rect({dr.x - w * 0.5, dr.y + dr.h * t - u, w * 0.25, 2 * u}, kSteel));
+        return;
+    }
+    face(c.p, dr, shade(lk.body, 0.06));
+    deco(c.p.rect(dr, {}, shade(lk.body, -0.5), std::max(1.0, 0.8 * u)));
+    for (double t : {0.2, 0.8})
+        deco(c.p.rect({dr.x - dr.w * 0.03, dr.y + dr.h * t - dr.h * 0.06, dr.w * 0.05, dr.h * 0.12},
+                      shade(lk.body, -0.4)));
+    double r = std::min(dr.w, dr.h) * 0.2;
+    if (keyOnly) {
+        keyhole(c.p, dr.x + dr.w * 0.5, dr.y + dr.h * 0.45, r * 0.5, lk.metal);
+    } else {
+        dial(c.p, dr.x + dr.w * 0.42, dr.y + dr.h * 0.45, r, lk.metal);
+        // The handle.
+        double hx = dr.x + dr.w * 0.78, hy = dr.y + dr.h * 0.45;
+        deco(c.p.circle(hx, hy, r * 0.28, shade(lk.metal, -0.3)));
+        deco(c.p.line({hx, hy - r * 0.7}, {hx, hy + r * 0.7}, lk.metal, std::max(1.5, r * 0.18)));
+    }
+}
+
+// ------------------------------------------------------------ boxes
+
+struct Trim {
+    bool dome = false;    // a chest's rounded lid
+    bool bands = false;   // metal bands across
+    bool lock = true;     // a lock plate on the front
+    bool handle = false;  // a carrying handle on top
+    bool flaps = false;   // a cardboard box's flaps
+    bool latches = false; // two latches instead of a lock
+    bool wicker = false;  // woven
+    int lining = 0;       // 0: wood inside; else a velvet colour
+    bool noLid = false;   // open at the top (a basket)
+};
+
+struct BoxGeo {
+    Block b;
+    double lidH; // the lid's band on the front
+};
+
+BoxGeo boxGeo(const Def& d, Rect box) {
+    BoxGeo g;
+    g.b = block(bodyOf(d, box), d.side);
+    g.lidH = g.b.front.h * 0.3;
+    return g;
+}
+
+// How deep into an opened box the eye sees, over its front.
+double boxDeep(const BoxGeo& g, Rect box) {
+    return std::min(g.b.front.h * 0.45, (g.b.front.y - box.y) * 0.5);
+}
+
+// An opened box: where a thing in it lies, showing over its front's edge.
+Rect boxInside(const Def& d, Rect box) {
+    BoxGeo g = boxGeo(d, box);
+    const Rect& f = g.b.front;
+    double deep = boxDeep(g, box);
+    return {f.x + f.w * 0.18, f.y - deep * 0.15, f.w * 0.64, deep * 0.9};
+}
+
+void drawBox(Ctx& c, const Trim& t) {
+    const Look& lk = c.d.look;
+    BoxGeo g = boxGeo(c.d, c.box);
+    Rect body = bodyOf(c.d, c.box);
+    double u = c.u;
+    const Rect& f = g.b.front;
+    groundShadow(c, body.x, body.w, body.bottom());
+    bool open = c.s.open || t.noLid;
+    if (open) {
+        // The lid up behind, the inside seen over the front.
+        double back = g.b.top.empty() ? 0 : g.b.top[1].x - g.b.top[0].x;
+        double deep = boxDeep(g, c.box);
+        double lidTop = c.box.y + 1.5 * u;
+        Rect lidR{f.x + back, lidTop, f.w, f.y - deep * 0.6 - lidTop};
+        double outL = std::min(f.w * 0.18, f.x - c.box.x - u),
+               outR = std::min(f.w * 0.22, c.box.right() - u - f.right());
+        if (t.noLid) {
+        } else if (t.flaps) {
+            deco(c.p.polygon({{f.x, f.y},
+                              {f.x + back, f.y - deep},
+                              {f.x - outL * 0.85, f.y - deep * 1.2},
+                              {f.x - outL, f.y - deep * 0.2}},
+                             shade(lk.body, -0.08), shade(lk.body, -0.35), std::max(0.8, 0.5 * u)));
+        } else {
+            deco(c.p.rect(lidR, shade(lk.trim, -0.1), shade(lk.trim, -0.45), std::max(1.0, 0.6 * u),
+                          t.dome ? lidR.w * 0.12 : u));
+            deco(c.p.rect(inset(lidR, lidR.w * 0.05),
+                          t.lining ? rgb(uint32_t(t.lining)) : shade(lk.trim, -0.3), {}, 0,
+                          t.dome ? lidR.w * 0.1 : u));
+        }
+        std::vector<Point> mouth{
+            {f.x, f.y}, {f.x + back, f.y - deep}, {f.right() + back, f.y - deep}, {f.right(), f.y}};
+        deco(c.p.polygon(mouth, shade(lk.body, -0.2)));
+        std::vector<Point> inner{{f.x + f.w * 0.04, f.y},
+                                 {f.x + back + f.w * 0.03, f.y - deep * 0.85},
+                                 {f.right() + back - f.w * 0.03, f.y - deep * 0.85},
+                                 {f.right() - f.w * 0.04, f.y}};
+        deco(c.p.polygon(inner, t.lining ? shade(rgb(uint32_t(t.lining)), -0.2) : kDarkInside));
+        if (t.noLid && c.s.full) {
+            // Apples heaped in it.
+            for (int i = 0; i < 4; ++i)
+                deco(c.p.circle(f.x + f.w * (0.22 + 0.19 * i), f.y - deep * (0.3 + 0.25 * (i % 2)),
+                                f.w * 0.11, rgb(i % 2 ? 0x6AA83A : 0xC83A2A)));
+        }
+        if (t.flaps)
+            deco(c.p.polygon({{f.right(), f.y},
+                              {f.right() + back, f.y - deep},
+                              {f.right() + outR, f.y - deep * 1.1},
+                              {f.right() + outR * 0.55, f.y - deep * 0.1}},
+                             shade(lk.body, -0.15), shade(lk.body, -0.4), std::max(0.8, 0.5 * u)));
+        face(c.p, f, lk.body);
+        deco(c.p.rect(f, {}, shade(lk.body, -0.4), std::max(1.0, 0.8 * u)));
+        deco(c.p.polygon(g.b.side, shade(lk.body, -0.3)));
+    } else {
+        drawBlock(c, g.b, lk.body);
+        if (t.dome) {
+            double dh = g.lidH * 0.8;
+            double back = g.b.top.empty() ? 0 : g.b.top[1].x - g.b.top[0].x;
+            Path arch;
+            arch.moveTo({f.x, f.y + 0.5});
+            arch.cubicTo({f.x, f.y - dh}, {f.right() + back, f.y - dh * 1.1},
+                         {f.right() + back, f.y - (g.b.front.y - g.b.top[1].y)});
+            arch.lineTo({f.right(), f.y + 0.5});
+            deco(c.p.path(arch, shade(lk.trim, 0.1), shade(lk.trim, -0.4), std::max(1.0, 0.6 * u)));
+        }
+        if (!t.flaps) {
+            deco(c.p.rect({f.x, f.y, f.w, g.lidH}, shade(lk.trim, 0.02), shade(lk.trim, -0.4),
+                          std::max(1.0, 0.6 * u)));
+            deco(c.p.rect({f.x, f.y + g.lidH - std::max(1.0, u), f.w, std::max(1.0, u)}, rgb(0x000000, 90)));
+        } else {
+            deco(c.p.line({f.x + f.w * 0.5, f.y}, {f.x + f.w * 0.5 + 3 * u, f.y - (f.y - g.b.top[1].y)},
+                          shade(lk.body, -0.3), std::max(1.0, 0.7 * u)));
+            deco(c.p.rect({f.x + f.w * 0.42, f.y, f.w * 0.16, f.h * 0.35}, rgb(0xD8C8A0, 200)));
+        }
+        if (t.handle) {
+            Rect h{f.x + f.w * 0.36, f.y - f.h * 0.16, f.w * 0.28, f.h * 0.13};
+            deco(c.p.rect(h, {}, shade(lk.metal, -0.3), std::max(1.5, h.h * 0.35), h.h * 0.4));
+        }
+    }
+    if (t.wicker)
+        for (double y = f.y + f.h * 0.12; y < f.bottom() - 1; y += std::max(3.0, f.h * 0.12))
+            deco(c.p.rect({f.x + 1, y, f.w - 2, std::max(1.0, 0.5 * u)}, shade(lk.body, -0.25)));
+    if (t.bands)
+        for (double x : {f.x + f.w * 0.16, f.right() - f.w * 0.22})
+            deco(c.p.rect({x, open ? f.y : f.y - g.lidH * 0.55, f.w * 0.06, f.h + (open ? 0 : g.lidH * 0.55)},
+                          lk.metal, shade(lk.metal, -0.4), std::max(0.6, 0.4 * u)));
+    double ly = f.y + g.lidH;
+    if (t.latches) {
+        for (double x : {f.x + f.w * 0.22, f.right() - f.w * 0.3})
+            deco(c.p.rect({x, ly - f.h * 0.08, f.w * 0.08, f.h * 0.16}, lk.metal, shade(lk.metal, -0.4),
+                          std::max(0.6, 0.4 * u), u));
+    } else if (t.lock && !t.flaps) {
+        double s = std::min(f.w, f.h) * 0.08;
+        keyhole(c.p, f.x + f.w / 2, ly + s * 0.5, s, lk.metal);
+    }
+}
+
+// ------------------------------------------------------------ on the wall
+
+// A frame round a picture, a board or a window: the moulding and its inner edge.
+Rect frame(Ctx& c, Rect r, Color col, double width) {
+    face(c.p, r, col);
+    deco(c.p.rect(r, {}, shade(col, -0.45), std::max(1.0, 0.6 * c.u)));
+    Rect in = inset(r, width);
+    deco(c.p.rect(inset(in, -width * 0.25), shade(col, -0.3)));
+    return in;
+}
+
+// A landscape painted: sky, sun, hills and a tree.
+void landscape(Painter& p, Rect r) {
+    deco(p.linear(Painter::corners(r), {0, r.y}, rgb(0x7FB6D8), {0, r.bottom()}, rgb(0xE8D8B0)));
+    deco(p.circle(r.x + r.w * 0.72, r.y + r.h * 0.3, r.h * 0.12, rgb(0xF6D86A)));
+    Path hill;
+    hill.moveTo({r.x, r.y + r.h * 0.7});
+    hill.quadTo({r.x + r.w * 0.3, r.y + r.h * 0.4}, {r.x + r.w * 0.6, r.y + r.h * 0.65});
+    hill.quadTo({r.x + r.w * 0.8, r.y + r.h * 0.55}, {r.right(), r.y + r.h * 0.62});
+    hill.lineTo({r.right(), r.bottom()});
+    hill.lineTo({r.x, r.bottom()});
+    deco(p.path(hill, rgb(0x6E9A52)));
+    deco(p.polygon(
+        {{r.x, r.y + r.h * 0.85}, {r.right(), r.y + r.h * 0.78}, {r.right(), r.bottom()}, {r.x, r.bottom()}},
+        rgb(0x557E40)));
+    double tx = r.x + r.w * 0.25, ty = r.y + r.h * 0.62;
+    deco(p.rect({tx - r.w * 0.015, ty, r.w * 0.03, r.h * 0.18}, rgb(0x5A3A22)));
+    deco(p.circle(tx, ty - r.h * 0.04, r.h * 0.12, rgb(0x3E6E34)));
+}
+
+void drawPicture(Ctx& c) {
+    Rect body = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double fw = std::max(3.0, std::min(body.w, body.h) * 0.09);
+    if (c.s.open) {
+        // Swung aside on its left hinge, a hole in the wall behind.
+        Rect hole = inset(body, body.w * 0.14, body.h * 0.14);
+        deco(c.p.rect(inset(hole, -c.u), shade(lk.trim, -0.3)));
+        deco(c.p.linear(Painter::corners(hole), {0, hole.y}, rgb(0x0E0A08), {0, hole.bottom()},
+                        rgb(0x2A2018)));
+        double w = body.w * 0.45;
+        std::vector<Point> q{{body.x, body.y},
+                             {body.x + w, body.y + body.h * 0.1},
+                             {body.x + w, body.bottom() - body.h * 0.1},
+                             {body.x, body.bottom()}};
+        wallShadow(c, q);
+        face(c.p, q, {body.x, body.y, w, body.h}, lk.body);
+        deco(c.p.polygon(q, {}, shade(lk.body, -0.45), std::max(1.0, 0.6 * c.u)));
+        return;
+    }
+    wallShadow(c, Painter::corners(body));
+    Rect in = frame(c, body, lk.body, fw);
+    landscape(c.p, in);
+}
+
+Rect pictureInside(const Def& d, Rect box) {
+    Rect body = bodyOf(d, box);
+    Rect hole = inset(body, body.w * 0.14, body.h * 0.14);
+    return {hole.x + hole.w * 0.4, hole.y + hole.h * 0.2, hole.w * 0.5, hole.h * 0.7};
+}
+
+// A sheet of paper pinned or taped to the wall, with what is written or drawn on it.
+enum class Sheet { Poster, Note, Calendar, Map, Chart, Scroll };
+
+void paperSheet(Ctx& c, Rect r, Sheet kind, Color paper) {
+    double u = c.u;
+    std::vector<Point> pts = Painter::corners(r);
+    wallShadow(c, pts);
+    face(c.p, r, paper);
+    deco(c.p.rect(r, {}, shade(paper, -0.25), std::max(0.6, 0.4 * u)));
+    Rect in = inset(r, r.w * 0.1, r.h * 0.1);
+    Color ink = rgb(0x3A3028, 200);
+    double lh = std::max(1.0, std::min(in.h * 0.03, 1.2 * u));
+    switch (kind) {
+    case Sheet::Poster: {
+        deco(c.p.rect(in, rgb(0x2F5A7A)));
+        deco(c.p.circle(in.x + in.w / 2, in.y + in.h * 0.4, std::min(in.w, in.h) * 0.28, rgb(0xE8A23A)));
+        deco(c.p.polygon(
+            {{in.x, in.bottom()}, {in.x + in.w * 0.5, in.y + in.h * 0.55}, {in.right(), in.bottom()}},
+            rgb(0x1E3A50)));
+        deco(c.p.rect({in.x + in.w * 0.15, in.y + in.h * 0.82, in.w * 0.7, in.h * 0.08}, rgb(0xF2E8D0)));
+        break;
+    }
+    case Sheet::Note:
+        for (int i = 0; i < 5; ++i)
+            deco(c.p.rect({in.x, in.y + in.h * (0.1 + i * 0.2), in.w * (i == 4 ? 0.5 : 0.95), lh}, ink));
+        break;
+    case Sheet::Calendar: {
+        deco(c.p.rect({r.x, r.y, r.w, r.h * 0.22}, rgb(0xB84A3A)));
+        for (double x : {r.x + r.w * 0.3, r.x + r.w * 0.7})
+            deco(c.p.rect({x - u, r.y - 2 * u, 2 * u, 5 * u}, kSteel));
+        Rect g{in.x, r.y + r.h * 0.3, in.w, r.bottom() - r.y - r.h * 0.38};
+        for (int i = 0; i <= 4; ++i)
+            deco(c.p.rect({g.x, g.y + g.h * i / 4, g.w, std::max(0.6, 0.3 * u)}, ink));
+        for (int i = 0; i <= 6; ++i)
+            deco(c.p.rect({g.x + g.w * i / 6, g.y, std::max(0.6, 0.3 * u), g.h}, ink));
+        break;
+    }
+    case Sheet::Map: {
+        Path land;
+        land.moveTo({in.x + in.w * 0.1, in.y + in.h * 0.3});
+        land.quadTo({in.x + in.w * 0.4, in.y}, {in.x + in.w * 0.7, in.y + in.h * 0.2});
+        land.quadTo({in.right(), in.y + in.h * 0.5}, {in.x + in.w * 0.7, in.y + in.h * 0.9});
+        land.quadTo({in.x + in.w * 0.3, in.bottom()}, {in.x + in.w * 0.15, in.y + in.h * 0.7});
+        deco(c.p.path(land, rgb(0xB8C88A)));
+        for (int i = 0; i < 4; ++i)
+            deco(c.p.line({in.x + in.w * (0.2 + i * 0.12), in.y + in.h * (0.6 - i * 0.08)},
+                          {in.x + in.w * (0.26 + i * 0.12), in.y + in.h * (0.56 - i * 0.08)}, rgb(0xB83A2A),
+                          lh * 1.5));
+        double xs = in.x + in.w * 0.7, ys = in.y + in.h * 0.35, s = in.w * 0.05;
+        deco(c.p.line({xs - s, ys - s}, {xs + s, ys + s}, rgb(0xB83A2A), lh * 2));
+        deco(c.p.line({xs + s, ys - s}, {xs - s, ys + s}, rgb(0xB83A2A), lh * 2));
+        break;
+    }
+    case Sheet::Chart:
+        for (int i = 0; i < 5; ++i) {
+            double h = in.h * (0.3 + 0.13 * ((i * 3) % 5));
+            deco(c.p.rect({in.x + in.w * (0.04 + i * 0.19), in.bottom() - h, in.w * 0.14, h},
+                          rgb(i % 2 ? 0x3B5E8E : 0x4E7A44)));
+        }
+        deco(c.p.rect({in.x, in.bottom(), in.w, lh}, ink));
+        break;
+    case Sheet::Scroll:
+        for (int i = 0; i < 4; ++i)
+            deco(c.p.rect({in.x + in.w * 0.05, in.y + in.h * (0.18 + i * 0.2), in.w * 0.9, lh}, ink));
+        for (double y : {r.y, r.bottom()})
+            deco(c.p.rect({r.x - r.w * 0.06, y - r.h * 0.05, r.w * 1.12, r.h * 0.1}, shade(paper, -0.15),
+                          shade(paper, -0.4), std::max(0.6, 0.4 * u), r.h * 0.05));
+        break;
+    }
+    if (kind == Sheet::Poster || kind == Sheet::Map || kind == Sheet::Chart) {
+        for (double x : {r.x + r.w * 0.04, r.right() - r.w * 0.16})
+            deco(c.p.polygon({{x, r.y - r.h * 0.02},
+                              {x + r.w * 0.12, r.y + r.h * 0.03},
+                              {x + r.w * 0.1, r.y + r.h * 0.08},
+                              {x - r.w * 0.02, r.y + r.h * 0.03}},
+                             rgb(0xF2EEDC, 200)));
+    } else if (kind == Sheet::Note) {
+        deco(c.p.circle(r.x + r.w / 2, r.y + r.h * 0.06, std::max(1.5, 2 * u), rgb(0xC03A2A)));
+    }
+}
+
+void drawSheet(Ctx& c, Sheet kind) {
+    Rect body = bodyOf(c.d, c.box);
+    if (kind == Sheet::Scroll) body = inset(body, body.w * 0.06, body.h * 0.05);
+    paperSheet(c, body, kind, c.d.look.body);
+}
+
+// A cork board in its frame with papers pinned on it.
+void drawNoticeboard(Ctx& c) {
+    Rect body = bodyOf(c.d, c.box);
+    wallShadow(c, Painter::corners(body));
+    Rect in = frame(c, body, c.d.look.trim, std::max(3.0, std::min(body.w, body.h) * 0.06));
+    deco(c.p.rect(in, c.d.look.body));
+    for (int i = 0; i < 12; ++i)
+        deco(c.p.circle(in.x + in.w * ((i * 37 % 100) / 100.0), in.y + in.h * ((i * 61 % 100) / 100.0),
+                        std::max(0.6, 0.5 * c.u), shade(c.d.look.body, -0.25)));
+    struct Pin {
+        double x, y, w, h;
+        uint32_t paper;
+        Sheet kind;
+    };
+    const Pin pins[] = {{0.06, 0.1, 0.3, 0.45, 0xF4EEDC, Sheet::Note},
+                        {0.42, 0.08, 0.26, 0.34, 0xF2E48A, Sheet::Note},
+                        {0.72, 0.14, 0.22, 0.4, 0xCFE2F0, Sheet::Chart},
+                        {0.4, 0.52, 0.34, 0.38, 0xF4EEDC, Sheet::Calendar}};
+    for (const Pin& pn : pins)
+        paperSheet(c, part(in, pn.x, pn.y, pn.w, pn.h), pn.kind, rgb(pn.paper));
+}
+
+// A round wall clock.
+std::vector<Point> roundShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    double s = std::min(b.w, b.h);
+    return Painter::ellipsePoints({b.x + (b.w - s) / 2, b.y + (b.h - s) / 2, s, s});
+}
+
+void drawClock(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    double s = std::min(b.w, b.h), r = s / 2, cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+    wallShadow(c, roundShape(c.d, c.box));
+    deco(c.p.circle(cx, cy, r, c.d.look.body, shade(c.d.look.body, -0.4), std::max(1.0, 0.6 * c.u)));
+    deco(c.p.radial(Painter::ellipsePoints({cx - r * 0.84, cy - r * 0.84, r * 1.68, r * 1.68}),
+                    {cx - r * 0.3, cy - r * 0.3}, r * 1.3, rgb(0xFFFDF4), rgb(0xE4DCC8)));
+    for (int i = 0; i < 12; ++i) {
+        double a = i * M_PI / 6, r0 = r * (i % 3 == 0 ? 0.62 : 0.7);
+        deco(c.p.line({cx + r0 * std::cos(a), cy + r0 * std::sin(a)},
+                      {cx + r * 0.78 * std::cos(a), cy + r * 0.78 * std::sin(a)}, kInk,
+                      std::max(1.0, r * (i % 3 == 0 ? 0.06 : 0.03))));
+    }
+    deco(c.p.line({cx, cy}, {cx + r * 0.32, cy - r * 0.28}, kInk, std::max(1.5, r * 0.07)));
+    deco(c.p.line({cx, cy}, {cx - r * 0.12, cy - r * 0.58}, kInk, std::max(1.0, r * 0.045)));
+    deco(c.p.circle(cx, cy, std::max(1.0, r * 0.06), rgb(0xB83A2A)));
+}
+
+// A small hatch in the wall; opened, it hangs down from its hinge and the hole shows.
+void drawFlap(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u;
+    Rect hatch = part(b, 0.08, 0.06, 0.84, 0.6);
+    deco(c.p.rect(inset(hatch, -1.5 * u), shade(lk.trim, -0.25)));
+    if (c.s.open) {
+        deco(c.p.linear(Painter::corners(hatch), {0, hatch.y}, rgb(0x0E0A08), {0, hatch.bottom()},
+                        rgb(0x30261C)));
+        std::vector<Point> q{{hatch.x, hatch.bottom()},
+                             {hatch.right(), hatch.bottom()},
+                             {hatch.right() + hatch.w * 0.06, b.bottom()},
+                             {hatch.x - hatch.w * 0.06, b.bottom()}};
+        wallShadow(c, q);
+        face(c.p, q, {hatch.x, hatch.bottom(), hatch.w, b.bottom() - hatch.bottom()}, shade(lk.body, -0.15));
+        deco(c.p.polygon(q, {}, shade(lk.body, -0.45), std::max(1.0, 0.6 * u)));
+        return;
+    }
+    wallShadow(c, Painter::corners(hatch));
+    face(c.p, hatch, lk.body);
+    deco(c.p.rect(hatch, {}, shade(lk.body, -0.45), std::max(1.0, 0.8 * u)));
+    deco(c.p.rect(inset(hatch, hatch.w * 0.1), {}, shade(lk.body, -0.2), std::max(1.0, 0.6 * u)));
+    for (double x : {hatch.x + hatch.w * 0.2, hatch.right() - hatch.w * 0.3})
+        deco(c.p.rect({x, hatch.bottom() - 1.5 * u, hatch.w * 0.1, 3 * u}, lk.metal));
+    knob(c.p, hatch.x + hatch.w / 2, hatch.y + hatch.h * 0.2, std::max(1.5, hatch.w * 0.05), lk.metal);
+}
+
+Rect flapInside(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    Rect hatch = part(b, 0.08, 0.06, 0.84, 0.6);
+    return inset(hatch, hatch.w * 0.15, hatch.h * 0.15);
+}
+
+// A metal plate screwed to the wall, with what it carries.
+enum class Plate { Plain, Buttons, Lights, Keypad, Screws, Sockets };
+
+void screw(Painter& p, double x, double y, double r, Color metal) {
+    deco(p.circle(x, y, r, shade(metal, -0.2), shade(metal, -0.5), std::max(0.5, r * 0.2)));
+    deco(p.line({x - r * 0.6, y - r * 0.3}, {x + r * 0.6, y + r * 0.3}, shade(metal, -0.55),
+                std::max(0.5, r * 0.3)));
+}
+
+void drawPlate(Ctx& c, Plate kind) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, rad = std::min(b.w, b.h) * 0.06;
+    wallShadow(c, Painter::rounded(b, rad));
+    deco(c.p.linear(Painter::rounded(b, rad), {b.x, b.y}, shade(lk.body, 0.15), {b.right(), b.bottom()},
+                    shade(lk.body, -0.15)));
+    deco(c.p.polygon(Painter::rounded(b, rad), {}, shade(lk.body, -0.45), std::max(1.0, 0.7 * u)));
+    double sr = std::max(1.2, std::min(b.w, b.h) * 0.035);
+    for (double x : {b.x + sr * 2.2, b.right() - sr * 2.2})
+        for (double y : {b.y + sr * 2.2, b.bottom() - sr * 2.2})
+            screw(c.p, x, y, sr, lk.metal);
+    Rect in = inset(b, std::min(b.w, b.h) * 0.16);
+    switch (kind) {
+    case Plate::Plain:
+        break;
+    case Plate::Buttons: {
+        static const uint32_t cols[] = {0xC03A2A, 0x3A7AC0, 0xE8C23A, 0x4E9A44};
+        for (int i = 0; i < 4; ++i) {
+            double cx = in.x + in.w * (0.125 + 0.25 * i), cy = in.y + in.h / 2,
+                   r = std::min(in.w / 10, in.h * 0.3);
+            deco(c.p.circle(cx, cy + r * 0.15, r * 1.1, rgb(0x000000, 80)));
+            deco(c.p.circle(cx, cy, r, rgb(cols[i]), shade(rgb(cols[i]), -0.4), std::max(0.6, r * 0.1)));
+            deco(c.p.circle(cx - r * 0.3, cy - r * 0.3, r * 0.3, rgb(0xFFFFFF, 90)));
+        }
+        break;
+    }
+    case Plate::Lights:
+        for (int i = 0; i < 4; ++i) {
+            double cx = in.x + in.w * (0.125 + 0.25 * i), cy = in.y + in.h / 2,
+                   r = std::min(in.w / 10, in.h * 0.3);
+            bool on = c.s.lit && i % 2 == 0;
+            if (on)
+                deco(c.p.radial(Painter::ellipsePoints({cx - r * 2, cy - r * 2, r * 4, r * 4}), {cx, cy},
+                                r * 2, rgb(0xFFE27A, 160), rgb(0xFFE27A, 0)));
+            deco(c.p.circle(cx, cy, r, on ? rgb(0xFFE27A) : rgb(0x5A5A50), shade(lk.body, -0.5),
+                            std::max(0.6, r * 0.12)));
+        }
+        break;
+    case Plate::Keypad: {
+        Rect scr = part(in, 0.05, 0, 0.9, 0.2);
+        deco(c.p.rect(scr, c.s.lit ? rgb(0x8ED8A0) : rgb(0x2A3A30), shade(lk.body, -0.5),
+                      std::max(0.6, 0.4 * u)));
+        Rect keys = part(in, 0.12, 0.28, 0.76, 0.72);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 3; ++x) {
+                Rect k = inset(part(keys, x / 3.0, y / 4.0, 1 / 3.0, 0.25), keys.w * 0.03);
+                deco(c.p.rect({k.x, k.y + k.h * 0.1, k.w, k.h}, rgb(0x000000, 70), {}, 0, k.h * 0.2));
+                deco(c.p.rect(k, rgb(0xE8E4DA), shade(lk.body, -0.4), std::max(0.5, 0.3 * u), k.h * 0.2));
+            }
+        break;
+    }
+    case Plate::Screws:
+        for (double x : {0.25, 0.75})
+            for (double y : {0.3, 0.7})
+                screw(c.p, in.x + in.w * x, in.y + in.h * y, std::min(in.w, in.h) * 0.12, lk.metal);
+        break;
+    case Plate::Sockets:
+        for (int i = 0; i < 4; ++i) {
+            double cx = in.x + in.w * (0.125 + 0.25 * i), cy = in.y + in.h / 2,
+                   r = std::min(in.w / 10, in.h * 0.3);
+            deco(c.p.circle(cx, cy, r, rgb(0x2A2A2A), shade(lk.metal, -0.2), std::max(1.0, r * 0.25)));
+        }
+        break;
+    }
+}
+
+// A padlock: its body, a keyhole, the shackle down in it or sprung open.
+std::vector<Point> padlockShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    return Painter::rounded(part(b, 0.1, 0.42, 0.8, 0.58), b.w * 0.1);
+}
+
+void drawPadlock(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    Rect body = part(b, 0.1, 0.42, 0.8, 0.58);
+    double sw = b.w * 0.12, R = b.w * 0.28, cx = b.x + b.w / 2;
+    double cy = b.y + sw / 2 + R + (c.s.open ? 0 : b.h * 0.12);
+    double footL = body.y + b.h * 0.06, footR = c.s.open ? cy + R * 0.4 : footL;
+    Path sh;
+    sh.moveTo({cx - R - sw / 2, footL});
+    sh.arc({cx, cy}, R + sw / 2, 180, 360);
+    sh.lineTo({cx + R + sw / 2, footR});
+    sh.lineTo({cx + R - sw / 2, footR});
+    sh.arc({cx, cy}, R - sw / 2, 360, 180);
+    sh.lineTo({cx - R + sw / 2, footL});
+    deco(c.p.path(sh, kSteel, shade(kSteel, -0.35), std::max(0.6, 0.4 * c.u)));
+    groundShadow(c, body.x, body.w, body.bottom());
+    std::vector<Point> o = padlockShape(c.d, c.box);
+    face(c.p, o, body, lk.body);
+    deco(c.p.polygon(o, {}, shade(lk.body, -0.45), std::max(1.0, 0.7 * c.u)));
+    deco(c.p.rect(part(body, 0.08, 0.08, 0.84, 0.12), shade(lk.body, 0.25), {}, 0, body.h * 0.05));
+    keyhole(c.p, body.x + body.w / 2, body.y + body.h * 0.55, body.w * 0.09, {});
+}
+
+// ------------------------------------------------------------ windows
+
+void sky(Painter& p, Rect g, bool night) {
+    if (night) {
+        deco(p.linear(Painter::corners(g), {0, g.y}, rgb(0x101A3A), {0, g.bottom()}, rgb(0x2E3A66)));
+        deco(p.circle(g.x + g.w * 0.7, g.y + g.h * 0.25, std::min(g.w, g.h) * 0.09, rgb(0xF2EED0)));
+        for (int i = 0; i < 6; ++i)
+            deco(p.circle(g.x + g.w * ((i * 29 % 90 + 5) / 100.0), g.y + g.h * ((i * 41 % 60 + 5) / 100.0),
+                          std::max(0.6, std::min(g.w, g.h) * 0.012), rgb(0xFFFFFF, 200)));
+    } else {
+        deco(p.linear(Painter::corners(g), {0, g.y}, rgb(0x86BEE6), {0, g.bottom()}, rgb(0xDDEFF8)));
+        deco(p.ellipse({g.x + g.w * 0.5, g.y + g.h * 0.2, g.w * 0.36, g.h * 0.1}, rgb(0xFFFFFF, 190)));
+        deco(p.ellipse({g.x + g.w * 0.1, g.y + g.h * 0.36, g.w * 0.26, g.h * 0.07}, rgb(0xFFFFFF, 150)));
+        deco(p.ellipse({g.x - g.w * 0.1, g.y + g.h * 0.78, g.w * 0.7, g.h * 0.4}, rgb(0x7EA866)));
+        deco(p.ellipse({g.x + g.w * 0.4, g.y + g.h * 0.82, g.w * 0.8, g.h * 0.36}, rgb(0x6A9656)));
+    }
+}
+
+struct WindowGeo {
+    Rect frame, glass, sill;
+};
+
+WindowGeo windowGeo(const Def& d, Rect box, double sillDepth) {
+    Rect b = bodyOf(d, box);
+    WindowGeo g;
+    double sh = b.h * sillDepth;
+    g.frame = {b.x + b.w * 0.05, b.y, b.w * 0.9, b.h - sh};
+    g.glass = inset(g.frame, std::max(3.0, g.frame.w * 0.07));
+    g.sill = {b.x, b.bottom() - sh, b.w, sh};
+    return g;
+}
+
+void drawWindow(Ctx& c, double sillDepth) {
+    WindowGeo g = windowGeo(c.d, c.box, sillDepth);
+    const Look& lk = c.d.look;
+    double u = c.u;
+    wallShadow(c, Painter::corners(g.frame));
+    face(c.p, g.frame, lk.body);
+    deco(c.p.rect(g.frame, {}, shade(lk.body, -0.3), std::max(1.0, 0.6 * u)));
+    sky(c.p, g.glass, c.s.night);
+    double bar = std::max(2.0, g.glass.w * 0.045);
+    if (c.s.open) {
+        // Both casements swung in, their edges towards the eye.
+        double w = g.glass.w * 0.2;
+        for (int side : {-1, 1}) {
+            double hx = side < 0 ? g.glass.x : g.glass.right();
+            std::vector<Point> q{{hx, g.glass.y},
+                                 {hx - side * w, g.glass.y - 2 * u},
+                                 {hx - side * w, g.glass.bottom() + 2 * u},
+                                 {hx, g.glass.bottom()}};
+            deco(c.p.polygon(q, rgb(0xCFE4EE, 120), lk.body, bar));
+        }
+    } else {
+        deco(c.p.rect({g.glass.x + g.glass.w / 2 - bar / 2, g.glass.y, bar, g.glass.h}, lk.body));
+        deco(c.p.rect({g.glass.x, g.glass.y + g.glass.h * 0.42, g.glass.w, bar}, lk.body));
+        sheen(c.p, g.glass);
+    }
+    if (sillDepth > 0) {
+        Block s = block(g.sill, 0.03);
+        drawBlock(c, s, shade(lk.body, -0.05));
+    }
+    if (c.s.night) deco(c.p.rect(g.glass, rgb(0x000000, 40)));
+}
+
+Rect sillInside(const Def& d, Rect box) {
+    WindowGeo g = windowGeo(d, box, 0.16);
+    return {g.sill.x + g.sill.w * 0.3, g.sill.y - g.frame.h * 0.3, g.sill.w * 0.4, g.frame.h * 0.3};
+}
+
+// Curtains on a rod; opened, tied back to the sides over a window.
+void drawCurtain(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, rod = std::max(2.0, b.h * 0.025);
+    Rect win = part(b, 0.15, 0.1, 0.7, 0.72);
+    if (c.s.open) {
+        wallShadow(c, Painter::corners(win));
+        deco(c.p.rect(win, rgb(0xEDE6D8)));
+        sky(c.p, inset(win, win.w * 0.06), c.s.night);
+    }
+    deco(c.p.rect({b.x, b.y + b.h * 0.03, b.w, rod}, shade(lk.metal, -0.2)));
+    auto drape = [&](double x0, double x1, double waist, double tie) {
+        Path d;
+        d.moveTo({x0, b.y + b.h * 0.04});
+        d.lineTo({x1, b.y + b.h * 0.04});
+        if (tie > 0) {
+            d.quadTo({x1, b.y + b.h * tie}, {waist, b.y + b.h * (tie + 0.08)});
+            d.quadTo({x1, b.y + b.h * 0.8}, {x1 + (x1 - x0) * 0.15, b.bottom()});
+        } else {
+            d.lineTo({x1, b.bottom()});
+        }
+        d.lineTo({x0, b.bottom()});
+        std::vector<Point> pts = d.points();
+        wallShadow(c, pts);
+        deco(c.p.linear(pts, {x0, 0}, shade(lk.body, -0.1), {x1, 0}, shade(lk.body, 0.1)));
+        for (int i = 1; i < 4; ++i) {
+            double x = x0 + (x1 - x0) * i / 4;
+            deco(c.p.line({x, b.y + b.h * 0.05}, {x, b.bottom() - 1}, shade(lk.body, -0.25),
+                          std::max(1.0, 0.8 * u)));
+        }
+    };
+    if (c.s.open) {
+        drape(b.x, b.x + b.w * 0.2, b.x + b.w * 0.12, 0.45);
+        drape(b.right(), b.right() - b.w * 0.2, b.right() - b.w * 0.12, 0.45);
+    } else {
+        drape(b.x, b.x + b.w * 0.5, 0, 0);
+        drape(b.right(), b.x + b.w * 0.5, 0, 0);
+    }
+    for (double x = b.x + b.w * 0.04; x < b.right(); x += b.w * 0.08)
+        deco(c.p.circle(x, b.y + b.h * 0.03 + rod / 2, rod * 0.9, shade(lk.metal, 0.1)));
+}
+
+// ------------------------------------------------------------ lit pieces
+
+// Light round a point, kept inside the piece's box.
+void glow(Ctx& ctx, double x, double y, double r, Color c) {
+    const Rect& b = ctx.box;
+    r = std::min({r, x - b.x, b.right() - x, y - b.y, b.bottom() - y});
+    if (r <= 0) return;
+    Painter& p = ctx.p;
+    deco(p.radial(Painter::ellipsePoints({x - r, y - r, 2 * r, 2 * r}), {x, y}, r, c, withAlpha(c, 0)));
+}
+
+struct ScreenGeo {
+    Block b;
+    Rect screen;
+    Rect stand;
+};
+
+ScreenGeo screenGeo(const Def& d, Rect box, double standH) {
+    Rect body = bodyOf(d, box);
+    ScreenGeo g;
+    double sh = body.h * standH;
+    g.b = block({body.x, body.y, body.w, body.h - sh}, d.side);
+    g.screen = inset(g.b.front, std::max(2.0, g.b.front.w * 0.05));
+    g.stand = {body.x + body.w * 0.36, body.bottom() - sh, body.w * 0.22, sh};
+    return g;
+}
+
+void screenFace(Ctx& c, Rect s, bool lit, bool computer) {
+    if (!lit) {
+        deco(c.p.linear(Painter::corners(s), {s.x, s.y}, rgb(0x2A3038), {s.right(), s.bottom()},
+                        rgb(0x101418)));
+        sheen(c.p, s);
+        return;
+    }
+    deco(c.p.linear(Painter::corners(s), {s.x, s.y}, rgb(0x5AA8E0), {s.right(), s.bottom()}, rgb(0x2A5EA0)));
+    if (computer) {
+        deco(c.p.rect(part(s, 0.08, 0.1, 0.5, 0.45), rgb(0xF2F4F8), rgb(0x8AA0B8), std::max(0.6, 0.3 * c.u)));
+        deco(c.p.rect(part(s, 0.08, 0.1, 0.5, 0.08), rgb(0x3A6EB0)));
+        deco(
+            c.p.rect(part(s, 0.45, 0.4, 0.45, 0.45), rgb(0xF2F4F8), rgb(0x8AA0B8), std::max(0.6, 0.3 * c.u)));
+        deco(c.p.rect(part(s, 0, 0.9, 1, 0.1), rgb(0x1E2A40, 200)));
+    } else {
+        deco(c.p.ellipse(part(s, 0.1, 0.55, 0.8, 0.6), rgb(0x4E9A54)));
+        deco(c.p.circle(s.x + s.w * 0.75, s.y + s.h * 0.28, s.h * 0.12, rgb(0xFFE27A)));
+    }
+    deco(c.p.rect(s, rgb(0xFFFFFF, 20)));
+}
+
+void drawTv(Ctx& c) {
+    ScreenGeo g = screenGeo(c.d, c.box, 0.12);
+    groundShadow(c, g.stand.x - g.stand.w * 0.4, g.stand.w * 1.8, g.stand.bottom());
+    deco(
+        c.p.rect({g.stand.x + g.stand.w * 0.35, g.stand.y, g.stand.w * 0.3, g.stand.h * 0.7}, rgb(0x2A2A2E)));
+    deco(c.p.rect(
+        {g.stand.x - g.stand.w * 0.4, g.stand.bottom() - g.stand.h * 0.3, g.stand.w * 1.8, g.stand.h * 0.3},
+        rgb(0x3A3A40), {}, 0, g.stand.h * 0.1));
+    drawBlock(c, g.b, c.d.look.body);
+    screenFace(c, g.screen, c.s.lit, false);
+    deco(c.p.circle(g.b.front.right() - g.b.front.w * 0.04, g.b.front.bottom() - g.b.front.h * 0.04,
+                    std::max(1.0, 0.8 * c.u), c.s.lit ? rgb(0x6AE07A) : rgb(0xC03A2A)));
+}
+
+void drawComputer(Ctx& c) {
+    Rect body = bodyOf(c.d, c.box);
+    Rect mon = part(body, 0.12, 0, 0.76, 0.66);
+    Block b = block(mon, 0.05);
+    Rect kb = part(body, 0.05, 0.82, 0.9, 0.18);
+    groundShadow(c, kb.x, kb.w, kb.bottom());
+    Rect neck{body.x + body.w * 0.45, mon.bottom(), body.w * 0.1, body.h * 0.12};
+    deco(c.p.rect(neck, shade(c.d.look.body, -0.2)));
+    deco(c.p.rect({body.x + body.w * 0.34, neck.bottom() - body.h * 0.03, body.w * 0.32, body.h * 0.04},
+                  shade(c.d.look.body, -0.1), {}, 0, body.h * 0.02));
+    drawBlock(c, b, c.d.look.body);
+    screenFace(c, inset(b.front, std::max(2.0, b.front.w * 0.05)), c.s.lit, true);
+    std::vector<Point> keys{{kb.x + kb.w * 0.06, kb.y},
+                            {kb.right() - kb.w * 0.06, kb.y},
+                            {kb.right(), kb.bottom()},
+                            {kb.x, kb.bottom()}};
+    face(c.p, keys, kb, rgb(0xD8D8D4));
+    for (int i = 0; i < 3; ++i)
+        deco(c.p.rect({kb.x + kb.w * (0.1 + i * 0.02), kb.y + kb.h * (0.2 + i * 0.25),
+                       kb.w * (0.8 - i * 0.04), kb.h * 0.14},
+                      rgb(0xA8A8A2)));
+}
+
+// A standing lamp: a base, a stem, its shade; lit, the shade glows and light falls round it.
+std::vector<Point> lampShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    return {{b.x + b.w * 0.18, b.y},
+            {b.right() - b.w * 0.18, b.y},
+            {b.right() - b.w * 0.05, b.y + b.h * 0.3},
+            {b.x + b.w * 0.55, b.y + b.h * 0.3},
+            {b.x + b.w * 0.72, b.bottom()},
+            {b.x + b.w * 0.28, b.bottom()},
+            {b.x + b.w * 0.45, b.y + b.h * 0.3},
+            {b.x + b.w * 0.05, b.y + b.h * 0.3}};
+}
+
+void drawLamp(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double cx = b.x + b.w / 2;
+    std::vector<Point> shadeP{{b.x + b.w * 0.18, b.y},
+                              {b.right() - b.w * 0.18, b.y},
+                              {b.right() - b.w * 0.05, b.y + b.h * 0.3},
+                              {b.x + b.w * 0.05, b.y + b.h * 0.3}};
+    if (c.s.lit) glow(c, cx, b.y + b.h * 0.3, std::min(b.w * 0.5, b.h * 0.4), rgb(0xFFE6A0, 140));
+    groundShadow(c, b.x + b.w * 0.25, b.w * 0.5, b.bottom());
+    deco(c.p.ellipse({b.x + b.w * 0.28, b.bottom() - b.h * 0.05, b.w * 0.44, b.h * 0.05},
+                     shade(lk.metal, -0.2)));
+    deco(c.p.rect({cx - b.w * 0.03, b.y + b.h * 0.28, b.w * 0.06, b.h * 0.68}, lk.metal));
+    if (c.s.lit) deco(c.p.ellipse({b.x + b.w * 0.1, b.y + b.h * 0.27, b.w * 0.8, b.h * 0.06}, rgb(0xFFF4C8)));
+    deco(c.p.linear(shadeP, {b.x, 0}, c.s.lit ? shade(lk.trim, 0.4) : lk.trim, {b.right(), 0},
+                    c.s.lit ? shade(lk.trim, 0.1) : shade(lk.trim, -0.25)));
+    deco(c.p.polygon(shadeP, {}, shade(lk.trim, -0.4), std::max(1.0, 0.6 * c.u)));
+}
+
+// A fireplace: its surround, the mantel shelf and the hearth; lit, a fire.
+struct FireGeo {
+    Block b;
+    Rect mantel, opening;
+};
+
+FireGeo fireGeo(const Def& d, Rect box) {
+    Rect body = bodyOf(d, box);
+    FireGeo g;
+    g.mantel = {body.x, body.y, body.w, body.h * 0.1};
+    g.b = block({body.x + body.w * 0.04, g.mantel.bottom(), body.w * 0.92, body.h * 0.9}, 0.04);
+    g.opening = part(g.b.front, 0.22, 0.25, 0.56, 0.75);
+    return g;
+}
+
+void drawFireplace(Ctx& c) {
+    FireGeo g = fireGeo(c.d, c.box);
+    const Look& lk = c.d.look;
+    groundShadow(c, g.b.front.x, g.b.front.w, g.b.front.bottom());
+    drawBlock(c, g.b, lk.body);
+    for (double y = g.b.front.y + g.b.front.h * 0.12; y < g.b.front.bottom(); y += g.b.front.h * 0.12)
+        deco(c.p.rect({g.b.front.x, y, g.b.front.w, std::max(0.8, 0.5 * c.u)}, shade(lk.body, -0.2)));
+    Rect o = g.opening;
+    Path arch;
+    arch.moveTo({o.x, o.bottom()});
+    arch.lineTo({o.x, o.y + o.h * 0.3});
+    arch.quadTo({o.x + o.w / 2, o.y - o.h * 0.15}, {o.right(), o.y + o.h * 0.3});
+    arch.lineTo({o.right(), o.bottom()});
+    deco(c.p.path(arch, rgb(0x16100C), shade(lk.body, -0.4), std::max(1.0, 0.8 * c.u)));
+    // Logs, and the fire on them.
+    double ly = o.bottom() - o.h * 0.12;
+    deco(c.p.rect({o.x + o.w * 0.15, ly, o.w * 0.7, o.h * 0.1}, rgb(0x5A3A22), {}, 0, o.h * 0.05));
+    if (c.s.lit) {
+        glow(c, o.x + o.w / 2, ly, o.w * 0.55, rgb(0xFF9A3A, 150));
+        for (int i = 0; i < 3; ++i) {
+            double fx = o.x + o.w * (0.3 + i * 0.2), fh = o.h * (i == 1 ? 0.55 : 0.38), fw = o.w * 0.16;
+            Path f;
+            f.moveTo({fx - fw, ly});
+            f.quadTo({fx - fw, ly - fh * 0.5}, {fx, ly - fh});
+            f.quadTo({fx + fw, ly - fh * 0.5}, {fx + fw, ly});
+            deco(c.p.path(f, rgb(0xF2822A)));
+            Path in;
+            in.moveTo({fx - fw * 0.5, ly});
+            in.quadTo({fx - fw * 0.5, ly - fh * 0.3}, {fx, ly - fh * 0.6});
+            in.quadTo({fx + fw * 0.5, ly - fh * 0.3}, {fx + fw * 0.5, ly});
+            deco(c.p.path(in, rgb(0xFFD24A)));
+        }
+    }
+    Block m = block(g.mantel, 0.03);
+    drawBlock(c, m, shade(lk.trim, 0));
+}
+
+Rect fireInside(const Def& d, Rect box) {
+    FireGeo g = fireGeo(d, box);
+    Rect o = g.opening;
+    return {o.x + o.w * 0.2, o.y + o.h * 0.4, o.w * 0.6, o.h * 0.45};
+}
+
+// ------------------------------------------------------------ kitchen
+
+void drawSink(Ctx& c) {
+    const Look& lk = c.d.look;
+    Layout l{.doors = 2, .shelves = 1};
+    CupGeo g = cupGeo(c.d, c.box, l);
+    Ctx cc = c;
+    drawCupboard(cc, l);
+    // The worktop, the basin let into it and the tap.
+    const Rect& f = g.b.front;
+    Rect top{f.x - c.u, f.y - f.h * 0.02, f.w + 2 * c.u, f.h * 0.06};
+    deco(c.p.polygon(g.b.top, rgb(0xD8D4CC)));
+    face(c.p, top, rgb(0xC8C4BA));
+    double by = g.b.top[1].y + (f.y - g.b.top[1].y) * 0.5;
+    Rect basin{f.x + f.w * 0.2, by - f.h * 0.05, f.w * 0.6, f.h * 0.1};
+    deco(c.p.ellipse(basin, rgb(0x8A9298), shade(kSteel, 0.2), std::max(1.0, 0.8 * c.u)));
+    if (c.s.full) deco(c.p.ellipse(inset(basin, basin.w * 0.08, basin.h * 0.2), rgb(0x8EC8E0, 220)));
+    double tx = f.x + f.w / 2;
+    deco(c.p.rect({tx - f.w * 0.02, basin.y - f.h * 0.22, f.w * 0.04, f.h * 0.2}, lk.metal));
+    deco(c.p.rect({tx - f.w * 0.02, basin.y - f.h * 0.22, f.w * 0.14, f.h * 0.035}, lk.metal, {}, 0,
+                  f.h * 0.015));
+}
+
+void drawFridge(Ctx& c, bool freezer) {
+    const Look& lk = c.d.look;
+    Rect body = bodyOf(c.d, c.box);
+    Block b = block(body, c.d.side);
+    double u = c.u;
+    groundShadow(c, body.x, body.w, body.bottom());
+    drawBlock(c, b, lk.body);
+    const Rect& f = b.front;
+    double split = f.y + f.h * (freezer ? 0.5 : 0.34);
+    Rect top = inset({f.x, f.y, f.w, split - f.y}, 1.5 * u);
+    Rect low = inset({f.x, split, f.w, f.bottom() - split - f.h * 0.03}, 1.5 * u);
+    auto doorFace = [&](Rect r) {
+        face(c.p, Painter::rounded(r, 2 * u), r, lk.body);
+        deco(c.p.polygon(Painter::rounded(r, 2 * u), {}, shade(lk.body, -0.3), std::max(1.0, 0.6 * u)));
+        deco(c.p.rect({r.x + r.w * 0.06, r.y + r.h * 0.15, std::max(2.0, r.w * 0.04), r.h * 0.5}, lk.metal,
+                      {}, 0, r.w * 0.02));
+    };
+    if (freezer) {
+        // Freezer drawers, the top one pulled out when open.
+        double each = (f.h * 0.97) / 3;
+        for (int i = 2; i >= 0; --i) {
+            Rect dr = inset({f.x, f.y + each * i, f.w, each}, 1.5 * u);
+            if (c.s.open && i == 0) {
+                openDrawer(c, dr, lk.body);
+                Rect in = drawerInside(dr);
+                for (int k = 0; k < 3; ++k)
+                    deco(c.p.rect(
+                        {in.x + in.w * (0.05 + k * 0.3), in.bottom() - in.h * 0.35, in.w * 0.22, in.h * 0.2},
+                        rgb(0xDDEFF8, 200), rgb(0xA8C8D8), std::max(0.5, 0.3 * u), in.h * 0.04));
+            } else {
+                drawer(c, dr, lk.body);
+            }
+        }
+        return;
+    }
+    doorFace(low);
+    if (c.s.open) {
+        deco(c.p.rect(top, rgb(0xEAF4F6)));
+        for (double t : {0.45, 0.8})
+            deco(c.p.rect({top.x, top.y + top.h * t, top.w, std::max(1.0, u)}, rgb(0xB8CCD2)));
+        std::vector<Point> q{{top.x, top.y},
+                             {top.x - c.box.w * c.d.narrow * 0.9, top.y - 2 * u},
+                             {top.x - c.box.w * c.d.narrow * 0.9, top.bottom() + 2 * u},
+                             {top.x, top.bottom()}};
+        face(c.p, q, {q[1].x, top.y, top.x - q[1].x, top.h}, shade(lk.body, -0.08));
+        deco(c.p.polygon(q, {}, shade(lk.body, -0.3), std::max(1.0, 0.6 * u)));
+    } else {
+        doorFace(top);
+    }
+}
+
+Rect fridgeInside(const Def& d, Rect box) {
+    Rect body = bodyOf(d, box);
+    Block b = block(body, d.side);
+    const Rect& f = b.front;
+    double u = unit(box);
+    Rect top = inset({f.x, f.y, f.w, f.h * 0.34}, 1.5 * u);
+    return {top.x + top.w * 0.15, top.y + top.h * 0.5, top.w * 0.7, top.h * 0.3};
+}
+
+Rect freezerInside(const Def& d, Rect box) {
+    Rect body = bodyOf(d, box);
+    Block b = block(body, d.side);
+    const Rect& f = b.front;
+    double u = unit(box);
+    Rect r = inset({f.x, f.y, f.w, f.h * 0.97 / 3}, 1.5 * u);
+    return {r.x + r.w * 0.2, r.y, r.w * 0.6, r.h * 0.5};
+}
+
+void drawOven(Ctx& c) {
+    const Look& lk = c.d.look;
+    Rect body = bodyOf(c.d, c.box);
+    Block b = block(body, c.d.side);
+    double u = c.u;
+    groundShadow(c, body.x, body.w, body.bottom());
+    drawBlock(c, b, lk.body);
+    const Rect& f = b.front;
+    Rect panel{f.x, f.y, f.w, f.h * 0.16};
+    deco(c.p.rect(panel, shade(lk.body, -0.35)));
+    for (int i = 0; i < 4; ++i)
+        knob(c.p, panel.x + panel.w * (0.14 + i * 0.24), panel.y + panel.h / 2,
+             std::min(panel.h * 0.3, f.w * 0.05), kSteel);
+    Rect dr = inset({f.x, panel.bottom(), f.w, f.h * 0.8}, 2 * u);
+    Rect win = inset(dr, dr.w * 0.14, dr.h * 0.2);
+    if (c.s.open) {
+        deco(c.p.rect(dr, rgb(0x1A1614)));
+        for (double t : {0.45, 0.75})
+            deco(c.p.rect({dr.x + dr.w * 0.05, dr.y + dr.h * t, dr.w * 0.9, std::max(1.0, 0.6 * u)}, kSteel));
+        std::vector<Point> q{{dr.x, dr.bottom()},
+                             {dr.right(), dr.bottom()},
+                             {dr.right() + dr.w * 0.04, c.box.bottom() - 5 * u},
+                             {dr.x - dr.w * 0.04, c.box.bottom() - 5 * u}};
+        face(c.p, q, dr, shade(lk.body, -0.1));
+        return;
+    }
+    face(c.p, dr, lk.body);
+    deco(c.p.rect(dr, {}, shade(lk.body, -0.35), std::max(1.0, 0.6 * u)));
+    handleBar(c.p, {dr.x + dr.w * 0.2, dr.y + dr.h * 0.06, dr.w * 0.6, std::max(2.0, dr.h * 0.05)}, kSteel);
+    deco(
+        c.p.rect(win, c.s.lit ? rgb(0xE88A3A) : rgb(0x2A2420), shade(lk.body, -0.5), std::max(1.0, 0.6 * u)));
+    if (c.s.lit) glow(c, win.x + win.w / 2, win.y + win.h / 2, win.w * 0.45, rgb(0xFFD27A, 150));
+    sheen(c.p, win);
+}
+
+Rect ovenInside(const Def& d, Rect box) {
+    Rect body = bodyOf(d, box);
+    Block b = block(body, d.side);
+    const Rect& f = b.front;
+    Rect dr = inset({f.x, f.y + f.h * 0.16, f.w, f.h * 0.8}, 2 * unit(box));
+    return {dr.x + dr.w * 0.15, dr.y + dr.h * 0.45, dr.w * 0.7, dr.h * 0.28};
+}
+
+// ------------------------------------------------------------ doors and the floor
+
+struct DoorGeo {
+    Rect frame, leaf;
+};
+
+DoorGeo doorGeo(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    DoorGeo g;
+    g.frame = b;
+    double fw = std::max(3.0, b.w * 0.08);
+    g.leaf = {b.x + fw, b.y + fw, b.w - 2 * fw, b.h - fw};
+    return g;
+}
+
+void drawDoor(Ctx& c) {
+    DoorGeo g = doorGeo(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u;
+    groundShadow(c, g.frame.x, g.frame.w, g.frame.bottom());
+    face(c.p, g.frame, lk.trim);
+    deco(c.p.rect(g.frame, {}, shade(lk.trim, -0.4), std::max(1.0, 0.6 * u)));
+    Rect l = g.leaf;
+    if (c.s.open) {
+        deco(c.p.linear(Painter::corners(l), {0, l.y}, rgb(0x0E0C0A), {0, l.bottom()}, rgb(0x3A3026)));
+        deco(c.p.polygon({{l.x, l.bottom()},
+                          {l.right(), l.bottom()},
+                          {l.right() - l.w * 0.12, l.y + l.h * 0.8},
+                          {l.x + l.w * 0.12, l.y + l.h * 0.8}},
+                         rgb(0x4A3E30, 160)));
+        double w = l.w * 0.3;
+        std::vector<Point> q{
+            {l.x, l.y}, {l.x + w, l.y + l.h * 0.05}, {l.x + w, l.bottom() - l.h * 0.02}, {l.x, l.bottom()}};
+        face(c.p, q, {l.x, l.y, w, l.h}, shade(lk.body, -0.1));
+        deco(c.p.polygon(q, {}, shade(lk.body, -0.45), std::max(1.0, 0.6 * u)));
+        return;
+    }
+    face(c.p, l, lk.body);
+    deco(c.p.rect(l, {}, shade(lk.body, -0.45), std::max(1.0, 0.6 * u)));
+    for (double y : {0.06, 0.52}) {
+        Rect pnl = part(l, 0.14, y, 0.72, 0.4);
+        deco(c.p.rect(pnl, shade(lk.body, -0.15)));
+        deco(c.p.rect(inset(pnl, std::max(1.0, 0.8 * u)), shade(lk.body, 0.05)));
+    }
+    double kx = l.right() - l.w * 0.12, ky = l.y + l.h * 0.52;
+    knob(c.p, kx, ky, std::max(1.5, l.w * 0.05), lk.metal);
+    keyhole(c.p, kx, ky + l.h * 0.06, std::max(1.0, l.w * 0.025), {});
+}
+
+// Flat on the floor in perspective: the far edge narrower.
+std::vector<Point> lyingShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    double in = b.w * 0.1;
+    return {{b.x + in, b.y}, {b.right() - in, b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}};
+}
+
+std::vector<Point> lyingInset(const std::vector<Point>& q, double t) {
+    Point c = lerp(lerp(q[0], q[1], 0.5), lerp(q[2], q[3], 0.5), 0.5);
+    std::vector<Point> out;
+    for (const Point& p : q)
+        out.push_back(lerp(p, c, t));
+    return out;
+}
+
+void drawRug(Ctx& c) {
+    std::vector<Point> q = lyingShape(c.d, c.box);
+    const Look& lk = c.d.look;
+    std::vector<Point> s = q;
+    for (Point& p : s)
+        p.y += 1.5 * c.u;
+    deco(c.p.shadow(s, rgb(0x000000, 70), 1.5 * c.u));
+    deco(c.p.polygon(q, lk.trim));
+    std::vector<Point> mid = lyingInset(q, 0.1);
+    deco(c.p.polygon(mid, lk.body));
+    deco(c.p.polygon(lyingInset(q, 0.3), {}, lk.trim, std::max(1.0, 0.8 * c.u)));
+    deco(c.p.polygon(lyingInset(q, 0.6), shade(lk.trim, -0.1)));
+    if (c.s.open) {
+        // Its near corner turned back, the floor under it.
+        Point a = q[2], b = lerp(q[2], q[1], 0.45), d = lerp(q[2], q[3], 0.3);
+        deco(c.p.polygon({a, b, d}, rgb(0x5A3A24)));
+        Point fold{d.x + (b.x - a.x) * 0.3, b.y - (a.y - b.y) * 0.1};
+        deco(c.p.polygon({b, d, fold}, shade(lk.body, -0.3)));
+    }
+}
+
+Rect rugInside(const Def& d, Rect box) {
+    std::vector<Point> q = lyingShape(d, box);
+    Point a = q[2], b = lerp(q[2], q[1], 0.45), e = lerp(q[2], q[3], 0.3);
+    double x0 = std::min({a.x, b.x, e.x}), x1 = std::max({a.x, b.x, e.x});
+    double y0 = std::min({a.y, b.y, e.y}), y1 = std::max({a.y, b.y, e.y});
+    return {x0 + (x1 - x0) * 0.45, y0 + (y1 - y0) * 0.35, (x1 - x0) * 0.4, (y1 - y0) * 0.55};
+}
+
+void drawTrapdoor(Ctx& c) {
+    std::vector<Point> q = lyingShape(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u;
+    deco(c.p.polygon(q, shade(lk.body, -0.35)));
+    std::vector<Point> in = lyingInset(q, 0.08);
+    if (c.s.open) {
+        deco(c.p.polygon(in, rgb(0x0C0A08)));
+        // The lid stood up on its far hinge, and the top of a ladder.
+        double lift = std::max(0.0, in[0].y - c.box.y - 1.5 * u);
+        std::vector<Point> lid{in[0], in[1], {in[1].x, in[1].y - lift}, {in[0].x, in[0].y - lift}};
+        face(c.p, lid, {in[0].x, in[0].y - lift, in[1].x - in[0].x, lift}, shade(lk.body, -0.1));
+        for (double t : {0.3, 0.7}) {
+            Point a = lerp(in[3], in[2], t), top = lerp(in[0], in[1], t);
+            deco(c.p.line({a.x, a.y}, lerp(a, top, 0.6), rgb(0x7A5A3A), std::max(1.5, 1.5 * u)));
+        }
+        return;
+    }
+    deco(c.p.polygon(in, lk.body));
+    for (double t : {0.25, 0.5, 0.75})
+        deco(c.p.line(lerp(in[0], in[1], t), lerp(in[3], in[2], t), shade(lk.body, -0.3),
+                      std::max(1.0, 0.6 * u)));
+    Point ring = lerp(lerp(in[3], in[2], 0.5), lerp(in[0], in[1], 0.5), 0.3);
+    deco(c.p.ellipse({ring.x - 4 * u, ring.y - 2 * u, 8 * u, 4 * u}, {}, lk.metal, std::max(1.0, 1.2 * u)));
+}
+
+Rect trapdoorInside(const Def& d, Rect box) {
+    std::vector<Point> in = lyingInset(lyingShape(d, box), 0.08);
+    double x0 = in[3].x, x1 = in[2].x, y0 = in[0].y, y1 = in[3].y;
+    return {x0 + (x1 - x0) * 0.3, y0 + (y1 - y0) * 0.2, (x1 - x0) * 0.4, (y1 - y0) * 0.6};
+}
+
+// ------------------------------------------------------------ seats and beds
+
+void cushion(Painter& p, Rect r, Color c) {
+    deco(p.linear(Painter::rounded(r, std::min(r.w, r.h) * 0.25), {r.x, r.y}, shade(c, 0.12),
+                  {r.x, r.bottom()}, shade(c, -0.12)));
+    deco(p.polygon(Painter::rounded(r, std::min(r.w, r.h) * 0.25), {}, shade(c, -0.35),
+                   std::max(0.6, r.h * 0.02)));
+}
+
+void drawSofa(Ctx& c, bool single) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    groundShadow(c, b.x, b.w, b.bottom());
+    double legH = b.h * 0.08;
+    for (double x : {b.x + b.w * 0.08, b.right() - b.w * 0.12})
+        deco(c.p.rect({x, b.bottom() - legH, b.w * 0.04, legH}, rgb(0x3A2618)));
+    Rect back = part(b, 0.06, 0, 0.88, 0.6);
+    cushion(c.p, back, shade(lk.body, -0.08));
+    Rect seat = part(b, 0.1, 0.5, 0.8, 0.28);
+    int n = single ? 1 : 2;
+    for (int i = 0; i < n; ++i) {
+        Rect s{seat.x + seat.w / n * i, seat.y, seat.w / n, seat.h};
+        cushion(c.p, s, lk.body);
+        if (!single) cushion(c.p, part(back, 0.08 + 0.43 * i, 0.12, 0.41, 0.5), shade(lk.body, 0.04));
+    }
+    Rect base = part(b, 0.04, 0.7, 0.92, 0.22);
+    face(c.p, Painter::rounded(base, base.h * 0.2), base, shade(lk.body, -0.15));
+    for (double x : {0.0, 0.85}) {
+        Rect arm = part(b, x, 0.32, 0.15, 0.6);
+        cushion(c.p, arm, shade(lk.body, 0.05));
+    }
+    if (!single) cushion(c.p, part(b, 0.18, 0.26, 0.18, 0.22), lk.trim);
+}
+
+Rect seatInside(const Def&, Rect box) {
+    return part(box, 0.3, 0.3, 0.4, 0.25);
+}
+
+void drawBed(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    groundShadow(c, b.x, b.w, b.bottom());
+    Rect head = part(b, 0, 0, 0.12, 1);
+    Block hb = block(head, 0.2);
+    Rect frameR = part(b, 0.06, 0.55, 0.94, 0.38);
+    face(c.p, frameR, lk.body);
+    deco(c.p.rect(frameR, {}, shade(lk.body, -0.4), std::max(1.0, 0.6 * c.u)));
+    for (double x : {0.07, 0.95})
+        deco(c.p.rect(part(b, x - 0.02, 0.9, 0.04, 0.1), shade(lk.body, -0.3)));
+    Rect mattress = part(b, 0.1, 0.42, 0.88, 0.16);
+    cushion(c.p, mattress, rgb(0xF2EEE4));
+    Rect blanket = part(b, 0.34, 0.36, 0.66, 0.3);
+    deco(c.p.linear(Painter::rounded(blanket, blanket.h * 0.2), {blanket.x, blanket.y}, shade(lk.trim, 0.1),
+                    {blanket.x, blanket.bottom()}, shade(lk.trim, -0.15)));
+    deco(c.p.rect({blanket.x, blanket.y, blanket.w * 0.08, blanket.h}, shade(lk.trim, 0.25), {}, 0,
+                  blanket.h * 0.1));
+    cushion(c.p, part(b, 0.13, 0.3, 0.2, 0.16), rgb(0xFAF6EC));
+    drawBlock(c, hb, lk.body);
+    deco(c.p.rect(inset(hb.front, hb.front.w * 0.2, hb.front.h * 0.1), shade(lk.body, -0.1)));
+}
+
+Rect bedInside(const Def&, Rect box) {
+    return part(box, 0.14, 0.16, 0.2, 0.2);
+}
+
+void drawChair(Ctx& c, bool stool) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double lt = std::max(2.0, b.w * 0.07);
+    groundShadow(c, b.x + b.w * 0.1, b.w * 0.8, b.bottom());
+    if (stool) {
+        Rect seat = part(b, 0.08, 0, 0.84, 0.16);
+        for (double x : {0.2, 0.5, 0.8}) {
+            double cx = b.x + b.w * x;
+            deco(c.p.polygon({{cx - lt / 2, seat.bottom() - 1},
+                              {cx + lt / 2, seat.bottom() - 1},
+                              {cx + (cx - (b.x + b.w / 2)) * 0.2 + lt / 2, b.bottom()},
+                              {cx + (cx - (b.x + b.w / 2)) * 0.2 - lt / 2, b.bottom()}},
+                             x == 0.5 ? shade(lk.metal, -0.3) : lk.metal));
+        }
+        deco(c.p.ellipse(part(b, 0.16, 0.66, 0.68, 0.06), {}, lk.metal, std::max(1.0, lt * 0.5)));
+        deco(c.p.ellipse({seat.x, seat.y + seat.h * 0.3, seat.w, seat.h * 0.7}, shade(lk.body, -0.3)));
+        deco(c.p.ellipse({seat.x, seat.y, seat.w, seat.h * 0.75}, lk.body, shade(lk.body, -0.35),
+                         std::max(0.6, 0.5 * c.u)));
+        return;
+    }
+    Rect back = part(b, 0.14, 0, 0.72, 0.45);
+    deco(c.p.rect({back.x, back.y, lt, b.h * 0.55}, shade(lk.body, -0.1)));
+    deco(c.p.rect({back.right() - lt, back.y, lt, b.h * 0.55}, shade(lk.body, -0.1)));
+    for (double t : {0.05, 0.3})
+        face(c.p, Painter::rounded(part(back, 0, t, 1, 0.18), 2 * c.u), part(back, 0, t, 1, 0.18), lk.body);
+    Rect seat = part(b, 0.06, 0.52, 0.88, 0.1);
+    legs(c, seat, seat.bottom(), b.bottom(), shade(lk.body, -0.1), lt);
+    Block s = block(seat, 0.04);
+    drawBlock(c, s, lk.trim);
+}
+
+// ------------------------------------------------------------ things
+
+// A potted plant: its pot, leaves fanned out above it.
+std::vector<Point> plantShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    return {{b.x + b.w * 0.1, b.y},         {b.right() - b.w * 0.1, b.y},   {b.right(), b.y + b.h * 0.4},
+            {b.x + b.w * 0.78, b.bottom()}, {b.x + b.w * 0.22, b.bottom()}, {b.x, b.y + b.h * 0.4}};
+}
+
+void pot(Ctx& c, Rect r, Color col) {
+    groundShadow(c, r.x, r.w, r.bottom());
+    std::vector<Point> q{
+        {r.x, r.y}, {r.right(), r.y}, {r.right() - r.w * 0.15, r.bottom()}, {r.x + r.w * 0.15, r.bottom()}};
+    face(c.p, q, r, col);
+    deco(c.p.rect({r.x - r.w * 0.04, r.y, r.w * 1.08, r.h * 0.16}, shade(col, 0.1), shade(col, -0.35),
+                  std::max(0.6, 0.4 * c.u)));
+}
+
+void leaf(Painter& p, Point base, Point tip, double w, Color col) {
+    double dx = tip.x - base.x, dy = tip.y - base.y, l = std::hypot(dx, dy);
+    double nx = -dy / l * w, ny = dx / l * w;
+    Point m = lerp(base, tip, 0.45);
+    Path pa;
+    pa.moveTo(base);
+    pa.quadTo({m.x + nx, m.y + ny}, tip);
+    pa.quadTo({m.x - nx, m.y - ny}, base);
+    deco(p.path(pa, col));
+    deco(p.line(base, lerp(base, tip, 0.85), shade(col, -0.25), std::max(0.5, w * 0.08)));
+}
+
+void drawPlant(Ctx& c, bool flowers) {
+    Rect b = bodyOf(c.d, c.box);
+    Rect potR = part(b, 0.24, 0.66, 0.52, 0.34);
+    Point base{b.x + b.w / 2, potR.y + potR.h * 0.1};
+    static const double tips[][2] = {{0.05, 0.25}, {0.2, 0.04}, {0.45, 0.0}, {0.62, 0.05},
+                                     {0.92, 0.22}, {0.8, 0.42}, {0.12, 0.5}, {0.55, 0.18}};
+    for (int i = 0; i < 8; ++i) {
+        Point tip{b.x + b.w * tips[i][0], b.y + b.h * tips[i][1]};
+        leaf(c.p, base, tip, b.w * 0.09, i % 2 ? rgb(0x4E8A3E) : rgb(0x62A04C));
+    }
+    if (flowers) {
+        static const uint32_t cols[] = {0xE85A6A, 0xF2C23A, 0xE88AC0};
+        for (int i = 0; i < 3; ++i) {
+            double fx = b.x + b.w * (0.28 + 0.22 * i), fy = b.y + b.h * (0.12 + 0.06 * (i % 2));
+            for (int k = 0; k < 5; ++k) {
+                double a = k * 2 * M_PI / 5;
+                deco(c.p.circle(fx + std::cos(a) * b.w * 0.05, fy + std::sin(a) * b.w * 0.05, b.w * 0.045,
+                                rgb(cols[i])));
+            }
+            deco(c.p.circle(fx, fy, b.w * 0.035, rgb(0xFFE27A)));
+        }
+    }
+    pot(c, potR, c.d.look.body);
+}
+
+Rect potInside(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    return part(b, 0.3, 0.5, 0.4, 0.2);
+}
+
+// A vase; full, flowers in it.
+std::vector<Point> vaseShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    return {{b.x + b.w * 0.3, b.y + b.h * 0.35},      {b.right() - b.w * 0.3, b.y + b.h * 0.35},
+            {b.right() - b.w * 0.1, b.y + b.h * 0.7}, {b.right() - b.w * 0.25, b.bottom()},
+            {b.x + b.w * 0.25, b.bottom()},           {b.x + b.w * 0.1, b.y + b.h * 0.7}};
+}
+
+void drawVase(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    if (c.s.full) {
+        static const uint32_t cols[] = {0xE85A6A, 0xF2C23A, 0xE8E4F0};
+        for (int i = 0; i < 3; ++i) {
+            Point base{b.x + b.w / 2, b.y + b.h * 0.4};
+            Point tip{b.x + b.w * (0.2 + 0.3 * i), b.y + b.h * (0.1 + 0.04 * (i % 2))};
+            deco(c.p.line(base, tip, rgb(0x4E8A3E), std::max(1.0, b.w * 0.03)));
+            deco(c.p.circle(tip.x, tip.y, b.w * 0.1, rgb(cols[i])));
+            deco(c.p.circle(tip.x, tip.y, b.w * 0.04, rgb(0xFFE27A)));
+        }
+    }
+    Rect body = part(b, 0.1, 0.35, 0.8, 0.65);
+    groundShadow(c, body.x + body.w * 0.15, body.w * 0.7, body.bottom());
+    Path v;
+    v.moveTo({b.x + b.w * 0.3, b.y + b.h * 0.35});
+    v.lineTo({b.right() - b.w * 0.3, b.y + b.h * 0.35});
+    v.quadTo({b.right() - b.w * 0.35, b.y + b.h * 0.5}, {b.right() - b.w * 0.1, b.y + b.h * 0.7});
+    v.quadTo({b.right(), b.bottom()}, {b.right() - b.w * 0.25, b.bottom()});
+    v.lineTo({b.x + b.w * 0.25, b.bottom()});
+    v.quadTo({b.x, b.bottom()}, {b.x + b.w * 0.1, b.y + b.h * 0.7});
+    v.quadTo({b.x + b.w * 0.35, b.y + b.h * 0.5}, {b.x + b.w * 0.3, b.y + b.h * 0.35});
+    face(c.p, v.points(), body, c.d.look.body);
+    deco(c.p.rect({b.x + b.w * 0.2, b.y + b.h * 0.72, b.w * 0.6, b.h * 0.06}, c.d.look.trim));
+}
+
+// A bowl or a plate on a table; full, fruit or a meal in it.
+void drawBowl(Ctx& c, bool plate) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    Rect rim = plate ? part(b, 0, 0.55, 1, 0.4) : part(b, 0, 0.35, 1, 0.22);
+    groundShadow(c, b.x + b.w * 0.1, b.w * 0.8, b.bottom());
+    if (plate) {
+        deco(c.p.ellipse(rim, lk.body, shade(lk.body, -0.3), std::max(0.6, 0.5 * c.u)));
+        deco(c.p.ellipse(inset(rim, rim.w * 0.16, rim.h * 0.16), shade(lk.body, -0.06)));
+    } else {
+        Path bowl;
+        bowl.moveTo({rim.x, rim.y + rim.h / 2});
+        bowl.quadTo({rim.x + rim.w * 0.05, b.bottom()}, {b.x + b.w * 0.5, b.bottom()});
+        bowl.quadTo({rim.right() - rim.w * 0.05, b.bottom()}, {rim.right(), rim.y + rim.h / 2});
+        face(c.p, bowl.points(), b, lk.body);
+        deco(c.p.ellipse(rim, shade(lk.body, -0.35)));
+    }
+    if (c.s.full) {
+        if (plate) {
+            Rect f = part(rim, 0.25, -0.3, 0.5, 0.9);
+            deco(c.p.ellipse(f, rgb(0xB8642A)));
+            deco(c.p.ellipse(part(f, 0.15, 0.1, 0.5, 0.4), rgb(0xD8944A)));
+        } else {
+            static const uint32_t fruit[] = {0xC83A2A, 0xE8B83A, 0x6AA83A, 0xE8782A};
+            for (int i = 0; i < 4; ++i)
+                deco(c.p.circle(rim.x + rim.w * (0.22 + 0.19 * i), rim.y + rim.h * (0.1 - 0.3 * (i % 2)),
+                                rim.w * 0.13, rgb(fruit[i])));
+        }
+    }
+    if (!plate)
+        deco(c.p.ellipse({rim.x, rim.y, rim.w, rim.h}, {}, shade(lk.body, 0.2), std::max(0.8, 0.6 * c.u)));
+}
+
+Rect bowlInside(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    return part(b, 0.25, 0.1, 0.5, 0.45);
+}
+
+// A glass jar with a lid; full, its contents.
+void drawJar(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    Rect jar = part(b, 0.1, 0.14, 0.8, 0.86);
+    groundShadow(c, jar.x, jar.w, jar.bottom());
+    if (c.s.full) deco(c.p.rect(part(jar, 0.05, 0.3, 0.9, 0.68), c.d.look.trim, {}, 0, jar.w * 0.1));
+    deco(c.p.rect(jar, rgb(0xDDEEF0, 110), rgb(0x8AAAB0), std::max(0.8, 0.6 * c.u), jar.w * 0.12));
+    deco(c.p.rect(part(jar, 0.1, 0.45, 0.8, 0.25), rgb(0xF2E8D0)));
+    deco(c.p.rect(part(jar, 0.12, 0.08, 0.1, 0.7), rgb(0xFFFFFF, 90)));
+    deco(c.p.rect(part(b, 0.06, 0, 0.88, 0.16), c.d.look.body, shade(c.d.look.body, -0.35),
+                  std::max(0.6, 0.5 * c.u), b.w * 0.03));
+}
+
+void drawKnifeBlock(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    std::vector<Point> q{{b.x + b.w * 0.3, b.y + b.h * 0.3},
+                         {b.right() - b.w * 0.05, b.y + b.h * 0.42},
+                         {b.right() - b.w * 0.1, b.bottom()},
+                         {b.x + b.w * 0.1, b.bottom()}};
+    groundShadow(c, b.x + b.w * 0.1, b.w * 0.8, b.bottom());
+    for (int i = 0; i < 4; ++i) {
+        Point s = lerp(q[0], q[1], 0.15 + 0.22 * i);
+        deco(c.p.polygon({{s.x - b.w * 0.05, s.y + 2},
+                          {s.x + b.w * 0.05, s.y + 2},
+                          {s.x + b.w * 0.02 - b.w * 0.08, s.y - b.h * 0.3},
+                          {s.x - b.w * 0.06 - b.w * 0.08, s.y - b.h * 0.28}},
+                         rgb(0x2A2A2A)));
+    }
+    face(c.p, q, b, lk.body);
+    deco(c.p.polygon(q, {}, shade(lk.body, -0.4), std::max(0.6, 0.5 * c.u)));
+}
+
+// A balance: two pans hung from a beam on a pillar.
+void drawScale(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double cx = b.x + b.w / 2, u = c.u;
+    groundShadow(c, b.x + b.w * 0.3, b.w * 0.4, b.bottom());
+    deco(c.p.rect(part(b, 0.3, 0.92, 0.4, 0.08), shade(lk.metal, -0.2), {}, 0, b.h * 0.02));
+    deco(c.p.rect({cx - b.w * 0.02, b.y + b.h * 0.1, b.w * 0.04, b.h * 0.84}, lk.metal));
+    double tilt = c.s.full ? b.h * 0.06 : 0;
+    Point l{b.x + b.w * 0.12, b.y + b.h * 0.15 + tilt}, r{b.right() - b.w * 0.12, b.y + b.h * 0.15 - tilt};
+    deco(c.p.line(l, r, lk.metal, std::max(1.5, b.h * 0.025)));
+    deco(c.p.circle(cx, b.y + b.h * 0.15, std::max(1.5, b.w * 0.03), shade(lk.metal, 0.3)));
+    for (Point e : {l, r}) {
+        double py = e.y + b.h * 0.35;
+        deco(c.p.line(e, {e.x - b.w * 0.1, py}, shade(lk.metal, -0.3), std::max(0.6, 0.4 * u)));
+        deco(c.p.line(e, {e.x + b.w * 0.1, py}, shade(lk.metal, -0.3), std::max(0.6, 0.4 * u)));
+        deco(c.p.ellipse({e.x - b.w * 0.12, py - b.h * 0.02, b.w * 0.24, b.h * 0.06}, lk.metal,
+                         shade(lk.metal, -0.4), std::max(0.6, 0.4 * u)));
+    }
+}
+
+void drawStatue(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    Rect plinth = part(b, 0.12, 0.6, 0.76, 0.4);
+    Block pb = block(plinth, 0.08);
+    groundShadow(c, plinth.x, plinth.w, plinth.bottom());
+    drawBlock(c, pb, lk.trim);
+    // A bust: shoulders, neck and head, lit from the left.
+    Path bust;
+    bust.moveTo({b.x + b.w * 0.2, pb.front.y + 0.5});
+    bust.quadTo({b.x + b.w * 0.22, b.y + b.h * 0.38}, {b.x + b.w * 0.42, b.y + b.h * 0.36});
+    bust.lineTo({b.x + b.w * 0.58, b.y + b.h * 0.36});
+    bust.quadTo({b.x + b.w * 0.78, b.y + b.h * 0.38}, {b.x + b.w * 0.8, pb.front.y + 0.5});
+    face(c.p, bust.points(), b, lk.body);
+    deco(c.p.rect(part(b, 0.43, 0.26, 0.14, 0.12), shade(lk.body, -0.1)));
+    deco(c.p.radial(Painter::ellipsePoints(part(b, 0.33, 0.02, 0.34, 0.28)),
+                    {b.x + b.w * 0.44, b.y + b.h * 0.1}, b.w * 0.25, shade(lk.body, 0.15),
+                    shade(lk.body, -0.2)));
+}
+
+// A rock lying on the floor, dust on its top.
+std::vector<Point> stoneShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    return {{b.x + b.w * 0.25, b.y + b.h * 0.1}, {b.x + b.w * 0.7, b.y},
+            {b.right(), b.y + b.h * 0.45},       {b.right() - b.w * 0.06, b.bottom()},
+            {b.x + b.w * 0.06, b.bottom()},      {b.x, b.y + b.h * 0.55}};
+}
+
+void drawStone(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    std::vector<Point> o = stoneShape(c.d, c.box);
+    groundShadow(c, b.x, b.w, b.bottom());
+    face(c.p, o, b, c.d.look.body);
+    deco(c.p.polygon({o[0], o[1], o[2], {b.x + b.w * 0.55, b.y + b.h * 0.4}}, shade(c.d.look.body, 0.12)));
+    deco(c.p.polygon({o[2], o[3], {b.x + b.w * 0.6, b.bottom()}, {b.x + b.w * 0.55, b.y + b.h * 0.4}},
+                     shade(c.d.look.body, -0.2)));
+    deco(c.p.ellipse(part(b, 0.3, 0.05, 0.4, 0.15), rgb(0xD8CCB0, 140)));
+}
+
+// A cage: bars under a dome; full, a bird on its perch.
+std::vector<Point> cageShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    Path p;
+    p.moveTo({b.x + b.w * 0.08, b.bottom()});
+    p.lineTo({b.x + b.w * 0.08, b.y + b.h * 0.4});
+    p.quadTo({b.x + b.w * 0.1, b.y + b.h * 0.04}, {b.x + b.w * 0.5, b.y + b.h * 0.04});
+    p.quadTo({b.right() - b.w * 0.1, b.y + b.h * 0.04}, {b.right() - b.w * 0.08, b.y + b.h * 0.4});
+    p.lineTo({b.right() - b.w * 0.08, b.bottom()});
+    return p.points();
+}
+
+void bird(Painter& p, Rect r) {
+    deco(p.ellipse(part(r, 0.1, 0.3, 0.7, 0.55), rgb(0xE8C23A)));
+    deco(p.circle(r.x + r.w * 0.72, r.y + r.h * 0.3, r.w * 0.2, rgb(0xF2D24A)));
+    deco(p.polygon({{r.x + r.w * 0.88, r.y + r.h * 0.26},
+                    {r.right(), r.y + r.h * 0.34},
+                    {r.x + r.w * 0.88, r.y + r.h * 0.4}},
+                   rgb(0xE87A2A)));
+    deco(p.circle(r.x + r.w * 0.76, r.y + r.h * 0.26, std::max(0.6, r.w * 0.04), kInk));
+    deco(p.polygon({{r.x + r.w * 0.1, r.y + r.h * 0.5},
+                    {r.x - r.w * 0.1, r.y + r.h * 0.75},
+                    {r.x + r.w * 0.25, r.y + r.h * 0.7}},
+                   rgb(0xC8A02A)));
+}
+
+void drawCage(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    std::vector<Point> o = cageShape(c.d, c.box);
+    double u = c.u, bw = std::max(0.8, 0.6 * u);
+    groundShadow(c, b.x + b.w * 0.05, b.w * 0.9, b.bottom());
+    deco(c.p.polygon(o, rgb(0xFFFFFF, 25)));
+    Rect in = part(b, 0.08, 0.04, 0.84, 0.96);
+    deco(c.p.rect(part(in, 0.1, 0.55, 0.8, 0.025), rgb(0x7A5A3A)));
+    if (c.s.full) bird(c.p, part(in, 0.3, 0.32, 0.34, 0.24));
+    for (int i = 1; i < 8; ++i) {
+        double x = in.x + in.w * i / 8;
+        double top = b.y + b.h * (0.04 + 0.34 * std::pow(std::fabs(i - 4) / 4.0, 2));
+        deco(c.p.line({x, top}, {x, b.bottom() - b.h * 0.08}, lk.metal, bw));
+    }
+    deco(c.p.polygon(o, {}, lk.metal, bw * 1.5));
+    if (c.s.open) {
+        Rect dr = part(in, 0.58, 0.62, 0.3, 0.3);
+        deco(c.p.rect(dr, rgb(0x000000, 40)));
+        deco(c.p.polygon({{dr.right(), dr.y},
+                          {dr.right() + dr.w * 0.3, dr.y + dr.h * 0.1},
+                          {dr.right() + dr.w * 0.3, dr.bottom() + dr.h * 0.05},
+                          {dr.right(), dr.bottom()}},
+                         {}, shade(lk.metal, 0.2), bw * 1.5));
+    }
+    deco(c.p.rect(part(b, 0.04, 0.9, 0.92, 0.1), shade(lk.metal, -0.2), {}, 0, b.h * 0.02));
+    deco(c.p.circle(b.x + b.w / 2, b.y + b.h * 0.02, std::max(1.5, b.w * 0.04), {}, lk.metal, bw * 1.5));
+}
+
+// A glass tank: water (or sand), gravel, weed; full, its fish (or its turtle).
+void drawTank(Ctx& c, bool dry) {
+    Rect b = bodyOf(c.d, c.box);
+    Block blk = block(b, 0.05);
+    const Rect& f = blk.front;
+    double u = c.u;
+    groundShadow(c, b.x, b.w, b.bottom());
+    deco(c.p.polygon(blk.all, rgb(0xDDEEF2, 60)));
+    Rect water = part(f, 0, dry ? 0.55 : 0.14, 1, dry ? 0.45 : 0.86);
+    if (dry)
+        deco(c.p.linear(Painter::corners(water), {0, water.y}, rgb(0xE2C88A), {0, water.bottom()},
+                        rgb(0xC8A866)));
+    else
+        deco(c.p.linear(Painter::corners(water), {0, water.y}, rgb(0x7EC4D8, 200), {0, water.bottom()},
+                        rgb(0x3A8AA8, 220)));
+    deco(c.p.rect(part(f, 0, 0.86, 1, 0.14), rgb(0xB89A6A)));
+    for (int i = 0; i < 3; ++i) {
+        Point base{f.x + f.w * (0.15 + 0.32 * i), f.y + f.h * 0.88};
+        leaf(c.p, base, {base.x + f.w * 0.04 * (i - 1), f.y + f.h * (dry ? 0.35 : 0.3)}, f.w * 0.05,
+             rgb(dry ? 0x7A9A3E : 0x3E8A4E));
+    }
+    if (c.s.full) {
+        if (dry) {
+            Rect t = part(f, 0.45, 0.58, 0.4, 0.28);
+            deco(c.p.ellipse(part(t, 0.7, 0.3, 0.35, 0.4), rgb(0x8AA85A)));
+            deco(
+                c.p.ellipse(part(t, 0, 0.2, 0.8, 0.7), rgb(0x5A7A3A), rgb(0x3A5A2A), std::max(0.6, 0.5 * u)));
+        } else {
+            static const uint32_t fish[] = {0xF2822A, 0xE8C23A, 0xE85A6A};
+            for (int i = 0; i < 3; ++i) {
+                double fx = f.x + f.w * (0.25 + 0.25 * i), fy = f.y + f.h * (0.35 + 0.15 * (i % 2)),
+                       s = f.w * 0.07;
+                deco(c.p.ellipse({fx - s, fy - s * 0.5, 2 * s, s}, rgb(fish[i])));
+                deco(c.p.polygon(
+                    {{fx + s * 0.8, fy}, {fx + s * 1.5, fy - s * 0.5}, {fx + s * 1.5, fy + s * 0.5}},
+                    rgb(fish[i])));
+                deco(c.p.circle(fx - s * 0.5, fy - s * 0.1, std::max(0.5, s * 0.12), kInk));
+            }
+        }
+    }
+    sheen(c.p, f);
+    deco(c.p.polygon(blk.all, {}, rgb(0x5A7A80), std::max(1.0, 0.8 * u)));
+    deco(c.p.rect({f.x, f.y, f.w, std::max(2.0, f.h * 0.04)}, rgb(0x3A3A3A)));
+    deco(c.p.rect({f.x, f.bottom() - std::max(2.0, f.h * 0.04), f.w, std::max(2.0, f.h * 0.04)},
+                  rgb(0x3A3A3A)));
+}
+
+Rect tankInside(const Def& d, Rect box) {
+    Block blk = block(bodyOf(d, box), 0.05);
+    return part(blk.front, 0.2, 0.4, 0.6, 0.44);
+}
+
+// A bar counter: a long block, its top overhanging, panels along its front.
+void drawCounter(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    groundShadow(c, b.x, b.w, b.bottom());
+    Rect lower{b.x + b.w * 0.02, b.y + b.h * 0.1, b.w * 0.96, b.h * 0.9};
+    Block lb = block(lower, 0.03);
+    drawBlock(c, lb, lk.body);
+    int n = std::max(2, int(std::round(lb.front.w / (lb.front.h * 0.7))));
+    for (int i = 0; i < n; ++i) {
+        Rect pnl = inset(part(lb.front, double(i) / n, 0.12, 1.0 / n, 0.74), lb.front.w * 0.015);
+        deco(c.p.rect(pnl, shade(lk.body, -0.15)));
+        deco(c.p.rect(inset(pnl, std::max(1.0, 0.8 * c.u)), shade(lk.body, 0.04)));
+    }
+    deco(c.p.rect({lb.front.x, lb.front.bottom() - lb.front.h * 0.08, lb.front.w, lb.front.h * 0.04},
+                  lk.metal));
+    Block top = block({b.x, b.y, b.w, b.h * 0.12}, 0.03);
+    drawBlock(c, top, lk.trim);
+}
+
+// A display case: a glass box on a stand, things shown in it.
+void drawDisplay(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    groundShadow(c, b.x, b.w, b.bottom());
+    Rect stand = part(b, 0.06, 0.55, 0.88, 0.45);
+    Block sb = block(stand, 0.05);
+    drawBlock(c, sb, lk.body);
+    Rect glassR = part(b, 0.06, 0, 0.88, 0.56);
+    Block gb = block(glassR, 0.05);
+    deco(c.p.polygon(gb.all, rgb(0xD8ECF0, 60)));
+    if (c.s.full)
+        for (int i = 0; i < 3; ++i)
+            deco(c.p.circle(gb.front.x + gb.front.w * (0.25 + 0.25 * i), gb.front.bottom() - gb.front.h * 0.2,
+                            gb.front.w * 0.08, rgb(i == 1 ? 0xC83A2A : 0x6AA83A)));
+    if (c.s.open) {
+        deco(c.p.polygon({{gb.front.x, gb.front.y},
+                          {gb.front.right(), gb.front.y},
+                          {gb.front.right(), c.box.y + 1},
+                          {gb.front.x, c.box.y + 1}},
+                         rgb(0xD8ECF0, 50), shade(lk.metal, 0), std::max(1.0, 0.6 * c.u)));
+    } else {
+        sheen(c.p, gb.front);
+    }
+    deco(c.p.polygon(gb.all, {}, lk.metal, std::max(1.0, 0.8 * c.u)));
+}
+
+Rect displayInside(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    Block gb = block(part(b, 0.06, 0, 0.88, 0.56), 0.05);
+    return part(gb.front, 0.2, 0.3, 0.6, 0.62);
+}
+
+// ------------------------------------------------------------ the library
+
+const Look kOak{rgb(0x9A6A40), rgb(0x8A5C36), kGold};
+const Look kWalnut{rgb(0x6E4A30), rgb(0x5E3E28), kGold};
+const Look kPine{rgb(0xC89A64), rgb(0xB8885A), rgb(0x8A8A8A)};
+const Look kPainted{rgb(0xE8E2D4), rgb(0xD8D0C0), kGold};
+const Look kSteelLook{rgb(0x6E767E), rgb(0x5A6168), rgb(0xC8CDD2)};
+const Look kWhite{rgb(0xF2F2EE), rgb(0xE2E2DC), rgb(0xA8AEB4)};
+const Look kLeather{rgb(0x8A4A2A), rgb(0x7A3E22), kGold};
+const Look kFabric{rgb(0x5E7A9A), rgb(0xD8B46A), rgb(0x3A2A1E)};
+const Look kPaper{rgb(0xF4EEDC), rgb(0xE6DCC4), kSteel};
+const Look kStoneLook{rgb(0xB8B2A6), rgb(0x8E887C), rgb(0x8E887C)};
+const Look kBrass{rgb(0xC8A05A), rgb(0xA8823E), rgb(0xE8D29A)};
+const Look kDarkMetal{rgb(0x4A4E54), rgb(0x3A3E44), rgb(0xA8AEB4)};
+
+Def def(std::string name, double w, double h, Place place, Look look, DrawFn draw) {
+    Def d;
+    d.k.name = std::move(name);
+    d.k.w = w;
+    d.k.h = h;
+    d.k.place = place;
+    d.look = look;
+    d.draw = std::move(draw);
+    d.frame = place == Place::Floor || place == Place::OnPiece ? Frame::Stand : Frame::Hang;
+    return d;
+}
+
+Def cupboard(std::string name, double w, double h, Place place, Look look, Layout l) {
+    Def d = def(std::move(name), w, h, place, look, [l](Ctx& c) { drawCupboard(c, l); });
+    d.in = [l](const Def& d, Rect box) { return cupInside(d, box, l); };
+    d.k.opens = true;
+    d.narrow = l.doors ? (l.doors == 1 ? 0.14 : 0.1) : 0.02;
+    return d;
+}
+
+Def boxy(std::string name, double w, double h, Place place, Look look, Trim t) {
+    Def d = def(std::move(name), w, h, place, look, [t](Ctx& c) { drawBox(c, t); });
+    d.in = boxInside;
+    d.k.opens = true;
+    d.lid = 0.3;
+    d.side = 0.08;
+    return d;
+}
+
+Def shelf(std::string name, Look look, Wares w, bool glass) {
+    Def d =
+        def(std::move(name), 180, 90, Place::BackWall, look, [w, glass](Ctx& c) { drawShelf(c, w, glass); });
+    d.shape = shelfShape;
+    d.in = shelfInside;
+    d.k.fills = true;
+    d.k.topAt = 0.55;
+    d.side = 0.03;
+    return d;
+}
+
+Def table(std::string name, double w, double h, Look look, Color top, int drawers, bool pedestal) {
+    Def d = def(std::move(name), w, h, Place::Floor, look,
+                [top, drawers, pedestal](Ctx& c) { drawTable(c, top, drawers, pedestal); });
+    d.shape = tableShape;
+    d.k.topAt = 0.04;
+    d.side = 0.05;
+    if (drawers || pedestal) {
+        d.k.opens = true;
+        d.in = [pedestal](const Def& d, Rect box) { return tableDrawerInside(d, box, pedestal); };
+    } else {
+        d.in = onTop;
+    }
+    return d;
+}
+
+Def sheet(std::string name, double w, double h, Look look, Sheet s) {
+    Def d = def(std::move(name), w, h, Place::BackWall, look, [s](Ctx& c) { drawSheet(c, s); });
+    d.side = 0;
+    return d;
+}
+
+Def plate(std::string name, double w, double h, Look look, Plate kind, bool lights = false) {
+    Def d = def(std::move(name), w, h, Place::BackWall, look, [kind](Ctx& c) { drawPlate(c, kind); });
+    d.side = 0;
+    d.k.lights = lights;
+    return d;
+}
+
+std::vector<Def> makeDefs() {
+    std::vector<Def> v;
+    v.reserve(128);
+    auto add = [&v](Def d) -> Def& { return v.emplace_back(std::move(d)); };
+    auto F = Place::Floor, W = Place::BackWall, O = Place::OnPiece;
+
+    // Cupboards and chests of drawers.
+    add(cupboard("wardrobe", 190, 300, F, kWalnut,
+                 {.doors = 2, .drawers = 1, .drawerH = 0.15, .shelves = 2, .cornice = true, .rail = true}));
+    add(cupboard("cabinet", 170, 170, F, kOak, {.doors = 2, .drawers = 1, .drawerH = 0.24, .shelves = 2}));
+    add(cupboard("cupboard", 170, 150, W, kPainted, {.doors = 2, .shelves = 2, .cornice = true}));
+    add(cupboard("drawers", 150, 160, F, kOak, {.doors = 0, .drawers = 4, .legs = true}));
+    add(cupboard("tvcabinet", 220, 100, F, kWalnut, {.doors = 2, .shelves = 1, .legs = true})).k.topAt = 0.02;
+    add(cupboard("locker", 110, 260, F, kSteelLook, {.doors = 1, .shelves = 3}));
+    add(cupboard("glasscabinet", 160, 250, F, kWalnut,
+                 {.doors = 2, .shelves = 4, .glass = true, .cornice = true}));
+    {
+        Def& d = add(def("bookcase", 170, 280, F, kWalnut, drawBookcase));
+        d.in = caseInside;
+        d.k.opens = true;
+    }
+    add(def("rack", 110, 150, F, kPine, drawRack)).k.fills = true;
+
+    // Tables, desks and counters.
+    add(table("table", 200, 120, kOak, kOak.body, 0, false));
+    add(table("desk", 230, 150, kWalnut, kWalnut.trim, 0, true));
+    add(table("sidetable", 90, 110, kOak, kOak.body, 1, false));
+    add(table("cardtable", 170, 110, kWalnut, rgb(0x2E6A44), 0, false));
+    add(table("chesstable", 130, 110, kWalnut, rgb(0xE8DCC4), 0, false));
+    {
+        Def& d = add(def("counter", 300, 160, F, {rgb(0x6E4A30), rgb(0x3A2A22), kGold}, drawCounter));
+        d.k.topAt = 0.03;
+        d.in = [](const Def& d, Rect box) {
+            Rect b = bodyOf(d, box);
+            return part(b, 0.4, -0.05, 0.2, 0.12);
+        };
+    }
+
+    // Shelves on the wall.
+    add(shelf("shelf", kOak, Wares::Books, false));
+    add(shelf("glassshelf", kOak, Wares::Glasses, true));
+    add(shelf("bottleshelf", kWalnut, Wares::Bottles, false));
+    add(shelf("jarshelf", kPainted, Wares::Jars, false));
+    add(shelf("boxshelf", kPine, Wares::Boxes, false));
+    add(shelf("plantshelf", kPine, Wares::Plants, false));
+
+    // Seats and beds.
+    {
+        Def& d = add(def("bed", 330, 170, F, {rgb(0x8A5C36), rgb(0x5E7A9A), kGold}, drawBed));
+        d.in = bedInside;
+    }
+    add(def("sofa", 280, 150, F, kFabric, [](Ctx& c) { drawSofa(c, false); })).in = seatInside;
+    add(def("armchair", 140, 140, F, {rgb(0x8E4A3A), rgb(0xD8B46A), kInk}, [](Ctx& c) {
+        drawSofa(c, true);
+    })).in = seatInside;
+    add(def("chair", 80, 150, F, {rgb(0x8A5C36), rgb(0x9A6A40), kGold}, [](Ctx& c) { drawChair(c, false); }));
+    add(def("stool", 70, 130, F, {rgb(0x8E2A2A), rgb(0x8E2A2A), kSteel}, [](Ctx& c) { drawChair(c, true); }));
+
+    // Safes.
+    {
+        Def& d = add(def("safe", 130, 150, F, kDarkMetal, [](Ctx& c) { drawSafe(c, false); }));
+        d.in = safeInside;
+        d.k.opens = true;
+        d.narrow = 0.1;
+        d.side = 0.08;
+        Def& w = add(def("wallsafe", 110, 110, W, kDarkMetal, [](Ctx& c) { drawSafe(c, false); }));
+        w.in = safeInside;
+        w.k.opens = true;
+        w.narrow = 0.1;
+        w.side = 0;
+        Def& s = add(def("strongbox", 110, 80, O, {rgb(0x3E5A4A), rgb(0x34503E), rgb(0xC8CDD2)},
+                         [](Ctx& c) { drawSafe(c, true); }));
+        s.in = safeInside;
+        s.k.opens = true;
+        s.narrow = 0.1;
+        s.side = 0.08;
+    }
+
+    // Boxes, chests and cases.
+    add(boxy("chest", 170, 140, F, kOak, {.dome = true, .bands = true}));
+    add(boxy("trunk", 180, 130, F, kLeather, {.dome = true, .bands = true, .lock = false, .latches = true}));
+    add(boxy("toychest", 150, 120, F, {rgb(0x4E7AB8), rgb(0xE8C23A), kGold}, {}));
+    add(boxy("box", 110, 100, O, {rgb(0xC89A5E), rgb(0xB88A50), kGold}, {.lock = false, .flaps = true}));
+    add(boxy("woodbox", 110, 100, O, kPine, {}));
+    add(boxy("jewelbox", 80, 70, O, {rgb(0x6A2A3A), rgb(0x5A2230), kGold}, {.lining = 0xA8283A}));
+    add(boxy("sewingbox", 100, 85, O, {rgb(0xC8A470), rgb(0xB89460), kGold},
+             {.wicker = true, .lining = 0x8A4A6A}));
+    add(boxy("toolbox", 120, 85, O, {rgb(0xB83A2A), rgb(0xA8322A), kSteel},
+             {.lock = false, .handle = true, .latches = true}));
+    add(boxy("knifebox", 110, 60, O, kWalnut, {.lock = false, .latches = true, .lining = 0x2A3A5A}));
+    add(boxy("pencilcase", 100, 50, O, {rgb(0x3A7A9A), rgb(0x2E6A88), kSteel},
+             {.lock = false, .latches = false}));
+    add(boxy("suitcase", 150, 120, F, kLeather,
+             {.lock = false, .handle = true, .latches = true, .lining = 0x8A6A4A}));
+    add(boxy("toolcase", 130, 95, O, kDarkMetal,
+             {.lock = false, .handle = true, .latches = true, .lining = 0x2A2A2A}));
+    {
+        Def& d = add(boxy("basket", 110, 90, O, {rgb(0xC8A060), rgb(0xB89050), kGold},
+                          {.lock = false, .wicker = true, .noLid = true}));
+        d.k.fills = true;
+        d.k.opens = false;
+    }
+
+    // Screens, lights and fires.
+    add(def("tv", 160, 120, O, {rgb(0x2A2A2E), rgb(0x2A2A2E), kSteel}, drawTv)).k.lights = true;
+    add(def("computer", 150, 130, O, {rgb(0xD8D8D4), rgb(0xC8C8C4), kSteel}, drawComputer)).k.lights = true;
+    {
+        Def& d = add(def("lamp", 80, 230, F, {rgb(0x8A8A8A), rgb(0xE8D8B0), rgb(0x9A8A70)}, drawLamp));
+        d.shape = lampShape;
+        d.k.lights = true;
+        Def& t = add(def("desklamp", 60, 80, O, {rgb(0x8A8A8A), rgb(0x3E7A5A), rgb(0x9A8A70)}, drawLamp));
+        t.shape = lampShape;
+        t.k.lights = true;
+    }
+    {
+        Def& d = add(def("fireplace", 240, 210, F, {rgb(0xA8644A), rgb(0xE2DCD0), kSteel}, drawFireplace));
+        d.k.lights = true;
+        d.k.topAt = 0.02;
+        d.in = fireInside;
+    }
+
+    // Windows and curtains.
+    {
+        Def& d = add(def("window", 170, 190, W, kPainted, [](Ctx& c) { drawWindow(c, 0.06); }));
+        d.k.opens = true;
+        d.side = 0;
+        Def& s = add(def("windowsill", 180, 210, W, kPainted, [](Ctx& c) { drawWindow(c, 0.16); }));
+        s.k.opens = true;
+        s.k.topAt = 0.84;
+        s.in = sillInside;
+        s.side = 0;
+        Def& c = add(def("curtain", 200, 230, W, {rgb(0x8E3B4A), rgb(0x8E3B4A), rgb(0xC8A05A)}, drawCurtain));
+        c.k.opens = true;
+        c.side = 0;
+    }
+
+    // On the walls.
+    {
+        Def& d = add(def("picture", 140, 110, W, {rgb(0xB8883A), rgb(0x8A6A4A), kGold}, drawPicture));
+        d.k.opens = true;
+        d.in = pictureInside;
+        d.side = 0;
+    }
+    add(sheet("poster", 100, 140, kPaper, Sheet::Poster));
+    add(sheet("note", 60, 75, {rgb(0xF4EEDC), rgb(0xF4EEDC), kSteel}, Sheet::Note));
+    add(sheet("calendar", 80, 100, kPaper, Sheet::Calendar));
+    add(sheet("map", 140, 100, {rgb(0xE8DCB8), rgb(0xE8DCB8), kSteel}, Sheet::Map));
+    add(sheet("chart", 100, 120, kPaper, Sheet::Chart));
+    add(sheet("scroll", 80, 120, {rgb(0xE8D8AE), rgb(0xE8D8AE), kSteel}, Sheet::Scroll));
+    add(def("noticeboard", 180, 130, W, {rgb(0xC49A6A), rgb(0x8A5C36), kSteel}, drawNoticeboard)).side = 0;
+    {
+        Def& d = add(def("clock", 80, 80, W, {rgb(0x6E4A30), rgb(0x6E4A30), kGold}, drawClock));
+        d.shape = roundShape;
+        d.side = 0;
+        Def& f = add(def("flap", 80, 90, W, {rgb(0x9A8A70), rgb(0x8A7A60), kSteel}, drawFlap));
+        f.k.opens = true;
+        f.in = flapInside;
+        f.side = 0;
+    }
+    add(plate("doorplate", 80, 44, kBrass, Plate::Plain));
+    add(plate("panel", 120, 90, kSteelLook, Plate::Plain));
+    add(plate("buttonpanel", 150, 80, kSteelLook, Plate::Buttons));
+    add(plate("lightpanel", 150, 80, kDarkMetal, Plate::Lights, true));
+    add(plate("keypad", 80, 110, kDarkMetal, Plate::Keypad, true));
+    add(plate("screwpanel", 110, 90, kSteelLook, Plate::Screws));
+    add(plate("socketpanel", 150, 80, kPainted, Plate::Sockets));
+    {
+        Def& d = add(def("padlock", 50, 70, O, {rgb(0xC8A040), rgb(0xC8A040), kSteel}, drawPadlock));
+        d.k.opens = true;
+        d.shape = padlockShape;
+        d.side = 0;
+    }
+
+    // Plants and things that stand on pieces.
+    add(def("plant", 100, 170, F, {rgb(0xB8643C), rgb(0xB8643C), kGold}, [](Ctx& c) {
+        drawPlant(c, false);
+    })).shape = plantShape;
+    {
+        Def& d = add(def("flowerpot", 70, 90, O, {rgb(0xC8704A), rgb(0xC8704A), kGold},
+                         [](Ctx& c) { drawPlant(c, true); }));
+        d.shape = plantShape;
+        d.in = potInside;
+        Def& vase = add(def("vase", 50, 90, O, {rgb(0x3E6E9A), rgb(0xE8D8B0), kGold}, drawVase));
+        vase.shape = vaseShape;
+        vase.k.fills = true;
+    }
+    add(def("bowl", 80, 50, O, {rgb(0xE8E2D4), rgb(0xE8E2D4), kGold}, [](Ctx& c) {
+        drawBowl(c, false);
+    })).k.fills = true;
+    add(def("plate", 80, 36, O, {rgb(0xF2F0EA), rgb(0xF2F0EA), kGold}, [](Ctx& c) {
+        drawBowl(c, true);
+    })).k.fills = true;
+    v.back().in = bowlInside;
+    v[v.size() - 2].in = bowlInside;
+    add(def("jar", 44, 64, O, {rgb(0xB84A3A), rgb(0xD89A3A), kGold}, drawJar)).k.fills = true;
+    add(def("knifeblock", 60, 70, O, kWalnut, drawKnifeBlock));
+    add(def("scale", 120, 110, O, kBrass, drawScale)).k.fills = true;
+    add(def("statue", 90, 200, F, {rgb(0xD8D2C6), rgb(0x9A948A), kGold}, drawStatue));
+    add(def("stone", 90, 60, F, kStoneLook, drawStone)).shape = stoneShape;
+    {
+        Def& d = add(def("cage", 100, 140, O, {rgb(0xC8A040), rgb(0xC8A040), rgb(0xC8A040)}, drawCage));
+        d.shape = cageShape;
+        d.k.opens = true;
+        d.k.fills = true;
+        d.in = [](const Def& d, Rect box) { return part(bodyOf(d, box), 0.3, 0.3, 0.4, 0.3); };
+    }
+    add(def("tank", 160, 110, O, kWhite, [](Ctx& c) { drawTank(c, false); })).k.fills = true;
+    add(def("terrarium", 140, 100, O, kWhite, [](Ctx& c) { drawTank(c, true); })).k.fills = true;
+    v.back().in = tankInside;
+    v[v.size() - 2].in = tankInside;
+    {
+        Def& d = add(def("display", 130, 200, F, {rgb(0x5E3E28), rgb(0x5E3E28), kGold}, drawDisplay));
+        d.k.opens = true;
+        d.k.fills = true;
+        d.in = displayInside;
+    }
+
+    // Kitchen.
+    {
+        Def& d = add(def("sink", 150, 150, F, kPainted, drawSink));
+        d.k.opens = true;
+        d.k.fills = true;
+        d.narrow = 0.1;
+        d.lid = 0.16; // the tap stands there
+        d.in = [](const Def& d, Rect box) { return cupInside(d, box, {.doors = 2, .shelves = 1}); };
+        Def& f = add(def("fridge", 130, 250, F, kWhite, [](Ctx& c) { drawFridge(c, false); }));
+        f.k.opens = true;
+        f.narrow = 0.12;
+        f.in = fridgeInside;
+        Def& z = add(def("freezer", 120, 160, F, kWhite, [](Ctx& c) { drawFridge(c, true); }));
+        z.k.opens = true;
+        z.in = freezerInside;
+        Def& o = add(def("oven", 130, 150, F, {rgb(0xE8E6E0), rgb(0xE8E6E0), kSteel}, drawOven));
+        o.k.opens = true;
+        o.k.lights = true;
+        o.in = ovenInside;
+    }
+
+    // Doors and the floor.
+    {
+        Def& d = add(def("door", 150, 290, F, {rgb(0x8A5C36), rgb(0xE2DCD0), kGold}, drawDoor));
+        d.k.opens = true;
+        d.side = 0;
+        d.in = [](const Def& d, Rect box) { return part(doorGeo(d, box).leaf, 0.3, 0.5, 0.4, 0.4); };
+        Def& t = add(def("trapdoor", 200, 150, F, kOak, drawTrapdoor));
+        t.frame = Frame::Lie;
+        t.lid = 0.45; // its lid stands up there when open
+        t.shape = lyingShape;
+        t.k.opens = true;
+        t.in = trapdoorInside;
+        Def& r = add(def("rug", 320, 90, F, {rgb(0x8E3B32), rgb(0xD9B26A), kGold}, drawRug));
+        r.frame = Frame::Lie;
+        r.shape = lyingShape;
+        r.k.opens = true;
+        r.in = rugInside;
+    }
+    return v;
+}
+
+const std::vector<Def>& defs() {
+    static const std::vector<Def> all = makeDefs();
+    return all;
+}
+
+// Colours a kind may be asked in: "flap:red" is a flap painted red.
+const std::map<std::string, uint32_t>& paints() {
+    static const std::map<std::string, uint32_t> all{
+        {"red", 0xC0392B},    {"yellow", 0xE8C23A}, {"blue", 0x3A6EB8},  {"green", 0x4E8A4E},
+        {"white", 0xEEEAE0},  {"black", 0x2E2E32},  {"brown", 0x7A5032}, {"pink", 0xE08AA8},
+        {"purple", 0x7A4A9A}, {"orange", 0xE8782A}, {"grey", 0x8A8E92},  {"gold", 0xD9A94A}};
+    return all;
+}
+
+const Def* find(const std::string& name) {
+    size_t colon = name.find(':');
+    std::string base = name.substr(0, colon);
+    const Def* found = nullptr;
+    for (const Def& d : defs())
+        if (d.k.name == base) found = &d;
+    if (!found || colon == std::string::npos) return found;
+    auto paint = paints().find(name.substr(colon + 1));
+    if (paint == paints().end()) return found;
+    static std::map<std::string, Def> painted;
+    auto it = painted.find(name);
+    if (it == painted.end()) {
+        Def d = *found;
+        d.k.name = name;
+        d.look.body = rgb(paint->second);
+        d.look.trim = shade(d.look.body, -0.1);
+        it = painted.emplace(name, std::move(d)).first;
+    }
+    return &it->second;
+}
+
+// An unknown kind: its pictogram standing in the box.
+Rect emojiBox(Rect box) {
+    double s = std::min(box.w, box.h * 0.9);
+    return {box.x + (box.w - s) / 2, box.bottom() - s - box.h * 0.06, s, s};
+}
+
+} // namespace
+
+bool known(const std::string& name) {
+    return find(name) != nullptr;
+}
+
+const Kind& kind(const std::string& name) {
     static const Kind generic{"box", 100, 100, Place::Floor, 0};
-    return generic;
+    const Def* d = find(name);
+    return d ? d->k : generic;
 }
 
 std::vector<std::string> kinds() {
-    return {};
+    std::vector<std::string> out;
+    for (const Def& d : defs())
+        out.push_back(d.k.name);
+    return out;
 }
 
-void drawPiece(Painter& p, const std::string&, Rect box, const State&, const std::string& emoji) {
-    p.rect(box, Color::rgb(0x000000, 1));
-    p.shadow(
-        Painter::ellipsePoints({box.x + box.w * 0.1, box.bottom() - box.h * 0.08, box.w * 0.8, box.h * 0.1}),
-        Color::rgb(0x000000, 80), 6);
-    if (!emoji.empty()) p.picture({box.x, box.y, box.w, box.h * 0.92}, emoji).hit = false;
+std::vector<Point> outline(const std::string& name, Rect box) {
+    const Def* d = find(name);
+    if (!d) return Painter::corners(emojiBox(box));
+    return outlineOf(*d, box);
 }
 
-std::vector<Point> outline(const std::string&, Rect box) {
-    return Painter::corners(box);
+Rect inside(const std::string& name, Rect box) {
+    const Def* d = find(name);
+    if (!d) return emojiBox(box);
+    if (d->in) return d->in(*d, box);
+    Rect b = bodyOf(*d, box);
+    return part(b, 0.25, 0.45, 0.5, 0.4);
 }
 
-Rect inside(const std::string&, Rect box) {
-    return box;
+void drawPiece(Painter& p, const std::string& name, Rect box, const State& state, const std::string& emoji) {
+    const Def* d = find(name);
+    // The outline takes the press; what is drawn over it takes none.
+    std::vector<Point> o = outline(name, box);
+    p.polygon(o, Color{});
+    std::vector<Shape> shapes;
+    Painter local(shapes);
+    if (d) {
+        Ctx c{local, box, state, *d, unit(box)};
+        d->draw(c);
+    } else {
+        Rect e = emojiBox(box);
+        local.shadow(
+            Painter::ellipsePoints({e.x + e.w * 0.15, e.bottom() - e.h * 0.02, e.w * 0.7, box.h * 0.05}),
+            rgb(0x000000, 90), box.h * 0.012);
+        if (!emoji.empty()) local.picture(e, emoji);
+    }
+    for (Shape& s : shapes) {
+        s.hit = false;
+        p.rect({}, {}) = std::move(s);
+    }
 }
 
 void hoverOutline(Painter& p, const std::vector<Point>& pts) {
     if (pts.size() < 3) return;
-    for (size_t i = 0; i < pts.size(); ++i)
-        p.line(pts[i], pts[(i + 1) % pts.size()], Color::rgb(0xFFF4C8, 150), 3).hit = false;
+    // A soft warm halo and a bright line along the outline.
+    for (auto [w, a] : {std::pair{9.0, 40}, {5.0, 90}, {2.5, 230}})
+        for (size_t i = 0; i < pts.size(); ++i) {
+            Shape& s = p.line(pts[i], pts[(i + 1) % pts.size()], Color::rgb(0xFFF1B8, uint8_t(a)), w);
+            s.hit = false;
+            s.blur = w > 3 ? w * 0.6 : 0;
+        }
+    for (const Point& q : pts)
+        p.circle(q.x, q.y, 1.25, Color::rgb(0xFFF1B8, 230)).hit = false;
 }
 
 void drawChevron(Painter& p, Rect box, Chevron d) {
-    p.rect(box, Color::rgb(0x000000, 60), {}, 0, std::min(box.w, box.h) / 4);
-    double cx = box.x + box.w / 2, cy = box.y + box.h / 2, s = std::min(box.w, box.h) * 0.3;
+    double edge = std::max(1.0, std::min(box.w, box.h) * 0.03);
+    double r = std::min(box.w, box.h) / 2 - edge / 2;
+    double cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+    // The round plate takes the press.
+    p.ellipse({cx - r, cy - r, 2 * r, 2 * r}, Color::rgb(0x101418, 110), Color::rgb(0xFFFFFF, 90), edge);
+    double s = r * 0.42, t = std::max(2.0, r * 0.16);
     std::vector<Point> pts;
     if (d == Chevron::Left)
-        pts = {{cx + s * 0.5, cy - s}, {cx - s * 0.5, cy}, {cx + s * 0.5, cy + s}};
+        pts = {{cx + s * 0.45, cy - s}, {cx - s * 0.55, cy}, {cx + s * 0.45, cy + s}};
     else if (d == Chevron::Right)
-        pts = {{cx - s * 0.5, cy - s}, {cx + s * 0.5, cy}, {cx - s * 0.5, cy + s}};
+        pts = {{cx - s * 0.45, cy - s}, {cx + s * 0.55, cy}, {cx - s * 0.45, cy + s}};
     else
-        pts = {{cx - s, cy - s * 0.5}, {cx, cy + s * 0.5}, {cx + s, cy - s * 0.5}};
-    p.line(pts[0], pts[1], Color::rgb(0xFFFFFF, 200), 6).hit = false;
-    p.line(pts[1], pts[2], Color::rgb(0xFFFFFF, 200), 6).hit = false;
+        pts = {{cx - s, cy - s * 0.45}, {cx, cy + s * 0.55}, {cx + s, cy - s * 0.45}};
+    for (Color c : {Color::rgb(0x000000, 70), Color::rgb(0xFFFFFF, 220)}) {
+        double off = c.r == 0 ? t * 0.3 : 0;
+        for (int i = 0; i < 2; ++i) {
+            Shape& l =
+                p.line({pts[i].x + off, pts[i].y + off}, {pts[i + 1].x + off, pts[i + 1].y + off}, c, t);
+            l.hit = false;
+        }
+        p.circle(pts[1].x + off, pts[1].y + off, t / 2, c).hit = false;
+    }
 }
 
 } // namespace engine::scenery

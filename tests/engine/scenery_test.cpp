@@ -104,3 +104,206 @@ TEST(SceneryRoom, ACloseUpsWallAndFloorFillTheAreaAndTakeNoPress) {
         }
     }
 }
+
+namespace {
+
+// Every state a kind shows, and the plain one.
+std::vector<sc::State> statesOf(const sc::Kind& k) {
+    std::vector<sc::State> out{{}};
+    if (k.opens) out.push_back({.open = true});
+    if (k.lights) out.push_back({.lit = true});
+    if (k.fills) out.push_back({.full = true});
+    if (k.opens && k.fills) out.push_back({.open = true, .full = true});
+    out.push_back({.night = true});
+    return out;
+}
+
+// A kind's box at its size in a room, and at close-up size.
+std::vector<Rect> boxesOf(const sc::Kind& k) {
+    double big = 520 / std::max(k.w, k.h);
+    return {{100, 200, k.w, k.h}, {40, 30, k.w * big, k.h * big}, {10.5, 20.25, k.w * 0.5, k.h * 0.5}};
+}
+
+std::vector<Shape> piece(const std::string& kind, Rect box, sc::State st = {},
+                         const std::string& emoji = "") {
+    return drawn([&](Painter& p) { sc::drawPiece(p, kind, box, st, emoji); });
+}
+
+bool inPolygon(const std::vector<Point>& poly, Point q) {
+    Shape s;
+    s.kind = plat::ShapeKind::Polygon;
+    s.points = poly;
+    return s.contains(q);
+}
+
+uint64_t hashOf(const std::vector<Shape>& shapes) {
+    plat::DrawHash h;
+    for (const Shape& s : shapes)
+        h.shape(s);
+    return h.value();
+}
+
+} // namespace
+
+TEST(SceneryPieces, TheLibraryKnowsTheKindsRoomsAreFurnishedWith) {
+    for (const char* k : {"wardrobe",    "cabinet", "drawers",  "desk",   "table",     "shelf",   "bookcase",
+                          "bed",         "sofa",    "armchair", "safe",   "strongbox", "chest",   "box",
+                          "suitcase",    "tv",      "computer", "window", "curtain",   "picture", "poster",
+                          "noticeboard", "clock",   "plant",    "lamp",   "fireplace", "sink",    "fridge",
+                          "oven",        "door",    "trapdoor", "rug",    "statue",    "cage",    "tank"}) {
+        EXPECT_TRUE(sc::known(k)) << k;
+        EXPECT_EQ(sc::kind(k).name, k);
+    }
+    std::vector<std::string> all = sc::kinds();
+    EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size()) << "a kind listed twice";
+    EXPECT_FALSE(sc::known("spaceship"));
+}
+
+TEST(SceneryPieces, EveryKindInEveryStateDrawsInsideItsBoxShadowIncluded) {
+    for (const std::string& k : sc::kinds())
+        for (const Rect& box : boxesOf(sc::kind(k)))
+            for (const sc::State& st : statesOf(sc::kind(k))) {
+                std::vector<Shape> shapes = piece(k, box, st);
+                ASSERT_GT(shapes.size(), 3u) << k;
+                for (const Shape& s : shapes) {
+                    Rect r = reach(s);
+                    EXPECT_TRUE(within(r, box, 0.5))
+                        << k << (st.open ? " open" : "") << (st.lit ? " lit" : "") << (st.full ? " full" : "")
+                        << " at " << box.w << ": " << r.x << " " << r.y << " " << r.w << " " << r.h;
+                }
+            }
+}
+
+TEST(SceneryPieces, OnlyTheOutlineTakesThePressAndItCoversWhatIsDrawn) {
+    for (const std::string& k : sc::kinds()) {
+        Rect box = boxesOf(sc::kind(k))[1];
+        std::vector<Shape> shapes = piece(k, box);
+        ASSERT_FALSE(shapes.empty());
+        EXPECT_TRUE(shapes.front().hit) << k;
+        for (size_t i = 1; i < shapes.size(); ++i)
+            EXPECT_FALSE(shapes[i].hit) << k << " shape " << i;
+        // The centre of everything drawn lies in the outline.
+        double l = 1e9, t = 1e9, r = -1e9, b = -1e9;
+        for (size_t i = 1; i < shapes.size(); ++i) {
+            if (shapes[i].blur > 0) continue; // a shadow
+            Rect s = shapes[i].bounds();
+            l = std::min(l, s.x), t = std::min(t, s.y), r = std::max(r, s.right()),
+            b = std::max(b, s.bottom());
+        }
+        EXPECT_TRUE(shapes.front().contains({(l + r) / 2, (t + b) / 2})) << k;
+        // The outline is what the hover outline traces, and lies in the box.
+        std::vector<Point> o = sc::outline(k, box);
+        EXPECT_EQ(shapes.front().points.size(), o.size()) << k;
+        for (const Point& q : o)
+            EXPECT_TRUE(within({q.x, q.y, 0, 0}, box)) << k;
+    }
+}
+
+TEST(SceneryPieces, EachStateAKindHasLooksDifferent) {
+    for (const std::string& k : sc::kinds()) {
+        const sc::Kind& kd = sc::kind(k);
+        Rect box = boxesOf(kd)[0];
+        uint64_t plain = hashOf(piece(k, box));
+        if (kd.opens) {
+            EXPECT_NE(hashOf(piece(k, box, {.open = true})), plain) << k << " open";
+        }
+        if (kd.lights) {
+            EXPECT_NE(hashOf(piece(k, box, {.lit = true})), plain) << k << " lit";
+        }
+        if (kd.fills) {
+            EXPECT_NE(hashOf(piece(k, box, {.full = true})), plain) << k << " full";
+        }
+    }
+    Rect box{0, 0, 170, 190};
+    EXPECT_NE(hashOf(piece("window", box, {.night = true})), hashOf(piece("window", box)));
+}
+
+TEST(SceneryPieces, WhatAnOpenedPieceHoldsLiesWithinIt) {
+    for (const std::string& k : sc::kinds()) {
+        const sc::Kind& kd = sc::kind(k);
+        if (!kd.opens) continue;
+        for (const Rect& box : boxesOf(kd)) {
+            Rect in = sc::inside(k, box);
+            std::vector<Point> o = sc::outline(k, box);
+            EXPECT_GT(in.w, 0) << k;
+            EXPECT_GT(in.h, 0) << k;
+            Rect core{in.x + in.w * 0.1, in.y + in.h * 0.1, in.w * 0.8, in.h * 0.8};
+            for (const Point& q : Painter::corners(core))
+                EXPECT_TRUE(inPolygon(o, q)) << k << " at " << box.w << ": " << q.x << " " << q.y;
+        }
+    }
+}
+
+TEST(SceneryPieces, AnUnknownKindIsItsPictogramStandingWithItsShadowAndNoFrame) {
+    Rect box{100, 100, 120, 160};
+    std::vector<Shape> shapes = piece("spaceship", box, {}, "🚀");
+    ASSERT_FALSE(shapes.empty());
+    EXPECT_TRUE(shapes.front().hit);
+    EXPECT_EQ(shapes.front().fill.a, 0) << "the press is taken where it stands, unseen";
+    int pictures = 0, shadows = 0;
+    for (size_t i = 1; i < shapes.size(); ++i) {
+        const Shape& s = shapes[i];
+        EXPECT_FALSE(s.hit);
+        if (s.kind == plat::ShapeKind::Picture) {
+            ++pictures;
+            EXPECT_EQ(s.text, "🚀");
+            EXPECT_TRUE(within(s.box, box));
+            EXPECT_NEAR(s.box.bottom(), box.bottom(), box.h * 0.1) << "it stands at the foot of its box";
+        } else {
+            EXPECT_GT(s.blur, 0) << "nothing but its shadow: no frame, no plate";
+            ++shadows;
+        }
+    }
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(shadows, 1);
+    Rect in = sc::inside("spaceship", box);
+    EXPECT_TRUE(within(in, box));
+}
+
+TEST(SceneryPieces, APaintedKindIsTheKindInThatColour) {
+    Rect box{0, 0, 80, 90};
+    EXPECT_TRUE(sc::known("flap:red"));
+    EXPECT_EQ(sc::kind("flap:red").w, sc::kind("flap").w);
+    EXPECT_NE(hashOf(piece("flap:red", box)), hashOf(piece("flap", box)));
+    EXPECT_NE(hashOf(piece("flap:red", box)), hashOf(piece("flap:blue", box)));
+    EXPECT_EQ(hashOf(piece("flap:nocolour", box)), hashOf(piece("flap", box)));
+    EXPECT_FALSE(sc::known("spaceship:red"));
+}
+
+TEST(SceneryLooks, AChevronTakesThePressOnItsPlateAndPointsItsWay) {
+    Rect box{20, 300, 60, 80};
+    for (sc::Chevron d : {sc::Chevron::Left, sc::Chevron::Right, sc::Chevron::Down}) {
+        std::vector<Shape> shapes = drawn([&](Painter& p) { sc::drawChevron(p, box, d); });
+        ASSERT_GT(shapes.size(), 2u);
+        EXPECT_TRUE(shapes.front().hit);
+        EXPECT_TRUE(shapes.front().contains({50, 340}));
+        EXPECT_LT(shapes.front().fill.a, 200) << "translucent";
+        for (size_t i = 1; i < shapes.size(); ++i)
+            EXPECT_FALSE(shapes[i].hit);
+        for (const Shape& s : shapes)
+            EXPECT_TRUE(within(reach(s), box, 0.5));
+    }
+    // The arrow's tip is on the side it points to.
+    auto tipX = [&](sc::Chevron d) {
+        std::vector<Shape> shapes = drawn([&](Painter& p) { sc::drawChevron(p, box, d); });
+        double x = 50;
+        for (const Shape& s : shapes)
+            if (s.kind == plat::ShapeKind::Line && s.stroke.r == 255)
+                for (const Point& q : s.points)
+                    if (std::fabs(q.y - 340) < 1) x = q.x;
+        return x;
+    };
+    EXPECT_LT(tipX(sc::Chevron::Left), 50);
+    EXPECT_GT(tipX(sc::Chevron::Right), 50);
+}
+
+TEST(SceneryLooks, TheHoverOutlineFollowsTheOutlineAndTakesNoPress) {
+    std::vector<Point> o = sc::outline("wardrobe", {100, 100, 190, 300});
+    std::vector<Shape> shapes = drawn([&](Painter& p) { sc::hoverOutline(p, o); });
+    ASSERT_FALSE(shapes.empty());
+    for (const Shape& s : shapes) {
+        EXPECT_FALSE(s.hit);
+        EXPECT_TRUE(within(s.bounds(), {80, 80, 230, 340}));
+    }
+    EXPECT_TRUE(drawn([&](Painter& p) { sc::hoverOutline(p, {{0, 0}, {1, 1}}); }).empty());
+}
