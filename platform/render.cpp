@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <list>
 #include <optional>
@@ -1292,12 +1293,33 @@ const DrawStats& Renderer::lastDraw() const {
     return impl_->stats;
 }
 
-std::optional<Rect> Renderer::textLines(const Shape& s, const Matrix& m) {
+std::optional<Renderer::TextPlace> Renderer::placeText(const Shape& s, const Matrix& m) {
     if (s.kind != ShapeKind::Text || s.text.empty()) return std::nullopt;
-    if (!impl_->fontFor(s.bold)) return s.box;
+    TTF_Font* font = impl_->fontFor(s.bold);
+    if (!font) return TextPlace{s.box, s.box};
     Impl::TextLayout l = impl_->layoutText(s, m);
     if (!l.tex) return std::nullopt;
-    return l.local;
+    // The letters' ink from the font's measures: the tallest letter above the
+    // first line's base line, the lowest below the last one's.
+    double sy = scaleY(m);
+    TTF_SetFontSize(font, std::min(int(std::lround(s.fontSize * sy)), kMaxFontPixels));
+    int top = INT_MIN, foot = INT_MAX;
+    for (size_t i = 0; i < s.text.size();) {
+        uint32_t cp = firstCodePoint(s.text.substr(i, 4));
+        auto lead = static_cast<unsigned char>(s.text[i]);
+        i += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (cp <= ' ' || !TTF_GlyphIsProvided32(font, cp) ||
+            TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0 || maxy <= miny)
+            continue;
+        top = std::max(top, maxy);
+        foot = std::min(foot, miny);
+    }
+    if (top == INT_MIN) return TextPlace{l.local, l.local};
+    double ascent = TTF_FontAscent(font), below = TTF_FontHeight(font) - ascent;
+    double inkTop = (ascent - top) / sy, inkFoot = l.local.h - (below + foot) / sy;
+    Rect ink{l.local.x, l.local.y + inkTop, l.local.w, std::max(0.0, inkFoot - inkTop)};
+    return TextPlace{l.local, ink};
 }
 
 // ---------------------------------------------------------------- reading texts
@@ -1324,26 +1346,30 @@ TextReader::TextReader() : impl_(std::make_unique<Impl>()) {}
 
 TextReader::~TextReader() = default;
 
-std::optional<Rect> TextReader::lines(const Shape& s, const Matrix& m) {
-    std::optional<Rect> local = impl_->renderer ? impl_->renderer->textLines(s, m)
-                                : s.kind == ShapeKind::Text && !s.text.empty() ? std::optional<Rect>(s.box)
-                                                                               : std::nullopt;
+std::optional<Renderer::TextPlace> TextReader::place(const Shape& s, const Matrix& m) {
+    std::optional<Renderer::TextPlace> local;
+    if (impl_->renderer)
+        local = impl_->renderer->placeText(s, m);
+    else if (s.kind == ShapeKind::Text && !s.text.empty())
+        local = Renderer::TextPlace{s.box, s.box};
     if (!local) return std::nullopt;
-    return m.mapRect(*local);
+    return Renderer::TextPlace{m.mapRect(local->lines), m.mapRect(local->ink)};
 }
 
 std::vector<DrawnText> TextReader::read(Stage& stage) {
     std::vector<Stage::StageShape> shapes;
     Stage::collectShapes(stage.root(), shapes, false);
     std::vector<DrawnText> out;
-    for (const Stage::StageShape& s : shapes) {
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const Stage::StageShape& s = shapes[i];
         if (s.shape.kind != ShapeKind::Text || s.alpha * s.shape.fill.a < 1) continue;
-        std::optional<Rect> box = lines(s.shape, s.m);
-        if (!box) continue;
-        if (s.clip) box = box->intersected(*s.clip);
-        if (box->empty()) continue;
+        std::optional<Renderer::TextPlace> at = place(s.shape, s.m);
+        if (!at) continue;
+        Rect box = s.clip ? at->lines.intersected(*s.clip) : at->lines;
+        Rect ink = s.clip ? at->ink.intersected(*s.clip) : at->ink;
+        if (box.empty()) continue;
         out.push_back(
-            {*box, s.m.mapRect(s.shape.box), s.shape.text, s.shape.fontSize * scaleY(s.m), s.owner});
+            {box, ink, s.m.mapRect(s.shape.box), s.shape.text, s.shape.fontSize * scaleY(s.m), s.owner, i});
     }
     return out;
 }

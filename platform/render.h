@@ -48,9 +48,13 @@ class Renderer {
     void invalidate();
     const DrawStats& lastDraw() const;
     // Where a text shape's lines go when it is drawn through m (shape to target
-    // pixels), in the shape's own coordinates: its box when a font is missing,
-    // nullopt when it draws nothing.
-    std::optional<Rect> textLines(const Shape& s, const Matrix& m);
+    // pixels), and the part of them its letters ink (from the top of the
+    // tallest letter to the foot of the lowest), in the shape's own
+    // coordinates: its box when a font is missing, nullopt when it draws nothing.
+    struct TextPlace {
+        Rect lines, ink;
+    };
+    std::optional<TextPlace> placeText(const Shape& s, const Matrix& m);
 
   private:
     struct Impl;
@@ -88,10 +92,12 @@ class StageCamera {
 // (1280 by 720) draws it.
 struct DrawnText {
     Rect box;   // where its lines stand, in stage coordinates, cut to its clip rect
+    Rect ink;   // the part of them its letters ink
     Rect given; // the box it was given, in stage coordinates
     std::string text;
     double size = 0;             // its letters' size on the stage
     const Clip* owner = nullptr; // the clip that draws it
+    size_t order = 0;            // its place among the stage's shapes (Stage::collectShapes)
 };
 
 // Reads where the texts of the stage stand, as the renderer lays them out:
@@ -104,9 +110,9 @@ class TextReader {
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
 
-    // Where a text shape drawn through m (shape to stage) has its lines, in
-    // stage coordinates; nullopt when it draws nothing.
-    std::optional<Rect> lines(const Shape& s, const Matrix& m);
+    // Where a text shape drawn through m (shape to stage) has its lines and
+    // its letters' ink, in stage coordinates; nullopt when it draws nothing.
+    std::optional<Renderer::TextPlace> place(const Shape& s, const Matrix& m);
     // Every text the stage shows (visible clips, not see-through, inside its
     // clip rect), in drawing order.
     std::vector<DrawnText> read(Stage& stage);
