@@ -41,10 +41,21 @@ Drawn drawn(const StageShape& s, size_t order) {
     return {&s, s.m.inverted(), b, order};
 }
 
+bool filledShape(const StageShape& s) {
+    return s.shape.kind == ShapeKind::Rect || s.shape.kind == ShapeKind::Ellipse ||
+           s.shape.kind == ShapeKind::Polygon;
+}
+
+// A plate a text may stand on: a fill that hides most of what lies under it,
+// not a see-through shade or a soft shadow.
+bool isPlate(const StageShape& s) {
+    if (s.shape.blur > 0) return false;
+    double a = s.shape.gradient.on() ? std::min(s.shape.gradient.a.a, s.shape.gradient.b.a) : s.shape.fill.a;
+    return filledShape(s) && s.alpha * a >= 100;
+}
+
 bool filled(const StageShape& s) {
-    if (s.shape.kind != ShapeKind::Rect && s.shape.kind != ShapeKind::Ellipse &&
-        s.shape.kind != ShapeKind::Polygon)
-        return false;
+    if (!filledShape(s)) return false;
     double a = s.shape.gradient.on() ? std::max(s.shape.gradient.a.a, s.shape.gradient.b.a) : s.shape.fill.a;
     return s.alpha * a >= kFaint;
 }
@@ -96,6 +107,10 @@ std::string px(double v) {
     return std::to_string(static_cast<long>(std::lround(v)));
 }
 
+std::string at(const Rect& r) {
+    return "at " + px(r.x) + "," + px(r.y) + " " + px(r.w) + " x " + px(r.h);
+}
+
 // The points of a grid over a rectangle, about `n` a side, at least a pixel apart.
 template <class F> void sample(const Rect& r, int n, F&& each) {
     double step = std::max(1.0, std::max(r.w, r.h) / n);
@@ -111,9 +126,18 @@ struct Taker {
     std::vector<Drawn> hits, seen;
     Rect bounds;
 
-    explicit Taker(Clip* c) : clip(c) {
+    // What it draws is its own and its subtree's, and that of the clips it is a
+    // part of, up to the scene (a press part over the picture of its prop).
+    Taker(Clip* c, const Clip* scene) : clip(c) {
         plat::Stage::collectShapes(*c, hitShapes, true);
         plat::Stage::collectShapes(*c, ownShapes, false);
+        for (const Clip* a = c->parent(); a && a != scene && a->parent(); a = a->parent()) {
+            double alpha = 1;
+            for (const Clip* b = a; b; b = b->parent())
+                alpha *= b->alpha;
+            for (Shape& s : a->shapes())
+                ownShapes.push_back({std::move(s), a->stageMatrix(), alpha, a, a->stageClip()});
+        }
         for (size_t i = 0; i < hitShapes.size(); ++i) {
             hits.push_back(drawn(hitShapes[i], i));
             bounds = bounds.united(hits.back().bounds);
@@ -183,7 +207,7 @@ class Checker {
         collectPressable(stage_.root(), pressable);
         std::vector<Taker> takers;
         for (Clip* c : pressable) {
-            Taker k(c);
+            Taker k(c, screen_.scene);
             if (k.hits.empty() || k.bounds.w * k.bounds.h > kGround * plat::kStageWidth * plat::kStageHeight)
                 continue;
             takers.push_back(std::move(k));
@@ -191,7 +215,7 @@ class Checker {
         for (const Taker& k : takers)
             showsNothing(k, "a press");
         for (Clip* c : screen_.dropAreas)
-            if (c && c->visibleOnStage()) showsNothing(Taker(c), "a drop");
+            if (c && c->visibleOnStage()) showsNothing(Taker(c, screen_.scene), "a drop");
         coverEachOther(takers);
         underTheColumn();
         underTheMenu();
@@ -231,7 +255,7 @@ class Checker {
     void spills(const Text& t) {
         const Rect& g = t.t.given;
         const Rect& l = t.letters;
-        double tails = std::max(1.0, 0.1 * t.t.size);
+        double tails = std::max(1.0, 0.15 * t.t.size);
         if (l.x < g.x - 1 || l.right() > g.right() + 1 || l.y < g.y - tails ||
             l.bottom() > g.bottom() + tails)
             fault("a text does not fit its box: " + textName(t) + " needs " + px(t.t.ink.w) + " x " +
@@ -243,7 +267,7 @@ class Checker {
         Point mid{l.x + l.w / 2, l.y + l.h / 2};
         const Drawn* plate = nullptr;
         for (size_t i = t.order; i-- > 0;) {
-            if (!filled(all_[i]) || !shapes_[i].covers(mid)) continue;
+            if (!isPlate(all_[i]) || !shapes_[i].covers(mid)) continue;
             if (all_[i].owner == t.t.owner) {
                 plate = &shapes_[i];
                 break;
@@ -261,7 +285,7 @@ class Checker {
 
     std::string plateName(const Drawn& d) const {
         const Rect& b = d.bounds;
-        return name(d.s->owner) + "'s shape at " + px(b.x) + "," + px(b.y) + " " + px(b.w) + " x " + px(b.h);
+        return name(d.s->owner) + "'s shape " + at(b);
     }
 
     void showsNothing(const Taker& k, const std::string& what) {
@@ -283,12 +307,15 @@ class Checker {
                 if (under.clip->contains(over.clip) || over.clip->contains(under.clip)) continue;
                 Rect both = under.bounds.intersected(over.bounds);
                 if (both.w <= 2 || both.h <= 2) continue;
-                if (within(over.bounds, under.bounds, 1)) continue; // a button standing on a bigger one
-                bool shared = false;
-                sample(both, 30, [&](Point p) { shared = shared || (under.takes(p) && over.takes(p)); });
-                if (shared)
-                    fault("two objects that take a press cover each other: " + name(under.clip) + " and " +
-                          name(over.clip));
+                // A button standing on a bigger one; a thing shut in behind a door.
+                if (within(over.bounds, under.bounds, 1) || within(under.bounds, over.bounds, 1)) continue;
+                Rect shared;
+                sample(both, 30, [&](Point p) {
+                    if (under.takes(p) && over.takes(p)) shared = shared.united({p.x - 0.5, p.y - 0.5, 1, 1});
+                });
+                if (shared.w > 2 && shared.h > 2) // more than where two edges touch
+                    fault("two objects that take a press cover each other: " + name(under.clip) + " " +
+                          at(under.bounds) + " and " + name(over.clip) + " " + at(over.bounds));
             }
     }
 

@@ -9,8 +9,9 @@
 // - Two texts overlap when their letters share more than a pixel each way. A
 //   text drawn again a few pixels off itself (a shadow) is not a second text.
 // - A text spills out of its box when its letters run more than a pixel past
-//   the box it was given (a tenth of the letter size above and below).
-// - A text's plate is the nearest filled shape drawn before it under its
+//   the box it was given (a sixth of the letter size above and below).
+// - A text's plate is the nearest plate shape (a fill hiding at least two
+//   fifths of what lies under it, not a soft shadow) drawn before it under its
 //   middle, of its own clip when its clip has one there, else of any clip; the
 //   text is off its plate when a corner of its letters lies outside the plate.
 // - An internal name: a word, or a piece of a compound name ("opMc", "pt3",
@@ -24,11 +25,13 @@
 //   an object. Drop areas are the scene's drop targets (or their hit parts)
 //   that can take a drop now.
 // - An object that takes a press or a drop shows nothing when what it draws
-//   itself (its visible shapes and its children's) covers under a tenth of
-//   where it takes it.
-// - Two objects that take a press cover each other where both take it, unless
-//   one is inside the other: in the tree, or wholly within the other's bounds
-//   and drawn over it.
+//   itself covers under a tenth of where it takes it: its visible shapes and
+//   its children's, and those of the clips it is a part of up to the scene
+//   (a press part over its prop's picture); not the scene's, nor another prop's.
+// - Two objects that take a press cover each other where both take it (more
+//   than where two edges touch), unless one is inside the other: in the tree,
+//   or wholly within the other's bounds (a button on a bigger one, a thing
+//   shut in behind a door).
 // - On the play screen (the strip shown) nothing of the play area reaches into
 //   the right-hand column (x 1070 and on): neither the scene's own drawing
 //   (but the column's frame) nor anything placed in the scene but the

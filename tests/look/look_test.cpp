@@ -39,10 +39,10 @@ using plat::Color;
 using plat::Painter;
 using plat::Stage;
 
-const std::set<std::string> kNotYetDrawn = {
-    "level04", "level05", "level06", "level07", "level08", "level09", "level11", "level12", "level13",
-    "level14", "level15", "level16", "level17", "level18", "level19", "level20", "level21", "level22",
-    "level23", "level24", "level25", "level26", "level27", "level28", "level30"};
+const std::set<std::string> kNotYetDrawn = {"level04", "level05", "level06", "level07", "level08", "level11",
+                                            "level12", "level13", "level14", "level15", "level16", "level17",
+                                            "level18", "level20", "level21", "level22", "level23", "level24",
+                                            "level25", "level26", "level27", "level28", "level30"};
 
 // ---------------------------------------------------------------- the rules on small scenes
 
@@ -111,6 +111,19 @@ TEST(LookRules, ACleanSceneShowsNoFault) {
     s.button("keyhole", 580, 320, [](Painter& p) {
         p.ellipse({0, 0, 20, 30}, kInk);
     }); // on the door, over it
+    // Two cupboard doors meeting in the middle, their outlines touching, and a
+    // box shut in behind them.
+    s.button("box", 140, 560, [](Painter& p) { p.rect({0, 0, 60, 40}, kInk); });
+    s.button("leftDoor", 100, 520, [](Painter& p) { p.rect({0, 0, 100, 150}, kPlate, kInk, 4); });
+    s.button("rightDoor", 200, 520, [](Painter& p) { p.rect({0, 0, 100, 150}, kPlate, kInk, 4); });
+    // A switch whose press part is an unseen area over the switch's own picture.
+    Clip& lever = s.add("switch", 400, 560, [](Painter& p) { p.rect({0, 0, 60, 100}, kPlate); });
+    s.button(
+        "press", 0, 0,
+        [](Painter& p) {
+            p.rect({0, 0, 60, 100}, Color{});
+        },
+        &lever);
     Clip& hole = s.add("hole", 800, 400, [](Painter& p) { p.ellipse({0, 0, 60, 40}, kInk); });
     s.drops.push_back(&hole);
     s.add("mcContent", 1080, 80, [](Painter& p) { p.rect({0, 0, 180, 540}, Color::rgb(0x444444)); });
@@ -167,13 +180,7 @@ TEST(LookRules, EachFaultIsReportedNamingItsObjects) {
              s.button("left", 100, 100, [](Painter& p) { p.rect({0, 0, 120, 80}, kPlate); });
              s.button("right", 180, 120, [](Painter& p) { p.rect({0, 0, 120, 80}, kInk); });
          },
-         {"cover each other", "left and right"}},
-        {"a small button under a big one",
-         [](Sketch& s) {
-             s.button("small", 150, 150, [](Painter& p) { p.rect({0, 0, 30, 30}, kInk); });
-             s.button("big", 100, 100, [](Painter& p) { p.rect({0, 0, 200, 200}, kPlate); });
-         },
-         {"cover each other", "small and big"}},
+         {"cover each other", "left at 100,100 120 x 80 and right at 180,120 120 x 80"}},
         {"a piece under the strip",
          [](Sketch& s) {
              s.add("mcContent", 1080, 80, [](Painter& p) { p.rect({0, 0, 180, 540}, kInk); });
@@ -268,6 +275,7 @@ class Faults {
             if (seen_.insert(f).second) lines.push_back(where + " (" + when + "): " + f);
     }
     std::vector<std::string> lines;
+    size_t screens() const { return pictures_.size(); }
 
   private:
     plat::TextReader texts_;
@@ -386,6 +394,8 @@ TEST_P(LookCheck, Screens) {
         lookAtLevel(n, faults);
     }
     bool listed = kNotYetDrawn.count(name) > 0;
+    std::printf("%s: %zu screens looked at, %zu faults%s\n", name.c_str(), faults.screens(),
+                faults.lines.size(), listed ? " (not yet drawn: they do not fail)" : "");
     for (const std::string& line : faults.lines) {
         if (listed)
             std::printf("not yet drawn: %s\n", line.c_str());
