@@ -34,13 +34,13 @@ std::vector<Theme> makeThemes() {
     const ThemeRow rows[] = {
         {"study", pat(K::Stripes, 0x5F6B4C, 0x67744F, 20, 0), pat(K::Planks, 0x6A4529, 0x4F3119, 34, 2),
          0x4A4232, 0x3A2A1A, Light::Window, WindowWall::Left, sun, rgb(0x4B3422), none, none},
-        {"hall", pat(K::Dots, 0x7B6F5C, 0x8A7E69, 34, 4), pat(K::Tiles, 0x9A8E7C, 0x6F6557, 70, 3), 0x5B5244,
+        {"hall", pat(K::Dots, 0x7B6F5C, 0x8A7E69, 46, 4), pat(K::Tiles, 0x9A8E7C, 0x6F6557, 70, 3), 0x5B5244,
          0x3E3328, Light::Lamp, WindowWall::Left, warm, none, rgb(0x7A2E2A), rgb(0xC89A4A)},
         {"kitchen", pat(K::Tiles, 0xDCE6E4, 0xB7C6C3, 44, 2), pat(K::Tiles, 0xB86B48, 0x8E4E33, 64, 3),
          0xC9C2B4, 0x6E5A48, Light::Window, WindowWall::Right, sun, none, none, none},
         {"bathroom", pat(K::Tiles, 0x9CCBCB, 0x7FB0B1, 34, 2), pat(K::Tiles, 0xE6E2DA, 0xBEB8AC, 54, 2),
          0xD7DAD6, 0x5E8A8C, Light::Ceiling, WindowWall::Left, cool, none, none, none},
-        {"bedroom", pat(K::Dots, 0xB98C8C, 0xC79C9B, 30, 3), pat(K::Planks, 0xB88A5C, 0x93693F, 30, 2),
+        {"bedroom", pat(K::Dots, 0xB98C8C, 0xC79C9B, 42, 3.5), pat(K::Planks, 0xB88A5C, 0x93693F, 30, 2),
          0x8E6E6C, 0x6E4E44, Light::Lamp, WindowWall::Right, warm, none, rgb(0x5D6F9A), rgb(0xE6D3A8)},
         {"living", pat(K::Stripes, 0xC9B48E, 0xBFA982, 26, 0), pat(K::Planks, 0x8A5A34, 0x6B4224, 34, 2),
          0x9C8A6C, 0x5E4630, Light::Window, WindowWall::Left, sun, none, rgb(0x8E3B32), rgb(0xD9B26A)},
@@ -59,7 +59,7 @@ std::vector<Theme> makeThemes() {
         {"library", pat(K::Planks, 0x6E4A2E, 0x5A3A22, 70, 3), pat(K::Planks, 0x5A3A24, 0x432A18, 30, 2),
          0x4A3222, 0x2E1E12, Light::Lamp, WindowWall::Left, warm, rgb(0x4E321E), rgb(0x6E2430),
          rgb(0xC8A060)},
-        {"nursery", pat(K::Dots, 0xE8DDB0, 0xA9C8D8, 32, 5), pat(K::Planks, 0xD2B48A, 0xB09066, 32, 2),
+        {"nursery", pat(K::Dots, 0xE8DDB0, 0xA9C8D8, 44, 5), pat(K::Planks, 0xD2B48A, 0xB09066, 32, 2),
          0xF0EADA, 0x9AB4C4, Light::Window, WindowWall::Right, sun, none, rgb(0x86B88E), rgb(0xF2E6C0)},
         {"lab", pat(K::Tiles, 0xE6EAEC, 0xC8CED2, 40, 2), pat(K::Tiles, 0x9AA2A8, 0x80878C, 58, 2), 0xD4D8DA,
          0x6A747A, Light::Ceiling, WindowWall::Left, cool, none, none, none},
@@ -242,8 +242,22 @@ void dado(Painter& p, Rect wall, const Theme& t, double scale) {
     for (int i = 0; i < n; ++i) {
         Rect r{band.x + i * each + gap / 2, band.y + gap, each - gap, band.h - 2 * gap - 12 * scale};
         if (r.h <= 0 || r.w <= 0) continue;
-        deco(p.rect(r, shade(t.dado, -0.14)));
-        deco(p.rect(inset(r, 2 * scale, 2 * scale), shade(t.dado, 0.04)));
+        // A sunk panel: its shaded top and left edges, its lit bottom and right.
+        double e = 2.5 * scale;
+        deco(p.polygon({{r.x, r.y},
+                        {r.right(), r.y},
+                        {r.right() - e, r.y + e},
+                        {r.x + e, r.y + e},
+                        {r.x + e, r.bottom() - e},
+                        {r.x, r.bottom()}},
+                       shade(t.dado, -0.2)));
+        deco(p.polygon({{r.right(), r.y},
+                        {r.right(), r.bottom()},
+                        {r.x, r.bottom()},
+                        {r.x + e, r.bottom() - e},
+                        {r.right() - e, r.bottom() - e},
+                        {r.right() - e, r.y + e}},
+                       shade(t.dado, 0.1)));
     }
 }
 
@@ -258,6 +272,13 @@ void backWindow(Painter& p, Rect r, double scale) {
     deco(p.rect({g.x + g.w / 2 - 3 * scale, g.y, 6 * scale, g.h}, rgb(0xEDE6D8)));
     deco(p.rect({g.x, g.y + g.h * 0.45 - 3 * scale, g.w, 6 * scale}, rgb(0xEDE6D8)));
     deco(p.rect({r.x - 8 * scale, r.bottom() - 2 * scale, r.w + 16 * scale, 10 * scale}, rgb(0xD8CFBE)));
+}
+
+// A light's pool on a wall: a round glow fading out, cut to the wall.
+void wallGlow(Painter& p, Rect wall, Point c, double r, Color glow) {
+    std::vector<Point> pool = plat::clipPolygon(
+        Painter::ellipsePoints({c.x - r, c.y - r * 0.8, 2 * r, 1.6 * r}), Painter::corners(wall));
+    if (!pool.empty()) deco(p.radial(std::move(pool), c, r, glow, withAlpha(glow, 0)));
 }
 
 // The room's light: a window's frame and sunlit patch, or a lamp's shade and pool.
@@ -289,8 +310,8 @@ void light(Painter& p, const RoomBox& b, const View& w, const Theme& t, double y
         std::vector<Point> patch{f0, f1, {f1.x + reach * 1.1, f1.y - 20}, {f0.x + reach * 0.8, f0.y - 10}};
         if (!left) patch = {f1, f0, {f0.x + reach * 0.8, f0.y - 10}, {f1.x + reach * 1.1, f1.y - 20}};
         deco(p.shadow(patch, withAlpha(t.glow, uint8_t(t.glow.a * 0.7)), 12));
-        Point c{left ? bw.x + bw.w * 0.2 : bw.right() - bw.w * 0.2, bw.y + bw.h * 0.45};
-        deco(p.radial(Painter::corners(bw), c, bw.w * 0.5, t.glow, withAlpha(t.glow, 0)));
+        Point c{left ? bw.x + bw.w * 0.12 : bw.right() - bw.w * 0.12, bw.y + bw.h * 0.45};
+        wallGlow(p, bw, c, bw.w * 0.45, t.glow);
         (void)yTopL, (void)yFloorL, (void)yTopR, (void)yFloorR;
         return;
     }
@@ -298,7 +319,7 @@ void light(Painter& p, const RoomBox& b, const View& w, const Theme& t, double y
         Rect r{bw.x + bw.w * 0.06, bw.y + bw.h * 0.14, bw.w * 0.2, bw.h * 0.42};
         backWindow(p, r, 1);
         Point c{r.x + r.w / 2, r.y + r.h / 2};
-        deco(p.radial(Painter::corners(bw), c, bw.w * 0.55, t.glow, withAlpha(t.glow, 0)));
+        wallGlow(p, bw, c, bw.w * 0.4, t.glow);
         return;
     }
     Point c{bw.x + bw.w / 2, bw.y};
@@ -313,7 +334,7 @@ void light(Painter& p, const RoomBox& b, const View& w, const Theme& t, double y
         deco(p.linear({{c.x - 14, bw.y + drop - 22}, {c.x + 14, bw.y + drop - 22}, s1, s0}, {s0.x, 0},
                       shade(t.skirting, 0.35), {s1.x, 0}, shade(t.skirting, -0.1)));
         c.y = bw.y + drop + 30;
-        deco(p.radial(Painter::corners(bw), c, bw.w * 0.55, t.glow, withAlpha(t.glow, 0)));
+        wallGlow(p, bw, c, bw.w * 0.42, t.glow);
         double fy = w.yFloor + (a.bottom() - w.yFloor) * 0.45;
         deco(p.radial(Painter::ellipsePoints({c.x - bw.w * 0.4, fy - 60, bw.w * 0.8, 120}), {c.x, fy},
                       bw.w * 0.4, withAlpha(t.glow, uint8_t(t.glow.a * 0.6)), withAlpha(t.glow, 0)));
@@ -322,7 +343,7 @@ void light(Painter& p, const RoomBox& b, const View& w, const Theme& t, double y
     // A flush light in the ceiling.
     double cy = (a.y + bw.y) / 2;
     deco(p.ellipse({c.x - 60, cy - 7, 120, 14}, rgb(0xFFFBEA)));
-    deco(p.radial(Painter::corners(bw), {c.x, bw.y}, bw.w * 0.6, t.glow, withAlpha(t.glow, 0)));
+    wallGlow(p, bw, {c.x, bw.y}, bw.w * 0.45, t.glow);
 }
 
 } // namespace
@@ -386,7 +407,7 @@ void drawRoom(Painter& p, const RoomBox& b, const Theme& t) {
                                {bw.right(), bw.y}, {bw.x, bw.y},     {a.x, yTopL}};
     deco(p.linear(ceiling, {0, a.y}, shade(t.ceiling, -0.18), {0, bw.y}, shade(t.ceiling, 0.06)));
     // Back wall.
-    deco(p.pattern(Painter::corners(bw), t.wall));
+    deco(p.pattern(Painter::corners(t.dado.a ? Rect{bw.x, bw.y, bw.w, bw.h * 0.7} : bw), t.wall));
     if (t.dado.a) dado(p, {bw.x, bw.y, bw.w, bw.h}, t, 1);
     // Side walls.
     sideWall(p, w, t, a.x, bw.x, yTopL, yFloorL);
@@ -420,7 +441,8 @@ void drawNear(Painter& p, Rect area, const Theme& t, double floorY) {
     const double s = 1.8; // nearer: the same pattern larger
     Rect wall{area.x, area.y, area.w, floorY - area.y};
     if (wall.h > 0) {
-        deco(p.pattern(Painter::corners(wall), scaled(t.wall, s)));
+        deco(p.pattern(Painter::corners(t.dado.a ? Rect{wall.x, wall.y, wall.w, wall.h * 0.7} : wall),
+                       scaled(t.wall, s)));
         if (t.dado.a) dado(p, wall, t, s);
         double sk = std::min(22.0, wall.h * 0.1);
         deco(p.rect({wall.x, floorY - sk, wall.w, sk}, t.skirting));
@@ -437,13 +459,12 @@ void drawNear(Painter& p, Rect area, const Theme& t, double floorY) {
         if (depth > 24)
             deco(p.shadow(Painter::corners({area.x + 8, floorY, area.w - 16, 8}), rgb(0x000000, 60), 8));
     }
-    // The room's light falling on the wall.
+    // The room's light falling on the wall, the wall darker away from it.
     Point c{area.x + area.w * (t.light == Light::Window ? (t.window == WindowWall::Right ? 0.8 : 0.2) : 0.5),
             area.y + (floorY - area.y) * 0.3};
-    deco(p.radial(Painter::corners(area), c, area.w * 0.6, t.glow, withAlpha(t.glow, 0)));
-    // A soft darkening towards the edges.
-    deco(p.radial(Painter::corners(area), {area.x + area.w / 2, area.y + area.h / 2}, area.w * 0.75,
-                  rgb(0x000000, 0), rgb(0x000000, 70)));
+    wallGlow(p, area, c, area.w * 0.5, t.glow);
+    deco(p.linear(Painter::corners({area.x, area.y, area.w, area.h * 0.12}), {0, area.y}, rgb(0x000000, 60),
+                  {0, area.y + area.h * 0.12}, rgb(0x000000, 0)));
 }
 
 } // namespace engine::scenery

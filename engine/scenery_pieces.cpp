@@ -287,8 +287,8 @@ void books(Painter& p, double x0, double x1, double y, double h, int seed) {
             x += bw + bh * 0.4;
         } else {
             Color col = rgb(colours[i % 7]);
-            deco(p.rect({x, y - bh, bw, bh}, col, shade(col, -0.35), std::max(0.6, bw * 0.06)));
-            deco(p.rect({x, y - bh * 0.8, bw, bh * 0.06}, shade(col, 0.4)));
+            deco(p.rect({x, y - bh, bw, bh}, col));
+            if (i % 2) deco(p.rect({x, y - bh * 0.8, bw, bh * 0.06}, shade(col, 0.4)));
             x += bw + h * 0.01;
         }
         ++i;
@@ -1174,7 +1174,7 @@ Rect flapInside(const Def& d, Rect box) {
 }
 
 // A metal plate screwed to the wall, with what it carries.
-enum class Plate { Plain, Buttons, Lights, Keypad, Screws, Sockets };
+enum class Plate { Plain, Buttons, Lights, Keypad, Screws, Sockets, Dials };
 
 void screw(Painter& p, double x, double y, double r, Color metal) {
     deco(p.circle(x, y, r, shade(metal, -0.2), shade(metal, -0.5), std::max(0.5, r * 0.2)));
@@ -1239,6 +1239,11 @@ void drawPlate(Ctx& c, Plate kind) {
             for (double y : {0.3, 0.7})
                 screw(c.p, in.x + in.w * x, in.y + in.h * y, std::min(in.w, in.h) * 0.12, lk.metal);
         break;
+    case Plate::Dials:
+        for (int i = 0; i < 3; ++i)
+            dial(c.p, in.x + in.w * (1 + 2 * i) / 6, in.y + in.h / 2, std::min(in.w / 7.5, in.h * 0.42),
+                 lk.metal);
+        break;
     case Plate::Sockets:
         for (int i = 0; i < 4; ++i) {
             double cx = in.x + in.w * (0.125 + 0.25 * i), cy = in.y + in.h / 2,
@@ -1247,6 +1252,26 @@ void drawPlate(Ctx& c, Plate kind) {
         }
         break;
     }
+}
+
+// A puzzle board in its frame: a grid of tiles.
+void drawBoard(Ctx& c) {
+    Rect body = bodyOf(c.d, c.box);
+    wallShadow(c, Painter::corners(body));
+    Rect in = frame(c, body, c.d.look.trim, std::max(3.0, std::min(body.w, body.h) * 0.08));
+    deco(c.p.rect(in, shade(c.d.look.trim, -0.4)));
+    static const uint32_t tiles[] = {0xC0392B, 0x3A6EB8, 0xE8C23A, 0x4E8A4E, 0xE8E2D4,
+                                     0x7A4A9A, 0xE8782A, 0x3A9AA8, 0xE08AA8};
+    int n = 3;
+    double gap = std::max(1.0, in.w * 0.02), tw = (in.w - gap * (n + 1)) / n, th = (in.h - gap * (n + 1)) / n;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            Rect t{in.x + gap + x * (tw + gap), in.y + gap + y * (th + gap), tw, th};
+            Color col = rgb(tiles[(x * 4 + y * 2) % 9]);
+            face(c.p, Painter::rounded(t, tw * 0.1), t, col);
+            deco(c.p.rect({t.x + tw * 0.3, t.y + th * 0.3, tw * 0.4, th * 0.4}, shade(col, 0.3), {}, 0,
+                          tw * 0.2));
+        }
 }
 
 // A padlock: its body, a keyhole, the shackle down in it or sprung open.
@@ -1825,6 +1850,23 @@ Rect trapdoorInside(const Def& d, Rect box) {
     return {x0 + (x1 - x0) * 0.3, y0 + (y1 - y0) * 0.2, (x1 - x0) * 0.4, (y1 - y0) * 0.6};
 }
 
+// A drawing pad lying on a table, a sketch on it and a pencil beside it.
+void drawPad(Ctx& c) {
+    std::vector<Point> q = lyingShape(c.d, c.box);
+    std::vector<Point> s = q;
+    for (Point& p : s)
+        p.y += c.u;
+    deco(c.p.shadow(s, rgb(0x000000, 70), c.u));
+    deco(c.p.polygon(q, c.d.look.body, shade(c.d.look.body, -0.3), std::max(0.6, 0.4 * c.u)));
+    deco(c.p.polygon({q[0], q[1], lerp(q[1], q[2], 0.12), lerp(q[0], q[3], 0.12)}, c.d.look.trim));
+    Point m = lerp(lerp(q[0], q[3], 0.6), lerp(q[1], q[2], 0.6), 0.5);
+    double w = (q[1].x - q[0].x);
+    deco(c.p.ellipse({m.x - w * 0.2, m.y - w * 0.07, w * 0.4, w * 0.14}, {}, rgb(0x5A5A5A),
+                     std::max(0.6, 0.5 * c.u)));
+    deco(c.p.line(lerp(q[1], q[2], 0.3), {q[2].x - w * 0.05, q[2].y - w * 0.02}, rgb(0xE8B83A),
+                  std::max(1.5, w * 0.04)));
+}
+
 // ------------------------------------------------------------ seats and beds
 
 void cushion(Painter& p, Rect r, Color c) {
@@ -2111,21 +2153,34 @@ void drawScale(Ctx& c) {
 void drawStatue(Ctx& c) {
     Rect b = bodyOf(c.d, c.box);
     const Look& lk = c.d.look;
-    Rect plinth = part(b, 0.12, 0.6, 0.76, 0.4);
+    Rect plinth = part(b, 0.12, 0.55, 0.76, 0.45);
     Block pb = block(plinth, 0.08);
     groundShadow(c, plinth.x, plinth.w, plinth.bottom());
     drawBlock(c, pb, lk.trim);
-    // A bust: shoulders, neck and head, lit from the left.
+    deco(c.p.rect({pb.front.x - b.w * 0.03, pb.front.y, pb.front.w + b.w * 0.06, pb.front.h * 0.08},
+                  shade(lk.trim, 0.15)));
+    // A bust on it: shoulders and chest, the neck, the head, lit from the left.
+    double cx = b.x + b.w * 0.5, hw = b.w * 0.34, hh = hw * 1.3, top = b.y + b.h * 0.03;
+    double chin = top + hh, foot = pb.front.y + 0.5;
     Path bust;
-    bust.moveTo({b.x + b.w * 0.2, pb.front.y + 0.5});
-    bust.quadTo({b.x + b.w * 0.22, b.y + b.h * 0.38}, {b.x + b.w * 0.42, b.y + b.h * 0.36});
-    bust.lineTo({b.x + b.w * 0.58, b.y + b.h * 0.36});
-    bust.quadTo({b.x + b.w * 0.78, b.y + b.h * 0.38}, {b.x + b.w * 0.8, pb.front.y + 0.5});
-    face(c.p, bust.points(), b, lk.body);
-    deco(c.p.rect(part(b, 0.43, 0.26, 0.14, 0.12), shade(lk.body, -0.1)));
-    deco(c.p.radial(Painter::ellipsePoints(part(b, 0.33, 0.02, 0.34, 0.28)),
-                    {b.x + b.w * 0.44, b.y + b.h * 0.1}, b.w * 0.25, shade(lk.body, 0.15),
-                    shade(lk.body, -0.2)));
+    bust.moveTo({cx - b.w * 0.34, foot});
+    bust.quadTo({cx - b.w * 0.36, chin + (foot - chin) * 0.3}, {cx - b.w * 0.1, chin + (foot - chin) * 0.22});
+    bust.lineTo({cx + b.w * 0.1, chin + (foot - chin) * 0.22});
+    bust.quadTo({cx + b.w * 0.36, chin + (foot - chin) * 0.3}, {cx + b.w * 0.34, foot});
+    face(c.p, bust.points(), {cx - b.w * 0.34, chin, b.w * 0.68, foot - chin}, lk.body);
+    deco(c.p.polygon({{cx + b.w * 0.05, chin + (foot - chin) * 0.22},
+                      {cx + b.w * 0.1, chin + (foot - chin) * 0.22},
+                      {cx + b.w * 0.36, chin + (foot - chin) * 0.3},
+                      {cx + b.w * 0.34, foot},
+                      {cx + b.w * 0.12, foot}},
+                     shade(lk.body, -0.18)));
+    deco(c.p.rect({cx - hw * 0.22, chin - hh * 0.1, hw * 0.44, (foot - chin) * 0.25}, shade(lk.body, -0.12)));
+    Rect head{cx - hw / 2, top, hw, hh};
+    deco(c.p.radial(Painter::ellipsePoints(head), {head.x + hw * 0.35, head.y + hh * 0.3}, hw * 0.8,
+                    shade(lk.body, 0.15), shade(lk.body, -0.2)));
+    // Hair, and the shade of a brow.
+    deco(c.p.ellipse({head.x - hw * 0.02, head.y - hh * 0.02, hw * 1.04, hh * 0.4}, shade(lk.body, -0.06)));
+    deco(c.p.rect({cx - hw * 0.05, head.y + hh * 0.42, hw * 0.1, hh * 0.2}, shade(lk.body, -0.15)));
 }
 
 // A rock lying on the floor, dust on its top.
@@ -2550,6 +2605,13 @@ std::vector<Def> makeDefs() {
         f.side = 0;
     }
     add(plate("doorplate", 80, 44, kBrass, Plate::Plain));
+    add(plate("dialpanel", 150, 80, kSteelLook, Plate::Dials));
+    add(def("board", 160, 160, W, {rgb(0xE8DCC4), rgb(0x6E4A30), kGold}, drawBoard)).side = 0;
+    {
+        Def& d = add(def("pad", 110, 50, O, {rgb(0xF6F2E8), rgb(0x3A6E9A), kGold}, drawPad));
+        d.frame = Frame::Lie;
+        d.shape = lyingShape;
+    }
     add(plate("panel", 120, 90, kSteelLook, Plate::Plain));
     add(plate("buttonpanel", 150, 80, kSteelLook, Plate::Buttons));
     add(plate("lightpanel", 150, 80, kDarkMetal, Plate::Lights, true));
@@ -2649,8 +2711,20 @@ std::vector<Def> makeDefs() {
     return v;
 }
 
+// Where a piece stands on a standing block's top, for kinds that say nothing of it.
+std::vector<Def> withTops(std::vector<Def> all) {
+    for (Def& d : all) {
+        if (d.k.topAt > 0 || d.frame != Frame::Stand || d.shape) continue;
+        Rect box{0, 0, d.k.w, d.k.h};
+        Rect body = bodyOf(d, box);
+        Block b = block(body, d.side);
+        d.k.topAt = (body.y + b.front.y) / 2 / box.h;
+    }
+    return all;
+}
+
 const std::vector<Def>& defs() {
-    static const std::vector<Def> all = makeDefs();
+    static const std::vector<Def> all = withTops(makeDefs());
     return all;
 }
 

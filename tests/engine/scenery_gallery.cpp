@@ -10,6 +10,9 @@
 #include "platform/render.h"
 #include "platform/stage.h"
 
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -40,6 +43,35 @@ struct Sheet {
 };
 
 const Rect kArea{22, 70, 1040, 630};
+
+size_t shapesOf(plat::Stage& stage) {
+    std::vector<plat::Stage::StageShape> all;
+    plat::Stage::collectShapes(stage.root(), all, false);
+    return all.size();
+}
+
+// How long a whole frame of the stage takes on a 1280x720 software target, its caches warm.
+double frameMs(plat::Stage& stage) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* soft = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!soft) return -1;
+    double ms = 0;
+    {
+        plat::Renderer r(soft);
+        r.draw(stage, plat::fitStage(1280, 720));
+        const int runs = 10;
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < runs; ++i) {
+            r.invalidate();
+            r.draw(stage, plat::fitStage(1280, 720));
+            SDL_RenderFlush(soft);
+        }
+        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / runs;
+    }
+    SDL_DestroyRenderer(soft);
+    SDL_FreeSurface(surface);
+    return ms;
+}
 
 void label(Painter& p, Rect r, const std::string& s) {
     p.text(r, s, 13, Color::rgb(0xF2EEE4)).hit = false;
@@ -79,6 +111,8 @@ bool roomShot(const std::string& dir, const std::string& theme) {
         p.rect({0, 0, 1280, 720}, Color::rgb(0x1B1F2A)).hit = false;
         sc::drawRoom(p, sc::roomBox(kArea), sc::theme(theme));
     });
+    std::printf("%s: %zu shapes; drawn whole in %.1f ms\n", theme.c_str(), shapesOf(s.stage),
+                frameMs(s.stage));
     return s.write(dir + "/scenery-room-" + theme + ".png");
 }
 
@@ -125,7 +159,9 @@ bool closeUps(const std::string& dir, const std::vector<std::string>& kinds, con
     s.add([](const plat::Clip&, Painter& p) { p.rect({0, 0, 1280, 720}, Color::rgb(0x1B1F2A)).hit = false; });
     int i = 0;
     for (const std::string& k : kinds) {
-        for (auto& [name, st] : statesOf(sc::kind(k))) {
+        auto states = statesOf(sc::kind(k));
+        if (kinds.size() > 4) states.resize(1);
+        for (auto& [name, st] : states) {
             if (i >= 8) break;
             double x = 8 + (i % 4) * 318, y = 8 + (i / 4) * 356;
             ++i;
@@ -151,6 +187,62 @@ bool closeUps(const std::string& dir, const std::vector<std::string>& kinds, con
     return s.write(dir + "/" + file, 2560, 1440);
 }
 
+// A furnished room: pieces standing on the floor against the back wall, hung
+// on it, and standing on other pieces, in scale. Also how long drawing it
+// from scratch takes on the software renderer.
+bool furnished(const std::string& dir, const std::string& theme, const std::string& file) {
+    struct Put {
+        std::string kind;
+        double x;      // the piece's left at the back wall, stage pixels
+        double footUp; // for wall pieces: how far above the floor line its foot is
+        sc::State st;
+        std::string on; // a piece it stands on (its index in the list), or none
+        int base = -1;
+    };
+    sc::RoomBox b = sc::roomBox(kArea);
+    std::vector<Put> puts{{"wardrobe", 150, 0, {}},
+                          {"picture", 372, 150, {}},
+                          {"desk", 340, 0, {}},
+                          {"computer", 350, 0, {.lit = true}, "", 2},
+                          {"desklamp", 510, 0, {.lit = true}, "", 2},
+                          {"clock", 600, 250, {}},
+                          {"window", 720, 120, {}},
+                          {"plant", 610, 0, {}},
+                          {"bookcase", 790, 0, {}},
+                          {"shelf", 560, 200, {.full = true}},
+                          {"chest", 430, -70, {}},
+                          {"rug", 700, -60, {}}};
+    Sheet s;
+    s.add([b, theme, puts](const plat::Clip&, Painter& p) {
+        p.rect({0, 0, 1280, 720}, Color::rgb(0x1B1F2A)).hit = false;
+        sc::drawRoom(p, b, sc::theme(theme));
+        std::vector<Rect> boxes;
+        for (const Put& put : puts) {
+            const sc::Kind& k = sc::kind(put.kind);
+            double foot = b.floorY() - put.footUp;
+            double scale = 1;
+            if (put.footUp < 0) { // nearer than the back wall
+                double depth = -put.footUp / (kArea.bottom() - b.floorY());
+                scale = b.scaleAt(depth);
+                foot = b.floorY() - put.footUp;
+            }
+            if (put.base >= 0) {
+                const Rect& under = boxes[size_t(put.base)];
+                foot = under.y + under.h * sc::kind(puts[size_t(put.base)].kind).topAt + 4;
+            }
+            Rect box{put.x, foot - k.h * scale, k.w * scale, k.h * scale};
+            if (k.place == sc::Place::BackWall && put.footUp > 0) box.y = foot - k.h;
+            boxes.push_back(box);
+            sc::drawPiece(p, put.kind, box, put.st);
+        }
+        sc::hoverOutline(p, sc::outline("wardrobe", boxes[0]));
+        sc::drawChevron(p, {30, 360, 56, 56}, sc::Chevron::Left);
+        sc::drawChevron(p, {998, 360, 56, 56}, sc::Chevron::Right);
+    });
+    std::printf("%zu shapes; drawn whole in %.1f ms\n", shapesOf(s.stage), frameMs(s.stage));
+    return s.write(dir + "/" + file);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -165,6 +257,18 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a.rfind("room:", 0) == 0)
             ok = roomShot(dir, a.substr(5)) && ok;
+        else if (a.rfind("near:", 0) == 0) {
+            std::vector<std::string> ks;
+            std::string rest = a.substr(5);
+            for (size_t at = 0; at <= rest.size();) {
+                size_t comma = rest.find(',', at);
+                if (comma == std::string::npos) comma = rest.size();
+                ks.push_back(rest.substr(at, comma - at));
+                at = comma + 1;
+            }
+            ok = closeUps(dir, ks, "scenery-near.png") && ok;
+        } else if (a.rfind("furnished:", 0) == 0)
+            ok = furnished(dir, a.substr(10), "scenery-furnished-" + a.substr(10) + ".png") && ok;
         else
             ok = closeUps(dir, {a}, "scenery-near-" + a + ".png") && ok;
     }
