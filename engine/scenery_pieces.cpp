@@ -138,6 +138,15 @@ void groundShadow(Ctx& c, double x, double w, double y) {
     deco(c.p.shadow(Painter::ellipsePoints({l, y - 3 * u, r - l, 6 * u}), rgb(0x000000, 90), 3 * u));
 }
 
+// A piece that is one block standing on the ground: its shadow and its faces.
+Block standing(Ctx& c) {
+    Rect body = bodyOf(c.d, c.box);
+    Block b = block(body, c.d.side);
+    groundShadow(c, body.x, body.w, body.bottom());
+    drawBlock(c, b, c.d.look.body);
+    return b;
+}
+
 // The shadow a hung piece casts on the wall behind it.
 void wallShadow(Ctx& c, const std::vector<Point>& pts) {
     std::vector<Point> s = pts;
@@ -714,10 +723,7 @@ void drawBookcase(Ctx& c) {
 
 // A bottle rack: a lattice of round holes, bottle ends in them when full.
 void drawRack(Ctx& c) {
-    const Look& lk = c.d.look;
-    Block b = block(bodyOf(c.d, c.box), c.d.side);
-    groundShadow(c, b.front.x, bodyOf(c.d, c.box).w, bodyOf(c.d, c.box).bottom());
-    drawBlock(c, b, lk.body);
+    Block b = standing(c);
     Rect in = inset(b.front, b.front.w * 0.07);
     int cols = 4, rows = std::max(2, int(std::round(in.h / (in.w / cols))));
     double cw = in.w / cols, rh = in.h / rows, r = std::min(cw, rh) * 0.36;
@@ -1615,11 +1621,8 @@ void drawSink(Ctx& c) {
 
 void drawFridge(Ctx& c, bool freezer) {
     const Look& lk = c.d.look;
-    Rect body = bodyOf(c.d, c.box);
-    Block b = block(body, c.d.side);
+    Block b = standing(c);
     double u = c.u;
-    groundShadow(c, body.x, body.w, body.bottom());
-    drawBlock(c, b, lk.body);
     const Rect& f = b.front;
     double split = f.y + f.h * (freezer ? 0.5 : 0.34);
     Rect top = inset({f.x, f.y, f.w, split - f.y}, 1.5 * u);
@@ -1684,11 +1687,8 @@ Rect freezerInside(const Def& d, Rect box) {
 
 void drawOven(Ctx& c) {
     const Look& lk = c.d.look;
-    Rect body = bodyOf(c.d, c.box);
-    Block b = block(body, c.d.side);
+    Block b = standing(c);
     double u = c.u;
-    groundShadow(c, body.x, body.w, body.bottom());
-    drawBlock(c, b, lk.body);
     const Rect& f = b.front;
     Rect panel{f.x, f.y, f.w, f.h * 0.16};
     deco(c.p.rect(panel, shade(lk.body, -0.35)));
@@ -2386,6 +2386,7 @@ Def def(std::string name, double w, double h, Place place, Look look, DrawFn dra
     d.look = look;
     d.draw = std::move(draw);
     d.frame = place == Place::Floor || place == Place::OnPiece ? Frame::Stand : Frame::Hang;
+    if (d.frame == Frame::Hang) d.side = 0; // flat on the wall
     return d;
 }
 
@@ -2393,6 +2394,7 @@ Def cupboard(std::string name, double w, double h, Place place, Look look, Layou
     Def d = def(std::move(name), w, h, place, look, [l](Ctx& c) { drawCupboard(c, l); });
     d.in = [l](const Def& d, Rect box) { return cupInside(d, box, l); };
     d.k.opens = true;
+    d.side = 0.06;
     d.narrow = l.doors ? (l.doors == 1 ? 0.14 : 0.1) : 0.02;
     return d;
 }
@@ -2434,13 +2436,11 @@ Def table(std::string name, double w, double h, Look look, Color top, int drawer
 
 Def sheet(std::string name, double w, double h, Look look, Sheet s) {
     Def d = def(std::move(name), w, h, Place::BackWall, look, [s](Ctx& c) { drawSheet(c, s); });
-    d.side = 0;
     return d;
 }
 
 Def plate(std::string name, double w, double h, Look look, Plate kind, bool lights = false) {
     Def d = def(std::move(name), w, h, Place::BackWall, look, [kind](Ctx& c) { drawPlate(c, kind); });
-    d.side = 0;
     d.k.lights = lights;
     return d;
 }
@@ -2514,7 +2514,6 @@ std::vector<Def> makeDefs() {
         w.in = safeInside;
         w.k.opens = true;
         w.narrow = 0.1;
-        w.side = 0;
         Def& s = add(def("strongbox", 110, 80, O, {rgb(0x3E5A4A), rgb(0x34503E), rgb(0xC8CDD2)},
                          [](Ctx& c) { drawSafe(c, true); }));
         s.in = safeInside;
@@ -2570,15 +2569,12 @@ std::vector<Def> makeDefs() {
     {
         Def& d = add(def("window", 170, 190, W, kPainted, [](Ctx& c) { drawWindow(c, 0.06); }));
         d.k.opens = true;
-        d.side = 0;
         Def& s = add(def("windowsill", 180, 210, W, kPainted, [](Ctx& c) { drawWindow(c, 0.16); }));
         s.k.opens = true;
         s.k.topAt = 0.84;
         s.in = sillInside;
-        s.side = 0;
         Def& c = add(def("curtain", 200, 230, W, {rgb(0x8E3B4A), rgb(0x8E3B4A), rgb(0xC8A05A)}, drawCurtain));
         c.k.opens = true;
-        c.side = 0;
     }
 
     // On the walls.
@@ -2586,7 +2582,6 @@ std::vector<Def> makeDefs() {
         Def& d = add(def("picture", 140, 110, W, {rgb(0xB8883A), rgb(0x8A6A4A), kGold}, drawPicture));
         d.k.opens = true;
         d.in = pictureInside;
-        d.side = 0;
     }
     add(sheet("poster", 100, 140, kPaper, Sheet::Poster));
     add(sheet("note", 60, 75, {rgb(0xF4EEDC), rgb(0xF4EEDC), kSteel}, Sheet::Note));
@@ -2594,19 +2589,17 @@ std::vector<Def> makeDefs() {
     add(sheet("map", 140, 100, {rgb(0xE8DCB8), rgb(0xE8DCB8), kSteel}, Sheet::Map));
     add(sheet("chart", 100, 120, kPaper, Sheet::Chart));
     add(sheet("scroll", 80, 120, {rgb(0xE8D8AE), rgb(0xE8D8AE), kSteel}, Sheet::Scroll));
-    add(def("noticeboard", 180, 130, W, {rgb(0xC49A6A), rgb(0x8A5C36), kSteel}, drawNoticeboard)).side = 0;
+    add(def("noticeboard", 180, 130, W, {rgb(0xC49A6A), rgb(0x8A5C36), kSteel}, drawNoticeboard));
     {
         Def& d = add(def("clock", 80, 80, W, {rgb(0x6E4A30), rgb(0x6E4A30), kGold}, drawClock));
         d.shape = roundShape;
-        d.side = 0;
         Def& f = add(def("flap", 80, 90, W, {rgb(0x9A8A70), rgb(0x8A7A60), kSteel}, drawFlap));
         f.k.opens = true;
         f.in = flapInside;
-        f.side = 0;
     }
     add(plate("doorplate", 80, 44, kBrass, Plate::Plain));
     add(plate("dialpanel", 150, 80, kSteelLook, Plate::Dials));
-    add(def("board", 160, 160, W, {rgb(0xE8DCC4), rgb(0x6E4A30), kGold}, drawBoard)).side = 0;
+    add(def("board", 160, 160, W, {rgb(0xE8DCC4), rgb(0x6E4A30), kGold}, drawBoard));
     {
         Def& d = add(def("pad", 110, 50, O, {rgb(0xF6F2E8), rgb(0x3A6E9A), kGold}, drawPad));
         d.frame = Frame::Lie;
@@ -2622,7 +2615,6 @@ std::vector<Def> makeDefs() {
         Def& d = add(def("padlock", 50, 70, O, {rgb(0xC8A040), rgb(0xC8A040), kSteel}, drawPadlock));
         d.k.opens = true;
         d.shape = padlockShape;
-        d.side = 0;
     }
 
     // Plants and things that stand on pieces.
@@ -2694,7 +2686,7 @@ std::vector<Def> makeDefs() {
     {
         Def& d = add(def("door", 150, 290, F, {rgb(0x8A5C36), rgb(0xE2DCD0), kGold}, drawDoor));
         d.k.opens = true;
-        d.side = 0;
+        d.side = 0; // set in its wall
         d.in = [](const Def& d, Rect box) { return part(doorGeo(d, box).leaf, 0.3, 0.5, 0.4, 0.4); };
         Def& t = add(def("trapdoor", 200, 150, F, kOak, drawTrapdoor));
         t.frame = Frame::Lie;
@@ -2702,7 +2694,7 @@ std::vector<Def> makeDefs() {
         t.shape = lyingShape;
         t.k.opens = true;
         t.in = trapdoorInside;
-        Def& r = add(def("rug", 320, 90, F, {rgb(0x8E3B32), rgb(0xD9B26A), kGold}, drawRug));
+        Def& r = add(def("rug", 320, 64, F, {rgb(0x8E3B32), rgb(0xD9B26A), kGold}, drawRug));
         r.frame = Frame::Lie;
         r.shape = lyingShape;
         r.k.opens = true;

@@ -200,18 +200,17 @@ bool furnished(const std::string& dir, const std::string& theme, const std::stri
         int base = -1;
     };
     sc::RoomBox b = sc::roomBox(kArea);
-    std::vector<Put> puts{{"wardrobe", 150, 0, {}},
-                          {"picture", 372, 150, {}},
-                          {"desk", 340, 0, {}},
-                          {"computer", 350, 0, {.lit = true}, "", 2},
-                          {"desklamp", 510, 0, {.lit = true}, "", 2},
-                          {"clock", 600, 250, {}},
-                          {"window", 720, 120, {}},
-                          {"plant", 610, 0, {}},
-                          {"bookcase", 790, 0, {}},
-                          {"shelf", 560, 200, {.full = true}},
-                          {"chest", 430, -70, {}},
-                          {"rug", 700, -60, {}}};
+    std::vector<Put> puts{{"wardrobe", 140, 0, {}},
+                          {"picture", 390, 235, {}},
+                          {"clock", 250, 300, {}},
+                          {"desk", 350, 0, {}},
+                          {"computer", 362, 0, {.lit = true}, "", 3},
+                          {"desklamp", 515, 0, {.lit = true}, "", 3},
+                          {"window", 615, 130, {}},
+                          {"plant", 595, 0, {}},
+                          {"bookcase", 780, 0, {}},
+                          {"rug", 470, -95, {}},
+                          {"chest", 180, -60, {}}};
     Sheet s;
     s.add([b, theme, puts](const plat::Clip&, Painter& p) {
         p.rect({0, 0, 1280, 720}, Color::rgb(0x1B1F2A)).hit = false;
@@ -253,6 +252,7 @@ int main(int argc, char** argv) {
     std::string dir = argv[1];
     bool ok = themesSheet(dir) && kindsSheets(dir);
     ok = closeUps(dir, {"wardrobe", "safe", "chest", "box"}, "scenery-close-ups.png") && ok;
+    ok = furnished(dir, "study", "scenery-furnished.png") && ok;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (a.rfind("room:", 0) == 0)
