@@ -283,6 +283,7 @@ std::vector<double> shelves(Ctx& c, Rect r, int n, Color col) {
 
 // A row of books standing on a shelf at `y` across [x0, x1], up to `h` tall.
 void books(Painter& p, double x0, double x1, double y, double h, int seed) {
+    if (h < 1) return;
     static const uint32_t colours[] = {0x8E3B32, 0x3B5E8E, 0x4E7A44, 0xC8A040, 0x6B4A7A, 0xB86B3A, 0x2F4F5A};
     double x = x0;
     int i = seed;
@@ -2794,6 +2795,7 @@ void drawPiece(Painter& p, const std::string& name, Rect box, const State& state
     // The outline takes the press; what is drawn over it takes none.
     std::vector<Point> o = outline(name, box);
     p.polygon(o, Color{});
+    if (box.w < 2 || box.h < 2) return; // too small to show anything but where it is
     std::vector<Shape> shapes;
     Painter local(shapes);
     if (d) {

@@ -174,6 +174,15 @@ TEST(SceneryPieces, EveryKindInEveryStateDrawsInsideItsBoxShadowIncluded) {
             }
 }
 
+TEST(SceneryPieces, ABoxTooSmallToShowAPieceHoldsOnlyItsOutline) {
+    for (const std::string& k : sc::kinds())
+        for (Rect box : {Rect{5, 5, 1, 1}, Rect{5, 5, 0, 0}, Rect{5, 5, 300, 0.5}}) {
+            std::vector<Shape> shapes = piece(k, box, {.open = true, .full = true});
+            ASSERT_EQ(shapes.size(), 1u) << k;
+            EXPECT_TRUE(shapes.front().hit);
+        }
+}
+
 TEST(SceneryPieces, OnlyTheOutlineTakesThePressAndItCoversWhatIsDrawn) {
     for (const std::string& k : sc::kinds()) {
         Rect box = boxesOf(sc::kind(k))[1];
