@@ -10,6 +10,7 @@ namespace engine::scenery {
 
 using namespace draw;
 using plat::Pattern;
+using plat::Shape;
 
 namespace {
 
@@ -346,7 +347,98 @@ void light(Painter& p, const RoomBox& b, const View& w, const Theme& t, double y
     wallGlow(p, bw, {c.x, bw.y}, bw.w * 0.45, t.glow);
 }
 
+// Lays points drawn in `box` onto a side wall in perspective.
+struct SideMap {
+    View w;
+    double xb, zEdge;
+    WallSpot at;
+    Rect box;
+    SideMap(const RoomBox& b, const WallSpot& a, Rect bx) : w(viewOf(b)), at(a), box(bx) {
+        xb = a.left ? b.back.x : b.back.right();
+        double xe = a.left ? b.area.x : b.area.right();
+        zEdge = w.zAt((xe - w.v.x) / (xb - w.v.x));
+    }
+    Point operator()(Point q) const {
+        double u = (q.x - box.x) / box.w, v = (q.y - box.y) / box.h;
+        // Seen from the room, a piece's left is nearer on the left wall, farther on the right one.
+        double t = at.left ? 1 - u : u;
+        double z = zEdge * (at.from + (at.to - at.from) * t);
+        return w.at(xb, at.top + (at.bottom - at.top) * v, z);
+    }
+    // How much a length drawn in the box grows on the wall, about its middle.
+    double scale() const {
+        Point a = (*this)({box.x + box.w / 2, box.y}), b = (*this)({box.x + box.w / 2, box.bottom()});
+        return std::hypot(b.x - a.x, b.y - a.y) / box.h;
+    }
+};
+
+// A shape's outline as points (rects and ellipses become polygons).
+std::vector<Point> pointsOf(const Shape& s) {
+    switch (s.kind) {
+    case plat::ShapeKind::Rect:
+        return s.radius > 0 ? Painter::rounded(s.box, s.radius) : Painter::corners(s.box);
+    case plat::ShapeKind::Ellipse:
+        return Painter::ellipsePoints(s.box);
+    default:
+        return s.points;
+    }
+}
+
+Shape laid(const Shape& s, const SideMap& m, double k) {
+    Shape o = s;
+    if (s.kind == plat::ShapeKind::Text || s.kind == plat::ShapeKind::Picture) {
+        Point a = m({s.box.x, s.box.y}), b = m({s.box.right(), s.box.bottom()});
+        double h = std::fabs(b.y - a.y), cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2;
+        o.box = {cx - h / 2, cy - h / 2, h, h};
+        o.fontSize *= k;
+        return o;
+    }
+    if (s.kind != plat::ShapeKind::Line) o.kind = plat::ShapeKind::Polygon;
+    o.points.clear();
+    for (const Point& q : pointsOf(s))
+        o.points.push_back(m(q));
+    o.radius = 0;
+    o.strokeWidth *= k;
+    o.blur *= k;
+    if (s.gradient.on()) {
+        o.gradient.from = m(s.gradient.from);
+        o.gradient.to = m(s.gradient.to);
+        if (s.gradient.kind == plat::Gradient::Kind::Radial) {
+            double r =
+                std::hypot(s.gradient.to.x - s.gradient.from.x, s.gradient.to.y - s.gradient.from.y) * k;
+            o.gradient.to = {o.gradient.from.x + r, o.gradient.from.y};
+        }
+    }
+    return o;
+}
+
+Rect ownBox(const std::string& kind) {
+    const Kind& k = scenery::kind(kind);
+    return {0, 0, k.w, k.h};
+}
+
 } // namespace
+
+void drawOnSideWall(Painter& p, const RoomBox& b, const WallSpot& at, const std::string& kind,
+                    const State& state, const std::string& emoji) {
+    Rect box = ownBox(kind);
+    std::vector<Shape> flat;
+    Painter local(flat);
+    drawPiece(local, kind, box, state, emoji);
+    SideMap m(b, at, box);
+    double k = m.scale();
+    for (const Shape& s : flat)
+        p.rect({}, {}) = laid(s, m, k);
+}
+
+std::vector<Point> sideOutline(const RoomBox& b, const WallSpot& at, const std::string& kind) {
+    Rect box = ownBox(kind);
+    SideMap m(b, at, box);
+    std::vector<Point> out;
+    for (const Point& q : outline(kind, box))
+        out.push_back(m(q));
+    return out;
+}
 
 const std::vector<Theme>& themes() {
     static const std::vector<Theme> all = makeThemes();

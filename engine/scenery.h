@@ -136,6 +136,24 @@ std::vector<Point> outline(const std::string& kind, Rect box);
 // on it or before it stands.
 Rect inside(const std::string& kind, Rect box);
 
+// Where on a side wall a piece hangs or stands: `from` and `to` along the
+// wall, from 0 (its corner with the back wall) to 1 (the play area's edge),
+// `top` and `bottom` the heights it spans as measured along the back wall's
+// edge (stage y there; the floor is RoomBox::floorY()).
+struct WallSpot {
+    bool left = true; // the left side wall, or the right one
+    double from = 0.3, to = 0.7;
+    double top = 0, bottom = 0;
+};
+
+// The piece drawn as into its own box and laid on the side wall in the
+// room's perspective. As with drawPiece, the first shape is its outline and
+// takes the press.
+void drawOnSideWall(Painter& p, const RoomBox& box, const WallSpot& at, const std::string& kind,
+                    const State& state = {}, const std::string& emoji = "");
+// That piece's outline on the wall.
+std::vector<Point> sideOutline(const RoomBox& box, const WallSpot& at, const std::string& kind);
+
 // ---------------------------------------------------------------- looks
 
 // A soft outline around a polygon, for the piece under the pointer.

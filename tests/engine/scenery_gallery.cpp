@@ -234,6 +234,12 @@ bool furnished(const std::string& dir, const std::string& theme, const std::stri
             boxes.push_back(box);
             sc::drawPiece(p, put.kind, box, put.st);
         }
+        sc::drawOnSideWall(
+            p, b, {.left = false, .from = 0.15, .to = 0.75, .top = b.floorY() - 270, .bottom = b.floorY()},
+            "door");
+        sc::drawOnSideWall(
+            p, b, {.left = true, .from = 0.1, .to = 0.2, .top = b.floorY() - 110, .bottom = b.floorY() - 60},
+            "lightpanel", {.lit = true});
         sc::hoverOutline(p, sc::outline("wardrobe", boxes[0]));
         sc::drawChevron(p, {30, 360, 56, 56}, sc::Chevron::Left);
         sc::drawChevron(p, {998, 360, 56, 56}, sc::Chevron::Right);

@@ -316,3 +316,35 @@ TEST(SceneryLooks, TheHoverOutlineFollowsTheOutlineAndTakesNoPress) {
     }
     EXPECT_TRUE(drawn([&](Painter& p) { sc::hoverOutline(p, {{0, 0}, {1, 1}}); }).empty());
 }
+
+TEST(SceneryRoom, APieceOnASideWallLiesOnThatWallAndOnlyItsOutlineTakesThePress) {
+    sc::RoomBox b = sc::roomBox(kArea);
+    for (bool left : {true, false}) {
+        sc::WallSpot at{.left = left, .from = 0.2, .to = 0.8, .top = b.floorY() - 280, .bottom = b.floorY()};
+        std::vector<Shape> shapes =
+            drawn([&](Painter& p) { sc::drawOnSideWall(p, b, at, "door", {.open = true}); });
+        ASSERT_GT(shapes.size(), 3u);
+        EXPECT_TRUE(shapes.front().hit);
+        for (size_t i = 1; i < shapes.size(); ++i)
+            EXPECT_FALSE(shapes[i].hit);
+        // Between the back wall's edge and the play area's edge, on its side.
+        Rect wall = left ? Rect{kArea.x, kArea.y, b.back.x - kArea.x, kArea.h}
+                         : Rect{b.back.right(), kArea.y, kArea.right() - b.back.right(), kArea.h};
+        for (const Shape& s : shapes)
+            EXPECT_TRUE(within(reach(s), wall, 1)) << (left ? "left" : "right");
+        std::vector<Point> o = sc::sideOutline(b, at, "door");
+        ASSERT_EQ(o.size(), shapes.front().points.size());
+        for (size_t i = 0; i < o.size(); ++i) {
+            EXPECT_DOUBLE_EQ(o[i].x, shapes.front().points[i].x);
+            EXPECT_DOUBLE_EQ(o[i].y, shapes.front().points[i].y);
+        }
+        // Nearer is larger: the edge towards the eye is the taller one.
+        double nearX = left ? kArea.x : kArea.right();
+        double nearH = 0, farH = 0;
+        for (const Point& q : o) {
+            bool nearer = std::fabs(q.x - nearX) < std::fabs(q.x - (left ? b.back.x : b.back.right()));
+            (nearer ? nearH : farH) = std::max(nearer ? nearH : farH, std::fabs(q.y - b.vanishing.y));
+        }
+        EXPECT_GT(nearH, farH);
+    }
+}
