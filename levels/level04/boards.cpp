@@ -71,9 +71,7 @@ void defineRoast(plat::Library& lib) {
         .w = 400, .h = 300, .draw = [](const Clip& c, Painter& p) {
             int f = c.currentFrame();
             art::Decor(p).ellipse({10, 40, 380, 240}, Color::rgb(0xF4F4F0), Color::rgb(0xB0B0A8), 4);
-            if (f == 1) {
-                label(p, {0, 0, 400, 30}, "Cut it with a knife", 18, ink, false);
-            } else if (f < 41) {
+            if (f > 1 && f < 41) {
                 double t = progress(f, 1, 41);
                 emoji(p, 60 + 220 * t, 60, 70, "🔪");
             } else {
@@ -117,21 +115,16 @@ void defineGlasses(plat::Library& lib) {
             if (ClipPtr w = c.child("w" + std::to_string(k)))
                 w->visible = g.flag("glass_taken" + std::to_string(k));
     };
-    s.look = {
-        .w = 560, .h = 360, .draw = [](const Clip& c, Painter& p) {
-            int f = c.currentFrame();
-            art::Decor(p).rect({0, 250, 560, 30}, Color::rgb(0x6E7A83), Color::rgb(0x3A444B), 3, 8);
-            for (int k = 0; k < 4; ++k)
-                art::Decor(p).rect({50 + k * 125.0, 110, 90, 130}, {}, Color::rgb(0xFFFFFF, 60), 2, 6);
-            if (f == 1) {
-                // The bottle to pour is drawn as its tile in the strip shows it.
-                label(p, {0, 290, 560, 26}, "Four glasses on a tray: pour this bottle in", 18, ink, false);
-                emoji(p, 260, 318, 40, "🍾");
-            } else if (f < 103)
-                emoji(p, 40 + 125 * std::min(3, (f - 2) / 25), 10, 80, "🍾");
-            else
-                label(p, {0, 300, 560, 30}, "The glasses read a code", 18, ink, false);
-        }};
+    s.look = {.w = 560, .h = 360, .draw = [](const Clip& c, Painter& p) {
+                  int f = c.currentFrame();
+                  art::Decor(p).rect({0, 250, 560, 30}, Color::rgb(0x6E7A83), Color::rgb(0x3A444B), 3, 8);
+                  for (int k = 0; k < 4; ++k)
+                      art::Decor(p).rect({50 + k * 125.0, 110, 90, 130}, {}, Color::rgb(0xFFFFFF, 60), 2, 6);
+                  if (f > 1 && f < 103)
+                      emoji(p, 40 + 125 * std::min(3, (f - 2) / 25), 10, 80, "🍾");
+                  else if (f == 103)
+                      label(p, {0, 300, 560, 30}, "The glasses read a code", 18, ink, false);
+              }};
     defineStagedClip(lib, "fgf_1429", std::move(s));
 }
 
@@ -154,7 +147,7 @@ void defineMixingBox(plat::Library& lib) {
                   art::Decor(p).rect({40, 40, 320, 300}, Color::rgb(0xC0392B), Color::rgb(0x6E1A12), 5, 18);
                   if (f >= 55) {
                       art::Decor(p).rect({60, 70, 280, 250}, Color::rgb(0x2A0A06), {}, 0, 12);
-                      label(p, {0, 350, 400, 30}, "The box springs open", 18, ink, false);
+                      label(p, {0, 350, 400, 30}, "The box is open", 18, ink, false);
                       return;
                   }
                   for (int k = 0; k < 4; ++k) {
@@ -167,7 +160,6 @@ void defineMixingBox(plat::Library& lib) {
                   }
                   bool shaking = f != 1 && f != 12 && f != 22 && f != 32;
                   if (shaking) label(p, {0, 0, 400, 30}, "~ shake ~", 20, gold);
-                  label(p, {0, 350, 400, 30}, "Add the ingredients in recipe order", 18, ink, false);
               }};
     defineStagedClip(lib, "areweta_1443", std::move(s));
 }
@@ -210,7 +202,6 @@ void definePaper(plat::Library& lib) {
                   const double corners[][2] = {{10, 10}, {290, 10}, {10, 310}, {290, 310}};
                   for (auto& q : corners)
                       art::Decor(p).rect({q[0], q[1], 100, 100}, {}, Color::rgb(0xF4EBD6, 120), 2, 4);
-                  label(p, {0, 424, 400, 26}, "Drag the four corner scraps onto the paper", 17, ink, false);
               }};
     defineStagedClip(lib, "yhyju_1456", std::move(s));
 }
@@ -258,8 +249,6 @@ void defineCardTable(plat::Library& lib) {
                       art::Decor(p).rect({140, 220, 200, 80}, Color::rgb(0x1A0E06), brass, 2, 6);
                       if (f < 11)
                           deco(p.circle(240, 125, 150 * t, Color::rgb(0xFFE066, uint8_t(60 * (1 - t)))));
-                  } else {
-                      label(p, {0, 280, 480, 30}, "Lay the three cards the paper names", 18, ink, false);
                   }
               }};
     defineStagedClip(lib, "ARHARH_1288", std::move(s));
@@ -327,10 +316,7 @@ void defineChessBoard(plat::Library& lib) {
                       label(p, {30 + k * 80.0, 362 - 20 * t, 80, 24}, std::string(1, char('a' + k)), 16, ink,
                             false);
                   }
-                  if (f == 1) {
-                      label(p, {0, 30, 700, 40}, "Set the eight pieces on the back rank", 24, ink);
-                      label(p, {0, 80, 700, 30}, "Drag each piece onto its outline", 20, ink, false);
-                  } else {
+                  if (f > 1) {
                       deco(p.circle(350, 240, 60 + 300 * t, Color::rgb(0xFFE066, uint8_t(30 + 60 * t))));
                       label(p, {0, 40, 700, 40}, "The board glows…", 26, gold);
                   }

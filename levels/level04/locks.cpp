@@ -34,7 +34,7 @@ void drawLidBox(const Clip& c, Painter& p) {
         art::Decor(p).rect({8, 130, 404, 110}, Color::rgb(0x2A1A0A), brass, 2, 10);
         for (int k = 0; k < 5; ++k)
             label(p, {18 + k * 80.0, 108, 64, 20}, "▲", 16, gold);
-        label(p, {0, 252, 420, 26}, "Five dials", 18, ink, false);
+        label(p, {0, 252, 420, 26}, "Little box", 18, ink, false);
         return;
     }
     double t = progress(f, 8, 17);

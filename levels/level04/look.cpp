@@ -195,7 +195,8 @@ void drawDoor(const Clip& c, Painter& p) {
     label(p, {-20, 192, 240, 22}, t >= 1 ? "The way out!" : "Exit door", 16, ink, false);
 }
 
-// The small chess table in the study shows the board from afar.
+// The small chess table in the study shows the board from afar; its doorway
+// beside it carries the name.
 void drawSmallBoard(const Clip& c, Painter& p) {
     bool full = c.currentFrame() == c.totalFrames();
     art::Decor(p).rect({0, 0, 240, 150}, wood, woodDark, 4, 10);
@@ -208,7 +209,6 @@ void drawSmallBoard(const Clip& c, Painter& p) {
         if (full) emoji(p, 16 + k * 26.0, 34, 26, rank[k]);
         emoji(p, 18 + k * 26.0, 78, 22, "♟️");
     }
-    label(p, {0, 152, 240, 24}, "Chess table", 16, ink, false);
 }
 
 } // namespace

@@ -91,24 +91,25 @@ void drawBin(const Clip& c, Painter& p) {
         art::Decor(p).rect({60 + 240 * t, 40 - 30 * t, 280, 30}, Color::rgb(0x7A8891), Color::rgb(0x2A3238),
                            3, 10);
     }
-    if (f == 27) label(p, {0, -30, 400, 26}, "Five torn paper scraps!", 20);
 }
 
 // The whisky shelf and the fridge: one pick-up each, drawn around it.
 void drawShelf(const Clip& c, Painter& p) {
     art::Decor(p).rect({-180, 60, 360, 24}, wood, woodDark, 3, 4);
     art::Decor(p).rect({-180, -140, 360, 16}, wood, woodDark, 3, 4);
-    // The caption goes with the whisky.
+    // The note goes with the whisky (and the fridge's with the juice).
     const GameMc* g = gameOf(const_cast<Clip&>(c));
     if (!g || !g->flag("sym_taken2"))
         label(p, {-180, 94, 360, 26}, "A bottle of whisky on the shelf", 18, ink, false);
 }
 
-void drawFridge(const Clip&, Painter& p) {
+void drawFridge(const Clip& c, Painter& p) {
     art::Decor(p).rect({-170, -180, 340, 320}, Color::rgb(0xDDE6EC), Color::rgb(0x8A99A6), 4, 16);
     art::Decor(p).rect({-150, -160, 300, 280}, Color::rgb(0xB7D7EA), {}, 0, 8);
     deco(p.line({-150, 60}, {150, 60}, Color::rgb(0x8A99A6), 3));
-    label(p, {-170, 150, 340, 26}, "Lemon juice in the fridge", 18, ink, false);
+    const GameMc* g = gameOf(const_cast<Clip&>(c));
+    if (!g || !g->flag("sym_taken4"))
+        label(p, {-170, 150, 340, 26}, "Lemon juice in the fridge", 18, ink, false);
 }
 
 } // namespace

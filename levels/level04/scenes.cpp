@@ -25,7 +25,7 @@
 //  32     zoom13   close-up      Corner table         main1          pt11 yellow bottle
 //  33     zoom14   close-up      Window sill          main3          pt12 blue bottle
 //  34     zoom15   close-up      Whisky shelf         main1          ssrtjcopy2_1331 (pt15 whisky)
-//  35     zoom16   close-up      Syrup jar            main1          pt14 sugar syrup
+//  35     zoom16   close-up      Drinks trolley       main1          pt14 sugar syrup
 //  36     zoom17   close-up      Cupboard             main3          lid box rshstj_738 5-4-2-3-6 under cupboard raeheatj_1427
 //  37     zoom18   close-up      Freezer              main2          pt16 ice cube
 //  38     zoom19   close-up      Button panel         main2          panel rahaercopy2_1373 (reward 25)
@@ -128,7 +128,7 @@ void buildScenes(LevelConfig& c) {
                              {"zoom10", 1, 6, "Bar counter", 8},
                              {"zoom13", 2, 1, "Corner table", 11},
                              {"zoom15", 2, 2, "Whisky shelf"},
-                             {"zoom16", 2, 3, "Syrup jar", 14},
+                             {"zoom16", 2, 3, "Drinks trolley", 14},
                              {"zoom21", 2, 4, "Bar stool", 19},
                              {"zoom27", 2, 5, "Painting"},
                              {"zoom30", 2, 6, "Door plate"}},
@@ -192,7 +192,7 @@ void buildScenes(LevelConfig& c) {
     s.push_back(pickUpCloseUp("zoom14", "Window sill", "main3", 12, {{"🪟", 760, 200, 120, ""}}));
     s.push_back(
         kit::closeUp("zoom15", "Whisky shelf", "main1", {{"ssrtjcopy2_1331", "ssrtjcopy2_1331", 540, 330}}));
-    s.push_back(pickUpCloseUp("zoom16", "Syrup jar", "main1", 14));
+    s.push_back(pickUpCloseUp("zoom16", "Drinks trolley", "main1", 14));
     s.push_back(
         kit::closeUp("zoom17", "Cupboard", "main3",
                      {{"rshstj_738", "rshstj_738", 330, 200}, {"raeheatj_1427", "raeheatj_1427", 320, 170}}));

@@ -2,7 +2,8 @@
 // code, the chess board's pairs, crossed places and pixel holes, the lock that
 // holds from the full board to the end page, the ways a continued game reaches
 // the ending, drops inside item close-ups, the press panel's gate at entry, the
-// gated play cards, and which actions make which sounds.
+// gated play cards, which actions make which sounds, and words that go with
+// what they tell of.
 
 #include "levels/level04/level.h"
 #include "tests/engine/level_harness.h"
@@ -17,6 +18,14 @@ struct Chess : enginetest::LevelGame {
     Chess() : enginetest::LevelGame(level04::makeLevel) {
         newGame();
         data().effctsound = true;
+    }
+    // Whether the stage shows this text anywhere now.
+    bool shows(const std::string& text) {
+        std::vector<plat::Stage::StageShape> shapes;
+        plat::Stage::collectShapes(g(), shapes, false);
+        return std::any_of(shapes.begin(), shapes.end(), [&](const plat::Stage::StageShape& s) {
+            return s.shape.kind == plat::ShapeKind::Text && s.shape.text == text;
+        });
     }
 };
 
@@ -327,4 +336,28 @@ TEST(Paper, TheLastScrapLeavesNoLockAndTheWholeSheetShowsOnTheNextVisit) {
     ASSERT_EQ(p.label(), "iner8");
     EXPECT_EQ(p.at("pmc")->currentFrame(), 2);
     EXPECT_FALSE(p.data().locked());
+}
+
+// ---------------------------------------------------------------- words
+
+// The note beside a pick-up goes with it: once the whisky or the lemon juice is
+// taken, its shelf or fridge no longer says it holds one, then or on a later visit.
+TEST(Words, ANoteBesideAPickUpGoesWithIt) {
+    const struct {
+        const char* scene;
+        const char* part;
+        const char* note;
+    } cases[] = {{"zoom15", "ssrtjcopy2_1331.pt15", "A bottle of whisky on the shelf"},
+                 {"zoom29", "raejarecopy_1256.pt17", "Lemon juice in the fridge"}};
+    for (const auto& k : cases) {
+        Chess p;
+        p.g().go(k.scene);
+        EXPECT_TRUE(p.shows(k.note)) << k.scene;
+        ASSERT_TRUE(p.tap(k.part)) << k.part;
+        p.wait(1500);
+        EXPECT_FALSE(p.shows(k.note)) << k.scene << ": the note stays once its pick-up is taken";
+        p.g().go("main1");
+        p.g().go(k.scene);
+        EXPECT_FALSE(p.shows(k.note)) << k.scene << ": the note comes back on the next visit";
+    }
 }
