@@ -419,6 +419,48 @@ Rect ownBox(const std::string& kind) {
 
 } // namespace
 
+Near nearLayout(const std::string& name, Rect area) {
+    const Kind& k = kind(name);
+    Near n;
+    bool wall = k.place == Place::BackWall || k.place == Place::LeftWall || k.place == Place::RightWall;
+    n.onTop = k.place == Place::OnPiece;
+    // Lying pieces are seen from above, nearer the eye: the floor takes most of the view.
+    bool lying = k.w > k.h * 2.5 && k.place == Place::Floor;
+    n.floorY = area.y + area.h * (wall ? 0.86 : n.onTop ? 0.7 : lying ? 0.35 : 0.8);
+    double footY = wall ? area.y + area.h * 0.78 : n.onTop ? area.y + area.h * 0.86 : area.y + area.h * 0.94;
+    double roomH = (wall ? footY - area.y - area.h * 0.08 : footY - area.y - area.h * 0.06);
+    double s = std::min({roomH / k.h, area.w * 0.7 / k.w, wall ? 1e9 : (footY - area.y) * 0.9 / k.h});
+    if (wall) {
+        double h = k.h * s;
+        n.box = {area.x + (area.w - k.w * s) / 2, area.y + (footY - area.y - h) / 2 + area.h * 0.04, k.w * s,
+                 h};
+    } else {
+        n.box = {area.x + (area.w - k.w * s) / 2, footY - k.h * s, k.w * s, k.h * s};
+    }
+    return n;
+}
+
+void drawNearPiece(Painter& p, Rect area, const Theme& t, const std::string& name, const State& state,
+                   const std::string& emoji) {
+    Near n = nearLayout(name, area);
+    drawNear(p, area, t, n.floorY);
+    if (n.onTop) {
+        // The top of the table it stands on, running out of the view at both sides.
+        double y = n.box.bottom() - n.box.h * 0.04;
+        Color wood = rgb(0x8A5C36);
+        std::vector<Point> top{{area.x, y - area.h * 0.06},
+                               {area.right(), y - area.h * 0.06},
+                               {area.right(), area.bottom() - area.h * 0.06},
+                               {area.x, area.bottom() - area.h * 0.06}};
+        deco(p.shadow(Painter::corners({area.x + 6, y - area.h * 0.06 - 2, area.w - 12, 6}),
+                      rgb(0x000000, 70), 6));
+        deco(p.linear(top, {0, top[0].y}, shade(wood, -0.12), {0, top[2].y}, shade(wood, 0.08)));
+        deco(p.rect({area.x, area.bottom() - area.h * 0.06, area.w, area.h * 0.06}, shade(wood, -0.3)));
+        deco(p.rect({area.x, area.bottom() - area.h * 0.06, area.w, 2}, shade(wood, 0.2)));
+    }
+    drawPiece(p, name, n.box, state, emoji);
+}
+
 void drawOnSideWall(Painter& p, const RoomBox& b, const WallSpot& at, const std::string& kind,
                     const State& state, const std::string& emoji) {
     Rect box = ownBox(kind);

@@ -136,6 +136,21 @@ std::vector<Point> outline(const std::string& kind, Rect box);
 // on it or before it stands.
 Rect inside(const std::string& kind, Rect box);
 
+// A close-up of a piece: where it stands large in the close-up's area, and
+// the floor line of the wall behind it (a piece that stands on another
+// stands on that one's top, drawn across the foot of the area).
+struct Near {
+    Rect box;
+    double floorY = 0;
+    bool onTop = false; // it stands on a table top, not on the floor
+};
+Near nearLayout(const std::string& kind, Rect area);
+
+// The whole close-up: the wall and floor nearer (or a table top), the piece
+// large on it. The piece's outline takes the press, as drawPiece's does.
+void drawNearPiece(Painter& p, Rect area, const Theme& theme, const std::string& kind,
+                   const State& state = {}, const std::string& emoji = "");
+
 // Where on a side wall a piece hangs or stands: `from` and `to` along the
 // wall, from 0 (its corner with the back wall) to 1 (the play area's edge),
 // `top` and `bottom` the heights it spans as measured along the back wall's

@@ -1323,8 +1323,13 @@ void sky(Painter& p, Rect g, bool night) {
         deco(p.linear(Painter::corners(g), {0, g.y}, rgb(0x86BEE6), {0, g.bottom()}, rgb(0xDDEFF8)));
         deco(p.ellipse({g.x + g.w * 0.5, g.y + g.h * 0.2, g.w * 0.36, g.h * 0.1}, rgb(0xFFFFFF, 190)));
         deco(p.ellipse({g.x + g.w * 0.1, g.y + g.h * 0.36, g.w * 0.26, g.h * 0.07}, rgb(0xFFFFFF, 150)));
-        deco(p.ellipse({g.x - g.w * 0.1, g.y + g.h * 0.78, g.w * 0.7, g.h * 0.4}, rgb(0x7EA866)));
-        deco(p.ellipse({g.x + g.w * 0.4, g.y + g.h * 0.82, g.w * 0.8, g.h * 0.36}, rgb(0x6A9656)));
+        // Hills in the distance, cut to the glass.
+        for (auto [r, c] :
+             {std::pair{Rect{g.x - g.w * 0.1, g.y + g.h * 0.78, g.w * 0.7, g.h * 0.4}, 0x7EA866u},
+              std::pair{Rect{g.x + g.w * 0.4, g.y + g.h * 0.82, g.w * 0.8, g.h * 0.36}, 0x6A9656u}}) {
+            std::vector<Point> hill = plat::clipPolygon(Painter::ellipsePoints(r), Painter::corners(g));
+            if (!hill.empty()) deco(p.polygon(std::move(hill), rgb(c)));
+        }
     }
 }
 

@@ -168,16 +168,9 @@ bool closeUps(const std::string& dir, const std::vector<std::string>& kinds, con
             s.add(
                 [k, st](const plat::Clip&, Painter& p) {
                     Rect area{0, 0, 1040, 1160};
-                    const sc::Kind& kd = sc::kind(k);
-                    bool wall = kd.place == sc::Place::BackWall || kd.place == sc::Place::LeftWall ||
-                                kd.place == sc::Place::RightWall;
-                    sc::drawNear(p, area, sc::theme("study"), wall ? 1000 : 900);
-                    double sc = std::min(760 / kd.w, 760 / kd.h);
-                    double foot = wall ? 560 + kd.h * sc / 2 : 980;
-                    Rect box{520 - kd.w * sc / 2, foot - kd.h * sc, kd.w * sc, kd.h * sc};
-                    sc::drawPiece(p, k, box, st, "🎁");
+                    sc::drawNearPiece(p, area, sc::theme("study"), k, st, "🎁");
                     if (st.open) {
-                        Rect in = sc::inside(k, box);
+                        Rect in = sc::inside(k, sc::nearLayout(k, area).box);
                         p.rect(in, {}, Color::rgb(0xFF3030), 3).hit = false;
                     }
                 },

@@ -348,3 +348,26 @@ TEST(SceneryRoom, APieceOnASideWallLiesOnThatWallAndOnlyItsOutlineTakesThePress)
         EXPECT_GT(nearH, farH);
     }
 }
+
+TEST(SceneryPieces, ACloseUpShowsThePieceLargeWhereItStandsAndOnlyItTakesThePress) {
+    Rect area{16, 68, 1052, 636};
+    for (const std::string& k : sc::kinds()) {
+        const sc::Kind& kd = sc::kind(k);
+        sc::Near n = sc::nearLayout(k, area);
+        EXPECT_TRUE(within(n.box, area)) << k;
+        EXPECT_GT(std::max(n.box.w / area.w, n.box.h / area.h), 0.3) << k << " is large";
+        if (kd.place == sc::Place::BackWall) {
+            EXPECT_LT(n.box.bottom(), n.floorY) << k << " hangs on the wall";
+        } else if (kd.place == sc::Place::Floor) {
+            EXPECT_GT(n.box.bottom(), n.floorY) << k << " stands on the floor";
+        }
+        std::vector<Shape> shapes =
+            drawn([&](Painter& p) { sc::drawNearPiece(p, area, sc::theme("cellar"), k, {.open = true}); });
+        int hits = 0;
+        for (const Shape& s : shapes) {
+            hits += s.hit;
+            EXPECT_TRUE(within(reach(s), area, 0.5)) << k;
+        }
+        EXPECT_EQ(hits, 1) << k;
+    }
+}
