@@ -577,6 +577,9 @@ struct Renderer::Impl {
     Mesh mesh;
     bool software = false;
     uint64_t serials = 0;
+    // The space above and below a text's letters in its lines, in target
+    // pixels, by text, size and weight (nullopt: no letter the font measures).
+    std::unordered_map<std::string, std::optional<std::pair<double, double>>> inkSpaces;
 
     explicit Impl(SDL_Renderer* r) : target(r), mesh(r) {
         if (!TTF_WasInit() && TTF_Init() != 0) warnOnce(std::string("text engine failed: ") + TTF_GetError());
@@ -1302,22 +1305,33 @@ std::optional<Renderer::TextPlace> Renderer::placeText(const Shape& s, const Mat
     // The letters' ink from the font's measures: the tallest letter above the
     // first line's base line, the lowest below the last one's.
     double sy = scaleY(m);
-    TTF_SetFontSize(font, std::min(int(std::lround(s.fontSize * sy)), kMaxFontPixels));
-    int top = INT_MIN, foot = INT_MAX;
-    for (size_t i = 0; i < s.text.size();) {
-        uint32_t cp = firstCodePoint(s.text.substr(i, 4));
-        auto lead = static_cast<unsigned char>(s.text[i]);
-        i += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (cp <= ' ' || !TTF_GlyphIsProvided32(font, cp) ||
-            TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0 || maxy <= miny)
-            continue;
-        top = std::max(top, maxy);
-        foot = std::min(foot, miny);
+    int px = std::min(int(std::lround(s.fontSize * sy)), kMaxFontPixels);
+    std::string key = s.text + '\x1f' + std::to_string(px) + (s.bold ? "b" : "r");
+    auto known = impl_->inkSpaces.find(key);
+    if (known == impl_->inkSpaces.end()) {
+        if (impl_->inkSpaces.size() > 4096) impl_->inkSpaces.clear();
+        TTF_SetFontSize(font, px);
+        int top = INT_MIN, foot = INT_MAX;
+        for (size_t i = 0; i < s.text.size();) {
+            uint32_t cp = firstCodePoint(s.text.substr(i, 4));
+            auto lead = static_cast<unsigned char>(s.text[i]);
+            i += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+            if (cp <= ' ' || !TTF_GlyphIsProvided32(font, cp) ||
+                TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0 || maxy <= miny)
+                continue;
+            top = std::max(top, maxy);
+            foot = std::min(foot, miny);
+        }
+        std::optional<std::pair<double, double>> spaces;
+        if (top != INT_MIN) {
+            double ascent = TTF_FontAscent(font), below = TTF_FontHeight(font) - ascent;
+            spaces = std::pair<double, double>{ascent - top, below + foot};
+        }
+        known = impl_->inkSpaces.emplace(key, spaces).first;
     }
-    if (top == INT_MIN) return TextPlace{l.local, l.local};
-    double ascent = TTF_FontAscent(font), below = TTF_FontHeight(font) - ascent;
-    double inkTop = (ascent - top) / sy, inkFoot = l.local.h - (below + foot) / sy;
+    if (!known->second) return TextPlace{l.local, l.local};
+    double inkTop = known->second->first / sy, inkFoot = l.local.h - known->second->second / sy;
     Rect ink{l.local.x, l.local.y + inkTop, l.local.w, std::max(0.0, inkFoot - inkTop)};
     return TextPlace{l.local, ink};
 }

@@ -30,7 +30,7 @@ struct Drawn {
     size_t order;
 
     bool covers(Point p) const {
-        if (s->clip && !s->clip->contains(p)) return false;
+        if (!bounds.contains(p)) return false; // cut to its clip rect already
         return s->shape.contains(toShape.apply(p));
     }
 };
