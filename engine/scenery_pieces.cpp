@@ -87,8 +87,9 @@ struct Block {
     std::vector<Point> top, side, all;
 };
 
-Block block(Rect body, double depth) {
-    double d = body.w * depth, t = std::min(d * 0.8, body.h * 0.12);
+// `top`: how deep its top shows (by default as deep as its side).
+Block block(Rect body, double depth, double top = -1) {
+    double d = body.w * depth, t = top >= 0 ? std::min(top, body.h * 0.6) : std::min(d * 0.8, body.h * 0.12);
     Block b;
     b.front = {body.x, body.y + t, body.w - d, body.h - t};
     const Rect& f = b.front;
@@ -473,8 +474,9 @@ TableGeo tableGeo(const Def& d, Rect box, double thick) {
     TableGeo g;
     g.ground = body.bottom();
     double th = std::max(3.0, body.h * thick);
-    double t = std::min(body.w * d.side * 0.8, body.h * 0.12);
-    g.top = block({body.x, body.y, body.w, th + t}, d.side);
+    // A table stands below the eye: its top shows deep.
+    double t = std::min(body.h * 0.1, body.w * 0.12);
+    g.top = block({body.x, body.y, body.w, th + t}, d.side, t);
     g.under = {body.x + body.w * 0.03, g.top.front.bottom(), body.w * (0.97 - d.side),
                g.ground - g.top.front.bottom()};
     return g;
@@ -494,13 +496,22 @@ std::vector<Point> tableShape(const Def& d, Rect box) {
             {body.x, g.ground}};
 }
 
+// What lies on a table stands on the middle of its top.
 Rect onTop(const Def& d, Rect box) {
     TableGeo g = tableGeo(d, box, 0.08);
     const Rect& f = g.top.front;
-    return {f.x + f.w * 0.2, f.y - f.h * 2.2, f.w * 0.6, f.h * 2.2};
+    double foot = (g.top.top[1].y + f.y) / 2, h = std::min(box.h * 0.35, foot - box.y);
+    return {f.x + f.w * 0.2, foot - h, f.w * 0.6, h};
 }
 
-void drawTable(Ctx& c, Color top, int drawers, bool pedestal) {
+// A quad's cell (i, j) of n by m, its points laid by the quad's corners.
+std::vector<Point> cell(const std::vector<Point>& q, int i, int j, int n, int m) {
+    auto at = [&](double u, double v) { return lerp(lerp(q[0], q[3], u), lerp(q[1], q[2], u), v); };
+    double u0 = double(i) / n, u1 = double(i + 1) / n, v0 = double(j) / m, v1 = double(j + 1) / m;
+    return {at(u0, v0), at(u0, v1), at(u1, v1), at(u1, v0)};
+}
+
+void drawTable(Ctx& c, Color top, int drawers, bool pedestal, bool chequer = false) {
     const Look& lk = c.d.look;
     TableGeo g = tableGeo(c.d, c.box, 0.08);
     Rect u = g.under;
@@ -528,6 +539,17 @@ void drawTable(Ctx& c, Color top, int drawers, bool pedestal) {
         legs(c, u, u.y, g.ground, lk.body, lt);
     }
     drawBlock(c, g.top, top);
+    if (chequer && g.top.top.size() == 4) {
+        // A board on its top: squares running back from its near edge.
+        std::vector<Point> q{g.top.top[0], g.top.top[1], g.top.top[2], g.top.top[3]};
+        std::vector<Point> board{lerp(q[0], q[3], 0.2), lerp(q[1], q[2], 0.2), lerp(q[1], q[2], 0.8),
+                                 lerp(q[0], q[3], 0.8)};
+        // board[0], board[3] on the near edge; rows run back.
+        std::vector<Point> b2{board[0], board[3], board[2], board[1]};
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 8; ++j)
+                if ((i + j) % 2) deco(c.p.polygon(cell(b2, i, j, 2, 8), rgb(0x3A2A1E)));
+    }
     if (drawers && !pedestal) {
         Rect dr{u.x + u.w * 0.25, u.y, u.w * 0.5, std::max(4.0, u.h * 0.16)};
         face(c.p, {u.x + lt, u.y, u.w - 2 * lt, dr.h}, shade(lk.body, -0.1));
@@ -555,7 +577,7 @@ Rect tableDrawerInside(const Def& d, Rect box, bool pedestal) {
 // ------------------------------------------------------------ shelves
 
 // What stands on a full shelf.
-enum class Wares { Books, Bottles, Jars, Glasses, Boxes, Plants };
+enum class Wares { Books, Bottles, Jars, Glasses, Boxes, Plants, Lamps };
 
 void wares(Painter& p, Wares w, double x0, double x1, double y, double h, double u) {
     static const uint32_t glassColours[] = {0x6E8F4A, 0x8E5A2A, 0x3E6E8E, 0xB84A3A, 0xC8A040};
@@ -606,6 +628,16 @@ void wares(Painter& p, Wares w, double x0, double x1, double y, double h, double
         }
         break;
     }
+    case Wares::Lamps:
+        // Oil lamps: a brass body, a glass chimney.
+        for (int i = 0; i < 3; ++i) {
+            double lw = span / 6, x = x0 + span * (0.1 + i * 0.32), lh = h * 0.7;
+            deco(p.ellipse({x, y - lh * 0.35, lw, lh * 0.35}, rgb(0xC8A05A)));
+            deco(p.rect({x + lw * 0.3, y - lh * 0.9, lw * 0.4, lh * 0.58}, rgb(0xE6F2F4, 140), rgb(0xA8C4C8),
+                        std::max(0.5, 0.4 * u), lw * 0.15));
+            deco(p.ellipse({x + lw * 0.42, y - lh * 0.7, lw * 0.16, lh * 0.2}, rgb(0xF2A23A)));
+        }
+        break;
     case Wares::Plants:
         for (int i = 0; i < 3; ++i) {
             double pw = span / 5, x = x0 + span * (0.08 + i * 0.32), ph = h * 0.35;
@@ -616,6 +648,25 @@ void wares(Painter& p, Wares w, double x0, double x1, double y, double h, double
                                rgb(k == 1 ? 0x5E9A4A : 0x4E8A3E)));
         }
         break;
+    }
+}
+
+// A drinks trolley: two trays on a frame, wheels, a handle; full, bottles on top.
+void drawTrolley(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, r = std::max(2.0, b.h * 0.06), bar = std::max(1.5, b.w * 0.025);
+    groundShadow(c, b.x, b.w, b.bottom());
+    for (double x : {b.x + b.w * 0.1, b.right() - b.w * 0.12})
+        deco(c.p.circle(x, b.bottom() - r, r, rgb(0x2A2A2A), lk.metal, std::max(0.8, r * 0.3)));
+    double top = b.y + b.h * 0.35, low = b.y + b.h * 0.75;
+    for (double x : {b.x + b.w * 0.08, b.right() - b.w * 0.1})
+        deco(c.p.rect({x, b.y + b.h * 0.12, bar, b.bottom() - r * 2 - b.y - b.h * 0.12}, lk.metal));
+    deco(c.p.line({b.right() - b.w * 0.1, b.y + b.h * 0.12}, {b.right(), b.y + b.h * 0.04}, lk.metal, bar));
+    if (c.s.full) wares(c.p, Wares::Bottles, b.x + b.w * 0.12, b.right() - b.w * 0.14, top, b.h * 0.3, u);
+    for (double y : {top, low}) {
+        Block t = block({b.x + b.w * 0.04, y - b.h * 0.05, b.w * 0.92, b.h * 0.08}, 0.04);
+        drawBlock(c, t, lk.body);
     }
 }
 
@@ -2425,11 +2476,12 @@ Def shelf(std::string name, Look look, Wares w, bool glass) {
     return d;
 }
 
-Def table(std::string name, double w, double h, Look look, Color top, int drawers, bool pedestal) {
+Def table(std::string name, double w, double h, Look look, Color top, int drawers, bool pedestal,
+          bool chequer = false) {
     Def d = def(std::move(name), w, h, Place::Floor, look,
-                [top, drawers, pedestal](Ctx& c) { drawTable(c, top, drawers, pedestal); });
+                [top, drawers, pedestal, chequer](Ctx& c) { drawTable(c, top, drawers, pedestal, chequer); });
     d.shape = tableShape;
-    d.k.topAt = 0.04;
+    d.k.topAt = 0.07;
     d.side = 0.05;
     if (drawers || pedestal) {
         d.k.opens = true;
@@ -2479,7 +2531,7 @@ std::vector<Def> makeDefs() {
     add(table("desk", 230, 150, kWalnut, kWalnut.trim, 0, true));
     add(table("sidetable", 90, 110, kOak, kOak.body, 1, false));
     add(table("cardtable", 170, 110, kWalnut, rgb(0x2E6A44), 0, false));
-    add(table("chesstable", 130, 110, kWalnut, rgb(0xE8DCC4), 0, false));
+    add(table("chesstable", 130, 110, kWalnut, rgb(0xE8DCC4), 0, false, true));
     {
         Def& d = add(def("counter", 300, 160, F, {rgb(0x6E4A30), rgb(0x3A2A22), kGold}, drawCounter));
         d.k.topAt = 0.03;
@@ -2489,6 +2541,13 @@ std::vector<Def> makeDefs() {
         };
     }
 
+    {
+        Def& d = add(def("trolley", 130, 120, F, {rgb(0x6E4A30), rgb(0x6E4A30), rgb(0xC8A05A)}, drawTrolley));
+        d.k.fills = true;
+        d.k.topAt = 0.3;
+        d.in = [](const Def& d, Rect box) { return part(bodyOf(d, box), 0.3, 0.12, 0.4, 0.2); };
+    }
+
     // Shelves on the wall.
     add(shelf("shelf", kOak, Wares::Books, false));
     add(shelf("glassshelf", kOak, Wares::Glasses, true));
@@ -2496,6 +2555,7 @@ std::vector<Def> makeDefs() {
     add(shelf("jarshelf", kPainted, Wares::Jars, false));
     add(shelf("boxshelf", kPine, Wares::Boxes, false));
     add(shelf("plantshelf", kPine, Wares::Plants, false));
+    add(shelf("lampshelf", kWalnut, Wares::Lamps, false));
 
     // Seats and beds.
     {
