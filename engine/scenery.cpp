@@ -505,6 +505,33 @@ Theme tinted(const Theme& t, Color tint, double amount) {
     return o;
 }
 
+namespace {
+
+const std::vector<std::pair<std::string, uint32_t>>& paletteTints() {
+    static const std::vector<std::pair<std::string, uint32_t>> all{
+        {"warm", 0xC8843A}, {"cool", 0x4A7AB8}, {"green", 0x5A8A4A},
+        {"rose", 0xB85A6A}, {"dusk", 0x5A4A8A}, {"sand", 0xC8B07A}};
+    return all;
+}
+
+} // namespace
+
+const std::vector<std::string>& palettes() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const auto& [name, tint] : paletteTints())
+            n.push_back(name);
+        return n;
+    }();
+    return names;
+}
+
+Theme inPalette(const std::string& name, const std::string& palette) {
+    for (const auto& [key, tint] : paletteTints())
+        if (key == palette) return tinted(theme(name), rgb(tint), 0.22);
+    return theme(name);
+}
+
 Point RoomBox::onFloor(double across, double depth) const {
     double y = back.bottom() + (area.bottom() - back.bottom()) * depth;
     double k = scaleAt(depth);

@@ -54,6 +54,12 @@ const std::vector<Theme>& themes();
 // `amount` (0..1), so the rooms of one level share a colour and still differ.
 Theme tinted(const Theme& theme, Color tint, double amount = 0.25);
 
+// A theme in one of the named palettes a level may keep all its rooms in:
+// "warm", "cool", "green", "rose", "dusk", "sand". An unknown palette (or
+// none) leaves the theme as it is.
+Theme inPalette(const std::string& theme, const std::string& palette);
+const std::vector<std::string>& palettes();
+
 // The room box in a play area: the back wall, the floor's front edge is the
 // area's bottom, the side walls and the ceiling band run to the area's edges.
 struct RoomBox {

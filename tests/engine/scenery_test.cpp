@@ -60,6 +60,19 @@ TEST(SceneryThemes, ATintDrawsEveryColourTowardsTheLevelsPalette) {
     EXPECT_EQ(red.light, t.light);
 }
 
+TEST(SceneryThemes, ALevelsPaletteTintsEveryThemeAlikeAndAnUnknownOneLeavesItBe) {
+    ASSERT_FALSE(sc::palettes().empty());
+    for (const std::string& pal : sc::palettes()) {
+        sc::Theme a = sc::inPalette("study", pal), b = sc::inPalette("kitchen", pal);
+        EXPECT_EQ(a.name, "study");
+        EXPECT_FALSE(a.wall.base == sc::theme("study").wall.base) << pal;
+        EXPECT_FALSE(b.wall.base == sc::theme("kitchen").wall.base) << pal;
+        EXPECT_FALSE(a.wall.base == b.wall.base) << "the rooms still differ";
+    }
+    EXPECT_TRUE(sc::inPalette("study", "no such palette").wall.base == sc::theme("study").wall.base);
+    EXPECT_TRUE(sc::inPalette("study", "").floor.base == sc::theme("study").floor.base);
+}
+
 TEST(SceneryRoom, EveryThemesRoomStaysInItsAreaTakesNoPressAndShowsItsPatterns) {
     for (const sc::Theme& t : sc::themes()) {
         std::vector<Shape> shapes = drawn([&](Painter& p) { sc::drawRoom(p, sc::roomBox(kArea), t); });
