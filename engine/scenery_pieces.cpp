@@ -1520,7 +1520,9 @@ void screenFace(Ctx& c, Rect s, bool lit, bool computer) {
             c.p.rect(part(s, 0.45, 0.4, 0.45, 0.45), rgb(0xF2F4F8), rgb(0x8AA0B8), std::max(0.6, 0.3 * c.u)));
         deco(c.p.rect(part(s, 0, 0.9, 1, 0.1), rgb(0x1E2A40, 200)));
     } else {
-        deco(c.p.ellipse(part(s, 0.1, 0.55, 0.8, 0.6), rgb(0x4E9A54)));
+        std::vector<Point> hill =
+            plat::clipPolygon(Painter::ellipsePoints(part(s, 0.1, 0.55, 0.8, 0.6)), Painter::corners(s));
+        if (!hill.empty()) deco(c.p.polygon(std::move(hill), rgb(0x4E9A54)));
         deco(c.p.circle(s.x + s.w * 0.75, s.y + s.h * 0.28, s.h * 0.12, rgb(0xFFE27A)));
     }
     deco(c.p.rect(s, rgb(0xFFFFFF, 20)));
