@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -272,12 +273,18 @@ class Faults {
         look::Screen screen{scene, {}, menu};
         if (auto* g = dynamic_cast<engine::GameMc*>(scene)) screen.dropAreas = dropAreas(*g);
         for (const std::string& f : look::check(stage, screen, texts_))
-            if (seen_.insert(f).second) lines.push_back(where + " (" + when + "): " + f);
+            if (seen_.insert(sameAs(f)).second) lines.push_back(where + " (" + when + "): " + f);
     }
     std::vector<std::string> lines;
     size_t screens() const { return pictures_.size(); }
 
   private:
+    // A fault of an item's strip slot is the item's, whichever slot holds it.
+    static std::string sameAs(std::string fault) {
+        static const std::regex slot("mcContainer\\.i[0-9]+");
+        return std::regex_replace(fault, slot, "mcContainer.slot");
+    }
+
     plat::TextReader texts_;
     std::set<std::string> seen_;
     std::set<uint64_t> pictures_;
