@@ -111,12 +111,13 @@ std::string at(const Rect& r) {
     return "at " + px(r.x) + "," + px(r.y) + " " + px(r.w) + " x " + px(r.h);
 }
 
-// The points of a grid over a rectangle, about `n` a side, at least a pixel apart.
+// The points of a grid over a rectangle, about `n` a side, at least a pixel
+// apart, until `each` says to stop.
 template <class F> void sample(const Rect& r, int n, F&& each) {
     double step = std::max(1.0, std::max(r.w, r.h) / n);
     for (double y = r.y + step / 2; y < r.bottom(); y += step)
         for (double x = r.x + step / 2; x < r.right(); x += step)
-            each(Point{x, y});
+            if (!each(Point{x, y})) return;
 }
 
 // What a clip takes (a press or a drop) and what it draws itself.
@@ -289,11 +290,14 @@ class Checker {
     }
 
     void showsNothing(const Taker& k, const std::string& what) {
-        int inside = 0, drawnOver = 0;
-        sample(k.bounds, 24, [&](Point p) {
-            if (!k.takes(p)) return;
-            ++inside;
-            if (k.draws(p)) ++drawnOver;
+        int all = 0, inside = 0, drawnOver = 0;
+        sample(k.bounds, 20, [&](Point) { return ++all > 0; });
+        sample(k.bounds, 20, [&](Point p) {
+            if (k.takes(p)) {
+                ++inside;
+                if (k.draws(p)) ++drawnOver;
+            }
+            return drawnOver * 10 < all; // drawn over enough of it whatever the rest
         });
         if (inside > 0 && drawnOver * 10 < inside)
             fault("takes " + what + " where it shows nothing: " + name(k.clip) + " (" +
@@ -312,6 +316,7 @@ class Checker {
                 Rect shared;
                 sample(both, 30, [&](Point p) {
                     if (under.takes(p) && over.takes(p)) shared = shared.united({p.x - 0.5, p.y - 0.5, 1, 1});
+                    return true;
                 });
                 if (shared.w > 2 && shared.h > 2) // more than where two edges touch
                     fault("two objects that take a press cover each other: " + name(under.clip) + " " +
