@@ -146,6 +146,7 @@ class Checker {
                 if (!lib_.find(p.className))
                     fault(where + " prop " + (p.name.empty() ? "(unnamed)" : p.name) + ": class " +
                           p.className + " is not defined");
+            pieces(where, e);
             for (const Hotspot& h : e.hotspots) {
                 std::string to = c_.leadsTo(e, h.name);
                 if (to == h.target()) continue;
@@ -164,6 +165,28 @@ class Checker {
                     flag(at, f);
             }
         }
+    }
+
+    // A themed scene's theme and its pieces: the flags their looks follow, and
+    // what each one standing on another stands on.
+    void pieces(const std::string& where, const SceneEntry& e) {
+        if (!e.theme.empty() && scenery::theme(e.theme).name != e.theme)
+            fault(where + ": theme " + e.theme + " is not a theme of the scenery");
+        std::set<std::string> names;
+        for (const Hotspot& h : e.hotspots)
+            if (h.piece.named()) names.insert(h.name);
+        for (const StillPiece& s : e.pieces)
+            names.insert(s.name);
+        auto piece = [&](const std::string& at, const Piece& p) {
+            for (const std::string* f : {&p.looks.open, &p.looks.lit, &p.looks.full})
+                flag(at, *f);
+            if (!p.on.empty() && !names.count(p.on))
+                fault(at + ": it stands on " + p.on + ", not on the scene");
+        };
+        for (const Hotspot& h : e.hotspots)
+            if (h.piece.named()) piece(where + " hotspot " + h.name, h.piece);
+        for (const StillPiece& s : e.pieces)
+            piece(where + " piece " + (s.name.empty() ? s.piece.kind : s.name), s.piece);
     }
 
     void drop(const std::string& where, const DropRuleSpec& s) {

@@ -79,6 +79,12 @@ std::string LevelConfig::leadsTo(const SceneEntry& from, const std::string& name
     return sceneByName(name);
 }
 
+std::string LevelConfig::themeOf(const SceneEntry& e) const {
+    if (!e.theme.empty() || e.kind != SceneKind::CloseUp) return e.theme;
+    const SceneEntry* back = scene(e.backFrame);
+    return back && back->kind == SceneKind::Room ? back->theme : std::string();
+}
+
 std::string LevelConfig::badgeOf(int item) const {
     if (item < 1 || item > itemCount()) return {};
     return items[static_cast<size_t>(item - 1)].badge;

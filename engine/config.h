@@ -4,6 +4,7 @@
 // engine reads it and never changes it.
 
 #include "engine/drop_data.h"
+#include "engine/scenery.h"
 
 #include "platform/clip.h"
 #include "platform/geometry.h"
@@ -75,6 +76,31 @@ struct CloseUpRow {
     Condition condition;
 };
 
+// The flags a drawn piece's looks follow: while `open` is set it is drawn
+// open, while `lit` is set lit, while `full` is set full (an empty name: never).
+struct PieceLooks {
+    std::string open, lit, full;
+};
+
+// A piece of furniture or a fitting drawn in a room: a kind of the scenery
+// library, where it stands and the flags its looks follow. The kit lays out
+// every piece that has no box of its own (kit::layOut).
+struct Piece {
+    std::string kind;  // a scenery kind ("wardrobe", "safe"); empty: no piece
+    std::string emoji; // what stands there where the library lacks the kind
+    // Where it stands; empty: where the kind usually stands.
+    std::optional<scenery::Place> place;
+    // Standing on another piece: the name of the hotspot or still piece it stands on.
+    std::string on;
+    // How far into the room it stands, from 0 (against the back wall) to 1 (the
+    // front edge): a piece further forward is drawn larger and lower.
+    double depth = 0;
+    // Where it is drawn, in stage coordinates: placed by hand, or by the layout.
+    std::optional<plat::Rect> box;
+    PieceLooks looks;
+    bool named() const { return !kind.empty(); }
+};
+
 // A doorway or arrow on a scene frame. Its instance name is what zoomFun reads:
 // a room name or a name containing "zoom" leads to the label of that name.
 struct Hotspot {
@@ -86,7 +112,18 @@ struct Hotspot {
     // Shown (and taken by routes) only while every one of these flags is set; the
     // scene frame shows or hides it each time it is shown.
     std::vector<std::string> flags;
+    // In a room that names its theme, the piece the hotspot is: the drawn piece
+    // takes the press, and the caption shows beside the pointer over it. Its
+    // box is the hotspot's (x, y, w, h) once laid out.
+    Piece piece = {};
     const std::string& target() const { return leadsTo.empty() ? name : leadsTo; }
+};
+
+// A piece drawn in a scene that takes no press (a rug, a window, the table a
+// box stands on), named so that others may stand on it.
+struct StillPiece {
+    std::string name;
+    Piece piece;
 };
 
 // A level clip standing on a scene frame.
@@ -137,6 +174,12 @@ struct SceneEntry {
     std::vector<PropWay> ways;
     std::vector<Prop> props;
     std::vector<Furniture> furniture;
+    // The scenery theme a room is drawn in (scenery::theme): its wall, floor
+    // and light. A room that names none keeps the framed panel; a close-up
+    // takes the theme of the room its down arrow leads to.
+    std::string theme;
+    // Drawn pieces that take no press (a themed scene's still furniture).
+    std::vector<StillPiece> pieces;
     // Item close-ups: the engine draws the examined item large in the middle,
     // with its name; off where the level draws the item itself.
     bool itemPicture = true;
@@ -200,6 +243,9 @@ struct LevelConfig {
     std::vector<RehideRow> closeRehideRows;
     std::vector<CloseUpRow> closeUps;
     std::vector<std::string> roomNames = {"main", "main1", "main2", "main3", "main4", "main5", "main6"};
+    // A colour every themed room's light is washed with, so that a level's
+    // rooms share one palette while they differ by theme; unset: the themes' own.
+    plat::Color palette = {};
 
     // The scene table: frame N of the scene clip is entry N-1. It holds the pages
     // "start", "inst", "game" (in that order, first) and "end" (last).
@@ -232,6 +278,9 @@ struct LevelConfig {
     // The same from the scene `from`, where "downbtn" leads to its back frame.
     std::string leadsTo(const SceneEntry& from, const std::string& name) const;
     bool isRoomName(const std::string& name) const;
+    // The theme a scene is drawn in: its own, or a close-up's room's; "" for
+    // the framed panel.
+    std::string themeOf(const SceneEntry& e) const;
     int itemCount() const { return static_cast<int>(items.size()); }
 };
 

@@ -103,8 +103,11 @@ Hotspot arrow(std::string name, Side side, std::string caption) {
             .caption = std::move(caption)};
 }
 
-Hotspot door(std::string name, double x, double y, std::string caption, double w, double h) {
-    return {.name = std::move(name), .x = x, .y = y, .w = w, .h = h, .caption = std::move(caption)};
+Hotspot door(std::string name, double x, double y, std::string caption, double w, double h,
+             std::string piece) {
+    Hotspot d{.name = std::move(name), .x = x, .y = y, .w = w, .h = h, .caption = std::move(caption)};
+    if (!piece.empty()) d.piece = {.kind = std::move(piece), .box = plat::Rect{x, y, w, h}};
+    return d;
 }
 
 const Hotspot* hotspot(const SceneEntry& scene, const std::string& name) {

@@ -74,8 +74,11 @@ void addDoorway(SceneEntry& room, const Doorway& doorway, const DoorwayGrid& gri
 // Adds the doorways to a room, in grid order.
 void addDoorways(SceneEntry& room, const std::vector<Doorway>& doorways, const DoorwayGrid& grid = {});
 
-// A door-shaped doorway at (x, y): into a close-up or another room.
-Hotspot door(std::string name, double x, double y, std::string caption, double w = 120, double h = 140);
+// A door-shaped doorway at (x, y): into a close-up or another room. In a
+// room that names its theme, `piece` is the kind drawn there (a "door", a
+// "trapdoor", a "wardrobe"), placed by hand in that box.
+Hotspot door(std::string name, double x, double y, std::string caption, double w = 120, double h = 140,
+             std::string piece = "");
 
 enum class Side { Left, Right, Middle };
 
@@ -137,6 +140,10 @@ struct Spot {
     int pickUp = 0;      // the item found here (0: none)
     std::string clue;    // the flag the close-up sets on every showing; empty: none
     bool doorway = true; // false: the room has no doorway here, it is reached another way
+    // In a room that names its theme: the piece the doorway is (its kind,
+    // where it stands, a box placed by hand, the flags its looks follow); its
+    // pictogram is the spot's where it names none. The close-up shows it near.
+    Piece piece = {};
 };
 
 // The scene pick-up of an item, from the level's table of them.

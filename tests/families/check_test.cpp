@@ -113,6 +113,20 @@ TEST(LevelCheck, EachBrokenNameGivesOneLineNamingItsRow) {
         {"a way the table sends elsewhere",
          [](LevelConfig& c, plat::Library&) { scene(c, "zoom1").ways[0].leadsTo = "main1"; },
          "scene zoom1 way wheel.main2: its name leads to main2, the table says main1"},
+        {"a theme the scenery lacks",
+         [](LevelConfig& c, plat::Library&) { scene(c, "main1").theme = "attick"; },
+         "scene main1: theme attick is not a theme of the scenery"},
+        {"a piece's look on an undeclared flag",
+         [](LevelConfig& c, plat::Library&) {
+             scene(c, "main1").hotspots.back().piece = {.kind = "wardrobe",
+                                                        .looks = {.open = "wardrobe_open"}};
+         },
+         "scene main1 hotspot zoom1: flag wardrobe_open is not declared"},
+        {"a piece standing on what is not there",
+         [](LevelConfig& c, plat::Library&) {
+             scene(c, "main1").pieces.push_back({"vase", {.kind = "vase", .on = "table"}});
+         },
+         "scene main1 piece vase: it stands on table, not on the scene"},
         {"a way through no part",
          [](LevelConfig& c, plat::Library&) { scene(c, "zoom1").ways[0].prop = "door"; },
          "scene zoom1 way door.main2: door.main2 is not on the scene"},
