@@ -19,6 +19,9 @@ namespace {
 
 // Less than this much of a colour (out of 255, after the clip's alpha) does not show.
 constexpr double kFaint = 20;
+// A fill of at least this much hides what lies under it enough to write on; one
+// of this much hides it all.
+constexpr double kPlate = 100, kOpaque = 230;
 // A clip that takes presses over this much of the stage is its ground or a cover.
 constexpr double kGround = 0.8;
 
@@ -27,7 +30,6 @@ struct Drawn {
     const StageShape* s;
     plat::Matrix toShape;
     Rect bounds; // in stage coordinates, cut to its clip rect
-    size_t order;
 
     bool covers(Point p) const {
         if (!bounds.contains(p)) return false; // cut to its clip rect already
@@ -35,29 +37,32 @@ struct Drawn {
     }
 };
 
-Drawn drawn(const StageShape& s, size_t order) {
+Drawn drawn(const StageShape& s) {
     Rect b = s.m.mapRect(s.shape.bounds());
     if (s.clip) b = b.intersected(*s.clip);
-    return {&s, s.m.inverted(), b, order};
+    return {&s, s.m.inverted(), b};
 }
 
-bool filledShape(const StageShape& s) {
-    return s.shape.kind == ShapeKind::Rect || s.shape.kind == ShapeKind::Ellipse ||
-           s.shape.kind == ShapeKind::Polygon;
+// How much of a fill shape's colour covers what lies under it (out of 255):
+// at its thinnest, or at its thickest where a gradient changes across it. 0
+// for what fills nothing (lines, texts, pictures).
+double cover(const StageShape& s, bool thickest = false) {
+    if (s.shape.kind != ShapeKind::Rect && s.shape.kind != ShapeKind::Ellipse &&
+        s.shape.kind != ShapeKind::Polygon)
+        return 0;
+    const plat::Gradient& g = s.shape.gradient;
+    double a = !g.on() ? s.shape.fill.a : thickest ? std::max(g.a.a, g.b.a) : std::min(g.a.a, g.b.a);
+    return s.alpha * a;
+}
+
+bool filled(const StageShape& s) {
+    return cover(s, true) >= kFaint;
 }
 
 // A plate a text may stand on: a fill that hides most of what lies under it,
 // not a see-through shade or a soft shadow.
 bool isPlate(const StageShape& s) {
-    if (s.shape.blur > 0) return false;
-    double a = s.shape.gradient.on() ? std::min(s.shape.gradient.a.a, s.shape.gradient.b.a) : s.shape.fill.a;
-    return filledShape(s) && s.alpha * a >= 100;
-}
-
-bool filled(const StageShape& s) {
-    if (!filledShape(s)) return false;
-    double a = s.shape.gradient.on() ? std::max(s.shape.gradient.a.a, s.shape.gradient.b.a) : s.shape.fill.a;
-    return s.alpha * a >= kFaint;
+    return s.shape.blur <= 0 && cover(s) >= kPlate;
 }
 
 // Something of the shape shows: its fill, its outline, its letters or its picture.
@@ -139,12 +144,12 @@ struct Taker {
             for (Shape& s : a->shapes())
                 ownShapes.push_back({std::move(s), a->stageMatrix(), alpha, a, a->stageClip()});
         }
-        for (size_t i = 0; i < hitShapes.size(); ++i) {
-            hits.push_back(drawn(hitShapes[i], i));
+        for (const StageShape& h : hitShapes) {
+            hits.push_back(drawn(h));
             bounds = bounds.united(hits.back().bounds);
         }
-        for (size_t i = 0; i < ownShapes.size(); ++i)
-            if (shows(ownShapes[i])) seen.push_back(drawn(ownShapes[i], i));
+        for (const StageShape& o : ownShapes)
+            if (shows(o)) seen.push_back(drawn(o));
     }
     bool takes(Point p) const {
         return std::any_of(hits.begin(), hits.end(), [&](const Drawn& d) { return d.covers(p); });
@@ -178,7 +183,6 @@ const std::set<std::string>& columnControls() {
 struct Text {
     plat::DrawnText t;
     Rect letters;
-    size_t order;
 };
 
 class Checker {
@@ -186,13 +190,11 @@ class Checker {
     Checker(plat::Stage& stage, const Screen& screen, plat::TextReader& reader)
         : stage_(stage), screen_(screen) {
         plat::Stage::collectShapes(stage.root(), all_, false);
-        for (size_t i = 0; i < all_.size(); ++i)
-            shapes_.push_back(drawn(all_[i], i));
+        for (const StageShape& s : all_)
+            shapes_.push_back(drawn(s));
         for (plat::DrawnText& t : reader.read(stage)) {
             Rect letters{t.ink.x + 1, t.ink.y, t.ink.w - 2, t.ink.h};
-            size_t order = t.order;
-            if (hidden(letters, order)) continue;
-            texts_.push_back({std::move(t), letters, order});
+            if (!hidden(letters, t.order)) texts_.push_back({std::move(t), letters});
         }
     }
 
@@ -235,9 +237,7 @@ class Checker {
     bool hidden(const Rect& letters, size_t order) const {
         Point mid{letters.x + letters.w / 2, letters.y + letters.h / 2};
         for (size_t i = order + 1; i < all_.size(); ++i)
-            if (filled(all_[i]) && all_[i].alpha * all_[i].shape.fill.a >= 230 &&
-                !all_[i].shape.gradient.on() && shapes_[i].covers(mid))
-                return true;
+            if (cover(all_[i]) >= kOpaque && shapes_[i].covers(mid)) return true;
         return false;
     }
 
@@ -267,7 +267,7 @@ class Checker {
         const Rect& l = t.letters;
         Point mid{l.x + l.w / 2, l.y + l.h / 2};
         const Drawn* plate = nullptr;
-        for (size_t i = t.order; i-- > 0;) {
+        for (size_t i = t.t.order; i-- > 0;) {
             if (!isPlate(all_[i]) || !shapes_[i].covers(mid)) continue;
             if (all_[i].owner == t.t.owner) {
                 plate = &shapes_[i];
