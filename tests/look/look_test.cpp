@@ -100,6 +100,11 @@ TEST(LookRules, ACleanSceneShowsNoFault) {
         p.rect({16, 16, 1052, 688}, Color::rgb(0x6A5A48));
     });
     s.add("title", 40, 30, paper("White Machine"));
+    // Two lines set one letter size apart: their line boxes overlap, their letters do not.
+    s.add("note", 700, 20, [](Painter& p) {
+        p.text({0, 0, 300, 20}, "Turn the handle", 20, kInk);
+        p.text({0, 20, 300, 20}, "then pull", 20, kInk);
+    });
     s.add("shadowed", 400, 30, [](Painter& p) {
         p.text({2, 2, 300, 40}, "A shadowed sign", 24, Color::rgb(0x000000, 120));
         p.text({0, 0, 300, 40}, "A shadowed sign", 24, kInk);
