@@ -178,7 +178,7 @@ void sideWall(Painter& p, const View& w, const Theme& t, double xe, double xb, d
     std::vector<Point> region{{xe, yTopEdge}, {xb, w.yTop}, {xb, w.yFloor}, {xe, yFloorEdge}};
     const Pattern& pt = t.wall;
     Color base = shade(pt.base, -0.16), mark = shade(pt.mark, -0.16);
-    deco(p.linear(region, {xe, 0}, shade(base, -0.1), {xb, 0}, base));
+    deco(p.polygon(region, base));
     double kEdge = (xe - w.v.x) / (xb - w.v.x), zEdge = w.zAt(kEdge);
     auto upright = [&](double z0, double z1, Color c) {
         Point a = w.at(xb, w.yTop, z0), b = w.at(xb, w.yTop, z1);
@@ -312,7 +312,7 @@ void light(Painter& p, const RoomBox& b, const View& w, const Theme& t, double y
         if (!left) patch = {f1, f0, {f0.x + reach * 0.8, f0.y - 10}, {f1.x + reach * 1.1, f1.y - 20}};
         deco(p.shadow(patch, withAlpha(t.glow, uint8_t(t.glow.a * 0.7)), 12));
         Point c{left ? bw.x + bw.w * 0.12 : bw.right() - bw.w * 0.12, bw.y + bw.h * 0.45};
-        wallGlow(p, bw, c, bw.w * 0.45, t.glow);
+        wallGlow(p, bw, c, bw.w * 0.3, t.glow);
         (void)yTopL, (void)yFloorL, (void)yTopR, (void)yFloorR;
         return;
     }
@@ -320,7 +320,7 @@ void light(Painter& p, const RoomBox& b, const View& w, const Theme& t, double y
         Rect r{bw.x + bw.w * 0.06, bw.y + bw.h * 0.14, bw.w * 0.2, bw.h * 0.42};
         backWindow(p, r, 1);
         Point c{r.x + r.w / 2, r.y + r.h / 2};
-        wallGlow(p, bw, c, bw.w * 0.4, t.glow);
+        wallGlow(p, bw, c, bw.w * 0.28, t.glow);
         return;
     }
     Point c{bw.x + bw.w / 2, bw.y};
@@ -335,16 +335,16 @@ void light(Painter& p, const RoomBox& b, const View& w, const Theme& t, double y
         deco(p.linear({{c.x - 14, bw.y + drop - 22}, {c.x + 14, bw.y + drop - 22}, s1, s0}, {s0.x, 0},
                       shade(t.skirting, 0.35), {s1.x, 0}, shade(t.skirting, -0.1)));
         c.y = bw.y + drop + 30;
-        wallGlow(p, bw, c, bw.w * 0.42, t.glow);
+        wallGlow(p, bw, c, bw.w * 0.3, t.glow);
         double fy = w.yFloor + (a.bottom() - w.yFloor) * 0.45;
-        deco(p.radial(Painter::ellipsePoints({c.x - bw.w * 0.4, fy - 60, bw.w * 0.8, 120}), {c.x, fy},
-                      bw.w * 0.4, withAlpha(t.glow, uint8_t(t.glow.a * 0.6)), withAlpha(t.glow, 0)));
+        deco(p.radial(Painter::ellipsePoints({c.x - bw.w * 0.28, fy - 40, bw.w * 0.56, 80}), {c.x, fy},
+                      bw.w * 0.28, withAlpha(t.glow, uint8_t(t.glow.a * 0.6)), withAlpha(t.glow, 0)));
         return;
     }
     // A flush light in the ceiling.
     double cy = (a.y + bw.y) / 2;
     deco(p.ellipse({c.x - 60, cy - 7, 120, 14}, rgb(0xFFFBEA)));
-    wallGlow(p, bw, {c.x, bw.y}, bw.w * 0.45, t.glow);
+    wallGlow(p, bw, {c.x, bw.y}, bw.w * 0.3, t.glow);
 }
 
 // Lays points drawn in `box` onto a side wall in perspective.
@@ -508,9 +508,9 @@ Theme tinted(const Theme& t, Color tint, double amount) {
 namespace {
 
 const std::vector<std::pair<std::string, uint32_t>>& paletteTints() {
-    static const std::vector<std::pair<std::string, uint32_t>> all{
-        {"warm", 0xC8843A}, {"cool", 0x4A7AB8}, {"green", 0x5A8A4A},
-        {"rose", 0xB85A6A}, {"dusk", 0x5A4A8A}, {"sand", 0xC8B07A}};
+    static const std::vector<std::pair<std::string, uint32_t>> all{{"warm", 0xC8843A},  {"cool", 0x4A7AB8},
+                                                                   {"green", 0x5A8A4A}, {"rose", 0xB85A6A},
+                                                                   {"dusk", 0x5A4A8A},  {"sand", 0xC8B07A}};
     return all;
 }
 
@@ -576,8 +576,8 @@ void drawRoom(Painter& p, const RoomBox& b, const Theme& t) {
     // Floor.
     std::vector<Point> floor{{bw.x, bw.bottom()},     {bw.right(), bw.bottom()}, {a.right(), yFloorR},
                              {a.right(), a.bottom()}, {a.x, a.bottom()},         {a.x, yFloorL}};
-    deco(p.linear(floor, {0, bw.bottom()}, shade(t.floor.base, -0.12), {0, a.bottom()},
-                  shade(t.floor.base, 0.05)));
+    // Flat grounds: a gradient over this much of the picture costs more than it shows.
+    deco(p.polygon(floor, t.floor.base));
     floorMarks(p, w, t, floor, a.bottom(), 1);
     // Skirting along the back wall, a cornice under the ceiling, the shadow at the wall's foot.
     double sk = 12;
@@ -623,7 +623,7 @@ void drawNear(Painter& p, Rect area, const Theme& t, double floorY) {
     // The room's light falling on the wall, the wall darker away from it.
     Point c{area.x + area.w * (t.light == Light::Window ? (t.window == WindowWall::Right ? 0.8 : 0.2) : 0.5),
             area.y + (floorY - area.y) * 0.3};
-    wallGlow(p, area, c, area.w * 0.5, t.glow);
+    wallGlow(p, area, c, area.w * 0.32, t.glow);
     deco(p.linear(Painter::corners({area.x, area.y, area.w, area.h * 0.12}), {0, area.y}, rgb(0x000000, 60),
                   {0, area.y + area.h * 0.12}, rgb(0x000000, 0)));
 }
