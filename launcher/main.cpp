@@ -99,19 +99,25 @@ void Main::wireTitle(Clip& screen) {
     }
 }
 
+// A level whose module is not installed, fails the file check or failed to
+// load in this run shows as unavailable and takes no press at all.
+void Main::wireLevelButton(Clip& b, int n) {
+    bool available = !cannotLoad_.count(n) && services_.loader.loadable(n);
+    b.setVar("num", n);
+    b.setVar("done", completed(n));
+    b.setVar("avail", available);
+    b.mouseEnabled = available;
+    b.buttonMode = available;
+    if (available)
+        b.on(EventType::Click, "levelfn", [this, n](Event&) { openLevelfn(n); });
+    else
+        b.off(EventType::Click, "levelfn");
+    stage_.markDirty();
+}
+
 void Main::wireLevelSelect(Clip& screen) {
-    for (int n = 1; n <= kLevelCount; ++n) {
-        ClipPtr b = screen.child("lev" + std::to_string(n));
-        if (!b) continue;
-        bool available = services_.loader.installed(n);
-        b->setVar("num", n);
-        b->setVar("done", completed(n));
-        b->setVar("avail", available);
-        // A level whose module is not installed takes no press at all.
-        b->mouseEnabled = available;
-        b->buttonMode = available;
-        if (available) b->on(EventType::Click, "levelfn", [this, n](Event&) { openLevelfn(n); });
-    }
+    for (int n = 1; n <= kLevelCount; ++n)
+        if (ClipPtr b = screen.child("lev" + std::to_string(n))) wireLevelButton(*b, n);
     auto wire = [](Clip* c, const std::string& key, std::function<void()> fn) {
         if (!c) return;
         c->on(EventType::Click, key, [fn](Event&) { fn(); });
@@ -163,12 +169,17 @@ void Main::wireHost(Clip& screen) {
 
 void Main::openLevelfn(int level) {
     if (module_ || screen() != "level") return;
+    // A module that cannot load stays on the level select, shown as unavailable.
+    auto refuse = [this, level] {
+        cannotLoad_.insert(level);
+        if (Clip* b = part("lev" + std::to_string(level))) wireLevelButton(*b, level);
+    };
     std::unique_ptr<plat::Module> module = services_.loader.load(level);
-    if (!module) return; // the loader wrote why; the level select stays as it is
+    if (!module) return refuse(); // the loader wrote why
     ClipPtr root = module->entry().createRoot(stage_);
     if (!root) {
         plat::log::error("level " + std::to_string(level) + " made no root clip; it stays closed");
-        return;
+        return refuse();
     }
     lev = level;
     page_ = pageOf(level);

@@ -3,7 +3,8 @@
 //
 // One clip of class "launcherMc" holds every screen of the launcher as a
 // frame: "splash", "mainpage" (the title page), "level" (the level select,
-// five pages of six level buttons) and "game" (the host screen). On the host
+// five pages of six level buttons, unavailable where the module is missing or
+// cannot load) and "game" (the host screen). On the host
 // screen the level's root clip goes into "gameHolder"; above it stand the
 // loading cover "LoaderAnim" (the level root hides it once it is added), the
 // menu button "menubtn" and its panel "menuPanel".
@@ -25,6 +26,7 @@
 #include "platform/loader.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace plat {
@@ -99,6 +101,7 @@ class Main {
     void defineClasses();
     void wireTitle(plat::Clip& screen);
     void wireLevelSelect(plat::Clip& screen);
+    void wireLevelButton(plat::Clip& button, int level);
     void wireHost(plat::Clip& screen);
     void refreshLevelSelect();
     void watchfun();
@@ -112,6 +115,7 @@ class Main {
     MainOptions options_;
     LinkSettings links_;
     int page_ = 1;
+    std::set<int> cannotLoad_; // levels whose module failed to load in this run
     int watchedFrames_ = 0;
     bool endSeen_ = false; // the level's end page was showing at the last frame
     // Declared in this order so that the clips go before their classes, and the

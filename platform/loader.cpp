@@ -2,8 +2,14 @@
 
 #include "platform/log.h"
 
+#include <cerrno>
+#include <cstring>
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
 #include <filesystem>
+#include <link.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -25,7 +31,70 @@ std::string lastDlError() {
     return s;
 }
 
+// Reads exactly n bytes at offset; false when the file ends first.
+bool readAt(int fd, void* out, size_t n, off_t offset) {
+    auto* to = static_cast<char*>(out);
+    while (n > 0) {
+        ssize_t got = ::pread(fd, to, n, offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        to += got;
+        n -= static_cast<size_t>(got);
+        offset += got;
+    }
+    return true;
+}
+
+// The first byte past a table of count entries of size each at offset, if it
+// lies within size.
+bool fits(uint64_t offset, uint64_t count, uint64_t each, uint64_t size) {
+    if (offset > size) return false;
+    if (each != 0 && count > (size - offset) / each) return false;
+    return true;
+}
+
 } // namespace
+
+std::string moduleFileProblem(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return std::string("cannot be read (") + std::strerror(errno) + ")";
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::string("cannot be read (") + std::strerror(errno) + ")";
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    const uint64_t size = static_cast<uint64_t>(st.st_size);
+
+    ElfW(Ehdr) header{};
+    if (!readAt(fd, &header, sizeof header, 0)) {
+        if (size >= SELFMAG && std::memcmp(&header, ELFMAG, SELFMAG) != 0) return "not an ELF file";
+        return "cut short: " + std::to_string(size) + " bytes, less than an ELF header";
+    }
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) return "not an ELF file";
+    const unsigned char ownClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+    const unsigned char ownOrder = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
+    if (header.e_ident[EI_CLASS] != ownClass || header.e_ident[EI_DATA] != ownOrder)
+        return "an ELF file of another word size or byte order";
+    if (header.e_type != ET_DYN) return "an ELF file that is not a shared library";
+    if (header.e_phnum == 0 || header.e_phentsize != sizeof(ElfW(Phdr)))
+        return "an ELF file without a table of program headers";
+
+    const std::string cut = "cut short at " + std::to_string(size) + " bytes: ";
+    if (!fits(header.e_phoff, header.e_phnum, header.e_phentsize, size))
+        return cut + "its program headers lie past the end";
+    std::vector<ElfW(Phdr)> segments(header.e_phnum);
+    if (!readAt(fd, segments.data(), segments.size() * sizeof(ElfW(Phdr)),
+                static_cast<off_t>(header.e_phoff)))
+        return cut + "its program headers cannot be read";
+    for (const ElfW(Phdr) & seg : segments)
+        if (seg.p_filesz > 0 && !fits(seg.p_offset, 1, seg.p_filesz, size))
+            return cut + "a segment runs to byte " + std::to_string(seg.p_offset + seg.p_filesz);
+    if (header.e_shoff != 0 && !fits(header.e_shoff, header.e_shnum, header.e_shentsize, size))
+        return cut + "its section headers lie past the end";
+    return {};
+}
 
 std::string executableDir() {
     std::vector<char> buf(4096);
@@ -63,6 +132,10 @@ bool ModuleLoader::installed(int level) const {
     return std::filesystem::is_regular_file(pathFor(level), ec);
 }
 
+bool ModuleLoader::loadable(int level) const {
+    return installed(level) && moduleFileProblem(pathFor(level)).empty();
+}
+
 std::unique_ptr<Module> ModuleLoader::load(int level) {
     if (!validLevel(level)) {
         error_ = "level " + std::to_string(level) + " is not a level number (" +
@@ -83,6 +156,11 @@ std::unique_ptr<Module> ModuleLoader::loadFile(const std::string& path) {
 
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) return fail(nullptr, "file not found");
+    // The system's loader maps a file as its headers describe it, and touching
+    // a page past the end of a cut-short file kills the process: such a file
+    // is refused here instead.
+    if (std::string problem = moduleFileProblem(path); !problem.empty())
+        return fail(nullptr, "not a loadable library (" + problem + ")");
 
     // A bare file name would make dlopen search the library path instead of the folder we mean.
     std::string openPath = path.find('/') == std::string::npos ? "./" + path : path;

@@ -57,6 +57,9 @@ class ModuleLoader {
     std::string pathFor(int level) const;
     // The level's module file exists (always false for an invalid number).
     bool installed(int level) const;
+    // It exists and passes the file check (moduleFileProblem); loading it may
+    // still fail.
+    bool loadable(int level) const;
     // Null on failure, with the reason in error() and in the log.
     std::unique_ptr<Module> load(int level);
     std::unique_ptr<Module> loadFile(const std::string& path);
@@ -67,6 +70,12 @@ class ModuleLoader {
     std::string dir_;
     std::string error_;
 };
+
+// Why the file at path cannot be handed to the system's loader, or empty when
+// it can: it must be a regular file holding a shared library of this machine's
+// word size and byte order, whose program headers, section headers and
+// segments all lie inside the file (a cut-short copy does not).
+std::string moduleFileProblem(const std::string& path);
 
 // Folder of the running executable ("." if it cannot be found).
 std::string executableDir();

@@ -61,8 +61,9 @@ class LogCapture {
 // The launcher on a stage of its own, with the test levels installed.
 class Rig {
   public:
-    explicit Rig(MainOptions options = noSplash(), const std::string& dbPath = {})
-        : stores(dbPath), loader(kLevelsDir), services(stores, sound, browser, loader), stage(&services) {
+    explicit Rig(MainOptions options = noSplash(), const std::string& dbPath = {},
+                 const std::string& levelsDir = kLevelsDir)
+        : stores(dbPath), loader(levelsDir), services(stores, sound, browser, loader), stage(&services) {
         stage.onFrameEnd([this] { stores.commit(); });
         services.quit = [this] { ++quits; };
         main = std::make_unique<Main>(stage, services, options);
@@ -150,8 +151,8 @@ TEST(LauncherLevelSelect, ButtonsShowWhatIsInstalledAndCompleted) {
         int level;
         bool available, done;
     };
-    // 1, 2 and 4 are modules, 3 is a broken file (still installed), 5 is missing.
-    for (Case c : {Case{1, true, false}, Case{2, true, true}, Case{3, true, false}, Case{4, true, false},
+    // 1, 2 and 4 are modules, 3 is a file that is no library, 5 is missing.
+    for (Case c : {Case{1, true, false}, Case{2, true, true}, Case{3, false, false}, Case{4, true, false},
                    Case{5, false, false}}) {
         std::string name = "lev" + std::to_string(c.level);
         Clip* b = rig.find(name);
@@ -294,23 +295,59 @@ TEST(LauncherLevel, CompletionIsOnDiskBeforeTheNextFrame) {
     fs::remove_all(dir);
 }
 
-TEST(LauncherLevel, ModulesThatFailLeaveTheLevelSelectAsItWas) {
-    struct Case {
-        int level;
-        std::string logged;
-    };
-    for (const Case& c : {Case{3, "level-3.so"}, Case{4, "made no root clip"}}) {
-        LogCapture log;
-        Rig rig;
-        rig.openLevel(c.level);
-        EXPECT_EQ(rig.main->screen(), "level") << c.level;
-        EXPECT_FALSE(rig.main->levelLoaded()) << c.level;
-        EXPECT_EQ(rig.main->lev, 0) << c.level;
-        EXPECT_TRUE(log.has(c.logged)) << c.level;
-        // Still working: another level opens.
-        rig.tap("lev1");
-        EXPECT_TRUE(rig.main->levelLoaded());
+// A module that passes the file check but fails to load leaves the level
+// select where it was, its button now unavailable.
+TEST(LauncherLevel, ModuleThatFailsToLoadTurnsUnavailable) {
+    LogCapture log;
+    Rig rig;
+    rig.openLevel(4);
+    EXPECT_EQ(rig.main->screen(), "level");
+    EXPECT_FALSE(rig.main->levelLoaded());
+    EXPECT_EQ(rig.main->lev, 0);
+    EXPECT_TRUE(log.has("made no root clip"));
+    EXPECT_FALSE(rig.find("lev4")->var("avail").asBool());
+    EXPECT_FALSE(rig.takesPress("lev4"));
+    // Still working: another level opens, and the level select shows the failed one so again.
+    rig.tap("lev1");
+    EXPECT_TRUE(rig.main->levelLoaded());
+    rig.main->toLevelfn();
+    EXPECT_FALSE(rig.takesPress("lev4"));
+    EXPECT_TRUE(rig.takesPress("lev1"));
+}
+
+// Cut-short copies of a built module (a download broken off, a full disk) show
+// as unavailable; pressed before the check, they killed the game as it loaded.
+TEST(LauncherLevel, CutShortModulesAreUnavailable) {
+    const fs::path dir = fs::temp_directory_path() / ("levels-cut-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path whole = kLevelsDir + "/level-1.so";
+    const uintmax_t size = fs::file_size(whole);
+    const uintmax_t cuts[] = {1024, size / 4, size / 2};
+    for (int n = 1; n <= 3; ++n) {
+        fs::copy_file(whole, dir / ("level-" + std::to_string(n) + ".so"));
+        fs::resize_file(dir / ("level-" + std::to_string(n) + ".so"), cuts[n - 1]);
     }
+    fs::copy_file(whole, dir / "level-4.so");
+    LogCapture log;
+    Rig rig(noSplash(), {}, dir.string());
+    rig.tap("playbtn");
+    for (int n = 1; n <= 3; ++n) {
+        std::string name = "lev" + std::to_string(n);
+        EXPECT_FALSE(rig.find(name)->var("avail").asBool()) << name;
+        EXPECT_FALSE(rig.takesPress(name)) << name;
+        // Called as a press would: refused with one line, and nothing moves.
+        size_t before = log.lines.size();
+        rig.main->openLevelfn(n);
+        EXPECT_EQ(log.lines.size(), before + 1) << name;
+        EXPECT_TRUE(log.has("cut short")) << name;
+        EXPECT_EQ(rig.main->screen(), "level") << name;
+        EXPECT_FALSE(rig.main->levelLoaded()) << name;
+    }
+    rig.tap("lev4");
+    EXPECT_TRUE(rig.main->levelLoaded());
+    rig.main->toLevelfn();
+    fs::remove_all(dir);
 }
 
 // ---------------------------------------------------------------- menu and back key
@@ -580,16 +617,24 @@ TEST(LauncherScripts, SplashShowsUntilTappedOrRunOut) {
 }
 
 TEST(LauncherScripts, MissingOrBrokenModulesChangeNothing) {
-    // A broken module: the press is refused with a log line and nothing moves.
+    // A module that fails to load: the press is refused with a log line, nothing
+    // moves, and its button takes no press after.
     LogCapture log;
     auto r = playScript("launch\n"
                         "tap playbtn\n"
-                        "tap lev3\n"
+                        "tap lev4\n"
                         "expect label level\n"
                         "open 1\n"
                         "expect label start\n");
     EXPECT_EQ(r.exitCode, 0) << r.line << ": " << r.message;
-    EXPECT_TRUE(log.has("level-3.so"));
+    EXPECT_TRUE(log.has("made no root clip"));
+    r = playScript("launch\ntap playbtn\ntap lev4\ntap lev4\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.line, 4);
+    // A file that is no library: its button takes no press at all.
+    r = playScript("launch\nopen 3\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.line, 2);
     // A missing module: its button takes no press at all.
     r = playScript("launch\nopen 7\n");
     EXPECT_EQ(r.exitCode, 1);

@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -177,6 +178,89 @@ TEST_F(LoaderTest, BareFileNameIsOpenedFromCurrentFolder) {
     fs::current_path(before);
     ASSERT_NE(module, nullptr) << loader.error();
     EXPECT_STREQ(module->entry().title, "Test room");
+}
+
+// A cut-short copy of a real level module (a download broken off, a full disk)
+// is refused with one line before the system's loader maps it; mapped, it
+// killed the process with a bus error while it loaded.
+TEST_F(LoaderTest, CutShortModuleIsRefusedBeforeItIsMapped) {
+    plat::ModuleLoader built(LOADER_TEST_LEVELS_DIR);
+    if (!built.installed(4)) GTEST_SKIP() << "level 4 is not built";
+    const fs::path dir = fs::path(testing::TempDir()) / "loader_cut_short";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path copy = dir / "level-4.so";
+    const uintmax_t size = fs::file_size(built.pathFor(4));
+    struct Cut {
+        const char* name;
+        uintmax_t bytes;
+        const char* reason;
+    };
+    const Cut cuts[] = {
+        {"empty", 0, "less than an ELF header"},
+        {"inside the header", 40, "less than an ELF header"},
+        {"at 1 KB", 1024, "a segment runs to byte"},
+        {"at a quarter", size / 4, "cut short"},
+        {"at half", size / 2, "cut short"},
+        {"by its last byte", size - 1, "its section headers lie past the end"},
+    };
+    for (const Cut& c : cuts) {
+        fs::copy_file(built.pathFor(4), copy, fs::copy_options::overwrite_existing);
+        fs::resize_file(copy, c.bytes);
+        lines.clear();
+        plat::ModuleLoader loader(dir.string());
+        EXPECT_TRUE(loader.installed(4)) << c.name;
+        EXPECT_FALSE(loader.loadable(4)) << c.name;
+        EXPECT_EQ(loader.load(4), nullptr) << c.name;
+        EXPECT_NE(loader.error().find("not a loadable library"), std::string::npos) << c.name;
+        EXPECT_NE(loader.error().find(c.reason), std::string::npos) << c.name << ": " << loader.error();
+        EXPECT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_FALSE(stillLoaded(copy.string())) << c.name;
+    }
+    // The whole file, copied the same way, loads.
+    fs::copy_file(built.pathFor(4), copy, fs::copy_options::overwrite_existing);
+    plat::ModuleLoader loader(dir.string());
+    EXPECT_TRUE(loader.loadable(4));
+    EXPECT_NE(loader.load(4), nullptr) << loader.error();
+    fs::remove_all(dir);
+}
+
+// What is not a library of this machine is refused by the file check.
+TEST(ModuleFileCheck, NamesWhatIsWrongWithTheFile) {
+    const fs::path dir = fs::path(testing::TempDir()) / "loader_file_check";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto write = [&](const char* name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return (dir / name).string();
+    };
+    std::string elf32(64, '\0');
+    elf32.replace(0, 6,
+                  "\x7F"
+                  "ELF\x01\x01");
+    struct Case {
+        std::string path;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {write("text.so", "this is a text file, not a library\n"), "not an ELF file"},
+        {write("short.so", "\x7F"
+                           "ELF"),
+         "less than an ELF header"},
+        {write("elf32.so", elf32), "another word size or byte order"},
+        {dir.string(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {(dir / "missing.so").string(), "cannot be read"},
+        {kModulesDir + "/level-1.so", ""},
+    };
+    for (const Case& c : cases) {
+        std::string problem = plat::moduleFileProblem(c.path);
+        if (*c.problem == '\0')
+            EXPECT_EQ(problem, "") << c.path;
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << c.path << ": " << problem;
+    }
+    fs::remove_all(dir);
 }
 
 // Real level modules, one after another: each reports its own title (not the
