@@ -74,6 +74,7 @@ void Main::wireTitle(Clip& screen) {
         c->buttonMode = true;
         c->on(EventType::Click, key, [fn](Event&) { fn(); });
     };
+    showSaveNotice(screen);
     wire(screen.child("playbtn").get(), "playfn", [this] { playfn(); });
     wire(screen.child("quitbtn").get(), "quitfn", [this] { askQuitfn(); });
     if (Clip* panel = screen.child("quitPanel").get()) {
@@ -113,6 +114,19 @@ void Main::wireLevelButton(Clip& b, int n) {
     else
         b.off(EventType::Click, "levelfn");
     stage_.markDirty();
+}
+
+// Once a run, the first time the title page shows: a save that cannot be
+// written (read as it stands, or not at all) is told in a line with its reason.
+void Main::showSaveNotice(Clip& screen) {
+    Clip* notice = screen.child("saveNotice").get();
+    if (!notice) return;
+    const std::string& why = services_.stores.notSaved();
+    notice->visible = !why.empty() && !saveNoticeShown_;
+    if (!notice->visible) return;
+    saveNoticeShown_ = true;
+    notice->setVar("text", "Progress cannot be saved: " + why + ".");
+    stage_.traceLine("launcher: progress cannot be saved: " + why);
 }
 
 void Main::wireLevelSelect(Clip& screen) {

@@ -16,6 +16,9 @@
 // again starts the level at its title page (the launcher keeps watching), and
 // the menu or the back key unload the module and return to the level select.
 //
+// A save that cannot be written is told once a run, on the title page
+// ("saveNotice"), with the store's reason.
+//
 // Main owns the loaded module and the level's root clip. A level is unloaded in
 // this order: its root leaves the display tree, the stage forgets everything the
 // dead clips still own, the launcher's handle goes, and only then the library
@@ -100,6 +103,7 @@ class Main {
   private:
     void defineClasses();
     void wireTitle(plat::Clip& screen);
+    void showSaveNotice(plat::Clip& screen);
     void wireLevelSelect(plat::Clip& screen);
     void wireLevelButton(plat::Clip& button, int level);
     void wireHost(plat::Clip& screen);
@@ -116,6 +120,7 @@ class Main {
     LinkSettings links_;
     int page_ = 1;
     std::set<int> cannotLoad_; // levels whose module failed to load in this run
+    bool saveNoticeShown_ = false;
     int watchedFrames_ = 0;
     bool endSeen_ = false; // the level's end page was showing at the last frame
     // Declared in this order so that the clips go before their classes, and the

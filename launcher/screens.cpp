@@ -206,6 +206,15 @@ void Main::defineClasses() {
     ClipClass& link = lib.define("linkButton");
     link.draw = paintLinkButton;
 
+    // The line that tells the player that progress cannot be saved, and why.
+    ClipClass& saveNotice = lib.define("saveNoticeMc");
+    saveNotice.draw = [](const Clip& self, Painter& p) {
+        p.rect({0, 0, 800, 44}, Color::rgb(0x3A1F1C, 235), colour::gold, 2, 14);
+        p.picture({12, 7, 30, 30}, "⚠️").hit = false;
+        p.text({50, 0, 740, 44}, self.var("text").asText(), 20, colour::text, Align::Left, true).hit = false;
+    };
+    saveNotice.init = [](Clip& c) { c.visible = false; };
+
     ClipClass& quitPanel = lib.define("quitPanelMc");
     quitPanel.draw = [](const Clip&, Painter& p) {
         paintDialog(p, {390, 210, 500, 300}, "Leave the game?");
@@ -265,6 +274,7 @@ void Main::defineClasses() {
     const char* links[] = {"devbtn", "game1btn", "game2btn", "game3btn"};
     for (int i = 0; i < 4; ++i)
         placeButton(main, 2, "linkButton", links[i], 150 + i * 250.0, 574);
+    placeButton(main, 2, "saveNoticeMc", "saveNotice", 240, 668);
     placeButton(main, 2, "quitPanelMc", "quitPanel", 0, 0);
 
     placeButton(main, 3, "levelPageMc", "levelPage", 0, 0);

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <set>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace plat {
@@ -62,7 +65,42 @@ int bindText(sqlite3_stmt* s, int index, const std::string& text) {
     return sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+// The address that opens the file as immutable: read without locks or the
+// write-ahead log's index, which a read-only folder cannot hold.
+std::string immutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[static_cast<unsigned char>(c) >> 4];
+            uri += hex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 } // namespace
+
+std::string whyNotWritable(const std::string& path, int code) {
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    struct statvfs disk {};
+    bool diskKnown = ::statvfs(folder.c_str(), &disk) == 0;
+    if ((code & 0xff) == SQLITE_FULL || (diskKnown && disk.f_bavail == 0)) return "the disk is full";
+    if (diskKnown && (disk.f_flag & ST_RDONLY)) return "the disk is read-only";
+    auto ours = [](const fs::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) != 0 || st.st_uid == ::geteuid();
+    };
+    if (::access(path.c_str(), W_OK) != 0)
+        return ours(path) ? "the save file is read-only" : "the save file belongs to another user";
+    if (::access(folder.c_str(), W_OK) != 0)
+        return ours(folder) ? "the save folder is read-only" : "the save folder belongs to another user";
+    return "the save file cannot be written";
+}
 
 // --- Store ---------------------------------------------------------------
 
@@ -112,7 +150,7 @@ std::vector<std::string> Store::keys() const {
 
 // --- StoreFile -------------------------------------------------------------
 
-StoreFile::StoreFile(std::string path) : path_(std::move(path)) {
+StoreFile::StoreFile(std::string path, std::string vfs) : path_(std::move(path)), vfs_(std::move(vfs)) {
     if (path_.empty()) return;
 
     std::error_code ec;
@@ -121,20 +159,51 @@ StoreFile::StoreFile(std::string path) : path_(std::move(path)) {
     if (ec) {
         log::error("store: cannot create folder " + folder.string() + " for " + path_ + ": " + ec.message() +
                    "; progress is kept in memory only");
+        notSaved_ = "the save folder cannot be made";
         return;
     }
 
     std::string why;
-    Opened opened = openDb(why);
+    int code = SQLITE_OK;
+    Opened opened = openDb(Access::ReadWrite, why, code);
     if (opened == Opened::Damaged) {
         closeDb();
-        if (!setAsideDamaged(why)) return;
-        opened = openDb(why);
+        if (!setAsideDamaged(why)) {
+            notSaved_ = "the save file is damaged and cannot be moved aside";
+            return;
+        }
+        opened = openDb(Access::ReadWrite, why, code);
+    }
+    if (opened == Opened::Ok) return;
+    closeDb();
+    // A save that can be read but not written is read as it stands and left alone.
+    if (opened == Opened::Failed && fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) > 0 &&
+        openReadOnly(why, code))
+        return;
+    notSaved_ = whyNotWritable(path_, code);
+    log::error("store: cannot open " + path_ + ": " + why + "; progress is kept in memory only (" +
+               notSaved_ + ")");
+}
+
+// Read-only, as it stands; failing that (a write-ahead log whose index cannot
+// be made beside it), as immutable.
+bool StoreFile::openReadOnly(const std::string& whyNot, int code) {
+    std::string why;
+    int readCode = SQLITE_OK;
+    Opened opened = openDb(Access::ReadOnly, why, readCode);
+    if (opened == Opened::Failed) {
+        closeDb();
+        opened = openDb(Access::Immutable, why, readCode);
     }
     if (opened != Opened::Ok) {
         closeDb();
-        log::error("store: cannot open " + path_ + ": " + why + "; progress is kept in memory only");
+        return false;
     }
+    readOnly_ = true;
+    notSaved_ = whyNotWritable(path_, code);
+    log::error("store: cannot write to " + path_ + ": " + whyNot +
+               "; read it as it stands, and progress is not saved (" + notSaved_ + ")");
+    return true;
 }
 
 StoreFile::~StoreFile() {
@@ -142,16 +211,30 @@ StoreFile::~StoreFile() {
     closeDb();
 }
 
-StoreFile::Opened StoreFile::openDb(std::string& why) {
+StoreFile::Opened StoreFile::openDb(Access access, std::string& why, int& code) {
     auto failed = [&](int rc) {
+        code = rc;
         why = describe(db_, rc);
         return isDamage(rc) ? Opened::Damaged : Opened::Failed;
     };
 
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int flags =
+        access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    std::string name = path_;
+    if (access == Access::Immutable) {
+        flags |= SQLITE_OPEN_URI;
+        name = immutableUri(path_);
+    }
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, vfs_.empty() ? nullptr : vfs_.c_str());
     if (rc != SQLITE_OK) return failed(rc);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 200);
+    // Asked to write, SQLite opens a file it may not write read-only without a word.
+    if (access == Access::ReadWrite && sqlite3_db_readonly(db_, "main") == 1) {
+        code = SQLITE_READONLY;
+        why = "the file cannot be written";
+        return Opened::Failed;
+    }
 
     // Only reads until the file is known to be good, so a damaged file is
     // moved aside exactly as it was found.
@@ -208,6 +291,12 @@ StoreFile::Opened StoreFile::openDb(std::string& why) {
             }
         }
         if (rc != SQLITE_DONE) return failed(rc);
+    }
+
+    if (access != Access::ReadWrite) {
+        // Read only: no journal to choose, no table to make, nothing to write with.
+        if (fresh) closeDb(); // an empty file holds nothing to read
+        return Opened::Ok;
     }
 
     // The file is good: switch to a write-ahead log, which survives the game
@@ -337,7 +426,7 @@ void StoreFile::queue(Pending p) {
 
 void StoreFile::commit() {
     if (pending_.empty()) return;
-    if (!db_) { // memory only: the values already live in the stores
+    if (!db_ || readOnly_) { // memory only, or read-only: the values already live in the stores
         pending_.clear();
         return;
     }

@@ -2,8 +2,10 @@
 // Key-value stores kept on the device, one per (module, store name), all in
 // one SQLite database file. Writes are kept in memory and committed in one
 // transaction per frame, so a crash loses at most the last frame. A database
-// that cannot be opened or read is renamed aside with a log line and the game
-// starts without it.
+// that cannot be read is renamed aside with a log line and the game starts
+// without it. One that can be read but not written (a read-only folder, a file
+// of another owner, a full disk) is opened read-only: what it holds is read,
+// nothing is written to it, and notSaved() says why in a few words.
 
 #include "platform/value.h"
 
@@ -42,8 +44,10 @@ class Store {
 // The database file holding every store of the game.
 class StoreFile {
   public:
-    // path empty: memory only (tests). A damaged file is set aside.
-    explicit StoreFile(std::string path);
+    // path empty: memory only (tests). A damaged file is set aside. vfs names
+    // the SQLite file system to open it through (empty: the system's; tests
+    // give one that cannot write, as a read-only folder or a full disk would).
+    explicit StoreFile(std::string path, std::string vfs = {});
     ~StoreFile();
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
@@ -59,6 +63,12 @@ class StoreFile {
     const std::string& path() const { return path_; }
     // The name the damaged file was moved to, if one was set aside.
     const std::string& setAside() const { return setAside_; }
+    // The file could be read but not written: it was opened read-only.
+    bool readOnly() const { return readOnly_; }
+    // Why progress is not saved, in a few words for the player ("the save
+    // folder is read-only"); empty while it is saved (or when memory only was
+    // asked for).
+    const std::string& notSaved() const { return notSaved_; }
 
   private:
     friend class Store;
@@ -69,7 +79,9 @@ class StoreFile {
         std::string value;
     };
     enum class Opened { Ok, Damaged, Failed };
-    Opened openDb(std::string& why);
+    enum class Access { ReadWrite, ReadOnly, Immutable };
+    Opened openDb(Access access, std::string& why, int& code);
+    bool openReadOnly(const std::string& whyNotWritable, int code);
     void closeDb();
     bool setAsideDamaged(const std::string& why);
     void load(Store& s);
@@ -78,7 +90,10 @@ class StoreFile {
     void compactPending();
 
     std::string path_;
+    std::string vfs_;
     std::string setAside_;
+    bool readOnly_ = false;
+    std::string notSaved_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* put_ = nullptr;   // insert or replace one key
     sqlite3_stmt* erase_ = nullptr; // delete one key
@@ -87,5 +102,10 @@ class StoreFile {
     std::map<std::pair<std::string, std::string>, std::unique_ptr<Store>> stores_;
     std::vector<Pending> pending_;
 };
+
+// Why a save file that could not be opened for writing cannot be written, in a
+// few words for the player: the disk is full or read-only, the file or its
+// folder is read-only or belongs to another user. code is SQLite's answer.
+std::string whyNotWritable(const std::string& path, int code);
 
 } // namespace plat

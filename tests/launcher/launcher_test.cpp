@@ -9,6 +9,8 @@
 #include "platform/log.h"
 #include "platform/services.h"
 #include "platform/stage.h"
+#include "platform/store.h"
+#include "tests/store/unwritable_vfs.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +64,8 @@ class LogCapture {
 class Rig {
   public:
     explicit Rig(MainOptions options = noSplash(), const std::string& dbPath = {},
-                 const std::string& levelsDir = kLevelsDir)
-        : stores(dbPath), loader(levelsDir), services(stores, sound, browser, loader), stage(&services) {
+                 const std::string& levelsDir = kLevelsDir, const std::string& vfs = {})
+        : stores(dbPath, vfs), loader(levelsDir), services(stores, sound, browser, loader), stage(&services) {
         stage.onFrameEnd([this] { stores.commit(); });
         services.quit = [this] { ++quits; };
         main = std::make_unique<Main>(stage, services, options);
@@ -139,6 +141,37 @@ TEST(LauncherStartup, TapSkipsTheSplash) {
     rig.tap("playbtn");
     rig.stage.advance(2000);
     EXPECT_EQ(rig.main->screen(), "level");
+}
+
+// A save that can be read but not written: the title page tells it once a
+// run, and the level select shows what the save holds.
+TEST(LauncherStartup, UnwritableSaveIsToldOnceOnTheTitlePage) {
+    store_test::registerUnwritableVfs();
+    const fs::path dir = fs::temp_directory_path() / ("launcher-unwritable-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string db = (dir / "escape.db").string();
+    {
+        plat::StoreFile f(db);
+        f.open(launcher::kProfileModule, launcher::kProfileStore).set("completed1", true);
+    }
+    {
+        LogCapture log;
+        Rig rig(noSplash(), db, kLevelsDir, store_test::kReadOnlyVfs);
+        Clip* notice = rig.find("saveNotice");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->visibleOnStage());
+        EXPECT_EQ(notice->var("text").asText(), "Progress cannot be saved: the save file cannot be written.");
+        rig.tap("playbtn");
+        EXPECT_TRUE(rig.find("lev1")->var("done").asBool());
+        rig.tap("backbtn");
+        EXPECT_EQ(rig.main->screen(), "mainpage");
+        EXPECT_FALSE(rig.find("saveNotice")->visible);
+    }
+    Rig writable(noSplash(), db);
+    EXPECT_FALSE(writable.find("saveNotice")->visible);
+    EXPECT_TRUE(writable.main->completed(1));
+    fs::remove_all(dir);
 }
 
 // ---------------------------------------------------------------- level select

@@ -1,6 +1,7 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "tests/store/sample_values.h"
+#include "tests/store/unwritable_vfs.h"
 
 #include <gtest/gtest.h>
 
@@ -319,6 +320,115 @@ TEST_F(StoreFileTest, UnusableFolderKeepsProgressInMemory) {
     EXPECT_FALSE(f.hasPending());
     EXPECT_EQ(s.get("door open"), Value(true));
     EXPECT_EQ(readFile(path("not a folder")), "x");
+}
+
+// --- A save that can be read but not written ---------------------------------
+
+// A save as a game writes it: progress in two stores, committed, the file closed.
+void writeSave(const std::string& file) {
+    StoreFile f(file);
+    f.open("launcher", "room1").set("completed4", Value(true));
+    f.open("level-4", "abcd").set("saved", Value("yes"));
+    f.commit();
+}
+
+struct UnwritableCase {
+    const char* name;
+    const char* vfs;
+    const char* why; // what the player is told
+};
+
+class UnwritableSave : public TempDir, public ::testing::WithParamInterface<UnwritableCase> {};
+
+// Opened read-only, the save shows what it holds; nothing of it is written over
+// or set aside, and the player can be told why progress is not saved.
+TEST_P(UnwritableSave, IsReadAsItStandsAndNeverWritten) {
+    store_test::registerUnwritableVfs();
+    const std::string file = path("escape.db");
+    writeSave(file);
+    const std::string before = readFile(file);
+    {
+        LogCapture log;
+        StoreFile f(file, GetParam().vfs);
+        EXPECT_TRUE(f.readOnly());
+        EXPECT_EQ(f.notSaved(), GetParam().why);
+        EXPECT_EQ(f.setAside(), "");
+        EXPECT_EQ(f.open("launcher", "room1").get("completed4"), Value(true));
+        EXPECT_EQ(f.open("level-4", "abcd").get("saved"), Value("yes"));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.errorWith({file, "progress is not saved", GetParam().why}), "") << log.lines[0].second;
+
+        // Play goes on in memory, and no commit complains.
+        Store& s = f.open("level-4", "abcd");
+        s.set("saved", Value("changed"));
+        s.set("door open", Value(true));
+        f.open("launcher", "room1").clear();
+        f.commit();
+        EXPECT_FALSE(f.hasPending());
+        EXPECT_EQ(s.get("door open"), Value(true));
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+    EXPECT_EQ(readFile(file), before);
+    for (const char* extra : {".damaged-1", "-journal"})
+        EXPECT_FALSE(fs::exists(file + extra)) << extra;
+    StoreFile again(file);
+    EXPECT_FALSE(again.readOnly());
+    EXPECT_EQ(again.notSaved(), "");
+    EXPECT_EQ(again.open("level-4", "abcd").get("saved"), Value("yes"));
+    EXPECT_EQ(again.open("launcher", "room1").get("completed4"), Value(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, UnwritableSave,
+                         ::testing::Values(UnwritableCase{"ReadOnlyFolder", store_test::kReadOnlyVfs,
+                                                          "the save file cannot be written"},
+                                           UnwritableCase{"DiskFull", store_test::kDiskFullVfs,
+                                                          "the disk is full"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With no save yet there is nothing to read: memory only, and the player is told.
+TEST_F(StoreFileTest, NoSaveYetOnAFullDiskKeepsProgressInMemory) {
+    store_test::registerUnwritableVfs();
+    LogCapture log;
+    StoreFile f(path("escape.db"), store_test::kDiskFullVfs);
+    EXPECT_FALSE(f.readOnly());
+    EXPECT_EQ(f.notSaved(), "the disk is full");
+    EXPECT_EQ(log.lines.size(), 1u);
+    f.open("lab", "progress").set("door open", Value(true));
+    f.commit();
+    EXPECT_EQ(f.open("lab", "progress").get("door open"), Value(true));
+}
+
+// A real read-only folder, and a file of another owner's making (read-only to
+// us): only when not root, for whom neither stops a write.
+TEST_F(StoreFileTest, ReadOnlyFolderAndFileAsAUserSeesThem) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes through read-only modes";
+    struct Case {
+        const char* name;
+        fs::perms folder, file;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"folder", fs::perms::owner_read | fs::perms::owner_exec,
+         fs::perms::owner_read | fs::perms::owner_write, "the save folder is read-only"},
+        {"file", fs::perms::owner_all, fs::perms::owner_read, "the save file is read-only"},
+    };
+    for (const Case& c : cases) {
+        fs::path folder = dir_ / c.name;
+        fs::create_directories(folder);
+        std::string file = (folder / "escape.db").string();
+        writeSave(file);
+        fs::permissions(file, c.file);
+        fs::permissions(folder, c.folder);
+        {
+            LogCapture log;
+            StoreFile f(file);
+            EXPECT_TRUE(f.readOnly()) << c.name;
+            EXPECT_EQ(f.notSaved(), c.why) << c.name;
+            EXPECT_EQ(f.open("level-4", "abcd").get("saved"), Value("yes")) << c.name;
+        }
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
 }
 
 // --- The stored value format -------------------------------------------------
