@@ -290,7 +290,11 @@ std::vector<Point> clipPolygon(const std::vector<Point>& subject, const std::vec
             if (pin != qin) out.push_back(cut(p, q));
         }
     }
-    if (out.size() < 3) out.clear();
+    // Shapes that only touch leave a part with no area.
+    double kept = 0;
+    for (size_t i = 0, j = out.size() - 1; i < out.size(); j = i++)
+        kept += (out[j].x - out[i].x) * (out[j].y + out[i].y);
+    if (out.size() < 3 || std::fabs(kept) < 1e-9) out.clear();
     return out;
 }
 

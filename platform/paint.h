@@ -46,6 +46,10 @@ struct Shape {
     Gradient gradient;
     double blur = 0;
 
+    // The fill shows: a plain fill, or a gradient with a colour that shows.
+    bool filled() const {
+        return gradient.on() ? !gradient.a.transparent() || !gradient.b.transparent() : !fill.transparent();
+    }
     Rect bounds() const;
     bool contains(Point p) const; // p in the shape's own coordinates
 };

@@ -242,6 +242,118 @@ Ring roundRing(const std::vector<Point>& hull) {
     return r;
 }
 
+// ---------------------------------------------------------------- paint
+
+// What a fill is at each point of target space: one colour, or a gradient
+// worked out in the shape's own space (so it turns and stretches with the
+// shape). A gradient whose ends meet fills with its second colour.
+struct Paint {
+    SDL_Color plain{};
+    Gradient g;         // in shape space; kind None: plain
+    Matrix toTarget;    // shape space to target pixels
+    Matrix toShape;     // and back
+    double alpha = 1;   // the shape's own fading
+    double length2 = 0; // linear: |to - from|^2; radial: the radius squared
+
+    static Paint flat(SDL_Color c) {
+        Paint p;
+        p.plain = c;
+        return p;
+    }
+    static Paint of(const Shape& s, const Matrix& m, double alpha) {
+        Paint p = flat(toSdl(s.fill, alpha));
+        if (!s.gradient.on()) return p;
+        Point d = s.gradient.to - s.gradient.from;
+        double l2 = dot(d, d);
+        if (!(l2 > 1e-12) || !std::isfinite(l2) || std::fabs(m.a * m.d - m.b * m.c) < 1e-12) {
+            p.plain = toSdl(s.gradient.b, alpha);
+            return p;
+        }
+        p.g = s.gradient;
+        p.toTarget = m;
+        p.toShape = m.inverted();
+        p.alpha = alpha;
+        p.length2 = l2;
+        return p;
+    }
+
+    bool gradient() const { return g.kind != Gradient::Kind::None; }
+    bool shows() const { return gradient() ? alpha > 0 && (g.a.a > 0 || g.b.a > 0) : plain.a > 0; }
+
+    // How far from the first colour to the second a point of shape space is, 0 to 1.
+    double along(Point q) const {
+        Point v = q - g.from;
+        double t = g.kind == Gradient::Kind::Linear ? dot(v, g.to - g.from) / length2
+                                                    : std::sqrt(dot(v, v) / length2);
+        return std::clamp(t, 0.0, 1.0);
+    }
+    SDL_Color at(Point p) const {
+        if (!gradient()) return plain;
+        double t = along(toShape.apply(p));
+        auto mix = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (y - x) * t)); };
+        Color c{mix(g.a.r, g.b.r), mix(g.a.g, g.b.g), mix(g.a.b, g.b.b), mix(g.a.a, g.b.a)};
+        return toSdl(c, alpha);
+    }
+
+    // Convex cells of target space (covering the given outline) inside each
+    // of which the gradient is a plane over the triangles drawn, so that colours
+    // given at the corners and blended across each triangle show it. Linear: the
+    // band between its two ends and what lies before and past them, exact.
+    // Radial: thin sectors of the disc, each a triangle from the centre (along
+    // a ray the colour changes evenly; across one it bends by at most
+    // 1 - cos(half a sector), under half a percent), and past the rim, where it
+    // is the second colour throughout.
+    std::vector<std::vector<Point>> cells(const std::vector<Point>& outline) const {
+        std::vector<std::vector<Point>> out;
+        std::vector<Point> q(outline.size());
+        for (size_t i = 0; i < outline.size(); ++i)
+            q[i] = toShape.apply(outline[i]);
+        auto mapped = [&](std::initializer_list<Point> pts) {
+            std::vector<Point> c;
+            for (Point p : pts)
+                c.push_back(toTarget.apply(p));
+            out.push_back(std::move(c));
+        };
+        if (g.kind == Gradient::Kind::Linear) {
+            Point d = g.to - g.from, n = unit(Point{-d.y, d.x});
+            double lo = 1, hi = 0, reach = 1;
+            for (Point p : q) {
+                double t = dot(p - g.from, d) / length2;
+                lo = std::min(lo, t), hi = std::max(hi, t);
+                reach = std::max(reach, std::fabs(dot(p - g.from, n)) + 1);
+            }
+            if (lo >= 0 && hi <= 1) return out; // the gradient is a plane over it all
+            double margin = 0.01 + (hi - lo) * 0.01;
+            double cuts[4] = {lo - margin, 0, 1, hi + margin};
+            for (int k = 0; k < 3; ++k) {
+                double t0 = std::max(cuts[k], lo - margin), t1 = std::min(cuts[k + 1], hi + margin);
+                if (t1 <= t0) continue;
+                Point a = g.from + d * t0, b = g.from + d * t1;
+                mapped({a - n * reach, b - n * reach, b + n * reach, a + n * reach});
+            }
+            return out;
+        }
+        double r = std::sqrt(length2), far = 0;
+        for (Point p : q)
+            far = std::max(far, length(p - g.from));
+        int sectors = std::clamp(int(std::ceil(r * toTarget.scale() / 2)), 16, 64);
+        double half = std::cos(M_PI / sectors);
+        if (far < r * half) { // wholly inside the rim: only the sectors
+            far = 0;
+        } else {
+            far = std::max(far, r) / half + 1;
+        }
+        for (int k = 0; k < sectors; ++k) {
+            double t0 = 2 * M_PI * k / sectors, t1 = 2 * M_PI * (k + 1) / sectors;
+            Point e0{std::cos(t0), std::sin(t0)}, e1{std::cos(t1), std::sin(t1)};
+            Point c = g.from;
+            mapped({c, c + e0 * r, c + e1 * r});
+            if (far > 0) mapped({c + e0 * r, c + e0 * far, c + e1 * far, c + e1 * r});
+        }
+        return out;
+    }
+};
+
 // ---------------------------------------------------------------- triangle batch
 
 // Untextured triangles waiting to go to the renderer in one call. Flushed
@@ -262,14 +374,19 @@ class Mesh {
         tri(a, ca, b, cb, c, cc);
         tri(a, ca, c, cc, d, cd);
     }
-    // The band between offsets o0 and o1 of a ring, coloured c0 and c1.
-    void band(const Ring& r, double o0, SDL_Color c0, double o1, SDL_Color c1) {
+    // The band between offsets o0 and o1 of a ring, in the paint of the
+    // ring's own points faded by f0 and f1.
+    void band(const Ring& r, double o0, double f0, double o1, double f1, const Paint& paint) {
         size_t n = r.base.size();
+        std::vector<SDL_Color> colours(n);
+        for (size_t i = 0; i < n; ++i)
+            colours[i] = paint.at(r.base[i]);
         for (size_t i = 0; i < n; ++i) {
             size_t j = (i + 1) % n;
             Point a0 = r.base[i] + r.dir[i] * o0, a1 = r.base[i] + r.dir[i] * o1;
             Point b0 = r.base[j] + r.dir[j] * o0, b1 = r.base[j] + r.dir[j] * o1;
-            quad(a0, c0, a1, c1, b1, c1, b0, c0);
+            quad(a0, withAlpha(colours[i], f0), a1, withAlpha(colours[i], f1), b1, withAlpha(colours[j], f1),
+                 b0, withAlpha(colours[j], f0));
         }
     }
     void flush() {
@@ -287,12 +404,77 @@ class Mesh {
     std::vector<SDL_Vertex> v_;
 };
 
+// A soft edge: the band from offset `from` over `width` (negative: inward),
+// fading the paint from full to nothing, faster near its start. Halos and
+// blurred edges are drawn with it.
+void feather(Mesh& mesh, const Ring& r, double from, double width, const Paint& paint) {
+    mesh.band(r, from, 1, from + width / 2, 0.35, paint);
+    mesh.band(r, from + width / 2, 0.35, from + width, 0, paint);
+}
+
+// The area of a closed outline in its paint, the corners of each triangle
+// coloured where they stand.
+void fillArea(Mesh& mesh, const std::vector<Point>& pts, const Paint& paint, bool convex) {
+    auto tris = triangulate(pts, convex);
+    if (!paint.gradient()) {
+        for (auto& t : tris)
+            mesh.tri(pts[t[0]], paint.plain, pts[t[1]], paint.plain, pts[t[2]], paint.plain);
+        return;
+    }
+    auto fan = [&](const std::vector<Point>& piece) {
+        if (piece.size() < 3) return;
+        SDL_Color c0 = paint.at(piece[0]), prev = paint.at(piece[1]);
+        for (size_t i = 2; i < piece.size(); ++i) {
+            SDL_Color c = paint.at(piece[i]);
+            mesh.tri(piece[0], c0, piece[i - 1], prev, piece[i], c);
+            prev = c;
+        }
+    };
+    std::vector<std::vector<Point>> cells = paint.cells(pts);
+    std::vector<std::vector<Point>> pieces;
+    if (convex)
+        pieces.push_back(pts);
+    else
+        for (auto& t : tris)
+            pieces.push_back({pts[t[0]], pts[t[1]], pts[t[2]]});
+    if (cells.empty()) {
+        for (const auto& piece : pieces)
+            fan(piece);
+        return;
+    }
+    auto boxOf = [](const std::vector<Point>& v) {
+        std::array<double, 4> b{v[0].x, v[0].y, v[0].x, v[0].y};
+        for (const Point& p : v)
+            b = {std::min(b[0], p.x), std::min(b[1], p.y), std::max(b[2], p.x), std::max(b[3], p.y)};
+        return b;
+    };
+    std::vector<std::array<double, 4>> cellBoxes;
+    for (const auto& c : cells)
+        cellBoxes.push_back(boxOf(c));
+    for (const auto& piece : pieces) {
+        auto pb = boxOf(piece);
+        for (size_t k = 0; k < cells.size(); ++k) {
+            const auto& cb = cellBoxes[k];
+            if (cb[0] > pb[2] || cb[2] < pb[0] || cb[1] > pb[3] || cb[3] < pb[1]) continue;
+            fan(clipPolygon(piece, cells[k]));
+        }
+    }
+}
+
 // Fills a closed outline with smooth edges: the area shrinks by half a pixel
-// and a one-pixel band fades out across the edge.
-void fillOutline(Mesh& mesh, std::vector<Point> pts, SDL_Color c, bool convex) {
+// and a one-pixel band fades out across the edge. A soft edge (blur, in
+// target pixels) fades the paint out from the outline over that width instead.
+void fillOutline(Mesh& mesh, std::vector<Point> pts, const Paint& paint, bool convex, double blur = 0) {
     pts = cleaned(std::move(pts));
-    if (pts.size() < 3 || c.a == 0) return;
+    if (pts.size() < 3 || !paint.shows()) return;
     if (!convex) convex = isConvex(pts);
+    if (blur >= 1) {
+        fillArea(mesh, pts, paint, convex);
+        // A convex outline grows round corners, as a blur would; another one
+        // grows along its mitred corners.
+        feather(mesh, convex ? roundRing(convexHull(pts)) : miterRing(pts), 0, blur, paint);
+        return;
+    }
     Ring ring = miterRing(pts);
     double l = pts[0].x, r = l, t = pts[0].y, b = t;
     for (const Point& p : pts)
@@ -301,9 +483,8 @@ void fillOutline(Mesh& mesh, std::vector<Point> pts, SDL_Color c, bool convex) {
     std::vector<Point> inner(pts.size());
     for (size_t i = 0; i < pts.size(); ++i)
         inner[i] = pts[i] - ring.dir[i] * inset;
-    for (auto& t : triangulate(pts, convex))
-        mesh.tri(inner[t[0]], c, inner[t[1]], c, inner[t[2]], c);
-    mesh.band(ring, -inset, c, 1 - inset, withAlpha(c, 0));
+    fillArea(mesh, inner, paint, convex);
+    mesh.band(ring, -inset, 1, 1 - inset, 0, paint);
 }
 
 // Strokes a closed outline, centred on it, with smooth edges. Hairlines are
@@ -314,10 +495,10 @@ void strokeOutline(Mesh& mesh, std::vector<Point> pts, double width, SDL_Color c
     if (width < 1) c = withAlpha(c, width), width = 1;
     Ring ring = miterRing(pts);
     double h = width / 2;
-    SDL_Color clear = withAlpha(c, 0);
-    mesh.band(ring, -h - 0.5, clear, -h + 0.5, c);
-    if (width > 1) mesh.band(ring, -h + 0.5, c, h - 0.5, c);
-    mesh.band(ring, h - 0.5, c, h + 0.5, clear);
+    Paint paint = Paint::flat(c);
+    mesh.band(ring, -h - 0.5, 0, -h + 0.5, 1, paint);
+    if (width > 1) mesh.band(ring, -h + 0.5, 1, h - 0.5, 1, paint);
+    mesh.band(ring, h - 0.5, 1, h + 0.5, 0, paint);
 }
 
 // A segment of a thick line with round caps, as a convex outline.
@@ -825,7 +1006,7 @@ struct Renderer::Impl {
         box.radius = 4;
         std::vector<Point> pts = outlineOf(box, m);
         Color c = s.kind == ShapeKind::Text ? s.fill : Color::rgb(0x808080);
-        fillOutline(mesh, pts, toSdl(c, alpha * 0.15), true);
+        fillOutline(mesh, pts, Paint::flat(toSdl(c, alpha * 0.15)), true);
         strokeOutline(mesh, pts, 1, toSdl(c, alpha * 0.6));
     }
 
@@ -837,8 +1018,9 @@ struct Renderer::Impl {
         case ShapeKind::Ellipse:
         case ShapeKind::Polygon: {
             std::vector<Point> pts = outlineOf(s, m);
-            if (!s.fill.transparent())
-                fillOutline(mesh, pts, toSdl(s.fill, alpha), s.kind != ShapeKind::Polygon);
+            if (s.filled())
+                fillOutline(mesh, pts, Paint::of(s, m, alpha), s.kind != ShapeKind::Polygon,
+                            std::max(s.blur, 0.0) * m.scale());
             if (s.strokeWidth > 0 && !s.stroke.transparent())
                 strokeOutline(mesh, pts, s.strokeWidth * m.scale(), toSdl(s.stroke, alpha));
             break;
@@ -848,7 +1030,8 @@ struct Renderer::Impl {
             SDL_Color c = toSdl(s.stroke, alpha);
             if (w < 1) c = withAlpha(c, w), w = 1;
             for (size_t i = 1; i < s.points.size(); ++i)
-                fillOutline(mesh, capsule(m.apply(s.points[i - 1]), m.apply(s.points[i]), w), c, true);
+                fillOutline(mesh, capsule(m.apply(s.points[i - 1]), m.apply(s.points[i]), w), Paint::flat(c),
+                            true);
             break;
         }
         case ShapeKind::Text:
@@ -867,7 +1050,7 @@ struct Renderer::Impl {
         case ShapeKind::Rect:
         case ShapeKind::Ellipse:
         case ShapeKind::Polygon: {
-            if (s.fill.transparent() && (s.strokeWidth <= 0 || s.stroke.transparent())) return {};
+            if (!s.filled() && (s.strokeWidth <= 0 || s.stroke.transparent())) return {};
             std::vector<Point> pts = outlineOf(s, m);
             if (s.strokeWidth > 0 && !s.stroke.transparent() && pts.size() >= 3) {
                 std::vector<Point> c = cleaned(pts);
@@ -908,20 +1091,15 @@ struct Renderer::Impl {
             }
             return;
         }
-        SDL_Color mid = withAlpha(c, 0.35), clear = withAlpha(c, 0);
         if (inner) {
             std::vector<Point> pts = cleaned(outlineOf(s, m));
-            if (pts.size() < 3 || s.fill.transparent()) return;
-            Ring r = miterRing(pts);
-            mesh.band(r, 0, c, -spread / 2, mid);
-            mesh.band(r, -spread / 2, mid, -spread, clear);
+            if (pts.size() < 3 || !s.filled()) return;
+            feather(mesh, miterRing(pts), 0, -spread, Paint::flat(c));
             return;
         }
         std::vector<Point> hull = haloHull(s, m);
         if (hull.empty()) return;
-        Ring r = roundRing(hull);
-        mesh.band(r, 0, c, spread / 2, mid);
-        mesh.band(r, spread / 2, mid, spread, clear);
+        feather(mesh, roundRing(hull), 0, spread, Paint::flat(c));
     }
 
     // ------------------------------------------------------------ what a frame draws
@@ -989,8 +1167,10 @@ struct Renderer::Impl {
         case ShapeKind::Ellipse:
         case ShapeKind::Polygon: {
             bool stroked = s.strokeWidth > 0 && !s.stroke.transparent();
-            if (s.fill.transparent() && !stroked) return std::nullopt;
+            if (!s.filled() && !stroked) return std::nullopt;
             if (stroked) pad = std::max(s.strokeWidth * m.scale(), 1.0) / 2;
+            // A soft edge reaches its width past the outline.
+            if (s.filled() && s.blur > 0) pad = std::max(pad, s.blur * m.scale());
             return boundsOfPoints(outlineOf(s, m));
         }
         case ShapeKind::Line: {

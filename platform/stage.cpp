@@ -471,8 +471,8 @@ bool Stage::hitTestPixels(const Clip& a, const Clip& b) {
     collectShapes(b, sb, true);
     auto covered = [](const std::vector<StageShape>& list, Point p) {
         for (auto& s : list) {
-            if (s.shape.kind != ShapeKind::Picture && s.shape.kind != ShapeKind::Text &&
-                s.shape.fill.a == 0 && s.shape.strokeWidth <= 0)
+            if (s.shape.kind != ShapeKind::Picture && s.shape.kind != ShapeKind::Text && !s.shape.filled() &&
+                s.shape.strokeWidth <= 0)
                 continue; // an invisible shape covers no pixel
             if (s.shape.contains(s.m.inverted().apply(p))) return true;
         }

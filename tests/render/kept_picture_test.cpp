@@ -23,12 +23,21 @@ namespace {
 const Color kRed = Color::rgb(0xD03030);
 const Color kBlue = Color::rgb(0x3050D0);
 
+double numberOr(const Clip& c, const std::string& key, double otherwise) {
+    Value v = c.var(key);
+    return v.isNumber() ? v.asNumber() : otherwise;
+}
+
 // A small room: a panel, a label, a pictogram, a framed card, a stack of two
-// overlapping tiles and a clipped strip holding two chips.
+// overlapping tiles, a clipped strip holding two chips, and the drawn room's
+// kinds of fill: a lamp's light (a radial gradient), a rug (a pattern on a
+// slanted region), a vase (a curved path in a linear gradient) and a soft
+// shadow under it.
 struct Room {
     Library lib;
     Stage stage;
     ClipPtr panel, label, pict, card, tileA, tileB, strip, chip1, chip2, poster, sign, runner;
+    ClipPtr light, rug, vase, shade;
 
     ClipPtr add(const std::string& cls, DrawFn fn, Clip& parent, double x, double y) {
         lib.define(cls).draw = std::move(fn);
@@ -110,6 +119,43 @@ struct Room {
                 p.ellipse({0, 0, 24, 24}, kRed);
             },
             root, 1040, 100);
+        light = add(
+            "light",
+            [](const Clip& c, Painter& p) {
+                p.radial(Painter::ellipsePoints({0, 0, 260, 160}), {130, 40}, 140,
+                         Color::rgb(0xFFF2C0, uint8_t(numberOr(c, "glow", 200))), Color::rgb(0xFFF2C0, 0));
+            },
+            root, 420, 250);
+        rug = add(
+            "rug",
+            [](const Clip&, Painter& p) {
+                Pattern bricks;
+                bricks.kind = Pattern::Kind::Bricks;
+                bricks.base = Color::rgb(0xB05A3A), bricks.mark = Color::rgb(0xE8D8C0);
+                bricks.size = 18, bricks.line = 3;
+                p.pattern({{40, 0}, {220, 0}, {260, 90}, {0, 90}}, bricks);
+            },
+            root, 80, 470);
+        vase = add(
+            "vase",
+            [](const Clip& c, Painter& p) {
+                p.shadow(Painter::ellipsePoints({-10, 150, 140, 30}), Color::rgb(0x000000, 90),
+                         numberOr(c, "blur", 12));
+                Path outline;
+                outline.moveTo({30, 0}).lineTo({90, 0}).cubicTo({90, 60}, {130, 80}, {110, 160});
+                outline.lineTo({10, 160}).cubicTo({-10, 80}, {30, 60}, {30, 0});
+                Shape& body = p.path(outline, Color::rgb(0x3A6EA5), Color::rgb(0x1A3050), 2);
+                body.gradient = {
+                    Gradient::Kind::Linear, {0, 0}, {120, 0}, Color::rgb(0x5A8EC5), Color::rgb(0x1A4E85)};
+            },
+            root, 820, 120);
+        // A soft shadow inside the clipped strip, cut by its clip rect.
+        shade = add(
+            "shade",
+            [](const Clip&, Painter& p) {
+                p.shadow(Painter::rounded({0, 0, 80, 60}, 10), Color::rgb(0x000000, 120), 16);
+            },
+            *strip, 130, 20);
     }
 };
 
@@ -146,6 +192,18 @@ const std::vector<Change>& changes() {
          [](Room& r) { r.runner->x += 63.5, r.runner->y += 101; }},
         {"a small clip runs across part of a turned picture and text",
          [](Room& r) { r.runner->x = 1010, r.runner->y = 470; }},
+        {"a soft shadow moves", [](Room& r) { r.vase->x -= 71.5, r.vase->y += 13; }},
+        {"a soft shadow's edge widens", [](Room& r) { r.vase->setVar("blur", 30.0); }},
+        {"a light dims", [](Room& r) { r.light->setVar("glow", 90.0); }},
+        {"a light moves over a pattern", [](Room& r) { r.light->x = 150, r.light->y = 420; }},
+        {"a pattern turns", [](Room& r) { r.rug->rotation = -8; }},
+        {"a gradient stretches", [](Room& r) { r.vase->scaleX = 1.4, r.vase->scaleY = 0.9; }},
+        {"a gradient shape glows",
+         [](Room& r) { r.vase->glow = Glow{Color::rgb(0xFFD040), 1, 14, 14, 2, 15, false}; }},
+        {"a gradient shape glows inside",
+         [](Room& r) { r.light->glow = Glow{kBlue, 1, 10, 10, 2, 15, true}; }},
+        {"a soft shadow slides under a clip rect", [](Room& r) { r.shade->x += 110; }},
+        {"a soft shadow is hidden", [](Room& r) { r.vase->visible = false; }},
     };
     return list;
 }

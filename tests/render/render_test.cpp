@@ -210,6 +210,78 @@ TEST_F(RenderTest, ClipAlphaFadesItsShapes) {
     EXPECT_NEAR(mid.b, paper.b / 2, 10);
 }
 
+// ---------------------------------------------------------------- gradients and soft edges
+
+// A grey of the picture, from its red channel.
+int grey(const Picture& p, int x, int y) {
+    return p.at(x, y).r;
+}
+
+TEST_F(RenderTest, ALinearGradientRunsEvenlyBetweenItsEndsAndHoldsPastThem) {
+    // A rect wider than the gradient, and a turned clip drawing the same: the
+    // gradient turns with the shape.
+    auto draw = [](const Clip&, Painter& p) {
+        Shape& s = p.rect({0, 0, 600, 100}, Color::rgb(0x000000));
+        s.gradient = {Gradient::Kind::Linear, {100, 0}, {500, 0}, Color::rgb(0x000000), Color::rgb(0xFFFFFF)};
+    };
+    auto flat = add(draw);
+    flat->x = 50, flat->y = 50;
+    auto turned = add(draw);
+    turned->x = 1000, turned->y = 20, turned->rotation = 90;
+    Picture pic = shot();
+    struct Case {
+        double along; // from the shape's left edge
+        int grey;
+    };
+    for (Case c : {Case{50, 0}, {100, 0}, {200, 64}, {300, 128}, {400, 191}, {500, 255}, {560, 255}}) {
+        SCOPED_TRACE(c.along);
+        EXPECT_NEAR(grey(pic, int(50 + c.along), 100), c.grey, 4);
+        EXPECT_NEAR(grey(pic, 950, int(20 + c.along)), c.grey, 4);
+    }
+}
+
+TEST_F(RenderTest, ARadialGradientChangesWithTheDistanceFromItsCentre) {
+    // A round fill, and an L whose notch the gradient must not fill.
+    add([](const Clip&, Painter& p) {
+        p.radial(Painter::ellipsePoints({200, 300, 300, 300}), {350, 450}, 100, Color::rgb(0xFFFFFF),
+                 Color::rgb(0x000000));
+        p.radial({{700, 100}, {1000, 100}, {1000, 400}, {850, 400}, {850, 250}, {700, 250}}, {850, 250}, 150,
+                 Color::rgb(0xFFFFFF), Color::rgb(0x000000));
+    });
+    Picture pic = shot();
+    struct Case {
+        int dx, dy, grey;
+    };
+    const Case cases[] = {{0, 0, 255}, {50, 0, 128}, {0, -50, 128}, {-35, 35, 129},
+                          {80, 0, 51}, {0, 100, 0},  {-120, 0, 0},  {90, 90, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
+        EXPECT_NEAR(grey(pic, 350 + c.dx, 450 + c.dy), c.grey, 5);
+    }
+    EXPECT_NEAR(grey(pic, 925, 250), 128, 5);
+    EXPECT_NEAR(grey(pic, 850, 175), 128, 5);
+    EXPECT_TRUE(near(pic.at(760, 330), pic.at(5, 5))); // the notch is paper
+}
+
+TEST_F(RenderTest, ASoftEdgeFadesOutPastTheOutlineAndTakesNoPress) {
+    auto shadowed = add([](const Clip&, Painter& p) {
+        Shape& s = p.rect({100, 100, 200, 100}, Color::rgb(0x000000));
+        s.blur = 20;
+    });
+    Picture pic = shot();
+    int paper = grey(pic, 5, 5);
+    EXPECT_LT(grey(pic, 200, 150), 5);  // inside: the fill itself
+    EXPECT_LT(grey(pic, 299, 150), 60); // at the outline: nearly full
+    int mid = grey(pic, 310, 150);      // half way out: faded
+    EXPECT_GT(mid, 60);
+    EXPECT_LT(mid, paper - 30);
+    EXPECT_GT(grey(pic, 316, 150), mid);        // fading on
+    EXPECT_NEAR(grey(pic, 323, 150), paper, 2); // past the width: untouched
+    EXPECT_NEAR(grey(pic, 200, 77), paper, 2);
+    EXPECT_EQ(stage.hitTest({200, 150}), shadowed.get());
+    EXPECT_EQ(stage.hitTest({310, 150}), nullptr);
+}
+
 // ---------------------------------------------------------------- transforms
 
 TEST_F(RenderTest, ShapesLandWhereTheirMatricesSay) {
