@@ -150,6 +150,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
     // clip being dragged escapes the clip rects of the clips it stands in, so it
     // shows wherever it is taken.
     std::optional<Rect> clipRect;
+    // What this clip and everything in it draw seldom changes (a room's still
+    // ground and furniture): the renderer keeps it as one picture of its own.
+    bool cacheLayer = false;
 
     // Dynamic fields of a clip (a slot's `strName`, a dial's answer, ...).
     std::map<std::string, Value> vars;
