@@ -175,6 +175,25 @@ void drawOnSideWall(Painter& p, const RoomBox& box, const WallSpot& at, const st
 // That piece's outline on the wall.
 std::vector<Point> sideOutline(const RoomBox& box, const WallSpot& at, const std::string& kind);
 
+// ---------------------------------------------------------------- fittings
+
+// The small parts pieces are made of, for locks and for the places that take
+// an item: drawn as what they are, with nothing written on them.
+enum class Fitting {
+    Keyhole, // a keyhole in its plate
+    Slot,    // a coin or card slot
+    Socket,  // an empty round socket (a bulb's, a button's)
+    Hook,    // a hook on its plate
+    Plate,   // an empty plate or stand something is put on
+    Hole,    // a hole in the wall or the floor
+    Dial,    // a combination dial
+    Knob,    // a round knob
+    Screw,   // a slotted screw head
+};
+// Drawn centred in its box (the box's smaller side sets its size). The first
+// shape is its outline and takes the press; the rest take none.
+void drawFitting(Painter& p, Fitting fitting, Rect box);
+
 // ---------------------------------------------------------------- looks
 
 // A soft outline around a polygon, for the piece under the pointer.

@@ -2881,6 +2881,89 @@ void drawPiece(Painter& p, const std::string& name, Rect box, const State& state
     }
 }
 
+void drawFitting(Painter& p, Fitting f, Rect box) {
+    double s = std::min(box.w, box.h), cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+    Rect sq{cx - s / 2, cy - s / 2, s, s};
+    double u = std::max(0.5, s / 100);
+    std::vector<Point> o;
+    switch (f) {
+    case Fitting::Keyhole:
+        o = Painter::rounded(part(sq, 0.2, 0.05, 0.6, 0.9), s * 0.12);
+        break;
+    case Fitting::Slot:
+    case Fitting::Plate:
+        o = Painter::rounded(part(sq, 0.03, 0.25, 0.94, 0.5), s * 0.08);
+        break;
+    case Fitting::Hook:
+        o = Painter::rounded(part(sq, 0.3, 0.03, 0.4, 0.94), s * 0.1);
+        break;
+    default:
+        o = Painter::ellipsePoints(inset(sq, s * 0.03));
+        break;
+    }
+    p.polygon(o, Color{});
+    std::vector<Shape> shapes;
+    Painter q(shapes);
+    Color metal = kBrass.body, steel = kSteel;
+    switch (f) {
+    case Fitting::Keyhole:
+        deco(q.polygon(o, metal, shade(metal, -0.4), std::max(0.8, u)));
+        keyhole(q, cx, cy, s * 0.16, {});
+        break;
+    case Fitting::Slot: {
+        deco(q.polygon(o, steel, shade(steel, -0.45), std::max(0.8, u)));
+        Rect sl = part(sq, 0.15, 0.44, 0.7, 0.12);
+        deco(q.rect(sl, kInk, shade(steel, 0.3), std::max(0.6, 0.6 * u), sl.h / 2));
+        break;
+    }
+    case Fitting::Socket:
+        deco(q.circle(cx, cy, s * 0.45, shade(steel, -0.2), shade(steel, -0.5), std::max(0.8, u)));
+        deco(q.circle(cx, cy, s * 0.3, rgb(0x1E1E20)));
+        deco(q.circle(cx - s * 0.08, cy - s * 0.08, s * 0.08, rgb(0x3A3A3E)));
+        break;
+    case Fitting::Hook: {
+        deco(q.polygon(o, metal, shade(metal, -0.4), std::max(0.8, u)));
+        Path h;
+        h.moveTo({cx - s * 0.04, cy - s * 0.2});
+        h.lineTo({cx + s * 0.04, cy - s * 0.2});
+        h.lineTo({cx + s * 0.04, cy + s * 0.18});
+        h.arc({cx - s * 0.08, cy + s * 0.18}, s * 0.12, 0, 180);
+        h.lineTo({cx - s * 0.2, cy + s * 0.1});
+        h.lineTo({cx - s * 0.14, cy + s * 0.1});
+        h.arc({cx - s * 0.08, cy + s * 0.18}, s * 0.06, 180, 0);
+        h.lineTo({cx - s * 0.04, cy - s * 0.2});
+        deco(q.path(h, shade(steel, -0.1), shade(steel, -0.5), std::max(0.5, 0.5 * u)));
+        screw(q, cx, cy - s * 0.34, s * 0.05, steel);
+        break;
+    }
+    case Fitting::Plate: {
+        deco(q.shadow(o, rgb(0x000000, 70), s * 0.03));
+        deco(q.polygon(o, rgb(0xE8E4DA), shade(rgb(0xE8E4DA), -0.35), std::max(0.8, u)));
+        deco(q.polygon(Painter::rounded(part(sq, 0.12, 0.33, 0.76, 0.34), s * 0.06),
+                       shade(rgb(0xE8E4DA), -0.1)));
+        break;
+    }
+    case Fitting::Hole:
+        deco(q.circle(cx, cy, s * 0.47, shade(rgb(0x6E5A48), -0.2)));
+        deco(q.linear(Painter::ellipsePoints(inset(sq, s * 0.08)), {0, sq.y}, rgb(0x0A0806), {0, sq.bottom()},
+                      rgb(0x2A2018)));
+        break;
+    case Fitting::Dial:
+        dial(q, cx, cy, s * 0.38, steel);
+        break;
+    case Fitting::Knob:
+        knob(q, cx - s * 0.04, cy - s * 0.05, s * 0.36, metal);
+        break;
+    case Fitting::Screw:
+        screw(q, cx, cy, s * 0.45, steel);
+        break;
+    }
+    for (Shape& sh : shapes) {
+        sh.hit = false;
+        p.rect({}, {}) = std::move(sh);
+    }
+}
+
 void hoverOutline(Painter& p, const std::vector<Point>& pts) {
     if (pts.size() < 3) return;
     // A soft warm halo and a bright line along the outline.

@@ -120,12 +120,16 @@ bool kindsSheets(const std::string& dir) {
     struct Cell {
         std::string kind, state;
         sc::State st;
+        int fitting = -1;
     };
     std::vector<Cell> cells;
     for (const std::string& k : sc::kinds())
         for (auto& [name, st] : statesOf(sc::kind(k)))
             cells.push_back({k, name, st});
     cells.push_back({"unknown", "emoji", {}});
+    const char* fittings[] = {"keyhole", "slot", "socket", "hook", "plate", "hole", "dial", "knob", "screw"};
+    for (int f = 0; f < 9; ++f)
+        cells.push_back({fittings[f], "", {}, f});
     const int cols = 10, rows = 5, per = cols * rows;
     bool ok = true;
     for (size_t page = 0; page * per < cells.size(); ++page) {
@@ -141,6 +145,11 @@ bool kindsSheets(const std::string& dir) {
             s.add([c, x, y](const plat::Clip&, Painter& p) {
                 Rect cell{x, y, 122, 138};
                 p.rect(cell, Color::rgb(0xC8BFAE)).hit = false;
+                if (c.fitting >= 0) {
+                    sc::drawFitting(p, sc::Fitting(c.fitting), {x + 31, y + 30, 60, 60});
+                    label(p, {x, y + 114, 122, 22}, c.kind);
+                    return;
+                }
                 const sc::Kind& k = sc::kind(c.kind);
                 double sc = std::min(104 / k.w, 104 / k.h);
                 Rect box{x + 61 - k.w * sc / 2, y + 110 - k.h * sc, k.w * sc, k.h * sc};

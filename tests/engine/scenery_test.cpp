@@ -384,3 +384,24 @@ TEST(SceneryPieces, ACloseUpShowsThePieceLargeWhereItStandsAndOnlyItTakesThePres
         EXPECT_EQ(hits, 1) << k;
     }
 }
+
+TEST(SceneryLooks, EachFittingDrawsInItsBoxAndOnlyItsOutlineTakesThePress) {
+    std::set<uint64_t> looks;
+    for (sc::Fitting f :
+         {sc::Fitting::Keyhole, sc::Fitting::Slot, sc::Fitting::Socket, sc::Fitting::Hook, sc::Fitting::Plate,
+          sc::Fitting::Hole, sc::Fitting::Dial, sc::Fitting::Knob, sc::Fitting::Screw})
+        for (Rect box : {Rect{10, 10, 40, 40}, Rect{100, 50, 200, 120}}) {
+            std::vector<Shape> shapes = drawn([&](Painter& p) { sc::drawFitting(p, f, box); });
+            ASSERT_GT(shapes.size(), 1u);
+            EXPECT_TRUE(shapes.front().hit);
+            EXPECT_TRUE(shapes.front().contains({box.x + box.w / 2, box.y + box.h / 2}));
+            for (size_t i = 1; i < shapes.size(); ++i) {
+                EXPECT_FALSE(shapes[i].hit);
+                EXPECT_NE(shapes[i].kind, plat::ShapeKind::Text) << "nothing written on it";
+            }
+            for (const Shape& s : shapes)
+                EXPECT_TRUE(within(reach(s), box, 0.5)) << int(f);
+            if (box.w == 40) looks.insert(hashOf(shapes));
+        }
+    EXPECT_EQ(looks.size(), 9u) << "each fitting looks like itself";
+}
