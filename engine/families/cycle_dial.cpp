@@ -250,8 +250,10 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
             } else {
                 p.picture({8, 6, 30, 30}, lk.emoji).hit = false;
             }
-            look::caption(p, lk.w, lk.h,
-                          done ? (lk.caption.empty() ? "Open" : lk.caption + ": open") : lk.caption);
+            std::string text = lk.caption;
+            if (done)
+                text = !lk.openCaption.empty() ? lk.openCaption : text.empty() ? "Open" : text + ": open";
+            look::caption(p, lk.w, lk.h, text);
         };
     defineStagedClip(lib, className, std::move(s));
 }

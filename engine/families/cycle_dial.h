@@ -59,6 +59,7 @@ struct CycleDialSpec {
     std::vector<StageSpec> before; // stops before the dials
     std::vector<DialStage> after;  // answer stages after the first, in order
     Opening opening;
+    // Opened, the lock is captioned with `openCaption`, or without one, its caption and ": open".
     Look look = {.emoji = "🔒", .openEmoji = "🔓"};
     std::vector<plat::Placement> children;
     double dialSize = 70;

@@ -156,10 +156,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
         .w = side + 160, .h = side, .draw = [side, cells = slide.cells](const Clip& c, plat::Painter& p) {
             look::Decor d(p);
             d.rect({0, 0, side + 160, side}, look::kWood, look::kWoodEdge, 4, 12);
-            if (c.currentFrame() == 1) {
-                look::note(p, {0, side / 2 - 90, side + 160, 40}, "Four squares go here", 22, look::kWood);
-                return;
-            }
+            if (c.currentFrame() == 1) return;
             const std::pair<int, plat::Color> marks[] = {{21, plat::Color::rgb(0xE53935)},
                                                          {25, plat::Color::rgb(0x2E6FD8)},
                                                          {1, plat::Color::rgb(0x43A047)},
@@ -169,8 +166,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
                 d.rect({at.x - 5, at.y - 5, 54 + 10, 54 + 10}, {}, col, 5, 12);
             }
             look::caption(p, side + 160, side,
-                          c.currentFrame() == 13 ? "Square board: sorted"
-                                                 : "Tap a tile, then a free cell beside it");
+                          c.currentFrame() == 13 ? "Square board" : "Tap a tile, then a free cell beside it");
         }};
     slide.children = {{"squarePlace1", "s1", 1, 1, 40, side / 2 - 20},
                       {"squarePlace2", "s2", 1, 1, 130, side / 2 - 20},
@@ -195,17 +191,19 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     std::vector<plat::Point> places;
     for (const plat::Point& at : swapPlaces())
         places.push_back({at.x * kSwapStep, at.y * kSwapStep});
+    // Solved, the board and its view are the way out.
     auto boardLook = [](const char* caption) {
         return Look{.w = 6 * kSwapStep + 40,
                     .h = 6 * kSwapStep + 40,
                     .caption = caption,
                     .emoji = "",
-                    .openEmoji = "🚪"};
+                    .openEmoji = "🚪",
+                    .openCaption = "The way out"};
     };
     StagedClipSpec board;
     board.stages = {{.frame = 1, .flag = "puzzlesolved25"}};
     board.opening = {.frames = 18, .onLast = [](GameMc& g, Clip& c) { armWayOut(g, c); }};
-    board.look = boardLook("Fruit board: swap neighbours to match the clue");
+    board.look = boardLook("Fruit board");
     defineStagedClip(lib, "swapBoard", board);
     addTileSwap(lib, "swapBoard",
                 {.solvedFlag = "puzzlesolved25",
@@ -234,7 +232,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     StagedClipSpec view;
     view.stages = {{.frame = 1, .flag = "puzzlesolved25"}};
     view.opening = {.frames = 18, .lock = false, .onLast = [](GameMc& g, Clip& c) { armWayOut(g, c); }};
-    view.look = boardLook("The fruit board, as it was found");
+    view.look = boardLook("Fruit board as found");
     std::string viewTile = "boardView.tile";
     plat::ClipClass& tile = lib.define(viewTile, 5);
     for (int f = 1; f <= 5; ++f)

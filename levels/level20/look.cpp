@@ -25,10 +25,12 @@ constexpr look::AnswerPaper kClue = {.r = 27,
                                      .h = 136,
                                      .paper = {.headingY = 10, .headingSize = 21}};
 
-// Dials `from` to `to` (from 1) of a lock's answer, in the clue papers' look.
+// Dials `from` to `to` (from 1) of a lock's answer, in the clue papers' look,
+// on a paper wide enough to say which dials they are.
 look::AnswerPaper part(size_t from, size_t to) {
     look::AnswerPaper a = kClue;
     a.from = from, a.to = to;
+    a.minW = 400;
     return a;
 }
 
@@ -46,24 +48,25 @@ void defineNote(plat::Library& lib, const std::string& cls, std::string heading,
 } // namespace
 
 void defineLook(plat::Library& lib) {
-    kit::defineAnswerClue(lib, "clueBoard24", "The dial board, row by row", dialLock("lock2"), kClue);
-    kit::defineAnswerClue(lib, "clueThreeA", "Three dials: the first two", dialLock("lock3"), part(1, 2));
-    kit::defineAnswerClue(lib, "clueThreeB", "Three dials: the last", dialLock("lock3"), part(3, 3));
-    kit::defineAnswerClue(lib, "clueFour8", "Four dials", dialLock("lock8"), kClue);
-    kit::defineAnswerClue(lib, "clueNine", "Nine dials", dialLock("lock9"), kClue);
-    kit::defineAnswerClue(lib, "clueFive", "Five dials", dialLock("lock11"), kClue);
-    kit::defineAnswerClue(lib, "clueBook", "Book lock", dialLock("lock18"), kClue);
-    kit::defineAnswerClue(lib, "clueThree22", "Three dials", dialLock("lock22"), kClue);
-    kit::defineAnswerClue(lib, "clueOfClue", "Clue lock", dialLock("lock12"), kClue);
-    kit::defineAnswerClue(lib, "clueSketch", "Sketch lock", dialLock("lock15"), kClue);
-    kit::defineAnswerClue(lib, "codeBox", "Box code", dialLock("lock4"), kClue);
-    kit::defineAnswerClue(lib, "codeStone", "Stone code", dialLock("lock13"), kClue);
+    // Each paper is headed with the name of the lock it opens.
+    kit::defineAnswerClue(lib, "clueBoard24", "Dial board, row by row", dialLock("lock2"), kClue);
+    kit::defineAnswerClue(lib, "clueThreeA", "Brass padlock, dials 1 and 2", dialLock("lock3"), part(1, 2));
+    kit::defineAnswerClue(lib, "clueThreeB", "Brass padlock, dial 3", dialLock("lock3"), part(3, 3));
+    kit::defineAnswerClue(lib, "clueFour8", "Wall safe", dialLock("lock8"), kClue);
+    kit::defineAnswerClue(lib, "clueNine", "Chest", dialLock("lock9"), kClue);
+    kit::defineAnswerClue(lib, "clueFive", "Locker", dialLock("lock11"), kClue);
+    kit::defineAnswerClue(lib, "clueBook", "Book safe", dialLock("lock18"), kClue);
+    kit::defineAnswerClue(lib, "clueThree22", "Corner safe", dialLock("lock22"), kClue);
+    kit::defineAnswerClue(lib, "clueOfClue", "Gold lock", dialLock("lock12"), kClue);
+    kit::defineAnswerClue(lib, "clueSketch", "Strongbox", dialLock("lock15"), kClue);
+    kit::defineAnswerClue(lib, "codeBox", "Cabinet", dialLock("lock4"), kClue);
+    kit::defineAnswerClue(lib, "codeStone", "Small safe", dialLock("lock13"), kClue);
 
     std::string order;
     for (int n : pressOrder())
         order += (order.empty() ? "" : " ") + std::to_string(n);
-    defineNote(lib, "pressNote", "Six buttons, in this order", order);
-    defineNote(lib, "bookPage", "A book of locks", "The book lock opens; its code lies in the hall.");
+    defineNote(lib, "pressNote", "Button panel, in this order", order);
+    defineNote(lib, "bookPage", "A book of locks", "The book safe's code lies in the hall.");
 
     // Item 30's clue: the fruit board as it must end.
     plat::ClipClass& goal = lib.define("fruitGoal");

@@ -18,7 +18,8 @@ Reward reward(int item, double x, double y, bool sound = true) {
 }
 
 // A dial lock: dials s1.. that stop at their last number, silent, tested with
-// their gates after every click, used-up items after the flag, 300 ms.
+// their gates after every click, used-up items after the flag, 300 ms. Its
+// name stays when it is open.
 CycleDialSpec dials(std::string solved, std::vector<int> answer, int positions,
                     std::vector<std::string> gates, std::vector<int> used, int rewardItem, int unlock,
                     int last, std::string caption, bool rewardSound = true) {
@@ -34,7 +35,8 @@ CycleDialSpec dials(std::string solved, std::vector<int> answer, int positions,
         .itemsBeforeFlag = false,
         .delayMs = 300,
         .opening = {.frames = last, .rewards = {reward(rewardItem, 40, 40, rewardSound)}},
-        .look = {.w = 300, .h = 170, .caption = std::move(caption), .emoji = "🔒", .openEmoji = "🔓"},
+        .look =
+            {.w = 300, .h = 170, .caption = caption, .emoji = "🔒", .openEmoji = "🔓", .openCaption = caption},
         .dialSize = 64};
     if (unlock >= last)
         s.opening.holdLock = true; // the last frame gives input back and offers the reward in one step
@@ -43,38 +45,55 @@ CycleDialSpec dials(std::string solved, std::vector<int> answer, int positions,
     return s;
 }
 
+// The numbers over a board's places, so that each numbered piece finds its
+// own: the places stand as the board lays them out, `size` wide and 12 apart,
+// their foot 30 over the board's.
+plat::Placement placeNumbers(plat::Library& lib, const std::string& board, int count, double size, double h,
+                             int frames) {
+    std::string cls = board + ".numbers";
+    plat::ClipClass& k = lib.define(cls);
+    k.init = [](plat::Clip& c) {
+        c.mouseEnabled = false;
+        c.mouseChildren = false;
+    };
+    k.draw = [count, size, h](const plat::Clip&, plat::Painter& p) {
+        for (int n = 1; n <= count; ++n)
+            look::note(p, {12 + (n - 1) * (size + 12), h - size - 58, size, 24}, std::to_string(n), 18,
+                       look::kWood);
+    };
+    return {cls, "numbers", 1, frames, 0, 0};
+}
+
 } // namespace
 
 const CycleDialSpec& dialLock(const std::string& name) {
     static const std::map<std::string, CycleDialSpec> locks = [] {
         std::map<std::string, CycleDialSpec> m;
         m["lock1"] = dials("puzzlesolved1", {3, 4, 5, 3, 2, 1, 5, 4, 5}, 9, {"Clue1_Saw"},
-                           {1, 2, 3, 4, 5, 6, 7, 8, 9}, 10, 19, 20, "Ball lock: the nine balls' numbers");
+                           {1, 2, 3, 4, 5, 6, 7, 8, 9}, 10, 19, 20, "Ball lock");
         CycleDialSpec board =
             dials("puzzlesolved2", {2, 4, 3, 4, 2, 4, 4, 3, 4, 2, 4, 3, 3, 2, 3, 4, 3, 2, 4, 3, 2, 4, 3, 4},
-                  4, {"Clue3_Saw"}, {}, 11, 13, 14, "Dial board: twenty-four dials");
+                  4, {"Clue3_Saw"}, {}, 11, 13, 14, "Dial board");
         board.dialColumns = 8;
         board.dialSize = 56;
         m["lock2"] = board;
         m["lock3"] = dials("puzzlesolved3", {7, 10, 4}, 10, {"Clue4_Saw", "Clue5_Saw"}, {}, 12, 13, 14,
-                           "Three dials: two notes");
-        m["lock4"] = dials("puzzlesolved4", {10, 7, 3, 5}, 10, {"i13_hit"}, {}, 14, 12, 13,
-                           "Four dials: the box's code");
-        m["lock8"] = dials("puzzlesolved8", {2, 3, 5, 4}, 10, {"Clue7_Saw"}, {}, 16, 13, 14, "Four dials");
+                           "Brass padlock");
+        m["lock4"] = dials("puzzlesolved4", {10, 7, 3, 5}, 10, {"i13_hit"}, {}, 14, 12, 13, "Cabinet");
+        m["lock8"] = dials("puzzlesolved8", {2, 3, 5, 4}, 10, {"Clue7_Saw"}, {}, 16, 13, 14, "Wall safe");
         m["lock9"] = dials("puzzlesolved9", {6, 25, 13, 22, 5, 1, 9, 8, 4}, 25, {"Clue9_Saw"}, {}, 19, 12, 13,
-                           "Nine dials");
+                           "Chest");
         m["lock11"] =
-            dials("puzzlesolved11", {23, 8, 15, 12, 5}, 25, {"Clue10_Saw"}, {}, 20, 10, 11, "Five dials");
-        m["lock12"] = dials("puzzlesolved12", {5, 6, 10, 9}, 10, {"Clue11_Saw"}, {18}, 21, 12, 12,
-                            "Clue lock: read the clue");
-        m["lock13"] = dials("puzzlesolved13", {5, 7, 2, 3}, 10, {"i22_hit"}, {}, 23, 11, 12,
-                            "Four dials: the stone's code");
-        m["lock15"] = dials("puzzlesolved15", {10, 3, 8, 5}, 10, {"puzzlesolved14"}, {24}, 25, 11, 12,
-                            "Sketch lock: read the sketch");
+            dials("puzzlesolved11", {23, 8, 15, 12, 5}, 25, {"Clue10_Saw"}, {}, 20, 10, 11, "Locker");
+        m["lock12"] =
+            dials("puzzlesolved12", {5, 6, 10, 9}, 10, {"Clue11_Saw"}, {18}, 21, 12, 12, "Gold lock");
+        m["lock13"] = dials("puzzlesolved13", {5, 7, 2, 3}, 10, {"i22_hit"}, {}, 23, 11, 12, "Small safe");
+        m["lock15"] =
+            dials("puzzlesolved15", {10, 3, 8, 5}, 10, {"puzzlesolved14"}, {24}, 25, 11, 12, "Strongbox");
         m["lock18"] = dials("puzzlesolved18", {8, 3, 4, 9}, 10, {"puzzlesolved17", "puzzlesolved16"}, {26},
-                            27, 11, 12, "Book lock: read the book");
+                            27, 11, 12, "Book safe");
         m["lock22"] =
-            dials("puzzlesolved22", {3, 5, 4}, 9, {"puzzlesolved21"}, {}, 29, 12, 13, "Three dials", false);
+            dials("puzzlesolved22", {3, 5, 4}, 9, {"puzzlesolved21"}, {}, 29, 12, 13, "Corner safe", false);
         return m;
     }();
     return locks.at(name);
@@ -103,19 +122,22 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
          .delayMs = 300,
          .flagAfterDelay = true,
          .opening = {.frames = 14, .unlockFrame = 13, .rewards = {reward(15, 40, 40)}},
-         .look = {.w = 520, .h = 170, .caption = "Six buttons", .emoji = "🎛️", .openEmoji = "🔓"}});
+         .look = {.w = 520, .h = 170, .caption = "Button panel", .emoji = "🎛️", .openEmoji = "🔓"}});
 
-    // The openers: one click on the whole clip, silent.
+    // The openers: one click on the whole clip, silent, each under its own name
+    // alone. The two catches are named for the locks that wait for them.
     OpenerSpec gold = OpenerSpec::puzfun(10, 11);
     gold.opening.rewards = {reward(18, 110, 60)};
-    gold.look = {
-        .w = 320, .h = 240, .caption = "The gold ball: tap it open", .emoji = "🟡", .openEmoji = "🥚"};
+    gold.caption = "";
+    gold.look = {.w = 320, .h = 240, .caption = "The gold ball", .emoji = "🟡", .openEmoji = "🥚"};
     defineOpener(lib, "goldBall", gold);
     OpenerSpec sketch = OpenerSpec::puzfun(14, 15);
-    sketch.look = {.w = 240, .h = 200, .caption = "Sketch lock", .emoji = "🖼️", .openEmoji = "🔓"};
+    sketch.caption = "";
+    sketch.look = {.w = 240, .h = 200, .caption = "Strongbox catch", .emoji = "🔒", .openEmoji = "🔓"};
     defineOpener(lib, "sketchLock", sketch);
     OpenerSpec book = OpenerSpec::puzfun(16, 13);
-    book.look = {.w = 240, .h = 200, .caption = "Book lock", .emoji = "📚", .openEmoji = "🔓"};
+    book.caption = "";
+    book.look = {.w = 240, .h = 200, .caption = "Book safe catch", .emoji = "🔒", .openEmoji = "🔓"};
     defineOpener(lib, "bookLock", book);
 
     // The box (the hammer breaks it) and the stone (the bottle washes it): their end states show a code.
@@ -137,35 +159,34 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
             out.push_back({"i" + std::to_string(k)});
         return out;
     };
-    addSlotSet(
-        c, lib, "diamondBoard",
-        {.scene = "zoom23",
-         .holder = "dimbox",
-         .flagPrefix = "dimhit",
-         .count = 6,
-         .choice = PlaceChoice::Fixed,
-         .fixed = keys({10, 11, 12, 14, 15, 16}),
-         .groupFlag = "dimhitok",
-         .completion = SetCompletion::PlayNow,
-         .placeEmojis = std::vector<std::string>(6, "💎"),
-         .opening = {.frames = 15, .rewards = {reward(17, 200, 50)}},
-         .look =
-             {.w = 500, .h = 240, .caption = "Diamond board: places 1 to 6", .emoji = "", .openEmoji = ""},
-         .placeSize = 64});
-    addSlotSet(
-        c, lib, "symbolBoard",
-        {.scene = "zoom40",
-         .holder = "symbox",
-         .flagPrefix = "symhit",
-         .count = 4,
-         .choice = PlaceChoice::Fixed,
-         .fixed = keys({29, 19, 20, 28}),
-         .groupFlag = "symhitok",
-         .completion = SetCompletion::PlayNow,
-         .placeEmojis = {"♣️", "♠️", "♥️", "♦️"},
-         .opening = {.frames = 12, .lock = false, .rewards = {reward(30, 150, 50)}},
-         .look = {.w = 380, .h = 240, .caption = "Symbol board: blue 1 to 4", .emoji = "", .openEmoji = ""},
-         .placeSize = 64});
+    addSlotSet(c, lib, "diamondBoard",
+               {.scene = "zoom23",
+                .holder = "dimbox",
+                .flagPrefix = "dimhit",
+                .count = 6,
+                .choice = PlaceChoice::Fixed,
+                .fixed = keys({10, 11, 12, 14, 15, 16}),
+                .groupFlag = "dimhitok",
+                .completion = SetCompletion::PlayNow,
+                .placeEmojis = std::vector<std::string>(6, "💎"),
+                .opening = {.frames = 15, .rewards = {reward(17, 200, 50)}},
+                .look = {.w = 500, .h = 240, .caption = "Diamond board", .emoji = "", .openEmoji = ""},
+                .placeSize = 64,
+                .children = {placeNumbers(lib, "diamondBoard", 6, 64, 240, 15)}});
+    addSlotSet(c, lib, "symbolBoard",
+               {.scene = "zoom40",
+                .holder = "symbox",
+                .flagPrefix = "symhit",
+                .count = 4,
+                .choice = PlaceChoice::Fixed,
+                .fixed = keys({29, 19, 20, 28}),
+                .groupFlag = "symhitok",
+                .completion = SetCompletion::PlayNow,
+                .placeEmojis = {"♣️", "♠️", "♥️", "♦️"},
+                .opening = {.frames = 12, .lock = false, .rewards = {reward(30, 150, 50)}},
+                .look = {.w = 380, .h = 240, .caption = "Symbol board", .emoji = "", .openEmoji = ""},
+                .placeSize = 64,
+                .children = {placeNumbers(lib, "symbolBoard", 4, 64, 240, 12)}});
 
     // The ball viewer: one ball a ball taken, each with its number of the ball lock.
     std::vector<std::string> ballFlags, pieces;

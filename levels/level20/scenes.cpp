@@ -109,14 +109,14 @@ const std::vector<ZoomRow>& zooms() {
         {26, "main5", "Map", "🗾", {{"clueFive", "clue", 330, 200}}, "Clue10_Saw"},
         {27, "main4", "Plant", "🌿", {{"pick7", "pick7", 500, 320}}},
         {28, "main3", "Chest", "🪙", {{"diallock9", "lock9", 150, 200}}},
-        {29, "main4", "Clue lock", "🔏", {{"diallock12", "lock12", 300, 200}}},
+        {29, "main4", "Gold lock", "🔏", {{"diallock12", "lock12", 300, 200}}},
         {30, "main1", "Dusty stone", "🪨", {{"stoneClip", "stone", 370, 200}}},
         {31, "main2", "Corner safe", "🔒", {{"diallock22", "lock22", 300, 200}}},
         {32, "main1", "Display case", "🍏", {{"boardView", "view", 300, 90}}},
         {33, "main4", "Desk", "✏️", {{"pick24", "pick24", 500, 320}}},
         {34, "main1", "Ball lock", "⚽", {{"diallock1", "lock1", 150, 200}}},
         {35, "main1", "Hall note", "📝", {{"clueBook", "clue", 200, 200}, {"pick2", "pick2", 700, 320}}, "puzzlesolved17"},
-        {36, "main5", "Book lock", "📕", {{"diallock18", "lock18", 300, 200}}},
+        {36, "main5", "Book safe", "📕", {{"diallock18", "lock18", 300, 200}}},
         {37, "main5", "Square board", "🧩", {{"squareBoard", "sqbox", 150, 80}}},
         {38, "main2", "Scroll", "📜", {{"clueThree22", "clue", 370, 200}}, "puzzlesolved21"},
         {39, "main5", "Trunk", "💼", {{"pick26", "pick26", 700, 320}, {"sketchLock", "opener14", 200, 220}}},
@@ -193,7 +193,7 @@ void addScenes(LevelConfig& c) {
                       .itemPicture = false});
     addInerWindow(c, {.label = "iner3",
                       .item = 18,
-                      .caption = "The clue",
+                      .caption = "Clue from the gold ball",
                       .props = {{"clueOfClue", "clue", 350, 200}},
                       .itemPicture = false,
                       .script = setFlagOnEntry("Clue11_Saw")});
@@ -209,7 +209,7 @@ void addScenes(LevelConfig& c) {
                       .itemPicture = false});
     addInerWindow(c, {.label = "iner6",
                       .item = 30,
-                      .caption = "The clue",
+                      .caption = "Clue from the symbol board",
                       .props = {{"fruitGoal", "goal", 340, 110}},
                       .itemPicture = false,
                       .script = setFlagOnEntry("i30_taken")});

@@ -2,12 +2,16 @@
 // as the item lands, the ball viewer that counts all nine, the gold ball whose
 // close-up gives the clue and is spent on closing, the locks that spend the
 // item of an item close-up standing outside it, the press panel's gate, the
-// square holder that becomes the slide, and a continued game's hidden items.
+// square holder that becomes the slide, a continued game's hidden items, and
+// the names the locks, their catches and their clues go by.
 
 #include "levels/level20/level.h"
 #include "tests/engine/level_harness.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -126,6 +130,107 @@ TEST(Diamonds, TheSquareHolderShowsItsPlacedSquaresAndBecomesTheBoardWithTheFour
     EXPECT_EQ(t.at("sqbox")->currentFrame(), 2) << "the board, with no run";
     EXPECT_FALSE(t.data().locked());
     ASSERT_TRUE(t.at("sqbox.mc41.i12"));
+}
+
+// ---------------------------------------------------------------- names
+
+// The texts a clip draws itself (not its children's), in drawing order.
+std::vector<std::string> ownTexts(const plat::Clip& c) {
+    std::vector<std::string> out;
+    for (const plat::Shape& s : c.shapes())
+        if (s.kind == plat::ShapeKind::Text) out.push_back(s.text);
+    return out;
+}
+
+// The caption of the scene labelled `label`.
+std::string sceneCaption(Diamonds& t, const std::string& label) {
+    for (const SceneEntry& e : t.root->config().scenes)
+        if (e.label == label) return e.caption;
+    return "";
+}
+
+bool startsWith(const std::string& s, const std::string& head) {
+    return s.rfind(head, 0) == 0;
+}
+
+// Each dial lock, and each catch that a lock waits for, is called by a name of
+// its own, shut and open alike, with no note after it; the close-up a lock
+// stands in bears its name (but the shelf, where the brass padlock stands by a
+// ball), and every clue to a lock is headed with that name.
+TEST(Names, EveryLockAndCatchHasANameOfItsOwnThatItsCluesRepeat) {
+    struct Clue {
+        const char* scene;
+        const char* path;
+        std::vector<const char*> flags; // what makes it show
+    };
+    const struct {
+        const char* lock;
+        const char* scene;
+        const char* solved;
+        std::vector<Clue> clues;
+    } locks[] = {
+        {"lock1", "zoom34", "puzzlesolved1", {}},
+        {"lock2", "zoom3", "puzzlesolved2", {{"zoom11", "clue", {}}}},
+        {"lock3", "zoom1", "puzzlesolved3", {{"zoom13", "clue", {}}, {"zoom14", "clue", {}}}},
+        {"lock4", "zoom12", "puzzlesolved4", {{"zoom17", "box.code", {"i13_hit"}}}},
+        {"lock8", "zoom8", "puzzlesolved8", {{"zoom21", "clue", {}}}},
+        {"lock9", "zoom28", "puzzlesolved9", {{"zoom24", "clue", {}}}},
+        {"lock11", "zoom25", "puzzlesolved11", {{"zoom26", "clue", {}}}},
+        {"lock12", "zoom29", "puzzlesolved12", {{"iner3", "clue", {}}}},
+        {"lock13", "zoom10", "puzzlesolved13", {{"zoom30", "stone.code", {"i22_hit"}}}},
+        {"lock15", "zoom22", "puzzlesolved15", {{"iner4", "clue", {}}}},
+        {"lock18", "zoom36", "puzzlesolved18", {{"zoom35", "clue", {}}}},
+        {"lock22", "zoom31", "puzzlesolved22", {{"zoom38", "clue", {}}}},
+    };
+    const struct {
+        const char* opener;
+        const char* scene;
+        const char* flag;
+        const char* lock;
+    } catches[] = {{"opener14", "zoom39", "puzzlesolved14", "lock15"},
+                   {"opener16", "zoom16", "puzzlesolved16", "lock18"}};
+
+    std::map<std::string, std::string> names; // by lock or catch
+    std::set<std::string> seen;
+    auto nameOf = [](Diamonds& t, const std::string& scene, const std::string& path) {
+        t.g().go(scene);
+        plat::ClipPtr c = t.at(path);
+        if (!c) return std::string("(no ") + path + " on " + scene + ")";
+        std::vector<std::string> texts = ownTexts(*c);
+        return texts.size() == 1 ? texts[0] : "(" + std::to_string(texts.size()) + " texts)";
+    };
+    for (const auto& k : locks) {
+        Diamonds t;
+        std::string name = nameOf(t, k.scene, k.lock);
+        EXPECT_EQ(name.find(':'), std::string::npos) << k.lock << ": " << name;
+        EXPECT_TRUE(seen.insert(name).second) << k.lock << ": another thing is called " << name;
+        names[k.lock] = name;
+        if (std::string(k.scene) != "zoom1") {
+            EXPECT_EQ(sceneCaption(t, k.scene), name) << k.lock;
+        }
+        for (const Clue& c : k.clues) {
+            for (const char* f : c.flags)
+                t.data().set(f, true);
+            t.g().go(c.scene);
+            plat::ClipPtr clip = t.at(c.path);
+            ASSERT_TRUE(clip) << c.path << " on " << c.scene;
+            std::vector<std::string> texts = ownTexts(*clip);
+            ASSERT_FALSE(texts.empty()) << c.path << " on " << c.scene;
+            EXPECT_TRUE(startsWith(texts[0], name))
+                << c.scene << ": the clue to " << name << " reads " << texts[0];
+        }
+        t.data().set(k.solved, true);
+        EXPECT_EQ(nameOf(t, k.scene, k.lock), name) << k.lock << " open";
+    }
+    for (const auto& k : catches) {
+        Diamonds t;
+        std::string name = nameOf(t, k.scene, k.opener);
+        EXPECT_TRUE(seen.insert(name).second) << k.opener << ": another thing is called " << name;
+        EXPECT_TRUE(startsWith(name, names[k.lock] + " "))
+            << k.opener << " (" << name << ") is not named for " << names[k.lock];
+        t.data().set(k.flag, true);
+        EXPECT_EQ(nameOf(t, k.scene, k.opener), name) << k.opener << " open";
+    }
 }
 
 } // namespace
