@@ -49,6 +49,22 @@ bool gateHoldsFor(const PressSequenceSpec& s, const GameMc& g) {
     return true;
 }
 
+// A button held down by the pointer shows its pressed look until the pointer
+// lets go or leaves it.
+constexpr const char* kHeld = "held";
+
+void showHeld(Clip& b) {
+    for (plat::EventType t : {plat::EventType::Press, plat::EventType::Release, plat::EventType::Out})
+        b.on(t, "pressedLook",
+             [down = t == plat::EventType::Press](plat::Event& e) { e.currentTarget->setVar(kHeld, down); });
+}
+
+void stopShowingHeld(Clip& b) {
+    for (plat::EventType t : {plat::EventType::Press, plat::EventType::Release, plat::EventType::Out})
+        b.off(t, "pressedLook");
+    b.setVar(kHeld, false);
+}
+
 struct Panel {
     std::shared_ptr<const PressSequenceSpec> def;
     FamilyClip* clip;
@@ -126,7 +142,11 @@ struct Panel {
 
     void disarm() {
         for (const std::string& n : def->buttons)
-            if (ClipPtr b = clip->child(n)) b->off(event(), def->handler), b->buttonMode = false;
+            if (ClipPtr b = clip->child(n)) {
+                b->off(event(), def->handler);
+                b->buttonMode = false;
+                stopShowingHeld(*b);
+            }
         for (const std::string& n : {def->enterButton, def->clearButton})
             if (ClipPtr b = clip->child(n)) b->off(event(), def->handler), b->buttonMode = false;
     }
@@ -183,15 +203,21 @@ void definePressSequence(plat::Library& lib, const std::string& className, Press
     plat::ClipClass& button = lib.define(buttonClass, 2);
     button.scripts[1] = [](Clip& c) { c.stop(); };
     button.scripts[2] = [](Clip& c) { c.stop(); };
+    // A key standing up from its dark well; held down or lit, it sits pushed in and
+    // glows. The well takes the press, so the key's travel never moves what is hit.
     button.draw = [shared, size](const Clip& c, plat::Painter& p) {
-        bool lit = c.currentFrame() == 2;
-        p.rect({0, 0, size, size}, lit ? Color::rgb(0xFFE066) : Color::rgb(0x5A6A7A),
-               lit ? Color::rgb(0xFFFFFF) : Color::rgb(0x2A3440), 3, 10);
+        bool in = c.currentFrame() == 2 || c.var(kHeld).asBool();
+        constexpr double travel = 5;
+        p.rect({0, 0, size, size}, Color::rgb(0x1C232B), Color::rgb(0x1C232B), 0, 10);
+        plat::Rect face{0, in ? travel : 0, size, size - travel};
+        p.rect(face, in ? Color::rgb(0xFFE066) : Color::rgb(0x5A6A7A),
+               in ? Color::rgb(0xFFFFFF) : Color::rgb(0x2A3440), 3, 10)
+            .hit = false;
         std::string cap = c.name.size() > 1 ? c.name.substr(1) : c.name;
         for (size_t k = 0; k < shared->buttons.size() && k < shared->captions.size(); ++k)
             if (shared->buttons[k] == c.name) cap = shared->captions[k];
-        p.text({0, 0, size, size}, cap, size * 0.4, lit ? Color::rgb(0x2A1A0A) : Color::rgb(0xF2EEE4),
-               plat::Align::Center, true)
+        p.text(face, cap, size * 0.4, in ? Color::rgb(0x2A1A0A) : Color::rgb(0xF2EEE4), plat::Align::Center,
+               true)
             .hit = false;
     };
     std::string keyClass = className + ".key";
@@ -260,6 +286,7 @@ void definePressSequence(plat::Library& lib, const std::string& className, Press
             if (ClipPtr b = c.child(n)) {
                 b->buttonMode = true;
                 b->on(ev, shared->handler, [panel, n](plat::Event&) { panel->press(n); });
+                showHeld(*b);
             }
         if (ClipPtr b = c.child(shared->enterButton)) {
             b->setVar("caption", "Enter");
@@ -278,12 +305,9 @@ void definePressSequence(plat::Library& lib, const std::string& className, Press
             const Look& lk = fc->def().look;
             bool done = fc->atEnd();
             look::panel(p, lk.w, lk.h, done);
+            // The run so far shows only on the buttons themselves (and on a display part).
             if (c.currentFrame() == shared->panelFrame) {
                 p.picture({8, 6, 30, 30}, lk.emoji).hit = false;
-                // The run so far, one dot a right press.
-                int count = shared->displayPart.empty() ? std::max(0, c.var("count").asInt() - 1) : 0;
-                for (int k = 0; k < count; ++k)
-                    p.circle(56 + k * 16, 21, 5, Color::rgb(0xFFE066)).hit = false;
             } else {
                 double e = std::min(lk.w, lk.h) * 0.5;
                 p.picture({(lk.w - e) / 2, (lk.h - e) / 2, e, e}, done ? lk.openEmoji : lk.emoji).hit = false;

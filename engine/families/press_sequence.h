@@ -9,7 +9,9 @@
 // delay instead, and still take effect when the panel's scene was left meanwhile;
 // only the opening is skipped then. With an enter button the run is tested
 // when enter is pressed; a clear button empties it. A display part shows the
-// count of right presses as its frame.
+// count of right presses as its frame; the panel itself draws no marks of the
+// run. A listening button shows its pressed look while the pointer holds it
+// down, and the same look while it is lit.
 
 #include "engine/families/staged_clip.h"
 

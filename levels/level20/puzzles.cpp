@@ -119,6 +119,7 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
          .handler = "listenfun",
          .onPress = true,
          .flashMs = 100,
+         .flashAll = true, // the 100 ms after each press put every button out
          .delayMs = 300,
          .flagAfterDelay = true,
          .opening = {.frames = 14, .unlockFrame = 13, .rewards = {reward(15, 40, 40)}},

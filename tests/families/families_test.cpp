@@ -792,6 +792,55 @@ TEST(PressSequence, APressLightsItsButtonForTheFlashOrWhileTheRunHolds) {
     EXPECT_EQ(q.at("panel.S3")->currentFrame(), 1) << "a wrong press puts all out";
 }
 
+// What the stage draws of a clip and everything in it.
+uint64_t looks(const plat::Clip& c) {
+    std::vector<plat::Stage::StageShape> shapes;
+    plat::Stage::collectShapes(c, shapes, false);
+    plat::DrawHash h;
+    for (const plat::Stage::StageShape& s : shapes) {
+        h.shape(s.shape);
+        h.matrix(s.m);
+    }
+    return h.value();
+}
+
+plat::Point middleOf(const plat::Clip& c) {
+    plat::Rect b = c.stageBounds();
+    return {b.x + b.w / 2, b.y + b.h / 2};
+}
+
+TEST(PressSequence, AHeldButtonLooksPressedAndThePanelDrawsNoMarksOfTheRun) {
+    // A pad that reacts on pointer-down and lights nothing of its own.
+    PressSequenceSpec s = nameForm();
+    s.onPress = true;
+    s.flashMs = 0;
+    Play p([&](LevelConfig& c, plat::Library& lib) { panelLevel(c, lib, s); });
+    p.go("zoom1");
+    plat::ClipPtr key = p.at("panel.S3"), other = p.at("panel.S1");
+    const uint64_t rest = looks(*key);
+    key->gotoAndStop(2);
+    const uint64_t lit = looks(*key);
+    key->gotoAndStop(1);
+    ASSERT_NE(rest, lit);
+    const uint64_t panelBefore = looks(*p.at("panel"));
+
+    plat::Point at = middleOf(*key);
+    p.stage->pointerDown(at);
+    EXPECT_EQ(looks(*key), lit) << "held down, it looks pressed";
+    EXPECT_EQ(key->currentFrame(), 1) << "its frame is not changed";
+    p.stage->pointerUp(at);
+    EXPECT_EQ(looks(*key), rest) << "let go, it stands up again";
+    EXPECT_EQ(p.at("panel")->var("str").asText(), "S3") << "the press counted";
+    EXPECT_EQ(looks(*p.at("panel")), panelBefore) << "the run leaves no mark";
+
+    const uint64_t otherRest = looks(*other);
+    p.stage->pointerDown(middleOf(*other));
+    EXPECT_NE(looks(*other), otherRest);
+    p.stage->pointerMove({5, 5});
+    EXPECT_EQ(looks(*other), otherRest) << "the pointer slid off";
+    p.stage->pointerUp({5, 5});
+}
+
 TEST(PressSequence, GateAtArmingLeavesThePanelInertForTheVisit) {
     PressSequenceSpec s = nameForm();
     s.gateAtArming = true;

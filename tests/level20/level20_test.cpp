@@ -108,6 +108,19 @@ TEST(Diamonds, ThePanelWantsItsGateAtTheLastPressAndSetsItsFlagWhenTheWaitIsOver
     EXPECT_TRUE(t.stored("puzzlesolved5"));
 }
 
+TEST(Diamonds, EachPressOfThePanelPutsAllSixButtonsOut100msLater) {
+    Diamonds t;
+    t.g().go("zoom6");
+    ASSERT_TRUE(t.tap("lock5.n1"));
+    t.wait(60);
+    ASSERT_TRUE(t.tap("lock5.n2"));
+    EXPECT_EQ(t.at("lock5.n1")->currentFrame(), 2);
+    EXPECT_EQ(t.at("lock5.n2")->currentFrame(), 2);
+    t.wait(50);
+    EXPECT_EQ(t.at("lock5.n1")->currentFrame(), 1);
+    EXPECT_EQ(t.at("lock5.n2")->currentFrame(), 1) << "the first press's timer puts the second out too";
+}
+
 TEST(Diamonds, TheSquareHolderShowsItsPlacedSquaresAndBecomesTheBoardWithTheFourth) {
     Diamonds t;
     const int squares[] = {25, 27, 23, 21};
