@@ -49,6 +49,7 @@ void addState(LevelConfig& c) {
     c.titleFlow = TitleFlow::RestoreOnContinue;
     c.clockOn = true;
     c.effectsButton = false;
+    c.moreButton = false; // the title offers play and continue only
     c.stageInput = false;
     c.closeRehide = CloseRehide::None;
 }

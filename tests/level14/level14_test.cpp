@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using namespace engine;
@@ -24,6 +26,48 @@ struct House : enginetest::LevelGame {
 };
 
 const std::vector<int> kStart = {1, 2, 3, 1, 2, 3, 4, 6, 5, 5, 6, 4, 4, 5, 6, 2, 3, 1, 7};
+
+TEST(House, TheRoomsLeadOnlyIntoZoom1ToZoom23AndEveryOtherCloseUpOpensInsideOneOfItsRoom) {
+    LevelConfig c;
+    plat::Library lib;
+    level14::makeLevel(c, lib);
+    std::set<std::string> fromRooms, named;
+    for (int n = 1; n <= 23; ++n)
+        named.insert("zoom" + std::to_string(n));
+    for (const SceneEntry& e : c.scenes) {
+        if (e.kind != SceneKind::Room) continue;
+        for (const Hotspot& h : e.hotspots) {
+            if (h.target().find("zoom") == std::string::npos) continue;
+            EXPECT_TRUE(fromRooms.insert(h.target()).second) << h.target() << " twice";
+        }
+    }
+    EXPECT_EQ(fromRooms, named);
+    int inside = 0;
+    for (const SceneEntry& e : c.scenes) {
+        if (e.kind != SceneKind::CloseUp || fromRooms.count(e.label)) continue;
+        ++inside;
+        bool found = false;
+        for (const SceneEntry& f : c.scenes)
+            if (f.kind == SceneKind::CloseUp && f.backFrame == e.backFrame)
+                for (const Hotspot& h : f.hotspots)
+                    found = found || h.target() == e.label;
+        EXPECT_TRUE(found) << e.label << " opens from no close-up of " << e.backFrame;
+    }
+    EXPECT_EQ(inside, 15);
+}
+
+TEST(House, TheMapIsZoom9TheLastLockZoom16AndTheTitleHasNoThirdButton) {
+    enginetest::LevelGame title(level14::makeLevel);
+    ASSERT_EQ(title.label(), "start");
+    EXPECT_FALSE(title.at("mbut"));
+    House t;
+    t.g().go("zoom9");
+    EXPECT_TRUE(t.stored("Clue5_Saw"));
+    t.g().go("zoom16");
+    ASSERT_TRUE(t.at("lockMc"));
+    EXPECT_EQ(t.at("lockMc")->clipClass()->name, "Symbol16copy9_69");
+    EXPECT_EQ(t.g().backFrame, "main13");
+}
 
 TEST(House, APickUpStoresItsTakenFlagOnlyWhenTheItemLands) {
     House t;
@@ -147,7 +191,7 @@ TEST(House, LocksOpenOnADialClickWithEveryGateAndUntouchedDialsMayBeRight) {
 
 TEST(House, ADialStaysOnItsLastSymbol) {
     House t;
-    t.g().go("zoom36");
+    t.g().go("zoom16");
     t.tapDial(1, 14);
     EXPECT_EQ(t.at("lockMc.s1")->currentFrame(), 10);
 }
@@ -155,7 +199,7 @@ TEST(House, ADialStaysOnItsLastSymbol) {
 TEST(House, TheCluePiecesShowOnTheFrameAndTheLastLockUsesAllFourUp) {
     House t;
     t.set({"i6_taken", "i11_taken", "i12_taken"});
-    t.g().go("zoom36");
+    t.g().go("zoom16");
     EXPECT_FALSE(t.at("clueMc.s4")->visible);
     EXPECT_FALSE(t.flag("Clue6_Saw")) << "three pieces are not the code";
     t.set({"i16_taken"});
@@ -164,7 +208,7 @@ TEST(House, TheCluePiecesShowOnTheFrameAndTheLastLockUsesAllFourUp) {
         t.put(slot++, piece);
     t.put(slot, 2);
     t.g().go("main13");
-    t.g().go("zoom36");
+    t.g().go("zoom16");
     EXPECT_TRUE(t.stored("Clue6_Saw"));
     t.tapDial(1, 9);
     t.tapDial(2, 7);
