@@ -385,7 +385,8 @@ void defineTiles(plat::Library& lib) {
 }
 
 void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
-    // The weights: each on its own place; 300 ms after the fourth the scale shows its lock's code.
+    // The weights: each on its own place; 300 ms after the fourth the scale shows its lock's
+    // code, and its frame 2 gives the input back while the fourth place still runs.
     const char* weights[] = {"aehstcopy4_206", "aehstcopy_202", "aehstcopy3_205", "aehstcopy2_204"};
     std::vector<std::string> weightClasses;
     for (int k = 0; k < 4; ++k) {
@@ -406,7 +407,9 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
                 .groupFlag = "allweight_hitted",
                 .completion = SetCompletion::PlayLater,
                 .partPrefix = "w",
-                .opening = {.frames = 2, .lock = false},
+                .opening = {.frames = 2,
+                            .lock = false,
+                            .onLast = [](GameMc& g, plat::Clip&) { g.data().enabletrue(); }},
                 .look = {.w = 440, .h = 300, .caption = "Scale", .emoji = "⚖️", .openEmoji = ""},
                 .placeSize = 80,
                 .children = {{"WeightHit", "whit", 1, 1, 20, 20}, {"ScaleCode", "code", 2, 2, 80, 10}},

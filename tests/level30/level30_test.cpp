@@ -1,8 +1,8 @@
 // Level 30's own mechanics on the real level: the light panel's key, buttons
 // and running lights (its holder moving on gives the input back), the bulbs
 // filling one socket a release, their switches, the tile board behind the
-// magnifier, the TV's clue keys, the button lock's holder, the doors and their
-// keys, the screw panel's order, the apple and its lock, and the exit lock.
+// magnifier, the TV's clue keys, the button lock's holder, the scale, the doors
+// and their keys, the screw panel's order, the apple and its lock, and the exit lock.
 
 #include "levels/level30/level.h"
 #include "tests/engine/level_harness.h"
@@ -208,6 +208,29 @@ TEST(ButtonLock, TheFourthButtonBringsTheDialsWithInputBackAndTheyOpenOnKey20) {
     t.wait(400 + 10 * kTick);
     EXPECT_EQ(t.frameOf("vmc"), 11);
     EXPECT_TRUE(t.at("vmc.pt20")->visible);
+}
+
+TEST(Scale, TheFourthWeightsPlaceLocksInputAndTheScaleGivesItBackAsItMovesOn300msLater) {
+    Room t;
+    for (int k = 0; k < 4; ++k)
+        t.put(k + 1, 6 + k);
+    t.g().go("zoom12");
+    for (int item : {6, 7, 8}) {
+        t.dragItemOnto(item, "weightMc.whit");
+        t.wait(1000);
+    }
+    ASSERT_FALSE(t.data().locked());
+    t.dragItemOnto(9, "weightMc.whit");
+    ASSERT_TRUE(t.stored("allweight_hitted"));
+    EXPECT_TRUE(t.data().locked()) << "the fourth place runs";
+    t.wait(250);
+    EXPECT_EQ(t.frameOf("weightMc"), 1) << "the scale waits 300 ms";
+    EXPECT_TRUE(t.data().locked());
+    t.wait(80);
+    EXPECT_EQ(t.frameOf("weightMc"), 2);
+    EXPECT_FALSE(t.data().locked()) << "the scale's frame 2 gives the input back";
+    t.wait(1000);
+    EXPECT_FALSE(t.data().locked());
 }
 
 TEST(Doors, EachDoorTakesOnlyItsOwnKeyAndOpensOnAClickToTheNextRoom) {
