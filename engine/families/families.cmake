@@ -6,6 +6,7 @@ set(ESCAPE_FAMILY_SOURCES
   families/exit_clip.cpp
   families/cycle_dial.cpp
   families/press_sequence.cpp
+  families/button_look.cpp
   families/drop_rule.cpp
   families/slot_set.cpp
   families/clue_flag.cpp

@@ -1,6 +1,7 @@
 #pragma once
 // The shared clip families a level declares its puzzles and props with.
 
+#include "engine/families/button_look.h"
 #include "engine/families/clue_flag.h"
 #include "engine/families/cycle_dial.h"
 #include "engine/families/drop_rule.h"

@@ -1,5 +1,6 @@
 #include "engine/families/press_sequence.h"
 
+#include "engine/families/button_look.h"
 #include "engine/game_mc.h"
 
 #include <cctype>
@@ -47,22 +48,6 @@ bool gateHoldsFor(const PressSequenceSpec& s, const GameMc& g) {
     for (const std::string& f : s.gates)
         if (!g.flag(f)) return false;
     return true;
-}
-
-// A button held down by the pointer shows its pressed look until the pointer
-// lets go or leaves it.
-constexpr const char* kHeld = "held";
-
-void showHeld(Clip& b) {
-    for (plat::EventType t : {plat::EventType::Press, plat::EventType::Release, plat::EventType::Out})
-        b.on(t, "pressedLook",
-             [down = t == plat::EventType::Press](plat::Event& e) { e.currentTarget->setVar(kHeld, down); });
-}
-
-void stopShowingHeld(Clip& b) {
-    for (plat::EventType t : {plat::EventType::Press, plat::EventType::Release, plat::EventType::Out})
-        b.off(t, "pressedLook");
-    b.setVar(kHeld, false);
 }
 
 struct Panel {
@@ -145,7 +130,7 @@ struct Panel {
             if (ClipPtr b = clip->child(n)) {
                 b->off(event(), def->handler);
                 b->buttonMode = false;
-                stopShowingHeld(*b);
+                stopTrackingButtonLook(*b);
             }
         for (const std::string& n : {def->enterButton, def->clearButton})
             if (ClipPtr b = clip->child(n)) b->off(event(), def->handler), b->buttonMode = false;
@@ -206,7 +191,7 @@ void definePressSequence(plat::Library& lib, const std::string& className, Press
     // A key standing up from its dark well; held down or lit, it sits pushed in and
     // glows. The well takes the press, so the key's travel never moves what is hit.
     button.draw = [shared, size](const Clip& c, plat::Painter& p) {
-        bool in = c.currentFrame() == 2 || c.var(kHeld).asBool();
+        bool in = c.currentFrame() == 2 || buttonLook(c) == ButtonLook::Down;
         constexpr double travel = 5;
         p.rect({0, 0, size, size}, Color::rgb(0x1C232B), Color::rgb(0x1C232B), 0, 10);
         plat::Rect face{0, in ? travel : 0, size, size - travel};
@@ -284,9 +269,9 @@ void definePressSequence(plat::Library& lib, const std::string& className, Press
         plat::EventType ev = panel->event();
         for (const std::string& n : shared->buttons)
             if (ClipPtr b = c.child(n)) {
-                b->buttonMode = true;
+                b->buttonMode = shared->buttonCursor;
                 b->on(ev, shared->handler, [panel, n](plat::Event&) { panel->press(n); });
-                showHeld(*b);
+                trackButtonLook(*b);
             }
         if (ClipPtr b = c.child(shared->enterButton)) {
             b->setVar("caption", "Enter");

@@ -27,11 +27,12 @@ struct PressSequenceSpec {
     bool gateAtArming = false;      // the buttons listen only if the gate held when the panel was shown
     bool gateEveryPress = false;    // a press while the gate is false does nothing
     std::string handler = "orderclickfun";
-    bool onPress = false;  // pointer-down instead of click
-    double flashMs = 200;  // how long a press lights its button (0: no light)
-    bool flashAll = false; // the flash's end puts every button out, not only the one pressed
-    bool litStays = false; // lit buttons stay lit while the run holds; a wrong press puts all out
-    std::string sound;     // on each press ("": silent)
+    bool onPress = false;     // pointer-down instead of click
+    bool buttonCursor = true; // false: the buttons take presses without the hand cursor
+    double flashMs = 200;     // how long a press lights its button (0: no light)
+    bool flashAll = false;    // the flash's end puts every button out, not only the one pressed
+    bool litStays = false;    // lit buttons stay lit while the run holds; a wrong press puts all out
+    std::string sound;        // on each press ("": silent)
     bool soundOnRightOnly = false;
     std::vector<int> usedItems;
     double delayMs = 400;

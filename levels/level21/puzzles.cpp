@@ -547,6 +547,7 @@ void defineExit(plat::Library& lib) {
                          .gate = "puzzlesolved33",
                          .handler = "listenfun",
                          .onPress = true,
+                         .buttonCursor = false, // only clear and enter show the hand
                          .flashMs = 100,
                          .flashAll = true,
                          .delayMs = 300,

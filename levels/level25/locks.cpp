@@ -107,6 +107,22 @@ void defineLocks(plat::Library& lib) {
         defineWhereNotes(lib, dialDef);
         defineCycleDial(lib, cls, dialDef);
     }
+    // The round lock's OK button has looks of its own: up, lit under the pointer,
+    // pushed in while held. Its dark base takes the press, so the push never moves it.
+    plat::ClipClass& ok = lib.extend("awhasecopy5_395.ok");
+    ok.init = [](plat::Clip& b) { trackButtonLook(b); };
+    ok.draw = [](const plat::Clip& c, plat::Painter& p) {
+        ButtonLook at = buttonLook(c);
+        constexpr double w = 90, h = 40, travel = 4;
+        p.rect({0, 0, w, h}, plat::Color::rgb(0x2E5A1E), plat::Color::rgb(0x1C3A12), 2, 10);
+        plat::Rect face{0, at == ButtonLook::Down ? travel : 0, w, h - travel};
+        plat::Color fill = at == ButtonLook::Down   ? plat::Color::rgb(0x7DB85C)
+                           : at == ButtonLook::Over ? plat::Color::rgb(0xC4F2A4)
+                                                    : plat::Color::rgb(0x9CD67A);
+        plat::Color edge = at == ButtonLook::Over ? plat::Color::rgb(0xFFFFFF) : plat::Color::rgb(0x2E5A1E);
+        p.rect(face, fill, edge, 3, 10).hit = false;
+        p.text(face, "OK", 20, plat::Color::rgb(0x102A08), plat::Align::Center, true).hit = false;
+    };
 }
 
 } // namespace level25

@@ -8,10 +8,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace enginetest {
+
+// A hash of what the stage draws of a clip and everything in it: two equal
+// values are one look.
+inline uint64_t drawnLook(const plat::Clip& c) {
+    std::vector<plat::Stage::StageShape> shapes;
+    plat::Stage::collectShapes(c, shapes, false);
+    plat::DrawHash h;
+    for (const plat::Stage::StageShape& s : shapes) {
+        h.shape(s.shape);
+        h.matrix(s.m);
+    }
+    return h.value();
+}
 
 struct LevelGame : Game {
     using Game::Game;

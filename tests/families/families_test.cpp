@@ -792,18 +792,6 @@ TEST(PressSequence, APressLightsItsButtonForTheFlashOrWhileTheRunHolds) {
     EXPECT_EQ(q.at("panel.S3")->currentFrame(), 1) << "a wrong press puts all out";
 }
 
-// What the stage draws of a clip and everything in it.
-uint64_t looks(const plat::Clip& c) {
-    std::vector<plat::Stage::StageShape> shapes;
-    plat::Stage::collectShapes(c, shapes, false);
-    plat::DrawHash h;
-    for (const plat::Stage::StageShape& s : shapes) {
-        h.shape(s.shape);
-        h.matrix(s.m);
-    }
-    return h.value();
-}
-
 plat::Point middleOf(const plat::Clip& c) {
     plat::Rect b = c.stageBounds();
     return {b.x + b.w / 2, b.y + b.h / 2};
@@ -817,27 +805,27 @@ TEST(PressSequence, AHeldButtonLooksPressedAndThePanelDrawsNoMarksOfTheRun) {
     Play p([&](LevelConfig& c, plat::Library& lib) { panelLevel(c, lib, s); });
     p.go("zoom1");
     plat::ClipPtr key = p.at("panel.S3"), other = p.at("panel.S1");
-    const uint64_t rest = looks(*key);
+    const uint64_t rest = enginetest::drawnLook(*key);
     key->gotoAndStop(2);
-    const uint64_t lit = looks(*key);
+    const uint64_t lit = enginetest::drawnLook(*key);
     key->gotoAndStop(1);
     ASSERT_NE(rest, lit);
-    const uint64_t panelBefore = looks(*p.at("panel"));
+    const uint64_t panelBefore = enginetest::drawnLook(*p.at("panel"));
 
     plat::Point at = middleOf(*key);
     p.stage->pointerDown(at);
-    EXPECT_EQ(looks(*key), lit) << "held down, it looks pressed";
+    EXPECT_EQ(enginetest::drawnLook(*key), lit) << "held down, it looks pressed";
     EXPECT_EQ(key->currentFrame(), 1) << "its frame is not changed";
     p.stage->pointerUp(at);
-    EXPECT_EQ(looks(*key), rest) << "let go, it stands up again";
+    EXPECT_EQ(enginetest::drawnLook(*key), rest) << "let go, it stands up again";
     EXPECT_EQ(p.at("panel")->var("str").asText(), "S3") << "the press counted";
-    EXPECT_EQ(looks(*p.at("panel")), panelBefore) << "the run leaves no mark";
+    EXPECT_EQ(enginetest::drawnLook(*p.at("panel")), panelBefore) << "the run leaves no mark";
 
-    const uint64_t otherRest = looks(*other);
+    const uint64_t otherRest = enginetest::drawnLook(*other);
     p.stage->pointerDown(middleOf(*other));
-    EXPECT_NE(looks(*other), otherRest);
+    EXPECT_NE(enginetest::drawnLook(*other), otherRest);
     p.stage->pointerMove({5, 5});
-    EXPECT_EQ(looks(*other), otherRest) << "the pointer slid off";
+    EXPECT_EQ(enginetest::drawnLook(*other), otherRest) << "the pointer slid off";
     p.stage->pointerUp({5, 5});
 }
 

@@ -75,6 +75,20 @@ TEST(Demolition, AWrongKeyDoesNotStartANewTryAndClearGoesBackToTheFirstPlace) {
     EXPECT_EQ(t.at("lock39.n4")->currentFrame(), 1);
 }
 
+TEST(Demolition, OnlyClearAndEnterShowTheHandOverTheKeypad) {
+    Demolition t;
+    t.g().go("zoom56");
+    auto handOver = [&t](const std::string& key) {
+        plat::Rect b = t.at("lock39." + key)->stageBounds();
+        t.stage->pointerMove({b.x + b.w / 2, b.y + b.h / 2});
+        return t.stage->handCursor();
+    };
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_FALSE(handOver("n" + std::to_string(k))) << "key " << k;
+    EXPECT_TRUE(handOver("clr"));
+    EXPECT_TRUE(handOver("enter_mc"));
+}
+
 TEST(Demolition, TheScrewdriverComesBackToItsOwnSlotAfterItsFirstJobAndGoesAfterItsLast) {
     for (bool cabinetFirst : {true, false}) {
         Demolition t;

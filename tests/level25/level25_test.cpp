@@ -120,6 +120,27 @@ TEST(RoundLock, OnlyOkTestsItSilentlyAndASecondOkRepeatsNothing) {
     EXPECT_TRUE(t.at("lockMc.pt13")->visible);
 }
 
+TEST(RoundLock, OkShowsItsOwnUpOverAndDownLooks) {
+    Room t;
+    t.g().go("zoom20");
+    plat::ClipPtr ok = t.at("lockMc.okBut");
+    ASSERT_TRUE(ok);
+    plat::Rect b = ok->stageBounds();
+    plat::Point on{b.x + b.w / 2, b.y + b.h / 2};
+    const uint64_t up = enginetest::drawnLook(*ok);
+    t.stage->pointerMove(on);
+    const uint64_t over = enginetest::drawnLook(*ok);
+    t.stage->pointerDown(on);
+    const uint64_t down = enginetest::drawnLook(*ok);
+    t.stage->pointerUp(on);
+    EXPECT_NE(up, over);
+    EXPECT_NE(over, down);
+    EXPECT_NE(up, down);
+    EXPECT_EQ(enginetest::drawnLook(*ok), over) << "let go, the pointer is still over it";
+    t.stage->pointerMove({5, 5});
+    EXPECT_EQ(enginetest::drawnLook(*ok), up);
+}
+
 TEST(RoundLock, AWrongNumberOrAnUnreadClueLeavesItShut) {
     Room t;
     t.g().go("zoom20");
