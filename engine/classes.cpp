@@ -5,6 +5,7 @@
 #include "engine/classes.h"
 
 #include "engine/art.h"
+#include "engine/scenery.h"
 
 #include "engine/game_mc.h"
 #include "engine/level_root.h"
@@ -19,9 +20,11 @@ namespace engine {
 using plat::Clip;
 using plat::ClipClass;
 using plat::Color;
+using plat::EventType;
 using plat::Painter;
 using plat::Placement;
 using plat::Rect;
+using scenery::Place;
 
 namespace {
 
@@ -52,6 +55,14 @@ double fittingSize(const std::string& text, double width, double size, double sm
         if ((ch & 0xC0) != 0x80) ++chars;
     if (chars == 0) return size;
     return std::clamp(width / (0.6 * static_cast<double>(chars)), smallest, size);
+}
+
+// About how wide a line of text is at a font size (the estimate above, bold).
+double fittingWidth(const std::string& text, double size) {
+    size_t chars = 0;
+    for (unsigned char ch : text)
+        if ((ch & 0xC0) != 0x80) ++chars;
+    return 0.62 * size * static_cast<double>(chars);
 }
 
 // A tile's name may take two lines, broken between words; no single word may be
@@ -130,6 +141,35 @@ class HoverName : public plat::TextField {
                plat::Align::Center, true);
     }
 };
+
+// The name of the drawn piece under the pointer, beside the pointer: ink on a
+// dark pill sized to the name; nothing while no piece is pointed at.
+class PointerName : public plat::TextField {
+  public:
+    void draw(Painter& p) const override {
+        if (value.empty()) return;
+        p.rect({2, 3, width, height}, Color::rgb(0x000000, 70), {}, 0, height / 2).hit = false;
+        p.rect({0, 0, width, height}, Color::rgb(0x15171D, 225), Color::rgb(0xFFF4C8, 120), 1, height / 2);
+        p.text({10, 0, width - 20, height}, value, fontSize, kInk, plat::Align::Center, true);
+    }
+};
+
+// Shows `caption` beside the stage point `at` (on the pointer's right, or its
+// left near the play area's right edge), or clears the name.
+void pointTo(Clip& piece, const std::string& caption, plat::Point at) {
+    GameMc* g = gameOf(piece);
+    plat::ClipPtr tag = g ? g->child("pointerName") : nullptr;
+    auto* t = dynamic_cast<PointerName*>(tag.get());
+    if (!t) return;
+    t->setText(caption);
+    if (caption.empty()) return;
+    t->width = fittingWidth(caption, t->fontSize) + 24;
+    plat::Point q = g->stageToLocal(at);
+    double x = q.x + 18, y = q.y + 16;
+    if (x + t->width > kPlayArea.right()) x = q.x - 12 - t->width;
+    if (y + t->height > kPlayArea.bottom()) y = q.y - 12 - t->height;
+    t->x = std::max(kPlayArea.x, x), t->y = y;
+}
 
 // The clock: a stopwatch pictogram and the time on a pill.
 class ClockField : public plat::TextField {
@@ -335,6 +375,106 @@ void defineHotspot(plat::Library& lib, const std::string& cls, const Hotspot& h,
     };
 }
 
+// A piece drawn in its box (stage coordinates) by a clip standing at
+// `origin`: on a side wall in the room's perspective, else upright in its
+// box; with its soft outline while the pointer is over it.
+void drawScenePiece(Painter& p, const Piece& piece, Rect box, plat::Point origin, const scenery::State& state,
+                    bool hover) {
+    Place place = piece.place ? *piece.place : scenery::kind(piece.kind).place;
+    if (place == Place::LeftWall || place == Place::RightWall) {
+        scenery::RoomBox room = scenery::roomBox(kPlayArea);
+        const Rect &a = room.area, &w = room.back;
+        bool left = place == Place::LeftWall;
+        double span = left ? w.x - a.x : a.right() - w.right();
+        double from = left ? (w.x - box.right()) / span : (box.x - w.right()) / span;
+        double to = left ? (w.x - box.x) / span : (box.right() - w.right()) / span;
+        auto shift = [&](Rect r) { return Rect{r.x - origin.x, r.y - origin.y, r.w, r.h}; };
+        room.area = shift(room.area), room.back = shift(room.back);
+        room.ceiling -= origin.y;
+        room.vanishing = {room.vanishing.x - origin.x, room.vanishing.y - origin.y};
+        scenery::WallSpot at{.left = left,
+                             .from = std::clamp(from, 0.0, 1.0),
+                             .to = std::clamp(to, 0.0, 1.0),
+                             .top = box.y - origin.y,
+                             .bottom = box.bottom() - origin.y};
+        scenery::drawOnSideWall(p, room, at, piece.kind, state, piece.emoji);
+        if (hover) scenery::hoverOutline(p, scenery::sideOutline(room, at, piece.kind));
+        return;
+    }
+    Rect local{box.x - origin.x, box.y - origin.y, box.w, box.h};
+    scenery::drawPiece(p, piece.kind, local, state, piece.emoji);
+    if (hover) scenery::hoverOutline(p, scenery::outline(piece.kind, local));
+}
+
+// A hotspot in a drawn room: its piece drawn in its box in the state its
+// flags give (a door where it has no piece and is door-shaped), or a chevron
+// to another room at the play area's edge. Over it the pointer shows the hand,
+// a soft outline round the piece and its caption beside the pointer.
+void defineDrawnHotspot(plat::Library& lib, const std::string& cls, const Hotspot& h) {
+    ClipClass& c = lib.define(cls);
+    Piece piece = h.piece;
+    if (!piece.named() && h.look == HotspotLook::Doorway) piece.kind = "door";
+    c.init = [caption = h.caption](Clip& k) {
+        k.buttonMode = true;
+        k.on(EventType::Over, "pointTo", [&k, caption](plat::Event& e) {
+            k.setVar("hover", true);
+            pointTo(k, caption, e.stagePos);
+        });
+        k.on(EventType::Out, "pointTo", [&k](plat::Event& e) {
+            k.setVar("hover", false);
+            pointTo(k, "", e.stagePos);
+        });
+        k.on(EventType::Removed, "pointTo", [&k](plat::Event& e) { pointTo(k, "", e.stagePos); });
+    };
+    c.draw = [h, piece](const Clip& k, Painter& p) {
+        Rect box{0, 0, h.w, h.h};
+        bool hover = k.var("hover").asBool();
+        if (!piece.named()) {
+            Heading d = headingOf(h);
+            scenery::drawChevron(p, box,
+                                 d == Heading::Left    ? scenery::Chevron::Left
+                                 : d == Heading::Right ? scenery::Chevron::Right
+                                                       : scenery::Chevron::Down);
+            if (hover) scenery::hoverOutline(p, Painter::corners(box));
+            return;
+        }
+        const GameMc* g = gameOf(const_cast<Clip&>(k));
+        scenery::State state = g ? piece.looks.in(g->data()) : scenery::State{};
+        drawScenePiece(p, piece, {h.x, h.y, h.w, h.h}, {h.x, h.y}, state, hover);
+    };
+}
+
+// A drawn scene's title: what is looked at, in a small tag at the top left.
+void drawTitle(const SceneEntry& e, Painter& p) {
+    const std::string& title = e.caption.empty() ? e.label : e.caption;
+    double size = 20, w = std::min(fittingWidth(title, size) + 36, kPlayArea.w - 200);
+    Rect box{kPlayArea.x + 14, kPlayArea.y + 12, w, 38};
+    p.rect({box.x + 2, box.y + 3, box.w, box.h}, Color::rgb(0x000000, 60), {}, 0, 19).hit = false;
+    p.rect(box, Color::rgb(0x15171D, 200), Color::rgb(0xFFF4C8, 70), 1, 19).hit = false;
+    p.text(box, title, fittingSize(title, box.w - 28, size), kInk, plat::Align::Center, true).hit = false;
+}
+
+// The still ground of a drawn room: the room box in its theme, washed with
+// the level's palette, and the still pieces. Takes no press.
+void defineRoomGround(plat::Library& lib, const std::string& cls, const LevelConfig& cfg,
+                      const SceneEntry& e) {
+    ClipClass& c = lib.define(cls);
+    c.init = [](Clip& k) { k.mouseEnabled = false; };
+    c.draw = [&e, theme = cfg.drawnTheme(e)](const Clip& k, Painter& p) {
+        if (e.kind == SceneKind::Room)
+            scenery::drawRoom(p, scenery::roomBox(kPlayArea), theme);
+        else
+            scenery::drawNear(p, kPlayArea, theme, kCloseUpFloor);
+        const GameMc* g = gameOf(const_cast<Clip&>(k));
+        for (const StillPiece& s : e.pieces) {
+            if (!s.piece.box) continue;
+            scenery::State state = g ? s.piece.looks.in(g->data()) : scenery::State{};
+            drawScenePiece(p, s.piece, *s.piece.box, {0, 0}, state, false);
+        }
+        drawTitle(e, p);
+    };
+}
+
 std::string hotspotClass(const std::string& label, const std::string& name) {
     return "hotspot:" + label + ":" + name;
 }
@@ -368,6 +508,7 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
     defineIconButton(lib, "PauseButton", {{"⏸️"}}, "Pause");
     defineField<ClockField>(lib, "TimeText", 124, 36, 19);
     defineField<HoverName>(lib, "HoverText", StripLayout::width, 28, 16);
+    defineField<PointerName>(lib, "PointerName", 100, 30, 16);
     defineText(lib, "ScoreText", 400, 60, 44, kInk, plat::Align::Center);
 
     // Back out of a close-up: a gold arrow pointing down, and its word.
@@ -377,6 +518,18 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
         p.rect({0, 0, 160, 56}, Color::rgb(0x000000, 130), Color::rgb(0xF5C451, 170), 2, 14);
         p.polygon({{22, 16}, {62, 16}, {42, 44}}, kGold, kGoldEdge, 2).hit = false;
         p.text({70, 0, 80, 56}, "Back", 22, kInk, plat::Align::Left, true).hit = false;
+    };
+    // Back out of a drawn close-up: a down chevron at the bottom centre.
+    ClipClass& chevron = lib.define("DownChevron");
+    chevron.init = [](Clip& k) {
+        k.buttonMode = true;
+        k.on(EventType::Over, "pointTo", [&k](plat::Event&) { k.setVar("hover", true); });
+        k.on(EventType::Out, "pointTo", [&k](plat::Event&) { k.setVar("hover", false); });
+    };
+    chevron.draw = [](const Clip& k, Painter& p) {
+        Rect box{0, 0, kDownChevron.w, kDownChevron.h};
+        scenery::drawChevron(p, box, scenery::Chevron::Down);
+        if (k.var("hover").asBool()) scenery::hoverOutline(p, Painter::corners(box));
     };
     // Leave an item close-up: a red disc with a white cross.
     ClipClass& close = lib.define("CloseButton");
@@ -498,15 +651,26 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
         int f = static_cast<int>(i) + 1;
         scene.labels[f] = e.label;
         scene.scripts[f] = [&e](Clip& c) { static_cast<GameMc&>(c).enterPage(e); };
+        bool drawn = !cfg.themeOf(e).empty() && (e.kind == SceneKind::Room || e.kind == SceneKind::CloseUp);
+        if (drawn) {
+            defineRoomGround(lib, "ground:" + e.label, cfg, e);
+            scene.children.push_back({"ground:" + e.label, "", f, f, 0, 0});
+        }
         for (const Hotspot& h : e.hotspots) {
             const SceneEntry* to = cfg.scene(h.target());
             bool toCloseUp = to && to->kind != SceneKind::Room && to->kind != SceneKind::Page;
-            defineHotspot(lib, hotspotClass(e.label, h.name), h, toCloseUp);
+            if (drawn)
+                defineDrawnHotspot(lib, hotspotClass(e.label, h.name), h);
+            else
+                defineHotspot(lib, hotspotClass(e.label, h.name), h, toCloseUp);
             scene.children.push_back({hotspotClass(e.label, h.name), h.name, f, f, h.x, h.y});
         }
         for (const Prop& pr : e.props)
             scene.children.push_back({pr.className, pr.name, f, f, pr.x, pr.y});
-        if (e.kind == SceneKind::CloseUp) scene.children.push_back({"DownArrow", "downbtn", f, f, 462, 638});
+        if (e.kind == SceneKind::CloseUp && drawn)
+            scene.children.push_back({"DownChevron", "downbtn", f, f, kDownChevron.x, kDownChevron.y});
+        else if (e.kind == SceneKind::CloseUp)
+            scene.children.push_back({"DownArrow", "downbtn", f, f, 462, 638});
         if (e.kind == SceneKind::ItemCloseUp)
             scene.children.push_back({"CloseButton", "closeBtn", f, f, 1012, 20});
         if (e.label == "start") {
@@ -540,6 +704,7 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
             {"MuteButton", "btnMute", gameFrame, to, StripLayout::x, 658},
             {"EffectsButton", "effectsoundbtn", gameFrame, to, StripLayout::x + 62, 658},
             {"PauseButton", "pausebut", gameFrame, to, StripLayout::x + 124, 658},
+            {"PointerName", "pointerName", gameFrame, to, 0, 0},
             {"SoundPanel", "soundMc", gameFrame, to, 540, 360},
             {"PauseCover", "pauseMc", gameFrame, to, 0, 0},
         };
@@ -554,7 +719,7 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
             drawPage(cfg, e, p);
             return;
         }
-        drawPanel(cfg, e, p);
+        if (cfg.themeOf(e).empty() || e.kind == SceneKind::ItemCloseUp) drawPanel(cfg, e, p);
         drawSidebar(p);
     };
 }

@@ -15,6 +15,11 @@ bool Condition::holds(const Data& d) const {
     return true;
 }
 
+scenery::State PieceLooks::in(const Data& d) const {
+    auto set = [&d](const std::string& f) { return !f.empty() && d.flag(f); };
+    return {.open = set(open), .lit = set(lit), .full = set(full)};
+}
+
 ZoomGuard ZoomGuard::silent(std::string name, std::string flag) {
     return {std::move(name), [flag](GameMc& g) { return !g.flag(flag); }, flag};
 }
@@ -83,6 +88,11 @@ std::string LevelConfig::themeOf(const SceneEntry& e) const {
     if (!e.theme.empty() || e.kind != SceneKind::CloseUp) return e.theme;
     const SceneEntry* back = scene(e.backFrame);
     return back && back->kind == SceneKind::Room ? back->theme : std::string();
+}
+
+scenery::Theme LevelConfig::drawnTheme(const SceneEntry& e) const {
+    std::string t = themeOf(e);
+    return palette.empty() ? scenery::theme(t) : scenery::inPalette(t, palette);
 }
 
 std::string LevelConfig::badgeOf(int item) const {

@@ -80,6 +80,7 @@ struct CloseUpRow {
 // open, while `lit` is set lit, while `full` is set full (an empty name: never).
 struct PieceLooks {
     std::string open, lit, full;
+    scenery::State in(const Data& d) const;
 };
 
 // A piece of furniture or a fitting drawn in a room: a kind of the scenery
@@ -98,7 +99,8 @@ struct Piece {
     // Where it is drawn, in stage coordinates: placed by hand, or by the layout.
     std::optional<plat::Rect> box;
     PieceLooks looks;
-    bool named() const { return !kind.empty(); }
+    // A piece is drawn where it names a kind, or a pictogram standing in scale.
+    bool named() const { return !kind.empty() || !emoji.empty(); }
 };
 
 // A doorway or arrow on a scene frame. Its instance name is what zoomFun reads:
@@ -243,9 +245,10 @@ struct LevelConfig {
     std::vector<RehideRow> closeRehideRows;
     std::vector<CloseUpRow> closeUps;
     std::vector<std::string> roomNames = {"main", "main1", "main2", "main3", "main4", "main5", "main6"};
-    // A colour every themed room's light is washed with, so that a level's
-    // rooms share one palette while they differ by theme; unset: the themes' own.
-    plat::Color palette = {};
+    // The named scenery palette (scenery::palettes()) every themed room is
+    // kept in, so that a level's rooms share colours while they differ by
+    // theme; empty: the themes' own.
+    std::string palette;
 
     // The scene table: frame N of the scene clip is entry N-1. It holds the pages
     // "start", "inst", "game" (in that order, first) and "end" (last).
@@ -281,6 +284,8 @@ struct LevelConfig {
     // The theme a scene is drawn in: its own, or a close-up's room's; "" for
     // the framed panel.
     std::string themeOf(const SceneEntry& e) const;
+    // That theme, kept in the level's palette.
+    scenery::Theme drawnTheme(const SceneEntry& e) const;
     int itemCount() const { return static_cast<int>(items.size()); }
 };
 

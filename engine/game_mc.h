@@ -32,6 +32,13 @@ struct LevelContext {
 
 constexpr int kSlots = 49;
 
+// The play area: where a room or close-up is drawn, left of the strip's column.
+constexpr plat::Rect kPlayArea{16, 16, 1052, 688};
+// Where a drawn close-up's wall meets its floor.
+constexpr double kCloseUpFloor = kPlayArea.y + kPlayArea.h * 0.74;
+// Where a drawn close-up's way back stands: a down chevron at the bottom centre.
+constexpr plat::Rect kDownChevron{kPlayArea.x + kPlayArea.w / 2 - 48, kPlayArea.y + kPlayArea.h - 70, 96, 58};
+
 // The play screen's right-hand column: the clock on top (the top right corner,
 // x 1210 and on, y below 72, is left for the host's own menu button), the strip
 // window of two columns showing six rows of the 25 with its scroll bar to its

@@ -4,6 +4,9 @@
 #include "engine/game_mc.h"
 #include "engine/level.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace engine {
 
 std::string readLevelTitle(const LevelMaker& make) {
@@ -27,8 +30,11 @@ std::vector<SceneEntry> startPages() {
     return {page("start"), page("inst"), page("game")};
 }
 
-SceneEntry room(std::string label, std::string caption) {
-    return {.label = std::move(label), .kind = SceneKind::Room, .caption = std::move(caption)};
+SceneEntry room(std::string label, std::string caption, std::string theme) {
+    return {.label = std::move(label),
+            .kind = SceneKind::Room,
+            .caption = std::move(caption),
+            .theme = std::move(theme)};
 }
 
 SceneEntry closeUp(std::string label, std::string caption, std::string back, std::vector<Prop> props) {
@@ -116,6 +122,277 @@ const Hotspot* hotspot(const SceneEntry& scene, const std::string& name) {
     return nullptr;
 }
 
+// ---------------------------------------------------------------- laying out a drawn room
+
+namespace {
+
+using plat::Rect;
+using scenery::Place;
+
+constexpr double kGap = 14;        // between two pieces side by side
+constexpr double kWallMargin = 12; // between a hung piece and the wall's edges
+
+// One piece to place: where its box is written back, what it stands on.
+struct Placing {
+    Piece* piece;
+    Hotspot* hotspot; // null: a still piece
+    std::string name;
+    Place place;
+};
+
+// Where a way to another room stands in a drawn room: a chevron at the play
+// area's left or right edge, or (a way back) at the bottom centre.
+Rect wayBox(const Hotspot& h) {
+    double cx = h.x + h.w / 2;
+    double y = kPlayArea.y + kPlayArea.h * 0.44 - 55;
+    if (cx < kPlayArea.x + kPlayArea.w * 0.2) return {kPlayArea.x + 6, y, 64, 110};
+    if (cx > kPlayArea.x + kPlayArea.w * 0.8) return {kPlayArea.right() - 70, y, 64, 110};
+    return kDownChevron;
+}
+
+Place placeOf(const Piece& p) {
+    return p.place ? *p.place : scenery::kind(p.kind).place;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.right() - 0.5 && b.x < a.right() - 0.5 && a.y < b.bottom() - 0.5 && b.y < a.bottom() - 0.5;
+}
+
+class Layout {
+  public:
+    Layout(SceneEntry& room, const std::vector<Rect>& keepClear)
+        : box_(scenery::roomBox(kPlayArea)), clear_(keepClear) {
+        for (Hotspot& h : room.hotspots)
+            if (h.piece.named()) all_.push_back({&h.piece, &h, h.name, placeOf(h.piece)});
+        for (StillPiece& s : room.pieces)
+            all_.push_back({&s.piece, nullptr, s.name, placeOf(s.piece)});
+        // The title's tag and the ways at the edges stay clear.
+        clear_.push_back({kPlayArea.x, kPlayArea.y, 420, 64});
+        for (Hotspot& h : room.hotspots) {
+            if (h.piece.named()) continue;
+            if (h.look == HotspotLook::Arrow && h.name.find("zoom") == std::string::npos) {
+                Rect to = wayBox(h);
+                h.x = to.x, h.y = to.y, h.w = to.w, h.h = to.h;
+            }
+            clear_.push_back({h.x, h.y, h.w, h.h});
+        }
+    }
+
+    void run() {
+        for (Placing& p : all_)
+            if (p.piece->box) placed_.push_back({*p.piece->box, &p});
+        row(Place::Floor);
+        onPieces();
+        row(Place::BackWall);
+        side(Place::LeftWall);
+        side(Place::RightWall);
+        onPieces();
+        for (Placing& p : all_) {
+            if (!p.piece->box) p.piece->box = Rect{box_.back.x, box_.floorY() - 40, 40, 40};
+            if (p.hotspot) {
+                const Rect& b = *p.piece->box;
+                p.hotspot->x = b.x, p.hotspot->y = b.y, p.hotspot->w = b.w, p.hotspot->h = b.h;
+            }
+        }
+    }
+
+  private:
+    struct Placed {
+        Rect box;
+        const Placing* who;
+    };
+
+    // The piece `p` stands on, or null.
+    const Placing* parentOf(const Placing& p) const {
+        if (p.place != Place::OnPiece) return nullptr;
+        for (const Placing& q : all_)
+            if (q.name == p.piece->on && &q != &p) return &q;
+        return nullptr;
+    }
+    bool standsOn(const Placing* a, const Placing* b) const {
+        for (const Placing* q = parentOf(*a); q; q = parentOf(*q))
+            if (q == b) return true;
+        return false;
+    }
+
+    bool fits(const Rect& r, const Placing& p) const {
+        if (r.x < kPlayArea.x || r.right() > kPlayArea.right() || r.y < kPlayArea.y ||
+            r.bottom() > kPlayArea.bottom())
+            return false;
+        for (const Rect& c : clear_)
+            if (overlaps(r, c)) return false;
+        for (const Placed& q : placed_)
+            if (overlaps(r, q.box) && !standsOn(&p, q.who) && !standsOn(q.who, &p)) return false;
+        return true;
+    }
+
+    // The free x nearest `x` for a box of `w` by `h` at `y`, between `lo` and
+    // `hi`; nullopt when there is none.
+    std::optional<double> nearestFree(const Placing& p, double x, double y, double w, double h, double lo,
+                                      double hi) const {
+        for (double d = 0; d <= hi - lo; d += 4)
+            for (double cand : {x + d, x - d})
+                if (cand >= lo && cand + w <= hi && fits({cand, y, w, h}, p)) return cand;
+        return std::nullopt;
+    }
+
+    // Sets the piece at the free place nearest its wish, shrinking it until one
+    // is found; `at` gives its box at a scale and x.
+    void settle(Placing& p, double wishX, double lo, double hi,
+                const std::function<Rect(double, double)>& at) {
+        double scale = 1;
+        for (int tries = 0; tries < 12; ++tries, scale *= 0.88) {
+            Rect r = at(scale, wishX);
+            if (auto x = nearestFree(p, r.x, r.y, r.w, r.h, lo, hi)) {
+                r.x = *x;
+                p.piece->box = r;
+                placed_.push_back({r, &p});
+                return;
+            }
+        }
+        p.piece->box = at(scale, wishX);
+        placed_.push_back({*p.piece->box, &p});
+    }
+
+    // The floor pieces, or the hung ones, in a row across the back wall, side
+    // by side in table order with even gaps, shrunk to fit together.
+    void row(Place place) {
+        std::vector<Placing*> ps;
+        for (Placing& p : all_)
+            if (p.place == place && !p.piece->box) ps.push_back(&p);
+        if (ps.empty()) return;
+        const Rect& wall = box_.back;
+        auto size = [&](const Placing& p) {
+            const scenery::Kind& k = scenery::kind(p.piece->kind);
+            double s = place == Place::Floor ? box_.scaleAt(p.piece->depth) : 1;
+            double w = k.w * s, h = k.h * s;
+            if (place == Place::BackWall) {
+                double room = wall.h * 0.62; // hung pieces keep above the tall furniture's tops
+                if (h > room) w *= room / h, h = room;
+            } else if (h > wall.h + (box_.floorY() - wall.y) * p.piece->depth) {
+                double fit = wall.h * 0.96;
+                if (h > fit) w *= fit / h, h = fit;
+            }
+            return std::pair{w, h};
+        };
+        double total = 0;
+        for (Placing* p : ps)
+            total += size(*p).first;
+        // The stretches of the wall the row may use: what stands there already
+        // (placed by hand, kept clear) cuts it.
+        double band0 = place == Place::Floor ? box_.floorY() - wall.h * 0.5 : wall.y + wall.h * 0.1;
+        double band1 = place == Place::Floor ? box_.floorY() : wall.y + wall.h * 0.62;
+        std::vector<std::pair<double, double>> free = {{wall.x + kWallMargin, wall.right() - kWallMargin}};
+        auto cut = [&](const Rect& r) {
+            if (r.bottom() <= band0 || r.y >= band1) return;
+            std::vector<std::pair<double, double>> next;
+            for (auto [a, b] : free) {
+                if (r.x > a) next.push_back({a, std::min(b, r.x - kGap)});
+                if (r.right() < b) next.push_back({std::max(a, r.right() + kGap), b});
+            }
+            free.clear();
+            for (auto seg : next)
+                if (seg.second - seg.first > 24) free.push_back(seg);
+        };
+        for (const Placed& q : placed_)
+            cut(q.box);
+        for (const Rect& r : clear_)
+            cut(r);
+        if (free.empty()) free = {{wall.x + kWallMargin, wall.right() - kWallMargin}};
+        double length = 0;
+        for (auto [a, b] : free)
+            length += b - a;
+        double n = static_cast<double>(ps.size());
+        double shrink = std::min(1.0, (length - kGap * (n + 1)) / total);
+        double gap = (length - total * shrink) / (n + static_cast<double>(free.size()));
+        size_t seg = 0;
+        double x = free[0].first + gap / 2;
+        for (Placing* p : ps) {
+            auto [w0, h0] = size(*p);
+            while (seg + 1 < free.size() && x + w0 * shrink > free[seg].second)
+                x = free[++seg].first + gap / 2;
+            double wish = x;
+            x += w0 * shrink + gap;
+            double depth = p->piece->depth;
+            if (place == Place::Floor) {
+                plat::Point foot = box_.onFloor(0.5, depth);
+                double lo = box_.onFloor(0, depth).x, hi = box_.onFloor(1, depth).x;
+                wish = lo + (wish - wall.x) * (hi - lo) / wall.w;
+                settle(*p, wish, lo, hi, [=](double s, double atX) {
+                    double w = w0 * shrink * s, h = h0 * shrink * s;
+                    return Rect{atX, foot.y - h, w, h};
+                });
+            } else {
+                double top = wall.y + kWallMargin, bottom = box_.floorY() - 16;
+                settle(*p, wish, wall.x + kWallMargin, wall.right() - kWallMargin, [=](double s, double atX) {
+                    double w = w0 * shrink * s, h = h0 * shrink * s;
+                    double y = std::clamp(wall.y + wall.h * 0.36 - h / 2, top, std::max(top, bottom - h));
+                    return Rect{atX, y, w, h};
+                });
+            }
+        }
+    }
+
+    // The pieces standing on pieces already placed, spread along their tops
+    // (and on those, in turn).
+    void onPieces() {
+        for (int pass = 0; pass < 4; ++pass)
+            onPlaced();
+    }
+    void onPlaced() {
+        for (Placing& p : all_) {
+            if (p.place != Place::OnPiece || p.piece->box) continue;
+            const Placing* under = parentOf(p);
+            if (!under || !under->piece->box) continue;
+            const Rect& u = *under->piece->box;
+            std::vector<const Placing*> mates;
+            for (const Placing& q : all_)
+                if (q.place == Place::OnPiece && parentOf(q) == under) mates.push_back(&q);
+            size_t k = static_cast<size_t>(std::find(mates.begin(), mates.end(), &p) - mates.begin());
+            const scenery::Kind& kind = scenery::kind(p.piece->kind);
+            double s = u.h / std::max(1.0, scenery::kind(under->piece->kind).h);
+            double w0 = kind.w * s, h0 = kind.h * s;
+            double each = u.w * 0.86 / static_cast<double>(mates.size());
+            if (w0 > each) h0 *= each / w0, w0 = each;
+            double footY = u.y + u.h * scenery::kind(under->piece->kind).topAt;
+            double wish = u.x + u.w * 0.07 + each * (static_cast<double>(k) + 0.5) - w0 / 2;
+            settle(p, wish, u.x, u.right(), [=](double sc, double atX) {
+                double w = w0 * sc, h = h0 * sc;
+                return Rect{atX, footY - h, w, h};
+            });
+        }
+    }
+
+    // Pieces on a side wall: down the wall's middle, above the way at its edge.
+    void side(Place place) {
+        const Rect& a = box_.area;
+        const Rect& wall = box_.back;
+        double l = place == Place::LeftWall ? a.x : wall.right();
+        double r = place == Place::LeftWall ? wall.x : a.right();
+        double y = wall.y + 10;
+        for (Placing& p : all_) {
+            if (p.place != place || p.piece->box) continue;
+            const scenery::Kind& k = scenery::kind(p.piece->kind);
+            double w = std::min(k.w, (r - l) * 0.72), h = k.h * w / k.w;
+            settle(p, l + (r - l - w) / 2, l, r, [&](double s, double atX) {
+                return Rect{atX + w * (1 - s) / 2, y, w * s, h * s};
+            });
+            if (p.piece->box) y = p.piece->box->bottom() + kGap;
+        }
+    }
+
+    scenery::RoomBox box_;
+    std::vector<Rect> clear_;
+    std::vector<Placing> all_;
+    std::vector<Placed> placed_;
+};
+
+} // namespace
+
+void layOut(SceneEntry& room, const std::vector<plat::Rect>& keepClear) {
+    Layout(room, keepClear).run();
+}
+
 namespace {
 
 std::string partName(int item) {
@@ -158,6 +435,13 @@ void addPickUp(SceneEntry& closeUp, const ScenePickUp& pu, double x, double y) {
 void addRoomCopy(SceneEntry& room, const ScenePickUp& pu, const std::string& doorway, CopyPlace place) {
     const Hotspot* h = hotspot(room, doorway);
     double x = 0, y = 0;
+    if (h && h->piece.box) {
+        // Lying where a thing found there lies on the piece, a little to one side.
+        Rect at = scenery::inside(h->piece.kind, *h->piece.box);
+        x = at.x + at.w * 0.7, y = at.bottom() - 20;
+        room.props.push_back({.className = pu.copyClass, .x = x, .y = y, .unwired = true});
+        return;
+    }
     if (h && place == CopyPlace::Beside) x = h->x + 128, y = h->y - 78;
     if (h && place == CopyPlace::Inside) x = h->x + h->w / 2, y = h->y + h->h * 0.6;
     room.props.push_back({.className = pu.copyClass, .x = x, .y = y, .unwired = true});
@@ -182,6 +466,24 @@ SceneEntry spotRoom(std::string label, std::string caption, const std::vector<Sp
         if (s.zoom && s.doorway && s.room == r.label)
             doors.push_back({zoomLabel(s.zoom), s.caption, s.emoji});
     addDoorways(r, doors, grid);
+    for (const Spot& s : spots) {
+        if (!s.zoom || !s.doorway || s.room != r.label || !s.pickUp) continue;
+        const ScenePickUp& pu = pickUpOf(s.pickUp);
+        if (!pu.copyClass.empty()) addRoomCopy(r, pu, zoomLabel(s.zoom));
+    }
+    return r;
+}
+
+SceneEntry spotRoom(std::string label, std::string caption, std::string theme, const std::vector<Spot>& spots,
+                    const PickUpOf& pickUpOf, const std::vector<plat::Rect>& keepClear) {
+    SceneEntry r = room(std::move(label), std::move(caption), std::move(theme));
+    for (const Spot& s : spots) {
+        if (!s.zoom || !s.doorway || s.room != r.label) continue;
+        Hotspot h{.name = zoomLabel(s.zoom), .caption = s.caption, .piece = s.piece};
+        if (h.piece.emoji.empty()) h.piece.emoji = s.emoji;
+        r.hotspots.push_back(std::move(h));
+    }
+    layOut(r, keepClear);
     for (const Spot& s : spots) {
         if (!s.zoom || !s.doorway || s.room != r.label || !s.pickUp) continue;
         const ScenePickUp& pu = pickUpOf(s.pickUp);

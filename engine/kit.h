@@ -37,7 +37,8 @@ namespace engine::kit {
 SceneEntry page(std::string label);
 // The three pages a scene table starts with, in order.
 std::vector<SceneEntry> startPages();
-SceneEntry room(std::string label, std::string caption);
+// A room; naming a scenery `theme` makes it a drawn room (see layOut).
+SceneEntry room(std::string label, std::string caption, std::string theme = "");
 // A close-up whose down arrow leads back to `back`, holding `props`.
 SceneEntry closeUp(std::string label, std::string caption, std::string back, std::vector<Prop> props = {});
 // A prop whose picture, `w` by `h`, stands in the middle of a close-up's panel.
@@ -89,6 +90,18 @@ Hotspot arrow(std::string name, Side side, std::string caption);
 // The hotspot of that name on the scene, or nullptr.
 const Hotspot* hotspot(const SceneEntry& scene, const std::string& name);
 
+// Lays out a drawn room: every piece (its hotspots' and its still pieces)
+// that has no box of its own stands in scale (the library's natural size,
+// larger further forward) where its place says: in a row along the floor
+// against the back wall, hung in a row on the back wall, on the top of the
+// piece it stands on, down a side wall; pieces shrink until none covers
+// another or leaves the play area. Pieces placed by hand keep their boxes;
+// the others keep clear of them, of `keepClear` (a door clip of the level's
+// own) and of the title. An arrow to another room (a hotspot with no piece
+// whose name holds no "zoom") becomes a chevron at the play area's left or
+// right edge, or, in the middle, the way back at the bottom centre.
+void layOut(SceneEntry& room, const std::vector<plat::Rect>& keepClear = {});
+
 // ---------------------------------------------------------------- pick-ups
 
 // A pick-up that stands on a close-up, with its look-only copy in the room.
@@ -112,7 +125,8 @@ void addPickUp(SceneEntry& closeUp, const ScenePickUp& pickUp, double x, double 
 // Where a room copy stands: beside the doorway's arrow, or inside a door.
 enum class CopyPlace { Beside, Inside };
 // The copy in the room, at the doorway `doorway` it is found behind (the
-// doorway must be on the room already).
+// doorway must be on the room already). Behind a laid-out piece (a drawn
+// room's), the copy lies on the piece, where a thing found there lies.
 void addRoomCopy(SceneEntry& room, const ScenePickUp& pickUp, const std::string& doorway,
                  CopyPlace place = CopyPlace::Beside);
 // A close-up where a pick-up lies beside the furniture it was found on: the
@@ -142,7 +156,9 @@ struct Spot {
     bool doorway = true; // false: the room has no doorway here, it is reached another way
     // In a room that names its theme: the piece the doorway is (its kind,
     // where it stands, a box placed by hand, the flags its looks follow); its
-    // pictogram is the spot's where it names none. The close-up shows it near.
+    // pictogram is the spot's where it names none; one standing on another
+    // spot's piece names that spot's close-up (`on = "zoom3"`). The close-up
+    // shows it near.
     Piece piece = {};
 };
 
@@ -158,6 +174,13 @@ size_t doorwaysIn(const std::vector<Spot>& spots, const std::string& room);
 // one (a pick-up with no copy class has none).
 SceneEntry spotRoom(std::string label, std::string caption, const std::vector<Spot>& spots,
                     const DoorwayGrid& grid, const PickUpOf& pickUpOf);
+// A drawn room in scenery theme `theme`: each spot that stands in it is its
+// piece (the spot's pictogram standing in scale where it names none), the
+// button into its close-up, captioned with the spot's caption; the pieces
+// are laid out (layOut, clear of `keepClear`) and the room copy of each
+// pick-up found behind one lies on its piece.
+SceneEntry spotRoom(std::string label, std::string caption, std::string theme, const std::vector<Spot>& spots,
+                    const PickUpOf& pickUpOf, const std::vector<plat::Rect>& keepClear = {});
 // A spot's close-up: its props, the pick-up found there (at (`besideX`, 200)
 // beside the props, or in the middle where there are none), its clue flag, and
 // where it holds nothing, its pictogram over "Nothing here".
