@@ -16,7 +16,7 @@
 //   Symbol5copy8_864     zoom35   Magnifier 23 (back)  the tiles' order
 //   Symbol35copy3_858    zoom36   presses, once magnifier_hitted   on to zoom37 (Magnifier used up)
 //   Symbol35copy2_959    zoom37   -                    the tile lock's code
-//   GHFGHFGcopy_888 ..   zoom45   Bulbs 25-28          lit by its switch: a digit of the bulb lock
+//   GHFGHFGcopy_888 ..   zoom45   Bulbs 25-28          lit by its switch: a digit of the door lock of room 7
 //   PencilPad p1..p4     zoom53   Pencils 29-32 (back) a digit each of the exit lock
 
 #include "levels/level30/level.h"
@@ -47,7 +47,8 @@ const std::vector<kit::ScenePickUp>& scenePickUps() {
     return rows;
 }
 
-// A drop area of its owner, with what it waits for written under it.
+// A drop area of its owner, with its name (if it has one of its own, such as a
+// keyhole) written under it.
 plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name,
                      const std::string& caption, int from, int to, double x, double y, double w = 150,
                      double h = 90) {
@@ -81,16 +82,16 @@ void defineDoorway(plat::Library& lib, const std::string& cls, const std::string
 }
 
 // A door that a key unlocks and a click opens: "a2" waits for the click, the
-// last frame shows the way to the next room.
+// last frame shows the way to the next room. Which key fits is for the player
+// to find out: the door is named only by the room behind it.
 void defineKeyDoor(plat::Library& lib, const std::string& cls, int room, int key, int open, int last) {
     std::string next = "main" + std::to_string(room + 1);
     std::string doorway = cls + ".way";
-    defineDoorway(lib, doorway, "To room " + std::to_string(room + 1));
+    defineDoorway(lib, doorway, roomName(room + 1, true));
     StagedClipSpec door;
     door.stages = {{.frame = 1,
                     .flag = "key_hitted" + std::to_string(room + 1),
                     .trigger = Trigger::Drop,
-                    .caption = "key " + std::to_string(room) + " fits",
                     .emoji = "🚪",
                     .accepts = key,
                     .hitPart = "khit"},
@@ -99,14 +100,10 @@ void defineKeyDoor(plat::Library& lib, const std::string& cls, int room, int key
                     .flag = "open" + std::to_string(open),
                     .trigger = Trigger::Click,
                     .handler = "movefun" + std::to_string(open),
-                    .caption = "tap to open",
                     .emoji = "🚪"}};
     door.opening = {.frames = last, .unlockFrame = last - 1};
-    door.look = {.w = 260,
-                 .h = 190,
-                 .caption = "Door to room " + std::to_string(room + 1),
-                 .emoji = "🚪",
-                 .openEmoji = ""};
+    door.look = {
+        .w = 260, .h = 190, .caption = "Door to " + roomName(room + 1, false), .emoji = "🚪", .openEmoji = ""};
     door.children = {area(lib, cls, "khit", "Keyhole", 1, 1, 55, 120, 150, 60),
                      {doorway, next, last, last, 55, 35}};
     defineStagedClip(lib, cls, door);
@@ -123,12 +120,13 @@ void defineDoors(plat::Library& lib) {
     for (int k = 0; k < 6; ++k)
         defineKeyDoor(lib, rows[k].cls, k + 1, rows[k].key, rows[k].open, rows[k].last);
 
-    // The door of room 7 opens by itself, once, after the bulb lock.
-    defineDoorway(lib, "ARhetcopy_873.way", "To room 8");
+    // The door of room 7 opens by itself, once, after its door lock.
+    defineDoorway(lib, "ARhetcopy_873.way", roomName(8, true));
     StagedClipSpec door;
-    door.stages = {{.frame = 1, .flag = "puzzlesolved10", .caption = "the bulb lock opens it"}};
+    door.stages = {{.frame = 1, .flag = "puzzlesolved10"}};
     door.opening = {.frames = 22, .unlockFrame = 21, .replayOnEntry = true, .animOverFlag = "anim_over2"};
-    door.look = {.w = 260, .h = 190, .caption = "Door to room 8", .emoji = "🚪", .openEmoji = ""};
+    door.look = {
+        .w = 260, .h = 190, .caption = "Door to " + roomName(8, false), .emoji = "🚪", .openEmoji = ""};
     door.children = {{"ARhetcopy_873.way", "main8", 22, 22, 55, 35}};
     defineStagedClip(lib, "ARhetcopy_873", door);
 
@@ -175,6 +173,7 @@ void defineContainers(plat::Library& lib) {
     };
     for (const Row& r : rows) {
         OpenerSpec s = OpenerSpec::movefun(r.open, r.last);
+        s.caption = ""; // the tag on the click part says "Open"; the caption is the name alone
         s.opening.unlockFrame = r.unlock;
         s.opening.rewards = {Reward::of(r.item, 230, 40, 80)};
         s.look = {.w = 330, .h = 250, .caption = r.caption, .emoji = r.emoji, .openEmoji = "📭"};
@@ -183,6 +182,7 @@ void defineContainers(plat::Library& lib) {
     // The lid keeps the lid lock from opening; under it stands that lock's code.
     codeNote(lib, "LidCode", "Symbol11copy3_904", "LID LOCK");
     OpenerSpec lid = OpenerSpec::movefun(17, 5);
+    lid.caption = "";
     lid.opening.unlockFrame = 4;
     lid.look = {.w = 330, .h = 220, .caption = "Lid", .emoji = "📦", .openEmoji = ""};
     lid.children = {{"LidCode", "code", 5, 5, 15, 30}};
@@ -193,18 +193,20 @@ void defineContainers(plat::Library& lib) {
 }
 
 // A place of a holder: empty until its piece goes in, then the piece settles.
+// Its mark (a number, or none) tells it from the other places without naming
+// what goes in.
 void definePlace(plat::Library& lib, const std::string& cls, const std::string& flag, int last,
-                 const std::string& emoji, const std::string& name) {
+                 const std::string& emoji, const std::string& mark) {
     ReactClipSpec s{.flag = flag};
     s.opening = {.frames = last, .unlockFrame = last - 1};
-    s.look = {.w = 80, .h = 100, .draw = [last, emoji, name](const Clip& c, Painter& p) {
+    s.look = {.w = 80, .h = 100, .draw = [last, emoji, mark](const Clip& c, Painter& p) {
                   look::Decor d(p);
                   d.circle(40, 40, 38, Color::rgb(0x1E140A), look::kWoodEdge, 2);
                   if (c.currentFrame() > 1) {
                       double s = c.currentFrame() >= last ? 56 : 36;
                       d.picture({40 - s / 2, 40 - s / 2, s, s}, emoji);
                   }
-                  look::note(p, {-10, 78, 100, 20}, name, 14, look::kWood);
+                  if (!mark.empty()) look::note(p, {-10, 78, 100, 20}, mark, 14, look::kWood);
               }};
     defineReactClip(lib, cls, s);
 }
@@ -219,8 +221,7 @@ void defineLightPanel(engine::LevelConfig& c, plat::Library& lib) {
     };
     const char* places[] = {"dfvf_67", "dfvf_67.b2", "dfvf_67.b3"};
     for (int k = 0; k < 3; ++k)
-        definePlace(lib, places[k], "button_hitted" + std::to_string(k + 1), 15, "🔘",
-                    "Button " + std::to_string(k + 1));
+        definePlace(lib, places[k], "button_hitted" + std::to_string(k + 1), 15, "🔘", "");
     TimedStopSpec s{
         .solvedFlag = "puzzlesolved13",
         .lights = 3,
@@ -231,20 +232,15 @@ void defineLightPanel(engine::LevelConfig& c, plat::Library& lib) {
         .before = {{.frame = 1,
                     .flag = "key_hitted1",
                     .trigger = Trigger::Drop,
-                    .caption = "locked: key P fits",
                     .emoji = "🔒",
                     .accepts = 1,
                     .hitPart = "khit"},
-                   {.frame = 23,
-                    .label = "a2",
-                    .flag = "allbutton_hitted",
-                    .caption = "three buttons missing",
-                    .emoji = ""}},
+                   {.frame = 23, .label = "a2", .flag = "allbutton_hitted", .emoji = ""}},
         .opening = {.frames = 35, .lockFrame = 25, .unlockFrame = 34, .rewards = {Reward::of(5, 300, 60)}},
         .look = {.w = 420, .h = 300, .caption = "Light panel", .emoji = "", .openEmoji = "📭"},
         .children = {area(lib, "hse_60", "khit", "Keyhole", 1, 1, 250, 40),
                      {"hse_60.how", "how", 24, 24, 10, 200},
-                     area(lib, "hse_60", "bhit", "Put the buttons here", 23, 23, 30, 170, 360, 100)},
+                     area(lib, "hse_60", "bhit", "", 23, 23, 30, 170, 360, 100)},
         .lightSize = 70};
     for (int k = 0; k < 3; ++k)
         s.children.push_back({places[k], "b" + std::to_string(k + 1), 23, 23, 60 + k * 110.0, 60});
@@ -266,18 +262,17 @@ void defineLightPanel(engine::LevelConfig& c, plat::Library& lib) {
 // The TV: the remote turns it on; keys 2, 6, 5 and 9 show which dial of the
 // eight-dial lock their number belongs to.
 void defineTv(plat::Library& lib) {
-    defineClueKeypad(
-        lib, "Symbol12_957",
-        {.onFlag = "remote_hitted",
-         .clueDigits = {"2", "6", "5", "9"},
-         .pictures = {"1️⃣", "2️⃣", "3️⃣", "4️⃣"},
-         .w = 420,
-         .h = 300,
-         .caption = "TV: its screen names a dial for some numbers",
-         .children = {area(lib, "Symbol12_957", "rhit", "Remote here", 1, 1, 250, 200, 150, 80)}});
+    defineClueKeypad(lib, "Symbol12_957",
+                     {.onFlag = "remote_hitted",
+                      .clueDigits = {"2", "6", "5", "9"},
+                      .pictures = {"1️⃣", "2️⃣", "3️⃣", "4️⃣"},
+                      .w = 420,
+                      .h = 300,
+                      .caption = "TV",
+                      .children = {area(lib, "Symbol12_957", "rhit", "", 1, 1, 250, 200, 150, 80)}});
 }
 
-// The bulbs: in and dark at "a2"; lit on frame 22, showing a digit of the bulb lock.
+// The bulbs: in and dark at "a2"; lit on frame 22, showing a digit of the door lock of room 7.
 void defineBulbs(plat::Library& lib) {
     const char* bulbs[] = {"GHFGHFGcopy_888", "GHFGHFGcopy2_886", "GHFGHFGcopy3_881", "GHFGHFGcopy4_890"};
     const char* switches[] = {"Symbol36copy2_906", "Symbol36copy_909", "Symbol36copy7_911",
@@ -319,7 +314,7 @@ void defineBulbs(plat::Library& lib) {
                           .companion = "b" + n,
                           .caption = "Switch " + n});
     }
-    defineDropArea(lib, "BulbHole", {.area = {0, 0, 520, 60}, .caption = "Put the bulbs in here"});
+    defineDropArea(lib, "BulbHole", {.area = {0, 0, 520, 60}});
 }
 
 // The tile board: presses wait for the magnifier's look; solved, it uses the
@@ -328,8 +323,7 @@ void defineTiles(plat::Library& lib) {
     StagedClipSpec board;
     board.stages = {{.frame = 1, .flag = "puzzlesolved7"}};
     board.opening = {.frames = 2, .lock = false, .goScene = "zoom37", .goSceneUnless = "anim_over1"};
-    board.look = {
-        .w = 560, .h = 220, .caption = "Tile board: swap two tiles at a time", .emoji = "", .openEmoji = "✅"};
+    board.look = {.w = 560, .h = 220, .caption = "Tile board", .emoji = "", .openEmoji = "✅"};
     defineStagedClip(lib, "Symbol35copy3_858", board);
     addTileSwap(lib, "Symbol35copy3_858",
                 {.solvedFlag = "puzzlesolved7",
@@ -349,16 +343,14 @@ void defineTiles(plat::Library& lib) {
     // The reveal plays once after the solve and shows the tile lock's code.
     codeNote(lib, "TileCode", "Symbol4copy12_867", "TILE LOCK");
     StagedClipSpec reveal;
-    reveal.stages = {
-        {.frame = 1, .flag = "puzzlesolved7", .caption = "A picture frame, empty", .emoji = "🖼️"}};
+    reveal.stages = {{.frame = 1, .flag = "puzzlesolved7", .emoji = "🖼️"}};
     reveal.opening = {.frames = 12, .unlockFrame = 11, .replayOnEntry = true, .animOverFlag = "anim_over1"};
     reveal.look = {.w = 360, .h = 240, .caption = "Picture frame", .emoji = "🖼️", .openEmoji = ""};
     reveal.children = {{"TileCode", "code", 12, 12, 60, 50}};
     defineStagedClip(lib, "Symbol35copy2_959", reveal);
 
     // The lens under the magnifier shows the tiles' order for a moment, and gives it back.
-    defineDropArea(lib, "LensHit",
-                   {.area = {0, 0, 160, 80}, .caption = "Magnifier here", .ink = look::kDark});
+    defineDropArea(lib, "LensHit", {.area = {0, 0, 160, 80}, .ink = look::kDark});
     defineToolDip(
         lib, "Symbol5copy8_864",
         {.tool = 23,
@@ -391,11 +383,11 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
     std::vector<std::string> weightClasses;
     for (int k = 0; k < 4; ++k) {
         definePlace(lib, weights[k], "weight_hitted" + std::to_string(k + 1), 23, "🏋️",
-                    "Weight " + std::to_string(k + 1));
+                    std::to_string(k + 1));
         weightClasses.push_back(weights[k]);
     }
     codeNote(lib, "ScaleCode", "Symbol70_196", "SCALE LOCK");
-    defineDropArea(lib, "WeightHit", {.area = {0, 0, 400, 80}, .caption = "Put the weights here"});
+    defineDropArea(lib, "WeightHit", {.area = {0, 0, 400, 80}});
     addSlotSet(c, lib, "aehst_201",
                {.scene = "zoom12",
                 .holder = "weightMc",
@@ -420,7 +412,7 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
     const int lasts[] = {11, 11, 10, 11};
     for (int k = 0; k < 4; ++k)
         definePlace(lib, buttons[k], "dbut_hitted" + std::to_string(k + 1), lasts[k], "⏺️",
-                    "Button " + std::to_string(k + 1));
+                    std::to_string(k + 1));
     addSlotSetRule(c, {.scene = "zoom27",
                        .holder = "vmc",
                        .hitPart = "vhit",
@@ -438,7 +430,6 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
     smc.stages = {{.frame = 1,
                    .flag = "sdriver_hitted",
                    .trigger = Trigger::Drop,
-                   .caption = "four screws: screw driver A first",
                    .emoji = "🔩",
                    .accepts = 14,
                    .hitPart = "shit"},
@@ -446,7 +437,6 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
                    .label = "a2",
                    .flag = "sdriver_hitted2",
                    .trigger = Trigger::Drop,
-                   .caption = "two screws left: screw driver B",
                    .emoji = "🔩",
                    .accepts = 13,
                    .hitPart = "shit"}};
@@ -461,7 +451,7 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
                     {.flag = "knife_hitted",
                      .opening = {.frames = 25, .unlockFrame = 24},
                      .look = {.w = 420, .h = 300, .caption = "Apple", .emoji = "🍎", .openEmoji = ""},
-                     .children = {area(lib, "ewhsetkm_963", "khit", "Cut it here", 1, 1, 135, 200),
+                     .children = {area(lib, "ewhsetkm_963", "khit", "", 1, 1, 135, 200),
                                   {"AppleCode", "code", 25, 25, 58, 60}}});
 
     // The pencil pad: each pencil draws its digit of the exit lock and comes back.
@@ -485,11 +475,9 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
                 look::Decor dd(p);
                 int f = c.currentFrame();
                 dd.rect({0, 0, 120, 150}, Color::rgb(0xFFFFFF), look::kPaperEdge, 2, 6);
-                if (f == 1) {
-                    look::note(p, {0, 50, 120, 30}, "blank", 16, Color::rgb(0xFFFFFF));
-                } else if (f < pc.last) {
+                if (f > 1 && f < pc.last) {
                     dd.picture({30, 30, 60, 60}, "✏️");
-                } else {
+                } else if (f == pc.last) {
                     dd.text({0, 10, 120, 100}, std::to_string(digit), 80, look::kDark, plat::Align::Center,
                             true);
                 }
@@ -503,15 +491,13 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
         defineStagedClip(lib, cls, d);
         padParts.push_back({cls, "p" + std::to_string(k + 1), 1, 1, 30 + k * 130.0, 44});
     }
-    defineDropArea(lib, "PadHit",
-                   {.area = {0, 0, 500, 70}, .caption = "Draw with a pencil here", .ink = look::kDark});
+    defineDropArea(lib, "PadHit", {.area = {0, 0, 500, 70}, .ink = look::kDark});
     padParts.push_back({"PadHit", "phit", 1, 1, 30, 215});
     plat::ClipClass& pad = lib.define("PencilPad");
     pad.children = padParts;
     pad.draw = [](const Clip&, Painter& p) {
         look::Decor(p).rect({0, 0, 560, 300}, look::kPaper, look::kPaperEdge, 4, 10);
-        look::Decor(p).text({0, 8, 560, 28}, "DRAWING PAD: THE EXIT LOCK'S CODE", 18, look::kDark,
-                            plat::Align::Center, true);
+        look::Decor(p).text({0, 8, 560, 28}, "EXIT LOCK", 18, look::kDark, plat::Align::Center, true);
     };
     pad.scripts[1] = [](Clip& k) { k.stop(); };
 }
@@ -522,6 +508,8 @@ void defineClueClips(plat::Library& lib) {
     const char* clips[] = {"erewrr_330", "sxssdc_339", "cccv_348", "WAE_852"};
     const int frames[] = {17, 16, 17, 17};
     const char* emojis[] = {"🐟", "🐦", "🐢", "🐝"};
+    // Named by the animal: the notice in the TV room tells which dial each one is.
+    const char* animals[] = {"Fish", "Bird", "Turtle", "Bee"};
     const CycleDialSpec& lock = lockDefinition("Symbol69copy3_302");
     for (int k = 0; k < 4; ++k)
         defineClueFlag(lib, clips[k],
@@ -531,7 +519,7 @@ void defineClueClips(plat::Library& lib) {
                         .frames = frames[k],
                         .w = 260,
                         .h = 170,
-                        .caption = "Eight-dial lock, dial " + std::to_string(5 + k)});
+                        .caption = animals[k]});
 }
 
 } // namespace

@@ -87,7 +87,12 @@ CycleDialSpec dialLock(const LockRow& r) {
                     .gates = r.gates,
                     .usedItems = r.used,
                     .opening = {.frames = r.frames},
-                    .look = {.w = w, .h = 240, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"},
+                    .look = {.w = w,
+                             .h = 240,
+                             .caption = r.caption,
+                             .emoji = r.emblem,
+                             .openEmoji = "🔓",
+                             .openCaption = r.caption},
                     .dialSize = dial};
     if (r.unlock) s.opening.unlockFrame = r.unlock;
     if (r.item) s.opening.rewards = {Reward::of(r.item, w - 110, 70)};
@@ -110,7 +115,8 @@ CycleDialSpec doorLock(std::string solved, std::vector<int> answer, std::vector<
                     .lock = false,
                     .goScene = std::move(room),
                     .goSceneUnless = std::move(until)},
-        .look = {.w = 420, .h = 240, .caption = std::move(caption), .emoji = "🔒", .openEmoji = "🔓"},
+        .look =
+            {.w = 420, .h = 240, .caption = caption, .emoji = "🔒", .openEmoji = "🔓", .openCaption = caption},
         .dialSize = 80};
     return s;
 }
@@ -124,24 +130,24 @@ std::map<std::string, CycleDialSpec>& locks() {
         // The button lock: the four buttons go in on frame 1; 300 ms after the
         // fourth it stands at "a2" with its dials; solved, it plays on from
         // there, input off from frame 3 to 10, and offers the key on frame 11.
-        CycleDialSpec board{
-            .solvedFlag = "puzzlesolved5",
-            .positions = 10,
-            .symbols = countingSymbols(10),
-            .answer = {4, 3, 2, 1},
-            .dialFrame = 2,
-            .dialLabel = "a2",
-            .before = {{.frame = 1,
-                        .flag = "alldbut_hitted",
-                        .lock = false,
-                        .caption = "four buttons to put in",
-                        .emoji = ""}},
-            .opening = {.frames = 11,
-                        .lockFrame = 3,
-                        .unlockFrame = 10,
-                        .rewards = {Reward::of(20, 310, 70)}},
-            .look = {.w = 420, .h = 260, .caption = "Button lock", .emoji = "", .openEmoji = "🔓"},
-            .dialSize = 80};
+        CycleDialSpec board{.solvedFlag = "puzzlesolved5",
+                            .positions = 10,
+                            .symbols = countingSymbols(10),
+                            .answer = {4, 3, 2, 1},
+                            .dialFrame = 2,
+                            .dialLabel = "a2",
+                            .before = {{.frame = 1, .flag = "alldbut_hitted", .lock = false, .emoji = ""}},
+                            .opening = {.frames = 11,
+                                        .lockFrame = 3,
+                                        .unlockFrame = 10,
+                                        .rewards = {Reward::of(20, 310, 70)}},
+                            .look = {.w = 420,
+                                     .h = 260,
+                                     .caption = "Button lock",
+                                     .emoji = "",
+                                     .openEmoji = "🔓",
+                                     .openCaption = "Button lock"},
+                            .dialSize = 80};
         const char* places[] = {"fgdfg_285", "_3erer_283", "dcfdg_290", "erfe4_292"};
         for (int k = 0; k < 4; ++k)
             board.children.push_back({places[k], "v" + std::to_string(k + 1), 1, 1, 30 + k * 95.0, 140});
@@ -150,14 +156,13 @@ std::map<std::string, CycleDialSpec>& locks() {
 
         m["Symbol13copy3_874"] =
             doorLock("puzzlesolved10", {5, 2, 3, 4}, {"bclue1", "bclue2", "bclue3", "bclue4"}, {}, "main7",
-                     "anim_over2", "Bulb lock: the door to the last room");
+                     "anim_over2", "Door lock");
         std::vector<std::string> pencils = {"pencil_hitted1", "pencil_hitted2", "pencil_hitted3",
                                             "pencil_hitted4"};
         m["Symbol13copy2_961"] = doorLock("puzzlesolved12", {2, 4, 6, 8}, pencils, {29, 30, 31, 32}, "main8",
-                                          "anim_over3", "Exit lock: the way out");
+                                          "anim_over3", "Exit lock");
         // Its second form keeps the pencils and stays where it is.
-        m["Symbol13copy6_945"] =
-            doorLock("puzzlesolved12", {2, 4, 6, 8}, pencils, {}, "", "", "Exit lock: the way out");
+        m["Symbol13copy6_945"] = doorLock("puzzlesolved12", {2, 4, 6, 8}, pencils, {}, "", "", "Exit lock");
         return m;
     }();
     return all;
@@ -170,7 +175,7 @@ const CycleDialSpec& lockDefinition(const std::string& className) {
 }
 
 void definePuzzles(plat::Library& lib) {
-    defineDropArea(lib, "ButtonLockHole", {.area = {0, 0, 390, 80}, .caption = "put the buttons here"});
+    defineDropArea(lib, "ButtonLockHole", {.area = {0, 0, 390, 80}});
     for (const auto& [name, lockDef] : locks())
         defineCycleDial(lib, name, lockDef);
 }

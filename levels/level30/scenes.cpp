@@ -13,7 +13,7 @@
 // | 20    | main4  | room | main1 | doorways zoom23-27; doorMc4: ARhetcopy4_301 (Key 4; open10: main5); picture of 19 | doorMc3.main4 (key_hitted4, open6, 34) |
 // | 21    | main5  | room | main1 | doorways zoom29-32; doorMc5: ARhetcopy5_857 (Key 5; open13: main6) | doorMc4.main5 (key_hitted5, open10, 34) |
 // | 22    | main6  | room | main1 | doorways zoom34-38; doorMc6: ARhet_871 (Key 6; open14: main7); picture of 23 | doorMc5.main6 (key_hitted6, open13, 37) |
-// | 23    | main7  | room | main1 | doorways zoom40-46; doorMc7: ARhetcopy_873 (opens once puzzlesolved10: main8); picture of 25 | doorMc6.main7 (key_hitted7, open14, 37); the bulb lock sends the scene here |
+// | 23    | main7  | room | main1 | doorways zoom40-46; doorMc7: ARhetcopy_873 (opens once puzzlesolved10: main8); picture of 25 | doorMc6.main7 (key_hitted7, open14, 37); the door lock sends the scene here |
 // | 24    | main8  | room | main1 | doorways zoom48-53; exitMc: ARhet_944 (its tag zoom54; plays once puzzlesolved12); picture of 29 | doorMc7.main8 (puzzlesolved10, 22); the exit lock sends the scene here |
 // | 32    | zoom1  | C | main1 | the hall lock's code (sets clue_seen1)                          | main1 |
 // | 33    | zoom2  | C | main1 | lockMc: sthsryjyj_32, the hall lock (clue_seen1; Key P 1)       | main1 |
@@ -58,7 +58,7 @@
 // | 72    | zoom41 | C | main7 | opMc: Symbol3_894, lamp box (open15; Bulb 2 26)                 | main7 |
 // | 73    | zoom42 | C | main7 | opMc: Symbol4copy13_895, tool case (open16; Bulb 3 27)          | main7 |
 // | 74    | zoom43 | C | main7 | lid: Symbol10copy3_896 (open17: the lid lock's code); lockMc: Symbol11copy3_904, the lid lock (Bulb 4 28) | main7 |
-// | 75    | zoom44 | C | main7 | lockMc: Symbol13copy3_874, the bulb lock (bclue1-4; on to main7) | main7 |
+// | 75    | zoom44 | C | main7 | lockMc: Symbol13copy3_874, the door lock (bclue1-4; on to main7) | main7 |
 // | 76    | zoom45 | C | main7 | bulbs b1-b4: GHFGHFGcopy_888 .. (bhit), switches sw1-sw4: Symbol36copy2_906 .. (mc, mc1) | main7 |
 // | 77    | zoom46 | C | main7 | nothing                                                         | main7 |
 // | 78    | zoom47 | C | main3 | WAE_852: the bee, dial 8 (sets clue4)                           | main3 |
@@ -84,6 +84,12 @@ using namespace engine;
 using kit::Side;
 
 namespace {
+
+// Each room's name at the head of its picture, and as a door names it.
+const char* const kRoomNames[][2] = {
+    {"Hall", "the hall"},           {"Kitchen", "the kitchen"},    {"Living room", "the living room"},
+    {"Playroom", "the playroom"},   {"TV room", "the TV room"},    {"Study", "the study"},
+    {"Lamp room", "the lamp room"}, {"Last room", "the last room"}};
 
 Prop lock(const char* cls) {
     const CycleDialSpec& l = lockDefinition(cls);
@@ -160,7 +166,7 @@ const std::vector<kit::Spot>& spots() {
          "Lid lock",
          "📦",
          {{"Symbol10copy3_896", "lid", 60, 150}, {"Symbol11copy3_904", "lockMc", 560, 130}}},
-        {44, "main7", "Bulb lock", "🔒", {lock("Symbol13copy3_874")}},
+        {44, "main7", "Door lock", "🔒", {lock("Symbol13copy3_874")}},
         {45, "main7", "Bulb sockets", "💡", sockets()},
         {46, "main7", "Wardrobe", "🚪", {}},
         {47, "main3", "Bee picture", "🐝", {kit::centred("WAE_852", "clip", 260, 170)}},
@@ -177,7 +183,7 @@ const std::vector<kit::Spot>& spots() {
 
 // Room k with its doorways, its door and, in rooms 2 to 8, the down arrow to
 // room 1.
-SceneEntry roomOf(int k, const char* caption, Prop door, std::vector<PropWay> ways) {
+SceneEntry roomOf(int k, Prop door, std::vector<PropWay> ways) {
     kit::DoorwayGrid grid{.x = 30,
                           .y = 76,
                           .dx = 170,
@@ -188,12 +194,13 @@ SceneEntry roomOf(int k, const char* caption, Prop door, std::vector<PropWay> wa
                           .arrowDy = 80,
                           .w = 120,
                           .h = 50};
-    SceneEntry room = kit::spotRoom("main" + std::to_string(k), caption, spots(), grid, scenePickUp);
+    SceneEntry room =
+        kit::spotRoom("main" + std::to_string(k), roomName(k, true), spots(), grid, scenePickUp);
     room.props.push_back(std::move(door));
     room.ways = std::move(ways);
     if (k > 1) {
         room.backFrame = "main1";
-        Hotspot down = kit::arrow("downbtn", Side::Left, "To room 1");
+        Hotspot down = kit::arrow("downbtn", Side::Left, "To " + roomName(1, false));
         down.leadsTo = "main1";
         room.hotspots.push_back(down);
     }
@@ -201,6 +208,10 @@ SceneEntry roomOf(int k, const char* caption, Prop door, std::vector<PropWay> wa
 }
 
 } // namespace
+
+std::string roomName(int room, bool heading) {
+    return kRoomNames[room - 1][heading ? 0 : 1];
+}
 
 void addScenes(LevelConfig& c) {
     std::vector<SceneEntry>& s = c.scenes;
@@ -218,23 +229,17 @@ void addScenes(LevelConfig& c) {
                        .flags = {"key_hitted" + std::to_string(k + 1), open},
                        .frame = last};
     };
-    SceneEntry main1 =
-        roomOf(1, "Room 1: the hall", {"ARhetcopy_74", "doorMc1", dx, dy}, {way(1, "open3", 34)});
+    SceneEntry main1 = roomOf(1, {"ARhetcopy_74", "doorMc1", dx, dy}, {way(1, "open3", 34)});
     main1.writesSaved = false;
     s.push_back(main1);
-    s.push_back(
-        roomOf(2, "Room 2: the kitchen", {"ARhetcopy2_194", "doorMc2", dx, dy}, {way(2, "open4", 34)}));
-    s.push_back(
-        roomOf(3, "Room 3: the living room", {"ARhetcopy3_260", "doorMc3", dx, dy}, {way(3, "open6", 34)}));
-    s.push_back(
-        roomOf(4, "Room 4: the playroom", {"ARhetcopy4_301", "doorMc4", dx, dy}, {way(4, "open10", 34)}));
-    s.push_back(
-        roomOf(5, "Room 5: the TV room", {"ARhetcopy5_857", "doorMc5", dx, dy}, {way(5, "open13", 37)}));
-    s.push_back(roomOf(6, "Room 6: the study", {"ARhet_871", "doorMc6", dx, dy}, {way(6, "open14", 37)}));
-    s.push_back(roomOf(7, "Room 7: the lamp room", {"ARhetcopy_873", "doorMc7", dx, dy},
+    s.push_back(roomOf(2, {"ARhetcopy2_194", "doorMc2", dx, dy}, {way(2, "open4", 34)}));
+    s.push_back(roomOf(3, {"ARhetcopy3_260", "doorMc3", dx, dy}, {way(3, "open6", 34)}));
+    s.push_back(roomOf(4, {"ARhetcopy4_301", "doorMc4", dx, dy}, {way(4, "open10", 34)}));
+    s.push_back(roomOf(5, {"ARhetcopy5_857", "doorMc5", dx, dy}, {way(5, "open13", 37)}));
+    s.push_back(roomOf(6, {"ARhet_871", "doorMc6", dx, dy}, {way(6, "open14", 37)}));
+    s.push_back(roomOf(7, {"ARhetcopy_873", "doorMc7", dx, dy},
                        {{.prop = "doorMc7", .child = "main8", .flags = {"puzzlesolved10"}, .frame = 22}}));
-    s.push_back(roomOf(8, "Room 8: the last room", {"ARhet_944", "exitMc", dx, dy},
-                       {{.prop = "exitMc", .child = "zoom54"}}));
+    s.push_back(roomOf(8, {"ARhet_944", "exitMc", dx, dy}, {{.prop = "exitMc", .child = "zoom54"}}));
     kit::blanksTo(s, 31);
     for (const kit::Spot& z : spots())
         s.push_back(kit::spotCloseUp(z, scenePickUp, 700));

@@ -324,4 +324,87 @@ TEST(ExitLock, ThePencilsGateItAndItsSolveTakesThemAndSendsThePlayerToTheWayOut)
     EXPECT_TRUE(t.data().locked()) << "the way out plays";
 }
 
+// ---------------------------------------------------------------- words
+
+// The texts a clip draws itself (not its children's).
+std::vector<std::string> ownTexts(const plat::Clip& c) {
+    std::vector<std::string> out;
+    for (const plat::Shape& s : c.shapes())
+        if (s.kind == plat::ShapeKind::Text) out.push_back(s.text);
+    return out;
+}
+
+// A door, a panel or a lock goes by one plain name in every state it stands in:
+// no note after it of which key fits, what is missing or that it is open.
+TEST(Words, AThingKeepsOnePlainNameInEveryState) {
+    const struct {
+        const char* scene;
+        const char* clip;
+        const char* name;
+        std::vector<std::vector<const char*>> states; // the flags of each state after the first
+    } cases[] = {
+        {"main1", "doorMc1", "Door to the kitchen", {{"key_hitted2"}, {"key_hitted2", "open3"}}},
+        {"main5", "doorMc5", "Door to the study", {{"key_hitted6"}, {"key_hitted6", "open13"}}},
+        {"main7", "doorMc7", "Door to the last room", {{"puzzlesolved10", "anim_over2"}}},
+        {"zoom6",
+         "hmc",
+         "Light panel",
+         {{"key_hitted1"}, {"key_hitted1", "allbutton_hitted", "puzzlesolved13"}}},
+        {"zoom21", "smc", "Screw panel", {{"sdriver_hitted"}, {"sdriver_hitted", "sdriver_hitted2"}}},
+        {"zoom2", "lockMc", "Hall lock", {{"puzzlesolved1"}}},
+        {"zoom44", "lockMc", "Door lock", {{"puzzlesolved10", "anim_over2"}}},
+        {"zoom31", "wtv", "TV", {{"remote_hitted"}}},
+    };
+    for (const auto& k : cases) {
+        Room t;
+        std::vector<std::vector<const char*>> states = {{}};
+        states.insert(states.end(), k.states.begin(), k.states.end());
+        for (size_t s = 0; s < states.size(); ++s) {
+            for (const char* f : states[s])
+                t.data().set(f, true);
+            t.g().go("main1");
+            t.g().go(k.scene);
+            t.wait(100);
+            plat::ClipPtr c = t.at(k.clip);
+            ASSERT_TRUE(c) << k.clip << " on " << k.scene;
+            EXPECT_EQ(ownTexts(*c), std::vector<std::string>{k.name}) << k.clip << " in state " << s;
+        }
+    }
+}
+
+// A place things are dropped on says nothing of what goes in: a keyhole or the
+// screws are named for what they are, and every other drop area is bare.
+TEST(Words, ADropAreaNamesNoItem) {
+    const struct {
+        const char* scene;
+        const char* area;
+        std::vector<const char*> flags; // what brings it out
+        const char* name;               // "" for none
+    } cases[] = {
+        {"main1", "doorMc1.khit", {}, "Keyhole"},
+        {"zoom6", "hmc.khit", {}, "Keyhole"},
+        {"zoom6", "hmc.bhit", {"key_hitted1"}, ""},
+        {"zoom12", "weightMc.whit", {}, ""},
+        {"zoom21", "smc.shit", {}, "Screws"},
+        {"zoom27", "vmc.vhit", {}, ""},
+        {"zoom31", "wtv.rhit", {}, ""},
+        {"zoom35", "mmc.mhit", {}, ""},
+        {"zoom45", "bhit", {}, ""},
+        {"zoom53", "pmc.phit", {}, ""},
+        {"iner1", "appleMc.khit", {}, ""},
+    };
+    for (const auto& k : cases) {
+        Room t;
+        for (const char* f : k.flags)
+            t.data().set(f, true);
+        t.g().go(k.scene);
+        t.wait(100);
+        plat::ClipPtr c = t.at(k.area);
+        ASSERT_TRUE(c) << k.area << " on " << k.scene;
+        std::vector<std::string> want;
+        if (*k.name) want.push_back(k.name);
+        EXPECT_EQ(ownTexts(*c), want) << k.area << " on " << k.scene;
+    }
+}
+
 } // namespace

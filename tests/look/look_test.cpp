@@ -43,7 +43,7 @@ using plat::Stage;
 const std::set<std::string> kNotYetDrawn = {"level04", "level05", "level06", "level07", "level08", "level11",
                                             "level12", "level13", "level14", "level15", "level16", "level17",
                                             "level18", "level21", "level22", "level23", "level24", "level25",
-                                            "level26", "level27", "level28", "level30"};
+                                            "level26", "level27", "level28"};
 
 // ---------------------------------------------------------------- the rules on small scenes
 
