@@ -1106,7 +1106,7 @@ struct Renderer::Impl {
 
     // One thing drawn: a shape, or the halo of a glowing clip's shape. A frame
     // is the list of them in drawing order.
-    enum class ItemKind : uint8_t { Body, OuterHalo, InnerHalo };
+    enum class ItemKind : uint8_t { Body, OuterHalo, InnerHalo, Layer };
     struct Item {
         ItemKind kind = ItemKind::Body;
         size_t shape = 0; // into the frame's shapes
@@ -1117,6 +1117,8 @@ struct Renderer::Impl {
         SDL_Rect clip{};   // target pixels it is drawn inside
         SDL_Rect bounds{}; // target pixels it may touch, inside clip (empty: none)
         uint64_t hash = 0;
+        const Clip* layer = nullptr; // the still scenery it is kept in, if any
+        size_t picture = 0;          // a layer's item: into the frame's layers
     };
     // What is kept of the last frame's items to find what changed.
     struct Drawn {
@@ -1229,11 +1231,14 @@ struct Renderer::Impl {
     // The frame's items, in drawing order, from the stage's shapes.
     void buildItems(const std::vector<Stage::StageShape>& shapes, const SDL_Rect& vp, const Matrix& view,
                     double k, std::vector<Item>& items) {
-        // The outermost glowing clip each shape belongs to, if any.
-        std::vector<const Clip*> glowOf(shapes.size(), nullptr);
+        // The outermost glowing clip and the outermost still scenery each
+        // shape belongs to, if any.
+        std::vector<const Clip*> glowOf(shapes.size(), nullptr), layerOf(shapes.size(), nullptr);
         for (size_t i = 0; i < shapes.size(); ++i)
-            for (const Clip* c = shapes[i].owner; c; c = c->parent())
+            for (const Clip* c = shapes[i].owner; c; c = c->parent()) {
                 if (c->glow) glowOf[i] = c;
+                if (c->cacheLayer) layerOf[i] = c;
+            }
 
         // The clip rect of a shape in target pixels (the viewport when none).
         auto clipOf = [&](const std::optional<Rect>& clip) {
@@ -1252,6 +1257,7 @@ struct Renderer::Impl {
             it.m = shapes[j].m.then(view);
             it.alpha = shapes[j].alpha;
             it.clip = clipOf(shapes[j].clip);
+            it.layer = layerOf[j];
             if (emptyRect(it.clip)) return; // nothing of the shape shows
             if (kind != ItemKind::Body) it.glow = glow, it.spread = spread;
             it.bounds = boundsOf(it, shapes[j].shape);
@@ -1280,7 +1286,9 @@ struct Renderer::Impl {
     }
 
     void drawItem(const Item& it, const Shape& s) {
-        if (it.kind == ItemKind::Body)
+        if (it.kind == ItemKind::Layer)
+            copyLayer(it);
+        else if (it.kind == ItemKind::Body)
             drawShape(s, it.m, it.alpha);
         else
             drawHalo(s, it.m, *it.glow, it.alpha, it.spread, it.kind == ItemKind::InnerHalo);
@@ -1393,6 +1401,201 @@ struct Renderer::Impl {
             drawItem(it, shapes[it.shape].shape);
         }
         flush();
+    }
+
+    // ------------------------------------------------------------ still scenery
+
+    // A clip marked as still scenery is kept as a picture of its own: the
+    // rectangle its items cover, as it stands once the last of them is drawn
+    // (with what lies under it there), at the frame's scale. The frame copies
+    // it in as one item; the picture is drawn again only where what it holds
+    // changed, found as the frame's own changes are.
+    struct KeptLayer {
+        TexturePtr tex;
+        SDL_Rect rect{};    // target pixels it covers
+        bool valid = false; // the texture holds lastItems' picture
+        uint64_t hash = 0;  // of what it holds
+        std::vector<Drawn> lastItems;
+        bool seen = false; // in this frame
+    };
+    std::unordered_map<const Clip*, KeptLayer> keptLayers;
+    // Pictures of still scenery that left the frame, newest first: a room's
+    // ground built again on coming back from a close-up finds its picture here.
+    std::list<KeptLayer> parked;
+    static constexpr size_t kParkedLimit = 2;
+    // This frame's layers: what each holds (in its own pixels) and where it is kept.
+    struct FrameLayer {
+        KeptLayer* kept = nullptr;
+        std::vector<Item> content;
+        uint64_t hash = 0;
+    };
+    std::vector<FrameLayer> frameLayers;
+
+    static bool within(const SDL_Rect& inner, const SDL_Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+               inner.y + inner.h <= outer.y + outer.h;
+    }
+
+    // A texture the size of a layer's rectangle, made anew when the size changes.
+    bool layerTexture(KeptLayer& l, const SDL_Rect& rect) {
+        if (!l.tex || l.rect.w != rect.w || l.rect.h != rect.h) {
+            l.tex.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rect.w,
+                                          rect.h));
+            l.valid = false;
+            if (!l.tex) return false;
+            SDL_SetTextureBlendMode(l.tex.get(), SDL_BLENDMODE_NONE);
+        }
+        if (!sameRect(l.rect, rect)) l.valid = false;
+        l.rect = rect;
+        return true;
+    }
+
+    // Replaces the items of each still scenery by one item copying its kept
+    // picture. Its items must follow one another (a glow round more than the
+    // scenery splits them; then they are drawn as they are). Items before it
+    // that reach into its rectangle are drawn into its picture, and those lying
+    // wholly inside it are left out of the frame.
+    void formLayers(std::vector<Item>& items) {
+        frameLayers.clear();
+        for (auto& [clip, l] : keptLayers)
+            l.seen = false;
+        std::unordered_map<const Clip*, int> runs;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].layer && (i == 0 || items[i - 1].layer != items[i].layer)) ++runs[items[i].layer];
+        if (runs.empty()) {
+            parkUnseen();
+            return;
+        }
+        std::vector<Item> out;
+        out.reserve(items.size());
+        for (size_t i = 0; i < items.size();) {
+            const Clip* clip = items[i].layer;
+            if (!clip || runs[clip] != 1) {
+                out.push_back(items[i++]);
+                continue;
+            }
+            size_t end = i;
+            SDL_Rect rect{0, 0, 0, 0};
+            while (end < items.size() && items[end].layer == clip)
+                rect = join(rect, items[end++].bounds);
+            if (emptyRect(rect)) {
+                i = end;
+                continue;
+            }
+            FrameLayer layer;
+            DrawHash h;
+            for (int v : {rect.x, rect.y, rect.w, rect.h})
+                h.integer(v);
+            std::vector<Item> rest;
+            for (const Item& before : out) {
+                bool reaches = !emptyRect(meet(before.bounds, rect));
+                if (reaches) layer.content.push_back(before), h.word(before.hash);
+                if (!reaches || !within(before.bounds, rect)) rest.push_back(before);
+            }
+            for (size_t k = i; k < end; ++k)
+                layer.content.push_back(items[k]), h.word(items[k].hash);
+            layer.hash = h.value();
+            KeptLayer* kept = keptLayer(clip, rect, layer.hash);
+            if (!kept) { // no texture for it: its items are drawn as they are
+                out.insert(out.end(), items.begin() + long(i), items.begin() + long(end));
+                i = end;
+                continue;
+            }
+            out = std::move(rest);
+            // In the layer's own pixels.
+            Matrix shift{1, 0, 0, 1, -double(rect.x), -double(rect.y)};
+            for (Item& it : layer.content) {
+                it.m = it.m.then(shift);
+                it.clip.x -= rect.x, it.clip.y -= rect.y;
+                it.bounds.x -= rect.x, it.bounds.y -= rect.y;
+            }
+            layer.kept = kept;
+            Item composite;
+            composite.kind = ItemKind::Layer;
+            composite.picture = frameLayers.size();
+            composite.clip = composite.bounds = rect;
+            composite.hash = layer.hash;
+            out.push_back(composite);
+            frameLayers.push_back(std::move(layer));
+            i = end;
+        }
+        items = std::move(out);
+        parkUnseen();
+    }
+
+    // Pictures of still scenery not in this frame are parked.
+    void parkUnseen() {
+        for (auto it = keptLayers.begin(); it != keptLayers.end();) {
+            if (it->second.seen) {
+                ++it;
+                continue;
+            }
+            if (it->second.valid) parked.push_front(std::move(it->second));
+            if (parked.size() > kParkedLimit) parked.pop_back();
+            it = keptLayers.erase(it);
+        }
+    }
+
+    // The kept picture of a clip's still scenery: last frame's, or one parked
+    // that holds the same, or a new one.
+    KeptLayer* keptLayer(const Clip* clip, const SDL_Rect& rect, uint64_t hash) {
+        auto known = keptLayers.find(clip);
+        if (known == keptLayers.end()) {
+            known = keptLayers.emplace(clip, KeptLayer{}).first;
+            auto same = std::find_if(parked.begin(), parked.end(), [&](const KeptLayer& l) {
+                return l.hash == hash && sameRect(l.rect, rect);
+            });
+            if (same != parked.end()) {
+                known->second = std::move(*same);
+                parked.erase(same);
+            }
+        }
+        KeptLayer& kept = known->second;
+        if (!layerTexture(kept, rect)) {
+            keptLayers.erase(known);
+            return nullptr;
+        }
+        kept.seen = true;
+        return &kept;
+    }
+
+    // Brings each layer's picture up to date, drawing again only where what
+    // it holds changed.
+    void updateLayers(const std::vector<Stage::StageShape>& shapes) {
+        if (frameLayers.empty()) return;
+        SDL_Texture* frameTarget = SDL_GetRenderTarget(target);
+        for (FrameLayer& layer : frameLayers) {
+            KeptLayer& kept = *layer.kept;
+            if (kept.valid && kept.hash == layer.hash) continue;
+            SDL_SetRenderTarget(target, kept.tex.get());
+            SDL_Rect whole{0, 0, kept.rect.w, kept.rect.h};
+            std::vector<SDL_Rect> rects{whole};
+            if (kept.valid) rects = merged(changedRects(kept.lastItems, layer.content));
+            for (const SDL_Rect& r : rects) {
+                SDL_Rect inside = meet(r, whole);
+                if (emptyRect(inside)) continue;
+                redrawRect(inside, layer.content, shapes);
+                stats.layerPixels += area(inside);
+            }
+            kept.valid = true;
+            kept.hash = layer.hash;
+            kept.lastItems.clear();
+            for (const Item& it : layer.content)
+                kept.lastItems.push_back({it.hash, it.bounds});
+        }
+        SDL_SetRenderTarget(target, frameTarget);
+        SDL_RenderSetClipRect(target, nullptr);
+    }
+
+    void copyLayer(const Item& it) {
+        flush();
+        const KeptLayer* kept = frameLayers[it.picture].kept;
+        SDL_RenderCopy(target, kept->tex.get(), nullptr, &it.bounds);
+    }
+
+    void redrawFrameRect(const SDL_Rect& r, const std::vector<Item>& items,
+                         const std::vector<Stage::StageShape>& shapes) {
+        redrawRect(r, items, shapes);
         stats.pixels += area(r);
         stats.areas.push_back({double(r.x), double(r.y), double(r.w), double(r.h)});
     }
@@ -1431,18 +1634,20 @@ struct Renderer::Impl {
         if (!emptyRect(vp)) Stage::collectShapes(stage.root(), shapes, false);
         std::vector<Item> items;
         buildItems(shapes, vp, view, k, items);
+        formLayers(items);
+        updateLayers(shapes);
 
         SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
         if (!valid) {
             SDL_RenderSetClipRect(target, nullptr);
             SDL_SetRenderDrawColor(target, kBarColor.r, kBarColor.g, kBarColor.b, 255);
             SDL_RenderClear(target);
-            if (!emptyRect(vp)) redrawRect(vp, items, shapes);
+            if (!emptyRect(vp)) redrawFrameRect(vp, items, shapes);
             stats.full = true;
         } else {
             for (const SDL_Rect& r : merged(changedRects(lastItems, items))) {
                 SDL_Rect inside = meet(r, vp);
-                if (!emptyRect(inside)) redrawRect(inside, items, shapes);
+                if (!emptyRect(inside)) redrawFrameRect(inside, items, shapes);
             }
         }
         SDL_RenderSetClipRect(target, nullptr);
@@ -1470,6 +1675,8 @@ void Renderer::draw(Stage& stage, Rect viewport) {
 
 void Renderer::invalidate() {
     impl_->valid = false;
+    impl_->keptLayers.clear();
+    impl_->parked.clear();
 }
 
 const DrawStats& Renderer::lastDraw() const {

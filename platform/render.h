@@ -23,6 +23,7 @@ struct Shape;
 struct DrawStats {
     bool full = false;       // the whole picture was drawn anew
     int64_t pixels = 0;      // target pixels redrawn
+    int64_t layerPixels = 0; // pixels of still scenery's kept pictures redrawn
     std::vector<Rect> areas; // the rectangles redrawn, in target pixels
     int textsLaidOut = 0;    // texts rendered from the fonts (the rest came from the cache)
     int picturesMade = 0;    // pictograms rendered at a new size

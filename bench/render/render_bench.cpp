@@ -1,9 +1,14 @@
 // Drawing the stage in software: a busy room of the engine's measuring level
 // (49 items in the strip, furniture, doorways, the play screen's buttons and
 // clock), as a screenshot and as windowed frames: drawn whole, with only the
-// clock's text changed, during a tween of a large clip, and unchanged.
+// clock's text changed, during a tween of a large clip, and unchanged. Each
+// frame is measured on the room as the level builds it (a grid of buttons,
+// "grid"), and with a drawn room's still ground under them (the room box of a
+// theme and the scenery library's furniture), drawn as it is ("drawn") and
+// kept as still scenery ("kept").
 
 #include "bench/engine/bench_level.h"
+#include "engine/scenery.h"
 
 #include "platform/render.h"
 
@@ -14,12 +19,70 @@
 
 namespace {
 
-// The room standing with a full strip, the pointer over a slot (its name shown).
+// A drawn room's still ground, as the kit draws it in a clip of its own:
+// the room box of a theme, pieces hung on the back wall and standing on the
+// floor at three depths, and a box on the desk.
+void drawGround(const plat::Clip&, plat::Painter& p) {
+    namespace sc = engine::scenery;
+    sc::RoomBox box = sc::roomBox({22, 70, 1040, 630});
+    sc::drawRoom(p, box, sc::theme("study"));
+    const plat::Rect& wall = box.back;
+    struct OnWall {
+        const char* kind;
+        double across, up; // the piece's centre on the back wall, 0..1
+    };
+    for (OnWall w : {OnWall{"window", 0.18, 0.4},
+                     {"picture", 0.5, 0.3},
+                     {"clock", 0.68, 0.25},
+                     {"shelf", 0.85, 0.35},
+                     {"poster", 0.35, 0.3}}) {
+        const sc::Kind& k = sc::kind(w.kind);
+        double cx = wall.x + wall.w * w.across, cy = wall.y + wall.h * w.up;
+        sc::drawPiece(p, w.kind, {cx - k.w / 2, cy - k.h / 2, k.w, k.h});
+    }
+    struct OnFloor {
+        const char* kind;
+        double across, depth;
+    };
+    for (OnFloor f : {OnFloor{"wardrobe", 0.08, 0},
+                      {"bookcase", 0.3, 0},
+                      {"desk", 0.55, 0.05},
+                      {"plant", 0.95, 0.1},
+                      {"lamp", 0.8, 0.15},
+                      {"sofa", 0.3, 0.45},
+                      {"rug", 0.5, 0.7},
+                      {"chest", 0.82, 0.6},
+                      {"armchair", 0.12, 0.75}}) {
+        const sc::Kind& k = sc::kind(f.kind);
+        double scale = box.scaleAt(f.depth);
+        plat::Point foot = box.onFloor(f.across, f.depth);
+        plat::Rect r{foot.x - k.w * scale / 2, foot.y - k.h * scale, k.w * scale, k.h * scale};
+        sc::drawPiece(p, f.kind, r);
+        if (std::string(f.kind) == "desk") {
+            const sc::Kind& b = sc::kind("box");
+            double top = r.y + r.h * k.topAt;
+            sc::drawPiece(p, "box", {r.x + r.w * 0.6, top - b.h * scale, b.w * scale, b.h * scale});
+        }
+    }
+}
+
+enum class Ground { None, Drawn, Kept };
+
+// The room standing with a full strip, the pointer over a slot (its name
+// shown), over a drawn room's still ground or none.
 struct BusyRoom {
     benchlevel::Host host;
-    BusyRoom() {
+    plat::Library ground;
+    explicit BusyRoom(Ground under = Ground::None) {
         host.newGame();
         host.fill(49);
+        if (under != Ground::None) {
+            ground.define("StillGround").draw = drawGround;
+            plat::ClipPtr g = ground.create("StillGround", "ground");
+            g->mouseEnabled = false;
+            g->cacheLayer = under == Ground::Kept;
+            host.g().addChildAt(g, 0);
+        }
         plat::Clip* s = host.g().slot(3);
         host.stage().pointerMove(s->localToStage({0, 0}));
         host.wait(1000);
@@ -51,6 +114,7 @@ struct SoftwareWindow {
 void report(benchmark::State& state, const plat::DrawStats& s, const char* label) {
     state.counters["redrawn_px"] = double(s.pixels);
     state.counters["texts_laid_out"] = s.textsLaidOut;
+    state.counters["layer_px"] = double(s.layerPixels);
     state.SetLabel(label);
 }
 
@@ -86,8 +150,8 @@ BENCHMARK(BM_KeptScreenshotAfterAClockTick)->Unit(benchmark::kMillisecond);
 
 // One frame drawn whole, as every frame was before the picture was kept:
 // into a 1280x720 software target, caches warm.
-void BM_SoftwareFrameOfABusyRoom(benchmark::State& state) {
-    BusyRoom room;
+void BM_SoftwareFrameOfABusyRoom(benchmark::State& state, Ground under) {
+    BusyRoom room(under);
     SoftwareWindow w(room.host.stage());
     if (!w.renderer) {
         state.SkipWithError("no software renderer");
@@ -99,11 +163,37 @@ void BM_SoftwareFrameOfABusyRoom(benchmark::State& state) {
     }
     report(state, w.renderer->lastDraw(), "1280x720, drawn whole, warm caches");
 }
-BENCHMARK(BM_SoftwareFrameOfABusyRoom)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameOfABusyRoom, grid, Ground::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameOfABusyRoom, drawn, Ground::Drawn)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameOfABusyRoom, kept, Ground::Kept)->Unit(benchmark::kMillisecond);
+
+// The frame coming back to the room from a page with nothing of it (as from
+// a close-up): every pixel of the room drawn again; its still scenery, kept,
+// is found again and copied.
+void BM_SoftwareFrameBackInTheRoom(benchmark::State& state, Ground under) {
+    BusyRoom room(under);
+    SoftwareWindow w(room.host.stage());
+    if (!w.renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        room.host.g().visible = false;
+        w.frame(room.host.stage());
+        room.host.g().visible = true;
+        state.ResumeTiming();
+        w.frame(room.host.stage());
+    }
+    report(state, w.renderer->lastDraw(), "1280x720, the room drawn again");
+}
+BENCHMARK_CAPTURE(BM_SoftwareFrameBackInTheRoom, grid, Ground::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameBackInTheRoom, drawn, Ground::Drawn)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameBackInTheRoom, kept, Ground::Kept)->Unit(benchmark::kMillisecond);
 
 // One frame after a second of play: the clock's text is the one thing changed.
-void BM_SoftwareFrameWithTheClockChanged(benchmark::State& state) {
-    BusyRoom room;
+void BM_SoftwareFrameWithTheClockChanged(benchmark::State& state, Ground under) {
+    BusyRoom room(under);
     SoftwareWindow w(room.host.stage());
     if (!w.renderer) {
         state.SkipWithError("no software renderer");
@@ -117,11 +207,13 @@ void BM_SoftwareFrameWithTheClockChanged(benchmark::State& state) {
     }
     report(state, w.renderer->lastDraw(), "1280x720, the clock's text changed");
 }
-BENCHMARK(BM_SoftwareFrameWithTheClockChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameWithTheClockChanged, grid, Ground::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameWithTheClockChanged, drawn, Ground::Drawn)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameWithTheClockChanged, kept, Ground::Kept)->Unit(benchmark::kMillisecond);
 
 // One frame of a tween moving a 200x200 clip (a framed picture) across the room.
-void BM_SoftwareFrameDuringATween(benchmark::State& state) {
-    BusyRoom room;
+void BM_SoftwareFrameDuringATween(benchmark::State& state, Ground under) {
+    BusyRoom room(under);
     plat::Library lib;
     lib.define("Painting").draw = [](const plat::Clip&, plat::Painter& p) {
         p.rect({0, 0, 200, 200}, plat::Color::rgb(0xC89B5A), plat::Color::rgb(0x5A3A1A), 8, 6);
@@ -148,11 +240,13 @@ void BM_SoftwareFrameDuringATween(benchmark::State& state) {
     report(state, w.renderer->lastDraw(), "1280x720, a 200x200 clip moved");
     painting->removeFromParent();
 }
-BENCHMARK(BM_SoftwareFrameDuringATween)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameDuringATween, grid, Ground::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameDuringATween, drawn, Ground::Drawn)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameDuringATween, kept, Ground::Kept)->Unit(benchmark::kMillisecond);
 
 // A frame where nothing changed: the display list, matched against the last.
-void BM_SoftwareFrameUnchanged(benchmark::State& state) {
-    BusyRoom room;
+void BM_SoftwareFrameUnchanged(benchmark::State& state, Ground under) {
+    BusyRoom room(under);
     SoftwareWindow w(room.host.stage());
     if (!w.renderer) {
         state.SkipWithError("no software renderer");
@@ -162,16 +256,20 @@ void BM_SoftwareFrameUnchanged(benchmark::State& state) {
         w.frame(room.host.stage());
     report(state, w.renderer->lastDraw(), "1280x720, nothing changed");
 }
-BENCHMARK(BM_SoftwareFrameUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameUnchanged, grid, Ground::None)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameUnchanged, drawn, Ground::Drawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameUnchanged, kept, Ground::Kept)->Unit(benchmark::kMicrosecond);
 
 // What the windowed backend asks every frame before deciding to draw: the
 // stage's display list and its fingerprint.
-void BM_DisplayFingerprintOfABusyRoom(benchmark::State& state) {
-    BusyRoom room;
+void BM_DisplayFingerprintOfABusyRoom(benchmark::State& state, Ground under) {
+    BusyRoom room(under);
     for (auto _ : state)
         benchmark::DoNotOptimize(room.host.stage().displayFingerprint());
 }
-BENCHMARK(BM_DisplayFingerprintOfABusyRoom)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DisplayFingerprintOfABusyRoom, grid, Ground::None)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DisplayFingerprintOfABusyRoom, drawn, Ground::Drawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DisplayFingerprintOfABusyRoom, kept, Ground::Kept)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -32,12 +32,13 @@ double numberOr(const Clip& c, const std::string& key, double otherwise) {
 // overlapping tiles, a clipped strip holding two chips, and the drawn room's
 // kinds of fill: a lamp's light (a radial gradient), a rug (a pattern on a
 // slanted region), a vase (a curved path in a linear gradient) and a soft
-// shadow under it.
+// shadow under it; and still scenery kept as a picture of its own (a papered
+// wall holding a shelf and a pot) over a mat, under much of the rest.
 struct Room {
     Library lib;
     Stage stage;
     ClipPtr panel, label, pict, card, tileA, tileB, strip, chip1, chip2, poster, sign, runner;
-    ClipPtr light, rug, vase, shade;
+    ClipPtr light, rug, vase, shade, mat, ground, shelf, pot;
 
     ClipPtr add(const std::string& cls, DrawFn fn, Clip& parent, double x, double y) {
         lib.define(cls).draw = std::move(fn);
@@ -55,6 +56,38 @@ struct Room {
                 p.rect({0, 0, 1000, 560}, Color::rgb(0xE8E0D0), Color::rgb(0x806040), 3, 18);
             },
             root, 40, 40);
+        mat = add(
+            "mat",
+            [](const Clip&, Painter& p) {
+                p.rect({0, 0, 120, 70}, Color::rgb(0x6A4A8A), {}, 0, 8);
+            },
+            root, 520, 300);
+        ground = add(
+            "ground",
+            [](const Clip&, Painter& p) {
+                Pattern paper;
+                paper.kind = Pattern::Kind::Stripes;
+                paper.base = Color::rgb(0xD8CCB0), paper.mark = Color::rgb(0xCCBE9E);
+                paper.size = 14;
+                p.pattern(Painter::corners({0, 0, 420, 260}), paper);
+            },
+            root, 560, 80);
+        ground->cacheLayer = true;
+        shelf = add(
+            "shelf",
+            [](const Clip&, Painter& p) {
+                p.shadow(Painter::rounded({-6, 70, 172, 20}, 8), Color::rgb(0x000000, 80), 10);
+                Shape& board = p.rect({0, 0, 160, 80}, Color::rgb(0x8A5A30), Color::rgb(0x4A2A10), 2, 4);
+                board.gradient = {
+                    Gradient::Kind::Linear, {0, 0}, {0, 80}, Color::rgb(0xA06A3A), Color::rgb(0x6A4020)};
+            },
+            *ground, 40, 60);
+        pot = add(
+            "pot",
+            [](const Clip& c, Painter& p) {
+                p.ellipse({0, 0, 60, 60}, Color::rgb(uint32_t(numberOr(c, "colour", 0x50A050))));
+            },
+            *ground, 300, 150);
         label = add(
             "label",
             [](const Clip& c, Painter& p) {
@@ -204,6 +237,17 @@ const std::vector<Change>& changes() {
          [](Room& r) { r.light->glow = Glow{kBlue, 1, 10, 10, 2, 15, true}; }},
         {"a soft shadow slides under a clip rect", [](Room& r) { r.shade->x += 110; }},
         {"a soft shadow is hidden", [](Room& r) { r.vase->visible = false; }},
+        {"a shape in still scenery changes", [](Room& r) { r.pot->setVar("colour", double(0xA05050)); }},
+        {"a clip in still scenery moves", [](Room& r) { r.shelf->x += 33.5, r.shelf->y -= 21; }},
+        {"a clip in still scenery is hidden", [](Room& r) { r.pot->visible = false; }},
+        {"a clip in still scenery is removed", [](Room& r) { r.shelf->removeFromParent(); }},
+        {"still scenery moves", [](Room& r) { r.ground->x -= 45, r.ground->y += 20.5; }},
+        {"still scenery is hidden", [](Room& r) { r.ground->visible = false; }},
+        {"still scenery is removed", [](Room& r) { r.ground->removeFromParent(); }},
+        {"what lies under still scenery moves", [](Room& r) { r.mat->x += 31; }},
+        {"still scenery glows", [](Room& r) { r.ground->glow = Glow{kRed, 1, 10, 10, 2, 15, false}; }},
+        {"still scenery is no longer kept", [](Room& r) { r.ground->cacheLayer = false; }},
+        {"a clip becomes still scenery", [](Room& r) { r.tileA->cacheLayer = true; }},
     };
     return list;
 }
@@ -243,6 +287,41 @@ TEST(KeptPicture, AllChangesOneAfterAnotherMatchAFreshPictureAtEveryStep) {
     room.strip->glow.reset();
     room.stage.root().addChild(room.pict);
     EXPECT_EQ(difference(kept.draw(room.stage), fromScratch(room.stage), 1280), "");
+}
+
+TEST(KeptPicture, StillSceneryIsDrawnAgainOnlyWhereWhatItHoldsChanged) {
+    Room room;
+    SoftTarget kept;
+    ASSERT_TRUE(kept.ok());
+    kept.draw(room.stage);
+    int64_t whole = kept.renderer().lastDraw().layerPixels;
+    EXPECT_GE(whole, 420 * 260);
+    // Something over it moves: its picture is copied, not drawn again.
+    room.runner->x = 700, room.runner->y = 200;
+    EXPECT_EQ(difference(kept.draw(room.stage), fromScratch(room.stage), 1280), "");
+    EXPECT_GT(kept.renderer().lastDraw().pixels, 0);
+    EXPECT_EQ(kept.renderer().lastDraw().layerPixels, 0);
+    // Something in it changes: only that part of its picture is drawn again.
+    room.pot->setVar("colour", double(0x5050A0));
+    EXPECT_EQ(difference(kept.draw(room.stage), fromScratch(room.stage), 1280), "");
+    EXPECT_GT(kept.renderer().lastDraw().layerPixels, 0);
+    EXPECT_LT(kept.renderer().lastDraw().layerPixels, whole / 4);
+    // Still scenery inside still scenery is kept in the outer one's picture.
+    room.shelf->cacheLayer = true;
+    kept.draw(room.stage);
+    EXPECT_EQ(kept.renderer().lastDraw().pixels, 0);
+    EXPECT_EQ(kept.renderer().lastDraw().layerPixels, 0);
+    // Still scenery that leaves the picture and comes back finds its picture kept.
+    room.ground->visible = false;
+    EXPECT_EQ(difference(kept.draw(room.stage), fromScratch(room.stage), 1280), "");
+    room.ground->visible = true;
+    EXPECT_EQ(difference(kept.draw(room.stage), fromScratch(room.stage), 1280), "");
+    EXPECT_GT(kept.renderer().lastDraw().pixels, 0);
+    EXPECT_EQ(kept.renderer().lastDraw().layerPixels, 0);
+    // A picture drawn anew draws it anew.
+    kept.renderer().invalidate();
+    kept.draw(room.stage);
+    EXPECT_EQ(kept.renderer().lastDraw().layerPixels, whole);
 }
 
 TEST(KeptPicture, AnUnchangedFrameDrawsNothingAndLaysOutNoText) {
