@@ -324,6 +324,18 @@ TEST(KeptPicture, StillSceneryIsDrawnAgainOnlyWhereWhatItHoldsChanged) {
     EXPECT_EQ(kept.renderer().lastDraw().layerPixels, whole);
 }
 
+TEST(KeptPicture, StillSceneryKeptLooksAsDrawnStraight) {
+    Room kept, straight;
+    straight.ground->cacheLayer = false;
+    EXPECT_EQ(difference(fromScratch(kept.stage), fromScratch(straight.stage), 1280), "");
+    // With something see-through under it and over it.
+    for (Room* r : {&kept, &straight}) {
+        r->mat->alpha = 0.5;
+        r->tileA->x = 600, r->tileA->y = 100, r->tileA->alpha = 0.6;
+    }
+    EXPECT_EQ(difference(fromScratch(kept.stage), fromScratch(straight.stage), 1280), "");
+}
+
 TEST(KeptPicture, AnUnchangedFrameDrawsNothingAndLaysOutNoText) {
     Room room;
     SoftTarget kept;
