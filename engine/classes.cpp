@@ -260,6 +260,82 @@ void drawSidebar(Painter& p) {
         .hit = false;
 }
 
+// What the play screen's buttons do, shown as they look there, in a row at y.
+void drawKeys(Painter& p, double y) {
+    struct Key {
+        const char* emoji;
+        const char* what;
+    };
+    const Key keys[] = {{"🎵", "Music on or off"},
+                        {"🔊", "Sounds on or off"},
+                        {"⏸️", "Pause the game"},
+                        {"👆", "Drag an item onto its use"}};
+    double x = 130;
+    for (const Key& k : keys) {
+        p.rect({x, y, 240, 60}, Color::rgb(0xFFFFFF, 12), Color::rgb(0xC9A66B, 90), 1.5, 10).hit = false;
+        p.picture({x + 12, y + 12, 36, 36}, k.emoji).hit = false;
+        p.text({x + 56, y, 176, 60}, k.what, 16, kInk, plat::Align::Left).hit = false;
+        x += 260;
+    }
+}
+
+// The theme a level's pages are drawn in: its first drawn room's; "" when
+// its rooms are framed panels (the pages are framed cards then).
+std::string pageTheme(const LevelConfig& cfg) {
+    for (const SceneEntry& e : cfg.scenes)
+        if (e.kind == SceneKind::Room && !e.theme.empty()) return e.theme;
+    return {};
+}
+
+// A dark plate for words standing on a drawn page.
+void plate(Painter& p, Rect box) {
+    p.rect({box.x + 3, box.y + 5, box.w, box.h}, Color::rgb(0x000000, 70), {}, 0, 18).hit = false;
+    p.rect(box, Color::rgb(0x15171D, 215), Color::rgb(0xFFF4C8, 70), 1.5, 18).hit = false;
+}
+
+// A level's page drawn as a room of the level: the whole stage in the theme
+// of its first drawn room, a window, a bookcase, a door (open on the end
+// page) and a rug, with the page's words on plates; the buttons stand on it.
+void drawPageRoom(const LevelConfig& cfg, const SceneEntry& e, Painter& p) {
+    SceneEntry first{.theme = pageTheme(cfg)};
+    scenery::RoomBox box = scenery::roomBox({0, 0, plat::kStageWidth, plat::kStageHeight});
+    scenery::drawRoom(p, box, cfg.drawnTheme(first));
+    scenery::drawPiece(p, "window", {150, 112, 130, 168});
+    scenery::drawPiece(p, "bookcase", {148, box.floorY() - 220, 136, 220});
+    scenery::drawPiece(p, "door", {1000, box.floorY() - 300, 128, 300}, {.open = e.label == "end"});
+    scenery::drawPiece(p, "rug", {400, 560, 480, 110});
+    if (e.label == "start") {
+        plate(p, {290, 92, 700, 196});
+        p.text({300, 100, 680, 100}, cfg.title, fittingSize(cfg.title, 640, 60), kInk, plat::Align::Center,
+               true)
+            .hit = false;
+        p.text({300, 212, 680, 50}, "Find the way out", 28, kFrame).hit = false;
+    } else if (e.label == "inst") {
+        plate(p, {110, 40, 1060, 500});
+        p.text({0, 56, 1280, 70}, "How to play", 46, kInk, plat::Align::Center, true).hit = false;
+        double y = 150;
+        if (!cfg.goal.empty()) {
+            p.text({160, 136, 960, 40}, cfg.goal, fittingSize(cfg.goal, 960, 28), art::kGold,
+                   plat::Align::Center, true)
+                .hit = false;
+            y = 190;
+        }
+        for (const std::string& line : cfg.instructions) {
+            p.text({160, y, 960, 36}, line, fittingSize(line, 960, 24), kInk).hit = false;
+            y += 42;
+        }
+        drawKeys(p, 430);
+    } else if (e.label == "end") {
+        plate(p, {340, 80, 600, 400});
+        p.text({340, 96, 600, 80}, "You escaped!", 56, kInk, plat::Align::Center, true).hit = false;
+        p.picture({595, 190, 90, 90}, "🏆").hit = false;
+        p.text({340, 300, 600, 40}, "Score", 26, kFrame).hit = false;
+    } else if (e.label == "game") {
+        plate(p, {440, 320, 400, 80});
+        p.text({440, 330, 400, 60}, "Getting ready…", 32, kInk).hit = false;
+    }
+}
+
 // Pages are framed cards on the dark ground.
 void drawPage(const LevelConfig& cfg, const SceneEntry& e, Painter& p) {
     p.rect({16, 16, 1248, 688}, kShade, kFrame, 4, 14).hit = false;
@@ -284,23 +360,7 @@ void drawPage(const LevelConfig& cfg, const SceneEntry& e, Painter& p) {
             p.text({160, y, 960, 36}, line, fittingSize(line, 960, 24), kInk).hit = false;
             y += 44;
         }
-        // What the play screen's buttons do, shown as they look there.
-        struct Key {
-            const char* emoji;
-            const char* what;
-        };
-        const Key keys[] = {{"🎵", "Music on or off"},
-                            {"🔊", "Sounds on or off"},
-                            {"⏸️", "Pause the game"},
-                            {"👆", "Drag an item onto its use"}};
-        double x = 130;
-        for (const Key& k : keys) {
-            p.rect({x, 440, 240, 60}, Color::rgb(0xFFFFFF, 12), Color::rgb(0xC9A66B, 90), 1.5, 10).hit =
-                false;
-            p.picture({x + 12, 452, 36, 36}, k.emoji).hit = false;
-            p.text({x + 56, 440, 176, 60}, k.what, 16, kInk, plat::Align::Left).hit = false;
-            x += 260;
-        }
+        drawKeys(p, 440);
     } else if (e.label == "end") {
         p.text({0, 120, 1280, 80}, "You escaped!", 60, kInk, plat::Align::Center, true).hit = false;
         p.circle(640, 280, 62, Color::rgb(0xF5C451, 30), Color::rgb(0xF5C451, 140), 2).hit = false;
@@ -716,7 +776,10 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
         if (i >= cfg.scenes.size()) return;
         const SceneEntry& e = cfg.scenes[i];
         if (e.kind == SceneKind::Page) {
-            drawPage(cfg, e, p);
+            if (pageTheme(cfg).empty())
+                drawPage(cfg, e, p);
+            else
+                drawPageRoom(cfg, e, p);
             return;
         }
         if (cfg.themeOf(e).empty() || e.kind == SceneKind::ItemCloseUp) drawPanel(cfg, e, p);

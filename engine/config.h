@@ -80,6 +80,8 @@ struct CloseUpRow {
 // open, while `lit` is set lit, while `full` is set full (an empty name: never).
 struct PieceLooks {
     std::string open, lit, full;
+    // Drawn open whatever the flags: a close-up showing what lies inside it.
+    bool shownOpen = false;
     scenery::State in(const Data& d) const;
 };
 

@@ -492,8 +492,38 @@ SceneEntry spotRoom(std::string label, std::string caption, std::string theme, c
     return r;
 }
 
+plat::Rect nearBox(const Piece& piece) {
+    const scenery::Kind& k = scenery::kind(piece.kind);
+    Place place = piece.place ? *piece.place : k.place;
+    bool hung = place == Place::BackWall || place == Place::LeftWall || place == Place::RightWall;
+    double top = kPlayArea.y + 72, bottom = hung ? kCloseUpFloor - 30 : kDownChevron.y - 10;
+    double s = std::min((bottom - top) / k.h, kPlayArea.w * 0.62 / k.w);
+    double w = k.w * s, h = k.h * s;
+    double y = hung ? top + (bottom - top - h) / 2 : bottom - h;
+    return {kPlayArea.x + (kPlayArea.w - w) / 2, y, w, h};
+}
+
 SceneEntry spotCloseUp(const Spot& s, const PickUpOf& pickUpOf, double besideX) {
     SceneEntry e = closeUp(zoomLabel(s.zoom), s.caption, s.room, s.props);
+    if (s.piece.named()) {
+        Piece near = s.piece;
+        if (near.emoji.empty()) near.emoji = s.emoji;
+        near.place.reset();
+        near.on.clear();
+        near.box = nearBox(near);
+        near.looks.shownOpen = s.pickUp != 0;
+        if (s.props.empty()) e.pieces.push_back({"", near});
+        if (s.pickUp) {
+            const ScenePickUp& pu = pickUpOf(s.pickUp);
+            plat::Rect at = scenery::inside(near.kind, *near.box);
+            if (s.props.empty())
+                addPickUp(e, pu, at.x + at.w / 2, at.bottom() - pu.size / 2);
+            else
+                addPickUp(e, pu, besideX, 200);
+        }
+        if (!s.clue.empty()) addClueToScene(e, s.clue);
+        return e;
+    }
     if (s.pickUp) {
         bool beside = !s.props.empty();
         addPickUp(e, pickUpOf(s.pickUp), beside ? besideX : 480, beside ? 200 : 290);

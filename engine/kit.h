@@ -181,9 +181,16 @@ SceneEntry spotRoom(std::string label, std::string caption, const std::vector<Sp
 // pick-up found behind one lies on its piece.
 SceneEntry spotRoom(std::string label, std::string caption, std::string theme, const std::vector<Spot>& spots,
                     const PickUpOf& pickUpOf, const std::vector<plat::Rect>& keepClear = {});
+// The box a piece is drawn in near, in a drawn close-up: large, in the
+// middle, standing on the close-up's floor (or hung on its wall), clear of
+// its title and its way back.
+plat::Rect nearBox(const Piece& piece);
 // A spot's close-up: its props, the pick-up found there (at (`besideX`, 200)
 // beside the props, or in the middle where there are none), its clue flag, and
-// where it holds nothing, its pictogram over "Nothing here".
+// where it holds nothing, its pictogram over "Nothing here". A spot that
+// names its piece (in a drawn room) is seen near: where it has no props of
+// its own, the piece stands large in the middle, open, with the pick-up
+// lying in it.
 SceneEntry spotCloseUp(const Spot& spot, const PickUpOf& pickUpOf, double besideX);
 
 // ---------------------------------------------------------------- clues

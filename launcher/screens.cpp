@@ -2,6 +2,8 @@
 // cover, each drawing itself from its state.
 
 #include "launcher/main.h"
+
+#include "engine/scenery.h"
 #include "platform/stage.h"
 
 #include <cmath>
@@ -41,16 +43,23 @@ constexpr Color tileOff = Color::rgb(0x3A3E45);
 constexpr Color shadow = Color::rgb(0x000000, 90);
 } // namespace colour
 
-// The room-like backdrop every launcher screen stands on: a dim wall with two
-// lamps' glow, a skirting line and a darker floor.
+// The room every launcher screen stands in: a drawn living room filling the
+// stage, with a window, a bookcase, a door and a rug; takes no press.
 void paintBackdrop(Painter& p) {
-    p.rect({0, 0, W, H}, colour::night);
-    p.circle(220, 140, 300, Color::rgb(0x1E2D4D, 150)).hit = false;
-    p.circle(1080, 180, 260, Color::rgb(0x27365A, 110)).hit = false;
-    for (int i = 1; i < 8; ++i)
-        p.line({i * W / 8, 0}, {i * W / 8, 600}, Color::rgb(0x172440), 2).hit = false;
-    p.rect({0, 600, W, H - 600}, colour::floor).hit = false;
-    p.rect({0, 596, W, 6}, colour::dusk).hit = false;
+    namespace sc = engine::scenery;
+    p.rect({0, 0, W, H}, colour::night); // the screen takes the press (the splash is skipped by one)
+    sc::RoomBox box = sc::roomBox({0, 0, W, H});
+    sc::drawRoom(p, box, sc::theme("living"));
+    sc::drawPiece(p, "window", {150, 112, 130, 168});
+    sc::drawPiece(p, "bookcase", {148, box.floorY() - 220, 136, 220});
+    sc::drawPiece(p, "door", {1000, box.floorY() - 300, 128, 300});
+    sc::drawPiece(p, "rug", {400, 560, 480, 110});
+}
+
+// A dark plate for words standing on the room.
+void paintPlate(Painter& p, Rect box) {
+    p.rect({box.x + 3, box.y + 5, box.w, box.h}, colour::shadow, {}, 0, 18).hit = false;
+    p.rect(box, Color::rgb(0x111A2C, 215), Color::rgb(0xF2B84B, 90), 1.5, 18).hit = false;
 }
 
 // A dimmed stage with a framed panel, for the yes/no and menu panels.
@@ -133,8 +142,12 @@ void paintLevelTile(const Clip& self, Painter& p) {
     }
 }
 
+// The links to other games: two rows of two in the title page's corner.
+constexpr double kLinkW = 230, kLinkH = 84, kLinkGap = 10;
+constexpr double kLinksX = W - 2 * kLinkW - kLinkGap - 36, kLinksY = H - 2 * kLinkH - kLinkGap - 24;
+
 void paintLinkButton(const Clip& self, Painter& p) {
-    const double w = 230, h = 84, size = 22;
+    const double w = kLinkW, h = kLinkH, size = 22;
     const Rect caption{76, 10, w - 88, h - 20};
     p.rect({4, 6, w, h}, colour::shadow, {}, 0, 18).hit = false;
     p.rect({0, 0, w, h}, colour::slate, colour::panelEdge, 2, 18);
@@ -179,12 +192,14 @@ void Main::defineClasses() {
     ClipClass& splash = lib.define("splashMc");
     splash.draw = [](const Clip&, Painter& p) {
         paintBackdrop(p);
-        p.text({0, 640, W, 40}, "Tap to skip", 22, colour::muted).hit = false;
+        paintPlate(p, {520, 636, 240, 48});
+        p.text({520, 640, 240, 40}, "Tap to skip", 22, colour::text).hit = false;
     };
     ClipClass& splashArt = lib.define("splashArtMc");
     splashArt.draw = [](const Clip&, Painter& p) {
-        p.picture({540, 150, 200, 200}, "🚪").hit = false;
-        p.text({0, 370, W, 90}, "Escape Rooms", 76, colour::gold, Align::Center, true).hit = false;
+        paintPlate(p, {330, 150, 620, 320});
+        p.picture({565, 170, 150, 150}, "🚪").hit = false;
+        p.text({330, 350, 620, 90}, "Escape Rooms", 76, colour::gold, Align::Center, true).hit = false;
     };
     splash.children = {{"splashArtMc", "splashArt", 1, 1, 0, 0}};
 
@@ -192,14 +207,18 @@ void Main::defineClasses() {
     ClipClass& title = lib.define("titleMc");
     title.draw = [](const Clip&, Painter& p) {
         paintBackdrop(p);
-        p.circle(640, 134, 96, Color::rgb(0x263A60), Color::rgb(0xF2B84B, 150), 3).hit = false;
-        p.picture({565, 62, 150, 150}, "🚪").hit = false;
-        p.text({3, 229, W, 96}, "Escape Rooms", 84, Color::rgb(0x000000, 140), Align::Center, true).hit =
+        paintPlate(p, {300, 90, 680, 280});
+        p.picture({580, 104, 120, 120}, "🚪").hit = false;
+        p.text({303, 229, 680, 86}, "Escape Rooms", 68, Color::rgb(0x000000, 140), Align::Center, true).hit =
             false;
-        p.text({0, 225, W, 96}, "Escape Rooms", 84, colour::gold, Align::Center, true).hit = false;
-        p.text({0, 318, W, 40}, "Thirty rooms, thirty ways out. Find them all.", 26, colour::muted).hit =
+        p.text({300, 225, 680, 86}, "Escape Rooms", 68, colour::gold, Align::Center, true).hit = false;
+        p.text({300, 316, 680, 40}, "Thirty rooms, thirty ways out. Find them all.", 24, colour::text).hit =
             false;
-        p.text({0, 528, W, 36}, "More games", 24, colour::muted, Align::Center, true).hit = false;
+        // The links to other games in the corner, away from Play.
+        paintPlate(p, {kLinksX - 14, kLinksY - 50, 2 * kLinkW + kLinkGap + 28, 2 * kLinkH + kLinkGap + 64});
+        p.text({kLinksX, kLinksY - 46, 2 * kLinkW + kLinkGap, 36}, "More games", 22, colour::text,
+               Align::Center, true)
+            .hit = false;
     };
     defineButton(lib, "playBtn", {300, 96, colour::green, "Play", "▶️", 44});
     defineButton(lib, "quitBtn", {132, 54, colour::red, "Quit", "", 26});
@@ -229,14 +248,16 @@ void Main::defineClasses() {
     ClipClass& levelPage = lib.define("levelPageMc");
     levelPage.draw = [this](const Clip&, Painter& p) {
         paintBackdrop(p);
-        p.text({0, 36, W, 70}, "Choose a room", 52, colour::gold, Align::Center, true).hit = false;
+        paintPlate(p, {400, 30, 480, 82});
+        p.text({400, 36, 480, 70}, "Choose a room", 52, colour::gold, Align::Center, true).hit = false;
+        paintPlate(p, {500, 596, 280, 84});
         for (int i = 1; i <= kPageCount; ++i) {
             bool here = i == page_;
             p.circle(640 + (i - 3) * 34.0, 616, here ? 10 : 7, here ? colour::gold : colour::slate).hit =
                 false;
         }
         p.text({0, 636, W, 40}, "Page " + std::to_string(page_) + " of " + std::to_string(kPageCount), 24,
-               colour::muted)
+               colour::text)
             .hit = false;
     };
     ClipClass& tileClass = lib.define("levelBtn");
@@ -273,7 +294,8 @@ void Main::defineClasses() {
     placeButton(main, 2, "quitBtn", "quitbtn", 1124, 24);
     const char* links[] = {"devbtn", "game1btn", "game2btn", "game3btn"};
     for (int i = 0; i < 4; ++i)
-        placeButton(main, 2, "linkButton", links[i], 150 + i * 250.0, 574);
+        placeButton(main, 2, "linkButton", links[i], kLinksX + (i % 2) * (kLinkW + kLinkGap),
+                    kLinksY + (i / 2) * (kLinkH + kLinkGap));
     placeButton(main, 2, "saveNoticeMc", "saveNotice", 240, 668);
     placeButton(main, 2, "quitPanelMc", "quitPanel", 0, 0);
 

@@ -268,3 +268,26 @@ TEST(KitDrawnRoom, ThePieceIsTheButtonAndItsNameShowsBesideThePointer) {
     p.wait(100);
     EXPECT_EQ(p.label(), "main2");
 }
+
+// A spot that names its piece is seen near: the piece stands large in the
+// close-up, open, clear of the title and the way back, and the pick-up found
+// there lies in it.
+TEST(KitDrawnRoom, ASpotsCloseUpShowsItsPieceNearWithThePickUpInIt) {
+    kit::ScenePickUp key{.item = 1, .holderClass = "KeyHolder", .size = 60};
+    const char* kinds[] = {"wardrobe", "picture", "desk", "box"};
+    for (const char* kind : kinds) {
+        kit::Spot spot{.zoom = 1, .room = "main1", .caption = "Here", .pickUp = 1, .piece = {.kind = kind}};
+        SceneEntry near = kit::spotCloseUp(
+            spot, [&key](int) -> const kit::ScenePickUp& { return key; }, 700);
+        ASSERT_EQ(near.pieces.size(), 1u) << kind;
+        const Piece& piece = near.pieces[0].piece;
+        ASSERT_TRUE(piece.box) << kind;
+        EXPECT_TRUE(piece.looks.shownOpen) << kind;
+        EXPECT_TRUE(within(*piece.box, kPlayArea)) << kind;
+        EXPECT_FALSE(overlap(*piece.box, kDownChevron)) << kind << " covers the way back";
+        EXPECT_GT(piece.box->h, kPlayArea.h * 0.3) << kind << " is not near";
+        ASSERT_EQ(near.props.size(), 1u) << kind;
+        plat::Point at{near.props[0].x, near.props[0].y};
+        EXPECT_TRUE(piece.box->contains(at)) << kind << ": the pick-up does not lie in it";
+    }
+}
