@@ -46,6 +46,12 @@ GameMc* gameOf(Clip& c) {
     return nullptr;
 }
 
+const GameMc* gameOf(const Clip& c) {
+    for (const Clip* k = &c; k; k = k->parent())
+        if (auto* g = dynamic_cast<const GameMc*>(k)) return g;
+    return nullptr;
+}
+
 GameMc::GameMc(std::shared_ptr<LevelContext> level) : level_(std::move(level)) {
     posXarray.assign(kSlots + 1, 0);
     posYarray.assign(kSlots + 1, 0);
@@ -588,6 +594,11 @@ void GameMc::downFun(Clip& s) {
         return;
     }
     s.startDrag();
+}
+
+bool GameMc::draggingItem() const {
+    ClipPtr s = globalMc.lock();
+    return clicked && s && stage() && stage()->dragged() == s.get();
 }
 
 void GameMc::upFun() {

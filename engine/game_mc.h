@@ -115,6 +115,9 @@ class GameMc : public plat::Clip {
     void upFun();
     void upFun1();
     void downFun(plat::Clip& slotClip);
+    // The player is dragging a strip item (pressed and not yet let go): drop
+    // areas read it when they draw, to show where things might go.
+    bool draggingItem() const;
     void zoomFun(const std::string& name);
     void inerwindowfun();
     void sharedfun();
@@ -181,5 +184,6 @@ class GameMc : public plat::Clip {
 
 // The scene clip a level clip stands in (nullptr when none).
 GameMc* gameOf(plat::Clip& c);
+const GameMc* gameOf(const plat::Clip& c);
 
 } // namespace engine

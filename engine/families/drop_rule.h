@@ -30,15 +30,26 @@ DropRow firstOf(std::vector<DropRuleSpec> rules);
 // The slot overlaps the clip, by its box or by its drawn pixels.
 bool overlaps(const plat::Clip& slot, const plat::Clip& hit, Overlap how);
 
-// A hit part drawn as a marked area: a rounded rectangle (what the overlap
-// test measures) with an optional caption along its foot.
+// What a drop area is drawn as. `Marked`: a marked rectangle with an optional
+// caption along its foot. The others draw the fitting itself in the area, with
+// no words (the place says "something goes here", never what): a keyhole on its
+// plate, a slot, a round socket, a hook, an empty plate, a hole.
+enum class DropAreaKind { Marked, Keyhole, Slot, Socket, Hook, Plate, Hole };
+
+// A hit part drawn as what it is. The overlap test measures the whole area
+// (a rounded rectangle) whatever its kind; while the player drags an item
+// every drop area shows a faint outline of it.
 struct DropAreaLook {
     plat::Rect area;
     plat::Color fill = plat::Color::rgb(0xFFFFFF, 18);
     plat::Color stroke = plat::Color::rgb(0xF5C451, 170);
-    std::string caption;
+    std::string caption; // Marked only
     plat::Color ink = plat::Color::rgb(0xF2EEE4);
+    DropAreaKind kind = DropAreaKind::Marked;
+    int count = 1; // fittings in a row along the area's longer side (sockets for three bulbs)
 };
+// Draws the look, its outline while an item is dragged.
+void drawDropArea(const plat::Clip& area, plat::Painter& p, const DropAreaLook& look);
 void defineDropArea(plat::Library& lib, const std::string& className, DropAreaLook look);
 
 } // namespace engine
