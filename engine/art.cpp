@@ -39,6 +39,19 @@ plat::Shape& Decor::picture(plat::Rect box, std::string emoji) {
     return decor(p_.picture(box, std::move(emoji)));
 }
 
+plat::Shape& Decor::linear(std::vector<plat::Point> pts, plat::Point from, Color a, plat::Point to, Color b) {
+    return decor(p_.linear(std::move(pts), from, a, to, b));
+}
+
+plat::Shape& Decor::radial(std::vector<plat::Point> pts, plat::Point centre, double radius, Color inner,
+                           Color outer) {
+    return decor(p_.radial(std::move(pts), centre, radius, inner, outer));
+}
+
+plat::Shape& Decor::shadow(std::vector<plat::Point> pts, Color c, double blur) {
+    return decor(p_.shadow(std::move(pts), c, blur));
+}
+
 Color inkOn(Color ground) {
     // Relative luminance by the usual weights, on 0..255.
     double y = 0.2126 * ground.r + 0.7152 * ground.g + 0.0722 * ground.b;
@@ -93,10 +106,61 @@ void answerText(plat::Painter& p, const CycleDialSpec& lock, plat::Rect box, dou
     Decor(p).text(box, dialAnswerText(lock), size, color, plat::Align::Center, true);
 }
 
+namespace {
+
+constexpr Color kScreen = Color::rgb(0x0F2A26), kScreenInk = Color::rgb(0x9CF5D8);
+constexpr Color kChalk = Color::rgb(0xF6F1E2);
+
+} // namespace
+
+Color clueInk(ClueGround ground) {
+    switch (ground) {
+    case ClueGround::Screen:
+        return kScreenInk;
+    case ClueGround::Wall:
+        return kChalk;
+    default:
+        return kDark;
+    }
+}
+
+void clueText(plat::Painter& p, ClueGround ground, plat::Rect box, const std::string& text, double size,
+              bool bold) {
+    Decor d(p);
+    if (ground == ClueGround::Wall)
+        d.text({box.x + 1.5, box.y + 2, box.w, box.h}, text, size, Color::rgb(0x000000, 150),
+               plat::Align::Center, bold);
+    d.text(box, text, size, clueInk(ground), plat::Align::Center, bold);
+}
+
 void paper(plat::Painter& p, double w, double h, const std::string& heading, const PaperLook& look) {
     Decor d(p);
-    d.rect({0, 0, w, h}, kPaper, kPaperEdge, 4, look.corner);
-    d.text({0, look.headingY, w, look.headingH}, heading, look.headingSize, kDark, plat::Align::Center, true);
+    plat::Rect box{0, 0, w, h};
+    switch (look.ground) {
+    case ClueGround::Plain:
+        d.rect(box, kPaper, kPaperEdge, 4, look.corner);
+        break;
+    case ClueGround::Pinned:
+        d.shadow(plat::Painter::rounded({3, 5, w, h}, look.corner), Color::rgb(0x000000, 90), 6);
+        d.rect(box, kPaper, Color::rgb(0xC9B48A), 1.5, look.corner);
+        d.circle(w / 2 + 1, 11, 6, Color::rgb(0x000000, 70));
+        d.circle(w / 2, 9, 6, Color::rgb(0xC23B2E), Color::rgb(0x7A1E16), 1.5);
+        d.circle(w / 2 - 2, 7, 2, Color::rgb(0xFFFFFF, 160));
+        break;
+    case ClueGround::Card:
+        d.shadow(plat::Painter::rounded({3, 5, w, h}, look.corner), Color::rgb(0x000000, 90), 6);
+        d.rect(box, Color::rgb(0xFBFAF5), Color::rgb(0xCFCBBF), 1.5, look.corner);
+        d.rect({0, look.headingY + look.headingH + 2, w, 4}, kGold);
+        break;
+    case ClueGround::Screen:
+        d.rect(box, Color::rgb(0x1E2226), Color::rgb(0x0A0C0E), 2, look.corner);
+        d.linear(plat::Painter::rounded({10, 10, w - 20, h - 20}, 4), {0, 10}, Color::rgb(0x1C4640),
+                 {0, h - 10}, kScreen);
+        break;
+    case ClueGround::Wall:
+        break;
+    }
+    clueText(p, look.ground, {0, look.headingY, w, look.headingH}, heading, look.headingSize);
 }
 
 namespace {
@@ -138,7 +202,12 @@ void answerPaper(plat::Painter& p, const CycleDialSpec& lock, const std::string&
     for (size_t i = 0; i < d.last - d.first; ++i) {
         double cx = x0 + look.step * static_cast<double>(i % d.cols);
         double cy = look.dialsY + rowStep(look) * static_cast<double>(i / d.cols);
-        dialFace(p, cx, cy, look.r, dialSymbol(lock, lock.answer[d.first + i]));
+        std::string symbol = dialSymbol(lock, lock.answer[d.first + i]);
+        ClueGround ground = look.paper.ground;
+        if (ground == ClueGround::Plain || ground == ClueGround::Pinned || ground == ClueGround::Card)
+            dialFace(p, cx, cy, look.r, symbol);
+        else
+            clueText(p, ground, {cx - look.r, cy - look.r, 2 * look.r, 2 * look.r}, symbol, look.r);
     }
 }
 

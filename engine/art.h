@@ -46,6 +46,11 @@ constexpr Color kMetalEdge = Color::rgb(0xC0CCD8);
 constexpr Color kGold = Color::rgb(0xF5C451);
 constexpr Color kShade = Color::rgb(0x000000, 120); // behind captions and bars
 constexpr Color kDialRim = Color::rgb(0x6B4F2A);
+// Fittings: brass lit and in shade, steel lit and in shade.
+constexpr Color kBrass = Color::rgb(0xD9A441);
+constexpr Color kBrassDark = Color::rgb(0x8A6220);
+constexpr Color kSteel = Color::rgb(0x9AA6B2);
+constexpr Color kSteelDark = Color::rgb(0x4E5965);
 
 // A painter for decoration: every shape it draws takes no press.
 class Decor {
@@ -61,6 +66,10 @@ class Decor {
     plat::Shape& text(plat::Rect box, std::string s, double size, Color color,
                       plat::Align align = plat::Align::Center, bool bold = false);
     plat::Shape& picture(plat::Rect box, std::string emoji);
+    plat::Shape& linear(std::vector<plat::Point> pts, plat::Point from, Color a, plat::Point to, Color b);
+    plat::Shape& radial(std::vector<plat::Point> pts, plat::Point centre, double radius, Color inner,
+                        Color outer);
+    plat::Shape& shadow(std::vector<plat::Point> pts, Color c, double blur);
 
   private:
     static plat::Shape& decor(plat::Shape& s);
@@ -99,13 +108,25 @@ void answerDials(plat::Painter& p, const CycleDialSpec& lock, double cx, double 
 void answerText(plat::Painter& p, const CycleDialSpec& lock, plat::Rect box, double size,
                 Color color = kDark);
 
-// A paper's heading (the top and height of its box, its text size) and the
-// radius of its corners.
+// What a clue is written on. Plain: a paper with its edge. Pinned: a paper
+// pinned up, its shadow under it; Card: a white card with a coloured band
+// under the heading, lying with its shadow; Screen: a lit screen in its dark
+// bezel; Wall: written straight on the wall, each word with its shadow.
+enum class ClueGround { Plain, Pinned, Card, Screen, Wall };
+
+// A paper's heading (the top and height of its box, its text size), the
+// radius of its corners and what it is.
 struct PaperLook {
     double headingY = 12, headingH = 30, headingSize = 22, corner = 10;
+    ClueGround ground = ClueGround::Plain;
 };
 // A paper of w by h from (0, 0) with its heading, all decoration.
 void paper(plat::Painter& p, double w, double h, const std::string& heading, const PaperLook& look = {});
+// The ink that reads on a clue's ground.
+Color clueInk(ClueGround ground);
+// Words written on a clue's ground (on a wall with their shadow), decoration.
+void clueText(plat::Painter& p, ClueGround ground, plat::Rect box, const std::string& text, double size,
+              bool bold = true);
 
 // How a paper clue lays out a lock's answer: dial faces of radius `r`, their
 // centres `step` apart across and `rowStep` down (0: `step`), in rows of

@@ -13,8 +13,16 @@ void defineClueFlag(plat::Library& lib, const std::string& className, ClueFlagSp
     auto shared = std::make_shared<const ClueFlagSpec>(def);
     plat::DrawFn draw = [shared](const Clip& c, plat::Painter& p) {
         const ClueFlagSpec& s = *shared;
-        p.rect({0, 0, s.w, s.h}, Color::rgb(0xF4EBD6), Color::rgb(0x8A6A3A), 3, 6);
         bool shown = c.currentFrame() == c.totalFrames();
+        if (s.ground != art::ClueGround::Plain) {
+            // What takes the press is the whole clue, as the plain paper has it.
+            p.rect({0, 0, s.w, s.h}, Color::rgb(0x000000, 1), {}, 0, 6);
+            art::paper(p, s.w, s.h, "", {.corner = 6, .ground = s.ground});
+            if (shown) art::clueText(p, s.ground, {0, 24, s.w, s.h - 40}, s.text, 30);
+            look::caption(p, s.w, s.h, s.caption);
+            return;
+        }
+        p.rect({0, 0, s.w, s.h}, Color::rgb(0xF4EBD6), Color::rgb(0x8A6A3A), 3, 6);
         p.picture({8, 8, 36, 36}, s.emoji).hit = false;
         if (shown)
             p.text({0, 40, s.w, s.h - 48}, s.text, 30, Color::rgb(0x2A1A0A), plat::Align::Center, true).hit =

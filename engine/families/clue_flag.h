@@ -5,6 +5,7 @@
 // frame (addClueToScene), be a clip of its own (defineClueFlag), or play with
 // input locked on every showing and set its flag on its last frame.
 
+#include "engine/art.h"
 #include "engine/config.h"
 #include "engine/families/staged_clip.h"
 
@@ -18,6 +19,9 @@ struct ClueFlagSpec {
     int frames = 1; // more than 1: plays with input locked on every showing, flag on the last frame
     double w = 220, h = 140;
     std::string caption;
+    // What the clue is written on (a pinned paper, a card, a screen, a wall);
+    // Plain: the paper with its emoji in the corner.
+    art::ClueGround ground = art::ClueGround::Plain;
 };
 
 void defineClueFlag(plat::Library& lib, const std::string& className, ClueFlagSpec def);

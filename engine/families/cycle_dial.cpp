@@ -1,5 +1,6 @@
 #include "engine/families/cycle_dial.h"
 
+#include "engine/art.h"
 #include "engine/game_mc.h"
 
 #include <algorithm>
@@ -151,6 +152,15 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
     double size = def.dialSize;
     if (def.dialDraw)
         dial.draw = def.dialDraw;
+    else if (def.body != LockBody::Panel)
+        dial.draw = [shared, size](const Clip& c, plat::Painter& p) {
+            const CycleDialSpec& d = *shared;
+            int f = c.currentFrame(), n = d.positions;
+            // The wheel's neighbours: past either end it shows the other end only if it wraps.
+            std::string before = f > 1 ? dialSymbol(d, f - 1) : d.wrap ? dialSymbol(d, n) : "";
+            std::string after = f < n ? dialSymbol(d, f + 1) : d.wrap ? dialSymbol(d, 1) : "";
+            drawLockDial(p, d.body, size, dialSymbol(d, f), before, after);
+        };
     else
         dial.draw = [shared, size](const Clip& c, plat::Painter& p) {
             p.circle(size / 2, size / 2, size / 2, Color::rgb(0xF4EBD6), Color::rgb(0x6B4F2A), 4);
@@ -240,20 +250,33 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
             const auto* fc = dynamic_cast<const FamilyClip*>(&c);
             const Look& lk = fc->def().look;
             bool done = fc->atEnd();
-            look::panel(p, lk.w, lk.h, done);
             bool atDials = false;
             for (const DialStage& st : *stages)
                 atDials = atDials || c.currentFrame() == st.frame;
+            std::string told = lk.caption;
+            if (done)
+                told = !lk.openCaption.empty() ? lk.openCaption : told.empty() ? "Open" : told + ": open";
+            if (shared->body != LockBody::Panel) {
+                drawLockBody(p, shared->body, lk.w, lk.h, done);
+                // Before its dials (a lid, a board): what that stop shows, on the body.
+                int i = fc->stageIndex();
+                if (!atDials && !done && i >= 0) {
+                    const StageSpec& st = fc->def().stages[static_cast<size_t>(i)];
+                    double e = std::min(lk.w, lk.h) * 0.4;
+                    art::Decor(p).picture({(lk.w - e) / 2, (lk.h - e) / 2, e, e},
+                                          st.emoji.empty() ? lk.emoji : st.emoji);
+                }
+                look::caption(p, lk.w, lk.h, told);
+                return;
+            }
+            look::panel(p, lk.w, lk.h, done);
             if (!atDials) {
                 double e = std::min(lk.w, lk.h) * 0.5;
                 p.picture({(lk.w - e) / 2, (lk.h - e) / 2, e, e}, done ? lk.openEmoji : lk.emoji).hit = false;
             } else {
                 p.picture({8, 6, 30, 30}, lk.emoji).hit = false;
             }
-            std::string text = lk.caption;
-            if (done)
-                text = !lk.openCaption.empty() ? lk.openCaption : text.empty() ? "Open" : text + ": open";
-            look::caption(p, lk.w, lk.h, text);
+            look::caption(p, lk.w, lk.h, told);
         };
     defineStagedClip(lib, className, std::move(s));
 }

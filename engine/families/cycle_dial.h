@@ -14,6 +14,7 @@
 // stages (their own dials, answer, gates and handler on a stop of their own)
 // follow the first, each reached by the run of the one before.
 
+#include "engine/families/lock_look.h"
 #include "engine/families/staged_clip.h"
 
 namespace engine {
@@ -66,6 +67,10 @@ struct CycleDialSpec {
     int dialColumns = 0; // dials per row (a grid of cells); 0: one row
     // Draws a dial (it knows its instance name and frame); empty: its symbol on a round face.
     plat::DrawFn dialDraw;
+    // The lock drawn as a padlock with its tumblers, a keypad panel with its lit
+    // cells or a safe's door with its dials, each dial showing its symbol; Panel:
+    // the plain panel with the lock's emoji and round dial faces.
+    LockBody body = LockBody::Panel;
 };
 
 void defineCycleDial(plat::Library& lib, const std::string& className, CycleDialSpec def);

@@ -1,5 +1,6 @@
 #include "engine/families/drop_rule.h"
 
+#include "engine/art.h"
 #include "engine/families/staged_clip.h"
 #include "engine/game_mc.h"
 
@@ -103,8 +104,10 @@ using plat::Painter;
 using plat::Point;
 using plat::Rect;
 
-const Color kBrass = Color::rgb(0xD9A441), kBrassDark = Color::rgb(0x8A6220);
-const Color kSteel = Color::rgb(0x9AA6B2), kSteelDark = Color::rgb(0x4E5965);
+using art::kBrass;
+using art::kBrassDark;
+using art::kSteel;
+using art::kSteelDark;
 const Color kDepth = Color::rgb(0x140E08);
 const Color kShadow = Color::rgb(0x000000, 90);
 

@@ -5,6 +5,7 @@ set(ESCAPE_FAMILY_SOURCES
   families/react_clip.cpp
   families/exit_clip.cpp
   families/cycle_dial.cpp
+  families/lock_look.cpp
   families/press_sequence.cpp
   families/button_look.cpp
   families/drop_rule.cpp
