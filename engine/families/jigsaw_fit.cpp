@@ -140,7 +140,7 @@ void defineJigsawFit(plat::Library& lib, const std::string& className, JigsawFit
     // The board shows where each piece goes: a faint picture of it in its hole.
     board.draw = [shared](const Clip&, plat::Painter& p) {
         const JigsawFitSpec& s = *shared;
-        p.rect({0, 0, s.w, s.h}, Color::rgb(0x4A3520), Color::rgb(0xC9A66B), 4, 12);
+        look::board(p, s.w, s.h, false);
         for (size_t k = 0; k < s.holes.size(); ++k) {
             const plat::Point& at = s.holes[k];
             p.rect({at.x, at.y, s.size, s.size}, Color::rgb(0x1E140A), Color::rgb(0xC9A66B), 2, 8).hit =

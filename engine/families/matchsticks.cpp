@@ -209,6 +209,7 @@ void defineMatchsticks(plat::Library& lib, const std::string& className, Matchst
     s.opening.frames = def.lastFrame;
     s.opening.rewards = def.rewards;
     s.look = def.look;
+    s.look.board = true;
     int f = def.boardFrame;
     for (size_t i = 0; i < def.slots.size(); ++i)
         s.children.push_back({className + ".slot" + (def.slots[i].upright ? "V" : "H"),
@@ -227,7 +228,7 @@ void defineMatchsticks(plat::Library& lib, const std::string& className, Matchst
             const MatchsticksSpec& d = *shared;
             const Look& lk = d.look;
             bool done = fc->atEnd();
-            look::panel(p, lk.w, lk.h, done);
+            look::board(p, lk.w, lk.h, done);
             int frame = c.currentFrame();
             if (frame < d.boardFrame) {
                 double e = std::min(lk.w, lk.h) * 0.4;

@@ -50,7 +50,7 @@ void definePieceDisplay(plat::Library& lib, const std::string& className, PieceD
         cls.children.push_back({button, def.openPart, 1, 1, w + 30, (h - 56) / 2});
     }
     cls.draw = [shared, w, h, size, gap](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, w, h}, Color::rgb(0x2B2F3A), Color::rgb(0x8899AA), 3, 8);
+        look::board(p, w, h, false);
         for (size_t k = 0; k < shared->pieceFlags.size(); ++k)
             p.rect({gap + k * (size + gap), gap, size, size}, Color::rgb(0x000000, 0), Color::rgb(0x55606E),
                    2, 6)

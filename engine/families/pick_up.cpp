@@ -52,7 +52,14 @@ void definePickUp(plat::Library& lib, const std::string& className, PickUpSpec d
         const GameMc* g = gameOf(const_cast<plat::Clip&>(c));
         std::string emoji = g ? g->config().emojiOf(def.item) : "❔";
         double h = def.size / 2;
-        p.circle(0, 0, h + 6, plat::Color::rgb(0xFFF3C4, 70), plat::Color::rgb(0xF5C451, 160), 2);
+        if (def.lying) {
+            // What takes the press is the same disc as the ring's.
+            p.circle(0, 0, h + 6, plat::Color::rgb(0x000000, 1));
+            p.shadow(plat::Painter::ellipsePoints({-h * 0.8, h * 0.55, h * 1.6, h * 0.4}),
+                     plat::Color::rgb(0x000000, 110), 5);
+        } else {
+            p.circle(0, 0, h + 6, plat::Color::rgb(0xFFF3C4, 70), plat::Color::rgb(0xF5C451, 160), 2);
+        }
         p.picture({-h, -h, def.size, def.size}, emoji);
         if (g)
             art::badge(p, h * 0.75, -h * 0.75, std::max(7.0, def.size * 0.2), g->config().badgeOf(def.item),

@@ -30,6 +30,9 @@ struct PickUpSpec {
     FlagAtClick flagAtClick = FlagAtClick::None;
     double size = 72;    // the part's picture size
     std::string caption; // drawn under the part (empty: none)
+    // The item lies where it is found, with its shadow under it, instead of
+    // standing in a ring of light (a reward inside an opened piece).
+    bool lying = false;
     // Runs when the item has landed in the strip, right after its taken flag is stored.
     std::function<void(GameMc&)> onTaken;
 };

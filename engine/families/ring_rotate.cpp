@@ -90,6 +90,7 @@ void defineRingRotate(plat::Library& lib, const std::string& className, RingRota
     s.stages.push_back({.frame = def.gameFrame, .label = def.gameLabel, .flag = def.solvedFlag});
     s.opening = def.opening;
     s.look = def.look;
+    s.look.board = true;
     s.children = def.children;
     for (size_t k = 0; k < def.start.size(); ++k) {
         plat::Point at = k < def.piecesAt.size() ? def.piecesAt[k] : plat::Point{};

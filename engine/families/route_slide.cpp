@@ -204,6 +204,7 @@ void defineRouteSlide(plat::Library& lib, const std::string& className, RouteSli
     s.opening.frames = def.lastFrame;
     s.opening.rewards = def.rewards;
     s.look = def.look;
+    s.look.board = true;
     int n = def.rows * def.columns;
     for (int i = 0; i < n; ++i)
         s.children.push_back({cellClass, def.cellPrefix + std::to_string(i + 1), def.boardFrame,
@@ -217,7 +218,7 @@ void defineRouteSlide(plat::Library& lib, const std::string& className, RouteSli
         const RouteSlideSpec& d = *shared;
         const Look& lk = d.look;
         bool done = fc->atEnd();
-        look::panel(p, lk.w, lk.h, done);
+        look::board(p, lk.w, lk.h, done);
         auto centre = [&](int cellNo) {
             int i = cellNo - 1;
             return plat::Point{pad + (i % d.columns) * pitch + d.cell / 2,

@@ -269,6 +269,7 @@ void defineSlideTiles(plat::Library& lib, const std::string& className, SlideTil
     s.stages.push_back(StageSpec{.frame = boardFrame, .flag = def.solvedFlag, .trigger = Trigger::Code});
     s.opening = def.opening;
     s.look = def.look;
+    s.look.board = true;
     s.children = def.children;
     if (def.holder.empty()) {
         s.children.insert(s.children.end(), tilePlaces.begin(), tilePlaces.end());

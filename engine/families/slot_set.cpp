@@ -1,5 +1,6 @@
 #include "engine/families/slot_set.h"
 
+#include "engine/art.h"
 #include "engine/game_mc.h"
 
 #include <algorithm>
@@ -21,6 +22,24 @@ std::string placeFlag(const SlotSetSpec& s, int k) {
 
 int placeCount(const SlotSetSpec& s) {
     return s.placeFlags.empty() ? s.count : static_cast<int>(s.placeFlags.size());
+}
+
+// The items place k may take.
+std::vector<std::string> takenBy(const SlotSetSpec& s, int k) {
+    if (s.choice == PlaceChoice::NextFree) return s.items;
+    size_t i = static_cast<size_t>(k - 1);
+    return i < s.fixed.size() ? s.fixed[i] : std::vector<std::string>{};
+}
+
+int itemNumber(const std::string& key) {
+    return key.size() > 1 && key[0] == 'i' ? std::atoi(key.c_str() + 1) : 0;
+}
+
+// The item in place k: the one it takes, or the one stored as it filled.
+int itemIn(const GameMc& g, const SlotSetSpec& s, int k) {
+    std::vector<std::string> items = takenBy(s, k);
+    if (items.size() == 1) return itemNumber(items.front());
+    return placedItem(g, placeFlag(s, k));
 }
 
 bool allFilled(const GameMc& g, const SlotSetSpec& s) {
@@ -145,6 +164,7 @@ void take(GameMc& g, const Drop& d, const std::shared_ptr<const SlotSetSpec>& sh
     d.slot.visible = false;
     if (n < g.placed.size()) g.placed[n] = false;
     g.setFlag(placeFlag(s, k));
+    if (takenBy(s, k).size() > 1) g.write(placeFlag(s, k) + "_item", itemNumber(d.item));
     if (ownPlaces) {
         if (ClipPtr part = holder->child(s.partPrefix + std::to_string(k))) {
             if (s.placesPlay)
@@ -164,6 +184,10 @@ void take(GameMc& g, const Drop& d, const std::shared_ptr<const SlotSetSpec>& sh
 
 } // namespace
 
+int placedItem(const GameMc& g, const std::string& placeFlag) {
+    return g.sharedobj ? g.sharedobj->get(placeFlag + "_item").asInt() : 0;
+}
+
 void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& className, SlotSetSpec def) {
     if (!def.placeFlags.empty()) def.count = placeCount(def);
     auto shared = std::make_shared<const SlotSetSpec>(def);
@@ -180,10 +204,19 @@ void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& clas
     plat::ClipClass& place = lib.define(placeClass);
     place.draw = [shared, size](const Clip& c, plat::Painter& p) {
         int k = std::atoi(c.name.c_str() + shared->partPrefix.size());
-        std::string emoji = "🟡";
-        if (k >= 1 && static_cast<size_t>(k) <= shared->placeEmojis.size())
-            emoji = shared->placeEmojis[static_cast<size_t>(k - 1)];
-        p.picture({0, 0, size, size}, emoji);
+        if (k >= 1 && static_cast<size_t>(k) <= shared->placeEmojis.size()) {
+            p.picture({0, 0, size, size}, shared->placeEmojis[static_cast<size_t>(k - 1)]);
+            return;
+        }
+        const GameMc* g = gameOf(c);
+        int item = g ? itemIn(*g, *shared, k) : 0;
+        if (item <= 0) {
+            p.picture({0, 0, size, size}, "🟡");
+            return;
+        }
+        // What takes the press and the overlap, as the marker did; then the item itself.
+        p.rect({0, 0, size, size}, Color::rgb(0x000000, 1));
+        art::itemPicture(p, g->config(), item, {0, 0, size, size});
     };
     for (int k = 1; k <= def.count; ++k) {
         size_t i = static_cast<size_t>(k - 1);
@@ -195,7 +228,7 @@ void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& clas
     s.look.draw = [shared, size, gap](const Clip& c, plat::Painter& p) {
         const auto* fc = dynamic_cast<const FamilyClip*>(&c);
         const Look& lk = fc->def().look;
-        look::panel(p, lk.w, lk.h, fc->atEnd());
+        look::board(p, lk.w, lk.h, fc->atEnd());
         // The empty sockets under the places.
         for (int k = 1; k <= shared->count; ++k)
             p.circle(gap + (k - 1) * (size + gap) + size / 2, lk.h - 30 - size / 2, size / 2 + 3,

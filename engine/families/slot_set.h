@@ -54,8 +54,9 @@ struct SlotSetSpec {
     int stopFrame = 2;              // StopLater
     std::vector<std::string> gates; // flags that must hold for an item to be taken
     Overlap overlap = Overlap::Box;
-    std::string partPrefix = "s";         // the place parts, shown when filled
-    std::vector<std::string> placeEmojis; // what a filled place shows (default: a marker)
+    std::string partPrefix = "s"; // the place parts, shown when filled
+    // What a filled place shows; empty: the picture of the item placed there.
+    std::vector<std::string> placeEmojis;
     Opening opening = {.frames = 12};
     Look look;
     double placeSize = 56;
@@ -88,6 +89,12 @@ struct SlotSetSpec {
 
 // Defines the holder class and adds its drop rule to the level.
 void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& className, SlotSetSpec def);
+// The item placed in the place whose flag is `placeFlag` (0: none known): a
+// set whose place could take more than one item stores, as the place fills,
+// which one it took (under the place flag + "_item"), so that a place of the
+// level's own can draw the item it holds.
+int placedItem(const GameMc& g, const std::string& placeFlag);
+
 // Adds only the drop rule, for a holder that another family defines (a dial
 // clock, an exit, a nut holder): its places are its own children `partPrefix` + K
 // and each plays from frame 2 when it is filled; the holder draws itself.

@@ -1,6 +1,8 @@
 #include "engine/families/staged_clip.h"
 
+#include "engine/art.h"
 #include "engine/game_mc.h"
+#include "engine/scenery.h"
 
 #include "platform/log.h"
 
@@ -44,6 +46,24 @@ void panel(plat::Painter& p, double w, double h, bool done) {
            done ? Color::rgb(0x9CD67A) : Color::rgb(0xC9A66B), 4, 12);
 }
 
+void board(plat::Painter& p, double w, double h, bool done) {
+    constexpr double kFrame = 12;
+    p.rect({0, 0, w, h}, Color::rgb(0x5A3A1E), Color::rgb(0x2E1C0C), 2, 6);
+    art::Decor d(p);
+    d.linear(plat::Painter::corners({2, 2, w - 4, kFrame}), {0, 2}, Color::rgb(0x9A6A3C), {0, kFrame},
+             Color::rgb(0x6B4423));
+    plat::Rect face{kFrame, kFrame, w - 2 * kFrame, h - 2 * kFrame};
+    Color felt = done ? Color::rgb(0x2F4A2C) : Color::rgb(0x2C3530);
+    d.rect(face, felt, Color::rgb(0x1A120A), 2, 3);
+    // The face sits below the frame: a line of shade along its top, of light along its foot.
+    d.line({face.x + 2, face.y + 3}, {face.right() - 2, face.y + 3}, Color::rgb(0x000000, 90), 3);
+    d.line({face.x + 2, face.bottom() + 1}, {face.right() - 2, face.bottom() + 1}, Color::rgb(0xFFFFFF, 50),
+           1.5);
+    for (plat::Point n :
+         {plat::Point{6, 6}, plat::Point{w - 6, 6}, plat::Point{6, h - 6}, plat::Point{w - 6, h - 6}})
+        d.circle(n.x, n.y, 2.5, art::kBrass, art::kBrassDark, 1);
+}
+
 void caption(plat::Painter& p, double w, double h, const std::string& text) {
     if (text.empty()) return;
     p.text({-20, h + 4, w + 40, 22}, text, 16, Color::rgb(0xF2EEE4)).hit = false;
@@ -56,11 +76,33 @@ namespace {
 // The click tag of a click stage.
 constexpr double kTagW = 120, kTagH = 44;
 
+// A clip drawn as a piece of the scenery, closed until its end state and open
+// then. While a click part of it stands, that part draws the piece (it is what
+// the player opens), and the clip only its caption.
+void drawPiece(const Look& lk, bool done, plat::Painter& p) {
+    scenery::drawPiece(p, lk.piece, {0, 0, lk.w, lk.h}, {.open = done}, done ? lk.openEmoji : lk.emoji);
+}
+
+bool pieceInPart(const StagedClipSpec& def, const Clip& c) {
+    for (const StageSpec& st : def.stages)
+        if (st.trigger == Trigger::Click && !st.part.empty())
+            if (ClipPtr part = c.child(st.part); part && part->visible) return true;
+    return false;
+}
+
 void drawStaged(const StagedClipSpec& def, const Clip& c, plat::Painter& p) {
     const Look& lk = def.look;
     const auto* fc = dynamic_cast<const FamilyClip*>(&c);
     bool done = fc && fc->atEnd();
-    look::panel(p, lk.w, lk.h, done);
+    if (!lk.piece.empty()) {
+        if (!pieceInPart(def, c)) drawPiece(lk, done, p);
+        look::caption(p, lk.w, lk.h, lk.captionFor(done));
+        return;
+    }
+    if (lk.board)
+        look::board(p, lk.w, lk.h, done);
+    else
+        look::panel(p, lk.w, lk.h, done);
     int i = fc ? fc->stageIndex() : 0;
     std::string emoji = lk.emoji;
     std::string told;
@@ -101,6 +143,21 @@ void drawStaged(const StagedClipSpec& def, const Clip& c, plat::Painter& p) {
     std::string text = lk.captionFor(done);
     if (!told.empty()) text = text.empty() ? told : text + ": " + told;
     look::caption(p, lk.w, lk.h, text);
+}
+
+// The rewards of an opened piece, side by side inside it, each lying on the
+// inside's floor, no larger than the inside holds.
+std::vector<Reward> laidInside(const Look& lk, std::vector<Reward> rewards) {
+    plat::Rect in = scenery::inside(lk.piece, {0, 0, lk.w, lk.h});
+    double n = static_cast<double>(rewards.size());
+    for (size_t k = 0; k < rewards.size(); ++k) {
+        PickUpSpec& pu = rewards[k].pickUp;
+        pu.lying = true;
+        pu.size = std::max(24.0, std::min({pu.size, in.h * 0.8, in.w / n * 0.7}));
+        rewards[k].x = in.x + in.w * (static_cast<double>(k) + 0.5) / n;
+        rewards[k].y = in.bottom() - pu.size / 2 - std::min(8.0, in.h * 0.1);
+    }
+    return rewards;
 }
 
 } // namespace
@@ -362,6 +419,8 @@ void defineStagedClip(plat::Library& lib, const std::string& className, StagedCl
         plat::log::warn(className + ": the last frame must come after the last stop");
         def.opening.frames = lastStop + 1;
     }
+    bool piece = !def.look.piece.empty() && !def.look.draw;
+    if (piece) def.opening.rewards = laidInside(def.look, def.opening.rewards);
     auto shared = std::make_shared<const StagedClipSpec>(def);
     plat::ClipClass& cls = lib.define(className, def.opening.frames);
     cls.labels.clear();
@@ -373,16 +432,25 @@ void defineStagedClip(plat::Library& lib, const std::string& className, StagedCl
         if (st.trigger == Trigger::Click && !st.part.empty()) {
             std::string partClass = className + "." + st.part + std::to_string(i + 1);
             plat::ClipClass& part = lib.define(partClass);
-            part.draw = [caption = st.caption, emoji = st.emoji](const Clip&, plat::Painter& p) {
-                p.rect({0, 0, kTagW, kTagH}, Color::rgb(0xF5C451), Color::rgb(0x6B4F2A), 3, 10);
-                p.text({0, 0, kTagW, kTagH}, caption.empty() ? "Open" : caption, 18, Color::rgb(0x2A1A0A))
-                    .hit = false;
-            };
-            // The tag stands beneath the prop, under its caption line, so that it never
-            // hides the picture of what it opens.
-            cls.children.push_back({partClass, st.part, st.frame,
-                                    st.keepHandler ? def.opening.frames : st.frame, (def.look.w - kTagW) / 2,
-                                    def.look.h + 30});
+            int until = st.keepHandler ? def.opening.frames : st.frame;
+            if (piece) {
+                // The piece itself is what the player opens.
+                part.draw = [shared](const Clip& c, plat::Painter& p) {
+                    const auto* fc = familyClip(c.parent());
+                    drawPiece(shared->look, fc && fc->atEnd(), p);
+                };
+                cls.children.push_back({partClass, st.part, st.frame, until, 0, 0});
+            } else {
+                part.draw = [caption = st.caption, emoji = st.emoji](const Clip&, plat::Painter& p) {
+                    p.rect({0, 0, kTagW, kTagH}, Color::rgb(0xF5C451), Color::rgb(0x6B4F2A), 3, 10);
+                    p.text({0, 0, kTagW, kTagH}, caption.empty() ? "Open" : caption, 18, Color::rgb(0x2A1A0A))
+                        .hit = false;
+                };
+                // The tag stands beneath the prop, under its caption line, so that it never
+                // hides the picture of what it opens.
+                cls.children.push_back(
+                    {partClass, st.part, st.frame, until, (def.look.w - kTagW) / 2, def.look.h + 30});
+            }
         }
         placeRewards(lib, cls, className + ".offer" + std::to_string(i + 1) + ".", st.offers, st.frame,
                      st.frame);

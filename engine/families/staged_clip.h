@@ -115,6 +115,13 @@ struct Look {
     std::string openEmoji = "✨"; // the end state
     plat::DrawFn draw;           // replaces the family's drawing
     std::string openCaption;     // the caption of the end state; empty: `caption` stays
+    bool board = false; // a board in a frame of its own instead of the panel (the board families set it)
+    // A piece of the scenery library ("wardrobe", "safe", "suitcase"): the clip is
+    // drawn as that piece, closed until its end state and opened then, the rewards
+    // of its opening lying inside it (their x and y are not used); a click stage's
+    // part is the piece itself instead of a tag beneath it. Empty: the panel with
+    // `emoji` and `openEmoji`.
+    std::string piece;
 
     // The caption for the state shown (`done`: the end state).
     const std::string& captionFor(bool done) const {
@@ -198,6 +205,9 @@ bool passStage(plat::Clip& c, bool sound = false);
 // Drawing helpers shared by the families.
 namespace look {
 void panel(plat::Painter& p, double w, double h, bool done);
+// A board in a wooden frame of its own, in the same box as the panel (its first
+// shape, the whole box, takes the press); its face turns green once done.
+void board(plat::Painter& p, double w, double h, bool done);
 void caption(plat::Painter& p, double w, double h, const std::string& text);
 } // namespace look
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scenery.h"
+
 #include <algorithm>
 
 using namespace engine;
@@ -108,4 +110,183 @@ TEST(DropAreaLooks, EveryAreaShowsItsOutlineOnlyWhileAnItemIsDragged) {
     p.stage->pointerUp({from.x - 300, from.y + 100});
     EXPECT_EQ(both(), 0) << "let go";
     EXPECT_FALSE(p.flag("box_hit"));
+}
+
+// ---------------------------------------------------------------- locks
+
+namespace {
+
+// The words a clip shows plainly (not the faint ones turning out of sight).
+std::vector<std::string> textsOf(const plat::Clip& c) {
+    std::vector<std::string> out;
+    for (const plat::Shape& s : c.shapes())
+        if (s.kind == plat::ShapeKind::Text && !s.text.empty() && s.fill.a > 200) out.push_back(s.text);
+    return out;
+}
+
+bool shows(const plat::Clip& c, const std::string& text) {
+    auto t = textsOf(c);
+    return std::find(t.begin(), t.end(), text) != t.end();
+}
+
+} // namespace
+
+// Drawn as a padlock, a keypad or a safe's door, a lock keeps its box and each
+// dial where the plain panel has it; a tap on a dial turns it, the dial shows
+// its symbol, and the right symbols open the lock.
+TEST(LockLooks, EveryBodyKeepsItsDialsWhereTheyTurnAndShowsTheirSymbols) {
+    const std::pair<const char*, LockBody> bodies[] = {{"panel", LockBody::Panel},
+                                                       {"padlock", LockBody::Padlock},
+                                                       {"keypad", LockBody::Keypad},
+                                                       {"safe dial", LockBody::SafeDial}};
+    std::vector<plat::Rect> panelBoxes;
+    for (auto [name, body] : bodies) {
+        Play p([body](LevelConfig& c, plat::Library& lib) {
+            declare(c, {"lock_open"});
+            defineCycleDial(lib, "Lock",
+                            {.solvedFlag = "lock_open",
+                             .symbols = {"☀", "☾", "★"},
+                             .answer = {2, 3},
+                             .opening = {.frames = 4},
+                             .look = {.w = 300, .h = 180, .caption = "Lock"},
+                             .body = body});
+            familytest::addCloseUp(c, "zoom1", {{"Lock", "lock", 300, 200}});
+        });
+        p.go("zoom1");
+        std::vector<plat::Rect> boxes = {p.at("lock")->stageBounds(), p.at("lock.N1")->stageBounds(),
+                                         p.at("lock.N2")->stageBounds()};
+        if (body == LockBody::Panel) panelBoxes = boxes;
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            EXPECT_NEAR(boxes[k].x, panelBoxes[k].x, 2) << name << ", box " << k;
+            EXPECT_NEAR(boxes[k].y, panelBoxes[k].y, 2) << name << ", box " << k;
+            EXPECT_NEAR(boxes[k].w, panelBoxes[k].w, 4) << name << ", box " << k;
+            EXPECT_NEAR(boxes[k].h, panelBoxes[k].h, 4) << name << ", box " << k;
+        }
+        plat::ClipPtr n1 = p.at("lock.N1");
+        EXPECT_TRUE(shows(*n1, "☀")) << name;
+        // The middle of the dial is the dial's.
+        plat::Rect b = boxes[1];
+        EXPECT_EQ(p.stage->hitTest({b.x + b.w / 2, b.y + b.h / 2}), n1.get()) << name;
+        ASSERT_TRUE(p.tap(*n1));
+        EXPECT_TRUE(shows(*n1, "☾")) << name;
+        ASSERT_TRUE(p.tap("lock.N2"));
+        ASSERT_TRUE(p.tap("lock.N2"));
+        EXPECT_TRUE(p.flag("lock_open")) << name;
+        p.wait(1000);
+        EXPECT_TRUE(p.family("lock")->atEnd()) << name;
+    }
+}
+
+// ---------------------------------------------------------------- pieces
+
+// An opener that names a piece is that piece: closed, the player opens it by
+// the piece itself; opened, its reward lies inside it and takes the tap.
+TEST(PieceLooks, AnOpenerIsOpenedByItsPieceAndItsRewardLiesInsideAndTakesTheTap) {
+    for (const char* kind : {"safe", "wardrobe", "suitcase", "a piece the library lacks"}) {
+        const plat::Rect box{0, 0, 320, 280};
+        Play p([&](LevelConfig& c, plat::Library& lib) {
+            declare(c, {"open1"});
+            OpenerSpec s = OpenerSpec::movefun(1, 6);
+            s.look = {.w = box.w, .h = box.h, .caption = "Safe", .emoji = "🗄️", .piece = kind};
+            s.opening.rewards = {{.pickUp = {.item = 1, .flag = "key_taken"}, .x = 500, .y = 500}};
+            defineOpener(lib, "Safe", s);
+            familytest::addCloseUp(c, "zoom1", {{"Safe", "safe", 300, 150}});
+        });
+        p.go("zoom1");
+        plat::ClipPtr mc = p.at("safe.mc");
+        ASSERT_TRUE(mc) << kind;
+        plat::Rect part = mc->stageBounds();
+        EXPECT_GE(part.x, 300 - 1) << kind << ": the part is the piece, not a tag beside it";
+        EXPECT_LE(part.bottom(), 150 + box.h + 1) << kind << ": the part is the piece, not a tag beneath it";
+        plat::Clip* hit = p.stage->hitTest({300 + box.w / 2, 150 + box.h / 2});
+        EXPECT_TRUE(hit && mc->contains(hit)) << kind << ": the piece's middle opens it";
+        ASSERT_TRUE(p.tap(*mc)) << kind;
+        p.wait(1000);
+        ASSERT_TRUE(p.family("safe")->atEnd()) << kind;
+        plat::ClipPtr reward = p.at("safe.pt1");
+        ASSERT_TRUE(reward && reward->visible) << kind;
+        plat::Rect in = scenery::inside(kind, box);
+        plat::Rect r = reward->stageBounds();
+        plat::Point mid{r.x + r.w / 2, r.y + r.h / 2};
+        EXPECT_GE(mid.x, 300 + in.x) << kind;
+        EXPECT_LE(mid.x, 300 + in.right()) << kind;
+        EXPECT_GE(mid.y, 150 + in.y) << kind;
+        EXPECT_LE(mid.y, 150 + in.bottom()) << kind;
+        EXPECT_LE(r.h, in.h + 14) << kind << ": the reward fits the inside";
+        hit = p.stage->hitTest(mid);
+        EXPECT_TRUE(hit && reward->contains(hit)) << kind << ": the reward takes the tap";
+        ASSERT_TRUE(p.tap(*reward)) << kind;
+        p.wait(1000);
+        EXPECT_TRUE(p.flag("key_taken")) << kind;
+    }
+}
+
+// ---------------------------------------------------------------- boards
+
+// A filled place shows the item placed in it: the one its place takes, or the
+// one the player put there, also when the set is shown again.
+TEST(BoardLooks, APlacedItemShowsItsOwnPictureAlsoWhenShownAgain) {
+    Play p([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"gem1", "gem2", "coin1"});
+        addSlotSet(c, lib, "Board",
+                   {.scene = "zoom1",
+                    .holder = "board",
+                    .flagPrefix = "gem",
+                    .count = 2,
+                    .items = {"i4", "i5"},
+                    .completion = SetCompletion::None,
+                    .look = {.w = 300, .h = 200}});
+        addSlotSet(c, lib, "Tray",
+                   {.scene = "zoom1",
+                    .holder = "tray",
+                    .flagPrefix = "coin",
+                    .count = 1,
+                    .choice = PlaceChoice::Fixed,
+                    .fixed = {{"i3"}},
+                    .completion = SetCompletion::None,
+                    .look = {.w = 200, .h = 200}});
+        familytest::addCloseUp(c, "zoom1", {{"Board", "board", 100, 100}, {"Tray", "tray", 600, 100}});
+    });
+    p.put(1, 5);
+    p.put(2, 4);
+    p.put(3, 3);
+    p.go("zoom1");
+    p.dragItemOnto(5, "board");
+    p.dragItemOnto(4, "board");
+    p.dragItemOnto(3, "tray");
+    ASSERT_TRUE(p.flag("gem2") && p.flag("coin1"));
+    auto picture = [&](const std::string& path) {
+        for (const plat::Shape& s : p.at(path)->shapes())
+            if (s.kind == plat::ShapeKind::Picture) return s.text;
+        return std::string();
+    };
+    EXPECT_EQ(picture("board.s1"), "⭐") << "the star went in first";
+    EXPECT_EQ(picture("board.s2"), "💎");
+    EXPECT_EQ(picture("tray.s1"), "🪙");
+    p.go("main1");
+    p.go("zoom1");
+    EXPECT_EQ(picture("board.s1"), "⭐");
+    EXPECT_EQ(picture("board.s2"), "💎");
+}
+
+// ---------------------------------------------------------------- clues
+
+// Whatever a clue is written on, it shows the lock's answer in the lock's
+// symbols, in order, and takes no press.
+TEST(ClueLooks, EveryGroundShowsTheAnswerInItsSymbolsAndTakesNoPress) {
+    CycleDialSpec lock{.symbols = {"A", "B", "C"}, .answer = {2, 3, 1}};
+    for (art::ClueGround ground : {art::ClueGround::Plain, art::ClueGround::Pinned, art::ClueGround::Card,
+                                   art::ClueGround::Screen, art::ClueGround::Wall}) {
+        std::vector<plat::Shape> shapes;
+        plat::Painter p(shapes);
+        art::answerPaper(p, lock, "Code", {.paper = {.ground = ground}});
+        std::vector<std::string> texts;
+        for (const plat::Shape& s : shapes) {
+            EXPECT_FALSE(s.hit) << static_cast<int>(ground);
+            // A word's shadow is the same word again, drawn dark.
+            if (s.kind == plat::ShapeKind::Text && s.text != "Code" && s.fill.a > 200)
+                texts.push_back(s.text);
+        }
+        EXPECT_EQ(texts, (std::vector<std::string>{"B", "C", "A"})) << static_cast<int>(ground);
+    }
 }
