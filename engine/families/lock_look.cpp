@@ -25,7 +25,7 @@ void hitBox(Painter& p, double w, double h, double radius) {
 void padlock(Painter& p, double w, double h, bool open) {
     art::Decor d(p);
     // The shackle: a steel arch from the body's top, its left leg out of its hole when open.
-    double cx = w / 2, rx = std::min(w * 0.3, 130.0), base = 34, ry = 26, t = 12;
+    double cx = w / 2, rx = std::min(w * 0.2, 80.0), base = 34, ry = 24, t = 16;
     double lift = open ? 6 : 0;
     std::vector<Point> arch;
     for (int k = 0; k <= 16; ++k) {
