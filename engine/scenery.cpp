@@ -1,6 +1,6 @@
 // The room box and the themes: a room drawn as a place in one-point
-// perspective, and a close-up's nearer wall and floor. The pieces are in
-// scenery_pieces.cpp.
+// perspective, and a close-up's nearer wall and floor. The furniture is drawn in
+// scenery_furniture.cpp.
 
 #include "engine/scenery.h"
 

@@ -41,7 +41,7 @@ inline Point lerp(Point a, Point b, double t) {
 }
 
 // A rect inside `r` by fractions of its size: x, y, w, h all 0..1.
-inline Rect part(Rect r, double x, double y, double w, double h) {
+inline Rect within(Rect r, double x, double y, double w, double h) {
     return {r.x + r.w * x, r.y + r.h * y, r.w * w, r.h * h};
 }
 inline Rect inset(Rect r, double d) {

@@ -1,7 +1,8 @@
-// The library of drawn pieces: every piece drawn into its box in flat vector
-// style, a lit front, a darker side and top, its soft shadow, its parts where
-// they belong, in each of its states. Pieces are built from a few shared parts
-// (blocks, doors, drawers, knobs, keyholes, dials, legs, shelves, lids).
+// The library of drawn furniture: each kind drawn into its box in flat
+// vector shapes, a lit front, a darker side and top, its soft shadow, its
+// doors, drawers and locks where they belong, in each of its states. The
+// kinds are built from a few shared shapes (blocks, doors, drawers, knobs,
+// keyholes, dials, legs, shelves, lids).
 
 #include "engine/scenery.h"
 
@@ -31,7 +32,7 @@ const Color kDarkInside = rgb(0x2A1E16);
 
 // ------------------------------------------------------------ frames
 
-// How a piece sits in its box: standing (its shadow on the ground under it),
+// How a kind sits in its box: standing (its shadow on the ground under it),
 // hung (its shadow cast on the wall behind), or lying flat on the floor.
 enum class Frame { Stand, Hang, Lie };
 
@@ -64,8 +65,8 @@ double unit(Rect box) {
     return std::max(0.5, std::min(box.w, box.h) / 100);
 }
 
-// The body: the part of the box the piece stands in, its shadow and swung
-// parts around it.
+// The body: the share of the box the furniture stands in, with room for its
+// shadow and for the doors and lids that swing out around it.
 Rect bodyOf(const Def& d, Rect box) {
     double u = unit(box);
     Rect r = box;
@@ -111,7 +112,7 @@ std::vector<Point> outlineOf(const Def& d, Rect box) {
     return block(bodyOf(d, box), d.side).all;
 }
 
-// ------------------------------------------------------------ parts
+// ------------------------------------------------------------ shared shapes
 
 // A face lit from the upper left.
 Shape& face(Painter& p, std::vector<Point> pts, Rect r, Color c) {
@@ -131,7 +132,7 @@ void drawBlock(Ctx& c, const Block& b, Color col) {
     deco(c.p.rect(b.front, {}, shade(col, -0.35), std::max(1.0, 0.8 * c.u)));
 }
 
-// The soft shadow under a standing piece, across `w` at the foot `y`.
+// The soft shadow under standing furniture, across `w` at the foot `y`.
 void groundShadow(Ctx& c, double x, double w, double y) {
     double u = c.u;
     double l = std::max(c.box.x + 3 * u, x - 2 * u), r = std::min(c.box.right() - 3 * u, x + w + 2 * u);
@@ -139,7 +140,7 @@ void groundShadow(Ctx& c, double x, double w, double y) {
     deco(c.p.shadow(Painter::ellipsePoints({l, y - 3 * u, r - l, 6 * u}), rgb(0x000000, 90), 3 * u));
 }
 
-// A piece that is one block standing on the ground: its shadow and its faces.
+// Furniture that is one block standing on the ground: its shadow and its faces.
 Block standing(Ctx& c) {
     Rect body = bodyOf(c.d, c.box);
     Block b = block(body, c.d.side);
@@ -148,7 +149,7 @@ Block standing(Ctx& c) {
     return b;
 }
 
-// The shadow a hung piece casts on the wall behind it.
+// The shadow a hung picture or board casts on the wall behind it.
 void wallShadow(Ctx& c, const std::vector<Point>& pts) {
     std::vector<Point> s = pts;
     for (Point& q : s)
@@ -1169,7 +1170,7 @@ void drawNoticeboard(Ctx& c) {
                         {0.72, 0.14, 0.22, 0.4, 0xCFE2F0, Sheet::Chart},
                         {0.4, 0.52, 0.34, 0.38, 0xF4EEDC, Sheet::Calendar}};
     for (const Pin& pn : pins)
-        paperSheet(c, part(in, pn.x, pn.y, pn.w, pn.h), pn.kind, rgb(pn.paper));
+        paperSheet(c, within(in, pn.x, pn.y, pn.w, pn.h), pn.kind, rgb(pn.paper));
 }
 
 // A round wall clock.
@@ -1202,7 +1203,7 @@ void drawFlap(Ctx& c) {
     Rect b = bodyOf(c.d, c.box);
     const Look& lk = c.d.look;
     double u = c.u;
-    Rect hatch = part(b, 0.08, 0.06, 0.84, 0.6);
+    Rect hatch = within(b, 0.08, 0.06, 0.84, 0.6);
     deco(c.p.rect(inset(hatch, -1.5 * u), shade(lk.trim, -0.25)));
     if (c.s.open) {
         deco(c.p.linear(Painter::corners(hatch), {0, hatch.y}, rgb(0x0E0A08), {0, hatch.bottom()},
@@ -1227,7 +1228,7 @@ void drawFlap(Ctx& c) {
 
 Rect flapInside(const Def& d, Rect box) {
     Rect b = bodyOf(d, box);
-    Rect hatch = part(b, 0.08, 0.06, 0.84, 0.6);
+    Rect hatch = within(b, 0.08, 0.06, 0.84, 0.6);
     return inset(hatch, hatch.w * 0.15, hatch.h * 0.15);
 }
 
@@ -1280,13 +1281,13 @@ void drawPlate(Ctx& c, Plate kind) {
         }
         break;
     case Plate::Keypad: {
-        Rect scr = part(in, 0.05, 0, 0.9, 0.2);
+        Rect scr = within(in, 0.05, 0, 0.9, 0.2);
         deco(c.p.rect(scr, c.s.lit ? rgb(0x8ED8A0) : rgb(0x2A3A30), shade(lk.body, -0.5),
                       std::max(0.6, 0.4 * u)));
-        Rect keys = part(in, 0.12, 0.28, 0.76, 0.72);
+        Rect keys = within(in, 0.12, 0.28, 0.76, 0.72);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 3; ++x) {
-                Rect k = inset(part(keys, x / 3.0, y / 4.0, 1 / 3.0, 0.25), keys.w * 0.03);
+                Rect k = inset(within(keys, x / 3.0, y / 4.0, 1 / 3.0, 0.25), keys.w * 0.03);
                 deco(c.p.rect({k.x, k.y + k.h * 0.1, k.w, k.h}, rgb(0x000000, 70), {}, 0, k.h * 0.2));
                 deco(c.p.rect(k, rgb(0xE8E4DA), shade(lk.body, -0.4), std::max(0.5, 0.3 * u), k.h * 0.2));
             }
@@ -1335,13 +1336,13 @@ void drawBoard(Ctx& c) {
 // A padlock: its body, a keyhole, the shackle down in it or sprung open.
 std::vector<Point> padlockShape(const Def& d, Rect box) {
     Rect b = bodyOf(d, box);
-    return Painter::rounded(part(b, 0.1, 0.42, 0.8, 0.58), b.w * 0.1);
+    return Painter::rounded(within(b, 0.1, 0.42, 0.8, 0.58), b.w * 0.1);
 }
 
 void drawPadlock(Ctx& c) {
     Rect b = bodyOf(c.d, c.box);
     const Look& lk = c.d.look;
-    Rect body = part(b, 0.1, 0.42, 0.8, 0.58);
+    Rect body = within(b, 0.1, 0.42, 0.8, 0.58);
     double sw = b.w * 0.12, R = b.w * 0.28, cx = b.x + b.w / 2;
     double cy = b.y + sw / 2 + R + (c.s.open ? 0 : b.h * 0.12);
     double footL = body.y + b.h * 0.06, footR = c.s.open ? cy + R * 0.4 : footL;
@@ -1357,7 +1358,7 @@ void drawPadlock(Ctx& c) {
     std::vector<Point> o = padlockShape(c.d, c.box);
     face(c.p, o, body, lk.body);
     deco(c.p.polygon(o, {}, shade(lk.body, -0.45), std::max(1.0, 0.7 * c.u)));
-    deco(c.p.rect(part(body, 0.08, 0.08, 0.84, 0.12), shade(lk.body, 0.25), {}, 0, body.h * 0.05));
+    deco(c.p.rect(within(body, 0.08, 0.08, 0.84, 0.12), shade(lk.body, 0.25), {}, 0, body.h * 0.05));
     keyhole(c.p, body.x + body.w / 2, body.y + body.h * 0.55, body.w * 0.09, {});
 }
 
@@ -1440,7 +1441,7 @@ void drawCurtain(Ctx& c) {
     Rect b = bodyOf(c.d, c.box);
     const Look& lk = c.d.look;
     double u = c.u, rod = std::max(2.0, b.h * 0.025);
-    Rect win = part(b, 0.15, 0.1, 0.7, 0.72);
+    Rect win = within(b, 0.15, 0.1, 0.7, 0.72);
     if (c.s.open) {
         wallShadow(c, Painter::corners(win));
         deco(c.p.rect(win, rgb(0xEDE6D8)));
@@ -1478,9 +1479,9 @@ void drawCurtain(Ctx& c) {
         deco(c.p.circle(x, b.y + b.h * 0.03 + rod / 2, rod * 0.9, shade(lk.metal, 0.1)));
 }
 
-// ------------------------------------------------------------ lit pieces
+// ------------------------------------------------------------ lamps and screens
 
-// Light round a point, kept inside the piece's box.
+// Light round a point, kept inside the lamp's box.
 void glow(Ctx& ctx, double x, double y, double r, Color c) {
     const Rect& b = ctx.box;
     r = std::min({r, x - b.x, b.right() - x, y - b.y, b.bottom() - y});
@@ -1514,14 +1515,15 @@ void screenFace(Ctx& c, Rect s, bool lit, bool computer) {
     }
     deco(c.p.linear(Painter::corners(s), {s.x, s.y}, rgb(0x5AA8E0), {s.right(), s.bottom()}, rgb(0x2A5EA0)));
     if (computer) {
-        deco(c.p.rect(part(s, 0.08, 0.1, 0.5, 0.45), rgb(0xF2F4F8), rgb(0x8AA0B8), std::max(0.6, 0.3 * c.u)));
-        deco(c.p.rect(part(s, 0.08, 0.1, 0.5, 0.08), rgb(0x3A6EB0)));
-        deco(
-            c.p.rect(part(s, 0.45, 0.4, 0.45, 0.45), rgb(0xF2F4F8), rgb(0x8AA0B8), std::max(0.6, 0.3 * c.u)));
-        deco(c.p.rect(part(s, 0, 0.9, 1, 0.1), rgb(0x1E2A40, 200)));
+        deco(c.p.rect(within(s, 0.08, 0.1, 0.5, 0.45), rgb(0xF2F4F8), rgb(0x8AA0B8),
+                      std::max(0.6, 0.3 * c.u)));
+        deco(c.p.rect(within(s, 0.08, 0.1, 0.5, 0.08), rgb(0x3A6EB0)));
+        deco(c.p.rect(within(s, 0.45, 0.4, 0.45, 0.45), rgb(0xF2F4F8), rgb(0x8AA0B8),
+                      std::max(0.6, 0.3 * c.u)));
+        deco(c.p.rect(within(s, 0, 0.9, 1, 0.1), rgb(0x1E2A40, 200)));
     } else {
         std::vector<Point> hill =
-            plat::clipPolygon(Painter::ellipsePoints(part(s, 0.1, 0.55, 0.8, 0.6)), Painter::corners(s));
+            plat::clipPolygon(Painter::ellipsePoints(within(s, 0.1, 0.55, 0.8, 0.6)), Painter::corners(s));
         if (!hill.empty()) deco(c.p.polygon(std::move(hill), rgb(0x4E9A54)));
         deco(c.p.circle(s.x + s.w * 0.75, s.y + s.h * 0.28, s.h * 0.12, rgb(0xFFE27A)));
     }
@@ -1544,9 +1546,9 @@ void drawTv(Ctx& c) {
 
 void drawComputer(Ctx& c) {
     Rect body = bodyOf(c.d, c.box);
-    Rect mon = part(body, 0.12, 0, 0.76, 0.66);
+    Rect mon = within(body, 0.12, 0, 0.76, 0.66);
     Block b = block(mon, 0.05);
-    Rect kb = part(body, 0.05, 0.82, 0.9, 0.18);
+    Rect kb = within(body, 0.05, 0.82, 0.9, 0.18);
     groundShadow(c, kb.x, kb.w, kb.bottom());
     Rect neck{body.x + body.w * 0.45, mon.bottom(), body.w * 0.1, body.h * 0.12};
     deco(c.p.rect(neck, shade(c.d.look.body, -0.2)));
@@ -1608,7 +1610,7 @@ FireGeo fireGeo(const Def& d, Rect box) {
     FireGeo g;
     g.mantel = {body.x, body.y, body.w, body.h * 0.1};
     g.b = block({body.x + body.w * 0.04, g.mantel.bottom(), body.w * 0.92, body.h * 0.9}, 0.04);
-    g.opening = part(g.b.front, 0.22, 0.25, 0.56, 0.75);
+    g.opening = within(g.b.front, 0.22, 0.25, 0.56, 0.75);
     return g;
 }
 
@@ -1824,7 +1826,7 @@ void drawDoor(Ctx& c) {
     face(c.p, l, lk.body);
     deco(c.p.rect(l, {}, shade(lk.body, -0.45), std::max(1.0, 0.6 * u)));
     for (double y : {0.06, 0.52}) {
-        Rect pnl = part(l, 0.14, y, 0.72, 0.4);
+        Rect pnl = within(l, 0.14, y, 0.72, 0.4);
         deco(c.p.rect(pnl, shade(lk.body, -0.15)));
         deco(c.p.rect(inset(pnl, std::max(1.0, 0.8 * u)), shade(lk.body, 0.05)));
     }
@@ -1942,53 +1944,53 @@ void drawSofa(Ctx& c, bool single) {
     double legH = b.h * 0.08;
     for (double x : {b.x + b.w * 0.08, b.right() - b.w * 0.12})
         deco(c.p.rect({x, b.bottom() - legH, b.w * 0.04, legH}, rgb(0x3A2618)));
-    Rect back = part(b, 0.06, 0, 0.88, 0.6);
+    Rect back = within(b, 0.06, 0, 0.88, 0.6);
     cushion(c.p, back, shade(lk.body, -0.08));
-    Rect seat = part(b, 0.1, 0.5, 0.8, 0.28);
+    Rect seat = within(b, 0.1, 0.5, 0.8, 0.28);
     int n = single ? 1 : 2;
     for (int i = 0; i < n; ++i) {
         Rect s{seat.x + seat.w / n * i, seat.y, seat.w / n, seat.h};
         cushion(c.p, s, lk.body);
-        if (!single) cushion(c.p, part(back, 0.08 + 0.43 * i, 0.12, 0.41, 0.5), shade(lk.body, 0.04));
+        if (!single) cushion(c.p, within(back, 0.08 + 0.43 * i, 0.12, 0.41, 0.5), shade(lk.body, 0.04));
     }
-    Rect base = part(b, 0.04, 0.7, 0.92, 0.22);
+    Rect base = within(b, 0.04, 0.7, 0.92, 0.22);
     face(c.p, Painter::rounded(base, base.h * 0.2), base, shade(lk.body, -0.15));
     for (double x : {0.0, 0.85}) {
-        Rect arm = part(b, x, 0.32, 0.15, 0.6);
+        Rect arm = within(b, x, 0.32, 0.15, 0.6);
         cushion(c.p, arm, shade(lk.body, 0.05));
     }
-    if (!single) cushion(c.p, part(b, 0.18, 0.26, 0.18, 0.22), lk.trim);
+    if (!single) cushion(c.p, within(b, 0.18, 0.26, 0.18, 0.22), lk.trim);
 }
 
 Rect seatInside(const Def&, Rect box) {
-    return part(box, 0.3, 0.3, 0.4, 0.25);
+    return within(box, 0.3, 0.3, 0.4, 0.25);
 }
 
 void drawBed(Ctx& c) {
     Rect b = bodyOf(c.d, c.box);
     const Look& lk = c.d.look;
     groundShadow(c, b.x, b.w, b.bottom());
-    Rect head = part(b, 0, 0, 0.12, 1);
+    Rect head = within(b, 0, 0, 0.12, 1);
     Block hb = block(head, 0.2);
-    Rect frameR = part(b, 0.06, 0.55, 0.94, 0.38);
+    Rect frameR = within(b, 0.06, 0.55, 0.94, 0.38);
     face(c.p, frameR, lk.body);
     deco(c.p.rect(frameR, {}, shade(lk.body, -0.4), std::max(1.0, 0.6 * c.u)));
     for (double x : {0.07, 0.95})
-        deco(c.p.rect(part(b, x - 0.02, 0.9, 0.04, 0.1), shade(lk.body, -0.3)));
-    Rect mattress = part(b, 0.1, 0.42, 0.88, 0.16);
+        deco(c.p.rect(within(b, x - 0.02, 0.9, 0.04, 0.1), shade(lk.body, -0.3)));
+    Rect mattress = within(b, 0.1, 0.42, 0.88, 0.16);
     cushion(c.p, mattress, rgb(0xF2EEE4));
-    Rect blanket = part(b, 0.34, 0.36, 0.66, 0.3);
+    Rect blanket = within(b, 0.34, 0.36, 0.66, 0.3);
     deco(c.p.linear(Painter::rounded(blanket, blanket.h * 0.2), {blanket.x, blanket.y}, shade(lk.trim, 0.1),
                     {blanket.x, blanket.bottom()}, shade(lk.trim, -0.15)));
     deco(c.p.rect({blanket.x, blanket.y, blanket.w * 0.08, blanket.h}, shade(lk.trim, 0.25), {}, 0,
                   blanket.h * 0.1));
-    cushion(c.p, part(b, 0.13, 0.3, 0.2, 0.16), rgb(0xFAF6EC));
+    cushion(c.p, within(b, 0.13, 0.3, 0.2, 0.16), rgb(0xFAF6EC));
     drawBlock(c, hb, lk.body);
     deco(c.p.rect(inset(hb.front, hb.front.w * 0.2, hb.front.h * 0.1), shade(lk.body, -0.1)));
 }
 
 Rect bedInside(const Def&, Rect box) {
-    return part(box, 0.14, 0.16, 0.2, 0.2);
+    return within(box, 0.14, 0.16, 0.2, 0.2);
 }
 
 void drawChair(Ctx& c, bool stool) {
@@ -1997,7 +1999,7 @@ void drawChair(Ctx& c, bool stool) {
     double lt = std::max(2.0, b.w * 0.07);
     groundShadow(c, b.x + b.w * 0.1, b.w * 0.8, b.bottom());
     if (stool) {
-        Rect seat = part(b, 0.08, 0, 0.84, 0.16);
+        Rect seat = within(b, 0.08, 0, 0.84, 0.16);
         for (double x : {0.2, 0.5, 0.8}) {
             double cx = b.x + b.w * x;
             deco(c.p.polygon({{cx - lt / 2, seat.bottom() - 1},
@@ -2006,18 +2008,19 @@ void drawChair(Ctx& c, bool stool) {
                               {cx + (cx - (b.x + b.w / 2)) * 0.2 - lt / 2, b.bottom()}},
                              x == 0.5 ? shade(lk.metal, -0.3) : lk.metal));
         }
-        deco(c.p.ellipse(part(b, 0.16, 0.66, 0.68, 0.06), {}, lk.metal, std::max(1.0, lt * 0.5)));
+        deco(c.p.ellipse(within(b, 0.16, 0.66, 0.68, 0.06), {}, lk.metal, std::max(1.0, lt * 0.5)));
         deco(c.p.ellipse({seat.x, seat.y + seat.h * 0.3, seat.w, seat.h * 0.7}, shade(lk.body, -0.3)));
         deco(c.p.ellipse({seat.x, seat.y, seat.w, seat.h * 0.75}, lk.body, shade(lk.body, -0.35),
                          std::max(0.6, 0.5 * c.u)));
         return;
     }
-    Rect back = part(b, 0.14, 0, 0.72, 0.45);
+    Rect back = within(b, 0.14, 0, 0.72, 0.45);
     deco(c.p.rect({back.x, back.y, lt, b.h * 0.55}, shade(lk.body, -0.1)));
     deco(c.p.rect({back.right() - lt, back.y, lt, b.h * 0.55}, shade(lk.body, -0.1)));
     for (double t : {0.05, 0.3})
-        face(c.p, Painter::rounded(part(back, 0, t, 1, 0.18), 2 * c.u), part(back, 0, t, 1, 0.18), lk.body);
-    Rect seat = part(b, 0.06, 0.52, 0.88, 0.1);
+        face(c.p, Painter::rounded(within(back, 0, t, 1, 0.18), 2 * c.u), within(back, 0, t, 1, 0.18),
+             lk.body);
+    Rect seat = within(b, 0.06, 0.52, 0.88, 0.1);
     legs(c, seat, seat.bottom(), b.bottom(), shade(lk.body, -0.1), lt);
     Block s = block(seat, 0.04);
     drawBlock(c, s, lk.trim);
@@ -2055,7 +2058,7 @@ void leaf(Painter& p, Point base, Point tip, double w, Color col) {
 
 void drawPlant(Ctx& c, bool flowers) {
     Rect b = bodyOf(c.d, c.box);
-    Rect potR = part(b, 0.24, 0.66, 0.52, 0.34);
+    Rect potR = within(b, 0.24, 0.66, 0.52, 0.34);
     Point base{b.x + b.w / 2, potR.y + potR.h * 0.1};
     static const double tips[][2] = {{0.05, 0.25}, {0.2, 0.04}, {0.45, 0.0}, {0.62, 0.05},
                                      {0.92, 0.22}, {0.8, 0.42}, {0.12, 0.5}, {0.55, 0.18}};
@@ -2080,7 +2083,7 @@ void drawPlant(Ctx& c, bool flowers) {
 
 Rect potInside(const Def& d, Rect box) {
     Rect b = bodyOf(d, box);
-    return part(b, 0.3, 0.5, 0.4, 0.2);
+    return within(b, 0.3, 0.5, 0.4, 0.2);
 }
 
 // A vase; full, flowers in it.
@@ -2103,7 +2106,7 @@ void drawVase(Ctx& c) {
             deco(c.p.circle(tip.x, tip.y, b.w * 0.04, rgb(0xFFE27A)));
         }
     }
-    Rect body = part(b, 0.1, 0.35, 0.8, 0.65);
+    Rect body = within(b, 0.1, 0.35, 0.8, 0.65);
     groundShadow(c, body.x + body.w * 0.15, body.w * 0.7, body.bottom());
     Path v;
     v.moveTo({b.x + b.w * 0.3, b.y + b.h * 0.35});
@@ -2121,7 +2124,7 @@ void drawVase(Ctx& c) {
 void drawBowl(Ctx& c, bool plate) {
     Rect b = bodyOf(c.d, c.box);
     const Look& lk = c.d.look;
-    Rect rim = plate ? part(b, 0, 0.55, 1, 0.4) : part(b, 0, 0.35, 1, 0.22);
+    Rect rim = plate ? within(b, 0, 0.55, 1, 0.4) : within(b, 0, 0.35, 1, 0.22);
     groundShadow(c, b.x + b.w * 0.1, b.w * 0.8, b.bottom());
     if (plate) {
         deco(c.p.ellipse(rim, lk.body, shade(lk.body, -0.3), std::max(0.6, 0.5 * c.u)));
@@ -2136,9 +2139,9 @@ void drawBowl(Ctx& c, bool plate) {
     }
     if (c.s.full) {
         if (plate) {
-            Rect f = part(rim, 0.25, -0.3, 0.5, 0.9);
+            Rect f = within(rim, 0.25, -0.3, 0.5, 0.9);
             deco(c.p.ellipse(f, rgb(0xB8642A)));
-            deco(c.p.ellipse(part(f, 0.15, 0.1, 0.5, 0.4), rgb(0xD8944A)));
+            deco(c.p.ellipse(within(f, 0.15, 0.1, 0.5, 0.4), rgb(0xD8944A)));
         } else {
             static const uint32_t fruit[] = {0xC83A2A, 0xE8B83A, 0x6AA83A, 0xE8782A};
             for (int i = 0; i < 4; ++i)
@@ -2152,19 +2155,19 @@ void drawBowl(Ctx& c, bool plate) {
 
 Rect bowlInside(const Def& d, Rect box) {
     Rect b = bodyOf(d, box);
-    return part(b, 0.25, 0.1, 0.5, 0.45);
+    return within(b, 0.25, 0.1, 0.5, 0.45);
 }
 
 // A glass jar with a lid; full, its contents.
 void drawJar(Ctx& c) {
     Rect b = bodyOf(c.d, c.box);
-    Rect jar = part(b, 0.1, 0.14, 0.8, 0.86);
+    Rect jar = within(b, 0.1, 0.14, 0.8, 0.86);
     groundShadow(c, jar.x, jar.w, jar.bottom());
-    if (c.s.full) deco(c.p.rect(part(jar, 0.05, 0.3, 0.9, 0.68), c.d.look.trim, {}, 0, jar.w * 0.1));
+    if (c.s.full) deco(c.p.rect(within(jar, 0.05, 0.3, 0.9, 0.68), c.d.look.trim, {}, 0, jar.w * 0.1));
     deco(c.p.rect(jar, rgb(0xDDEEF0, 110), rgb(0x8AAAB0), std::max(0.8, 0.6 * c.u), jar.w * 0.12));
-    deco(c.p.rect(part(jar, 0.1, 0.45, 0.8, 0.25), rgb(0xF2E8D0)));
-    deco(c.p.rect(part(jar, 0.12, 0.08, 0.1, 0.7), rgb(0xFFFFFF, 90)));
-    deco(c.p.rect(part(b, 0.06, 0, 0.88, 0.16), c.d.look.body, shade(c.d.look.body, -0.35),
+    deco(c.p.rect(within(jar, 0.1, 0.45, 0.8, 0.25), rgb(0xF2E8D0)));
+    deco(c.p.rect(within(jar, 0.12, 0.08, 0.1, 0.7), rgb(0xFFFFFF, 90)));
+    deco(c.p.rect(within(b, 0.06, 0, 0.88, 0.16), c.d.look.body, shade(c.d.look.body, -0.35),
                   std::max(0.6, 0.5 * c.u), b.w * 0.03));
 }
 
@@ -2194,7 +2197,7 @@ void drawScale(Ctx& c) {
     const Look& lk = c.d.look;
     double cx = b.x + b.w / 2, u = c.u;
     groundShadow(c, b.x + b.w * 0.3, b.w * 0.4, b.bottom());
-    deco(c.p.rect(part(b, 0.3, 0.92, 0.4, 0.08), shade(lk.metal, -0.2), {}, 0, b.h * 0.02));
+    deco(c.p.rect(within(b, 0.3, 0.92, 0.4, 0.08), shade(lk.metal, -0.2), {}, 0, b.h * 0.02));
     deco(c.p.rect({cx - b.w * 0.02, b.y + b.h * 0.1, b.w * 0.04, b.h * 0.84}, lk.metal));
     double tilt = c.s.full ? b.h * 0.06 : 0;
     Point l{b.x + b.w * 0.12, b.y + b.h * 0.15 + tilt}, r{b.right() - b.w * 0.12, b.y + b.h * 0.15 - tilt};
@@ -2212,7 +2215,7 @@ void drawScale(Ctx& c) {
 void drawStatue(Ctx& c) {
     Rect b = bodyOf(c.d, c.box);
     const Look& lk = c.d.look;
-    Rect plinth = part(b, 0.12, 0.55, 0.76, 0.45);
+    Rect plinth = within(b, 0.12, 0.55, 0.76, 0.45);
     Block pb = block(plinth, 0.08);
     groundShadow(c, plinth.x, plinth.w, plinth.bottom());
     drawBlock(c, pb, lk.trim);
@@ -2258,7 +2261,7 @@ void drawStone(Ctx& c) {
     deco(c.p.polygon({o[0], o[1], o[2], {b.x + b.w * 0.55, b.y + b.h * 0.4}}, shade(c.d.look.body, 0.12)));
     deco(c.p.polygon({o[2], o[3], {b.x + b.w * 0.6, b.bottom()}, {b.x + b.w * 0.55, b.y + b.h * 0.4}},
                      shade(c.d.look.body, -0.2)));
-    deco(c.p.ellipse(part(b, 0.3, 0.05, 0.4, 0.15), rgb(0xD8CCB0, 140)));
+    deco(c.p.ellipse(within(b, 0.3, 0.05, 0.4, 0.15), rgb(0xD8CCB0, 140)));
 }
 
 // A cage: bars under a dome; full, a bird on its perch.
@@ -2274,7 +2277,7 @@ std::vector<Point> cageShape(const Def& d, Rect box) {
 }
 
 void bird(Painter& p, Rect r) {
-    deco(p.ellipse(part(r, 0.1, 0.3, 0.7, 0.55), rgb(0xE8C23A)));
+    deco(p.ellipse(within(r, 0.1, 0.3, 0.7, 0.55), rgb(0xE8C23A)));
     deco(p.circle(r.x + r.w * 0.72, r.y + r.h * 0.3, r.w * 0.2, rgb(0xF2D24A)));
     deco(p.polygon({{r.x + r.w * 0.88, r.y + r.h * 0.26},
                     {r.right(), r.y + r.h * 0.34},
@@ -2294,9 +2297,9 @@ void drawCage(Ctx& c) {
     double u = c.u, bw = std::max(0.8, 0.6 * u);
     groundShadow(c, b.x + b.w * 0.05, b.w * 0.9, b.bottom());
     deco(c.p.polygon(o, rgb(0xFFFFFF, 25)));
-    Rect in = part(b, 0.08, 0.04, 0.84, 0.96);
-    deco(c.p.rect(part(in, 0.1, 0.55, 0.8, 0.025), rgb(0x7A5A3A)));
-    if (c.s.full) bird(c.p, part(in, 0.3, 0.32, 0.34, 0.24));
+    Rect in = within(b, 0.08, 0.04, 0.84, 0.96);
+    deco(c.p.rect(within(in, 0.1, 0.55, 0.8, 0.025), rgb(0x7A5A3A)));
+    if (c.s.full) bird(c.p, within(in, 0.3, 0.32, 0.34, 0.24));
     for (int i = 1; i < 8; ++i) {
         double x = in.x + in.w * i / 8;
         double top = b.y + b.h * (0.04 + 0.34 * std::pow(std::fabs(i - 4) / 4.0, 2));
@@ -2304,7 +2307,7 @@ void drawCage(Ctx& c) {
     }
     deco(c.p.polygon(o, {}, lk.metal, bw * 1.5));
     if (c.s.open) {
-        Rect dr = part(in, 0.58, 0.62, 0.3, 0.3);
+        Rect dr = within(in, 0.58, 0.62, 0.3, 0.3);
         deco(c.p.rect(dr, rgb(0x000000, 40)));
         deco(c.p.polygon({{dr.right(), dr.y},
                           {dr.right() + dr.w * 0.3, dr.y + dr.h * 0.1},
@@ -2312,7 +2315,7 @@ void drawCage(Ctx& c) {
                           {dr.right(), dr.bottom()}},
                          {}, shade(lk.metal, 0.2), bw * 1.5));
     }
-    deco(c.p.rect(part(b, 0.04, 0.9, 0.92, 0.1), shade(lk.metal, -0.2), {}, 0, b.h * 0.02));
+    deco(c.p.rect(within(b, 0.04, 0.9, 0.92, 0.1), shade(lk.metal, -0.2), {}, 0, b.h * 0.02));
     deco(c.p.circle(b.x + b.w / 2, b.y + b.h * 0.02, std::max(1.5, b.w * 0.04), {}, lk.metal, bw * 1.5));
 }
 
@@ -2324,14 +2327,14 @@ void drawTank(Ctx& c, bool dry) {
     double u = c.u;
     groundShadow(c, b.x, b.w, b.bottom());
     deco(c.p.polygon(blk.all, rgb(0xDDEEF2, 60)));
-    Rect water = part(f, 0, dry ? 0.55 : 0.14, 1, dry ? 0.45 : 0.86);
+    Rect water = within(f, 0, dry ? 0.55 : 0.14, 1, dry ? 0.45 : 0.86);
     if (dry)
         deco(c.p.linear(Painter::corners(water), {0, water.y}, rgb(0xE2C88A), {0, water.bottom()},
                         rgb(0xC8A866)));
     else
         deco(c.p.linear(Painter::corners(water), {0, water.y}, rgb(0x7EC4D8, 200), {0, water.bottom()},
                         rgb(0x3A8AA8, 220)));
-    deco(c.p.rect(part(f, 0, 0.86, 1, 0.14), rgb(0xB89A6A)));
+    deco(c.p.rect(within(f, 0, 0.86, 1, 0.14), rgb(0xB89A6A)));
     for (int i = 0; i < 3; ++i) {
         Point base{f.x + f.w * (0.15 + 0.32 * i), f.y + f.h * 0.88};
         leaf(c.p, base, {base.x + f.w * 0.04 * (i - 1), f.y + f.h * (dry ? 0.35 : 0.3)}, f.w * 0.05,
@@ -2339,10 +2342,10 @@ void drawTank(Ctx& c, bool dry) {
     }
     if (c.s.full) {
         if (dry) {
-            Rect t = part(f, 0.45, 0.58, 0.4, 0.28);
-            deco(c.p.ellipse(part(t, 0.7, 0.3, 0.35, 0.4), rgb(0x8AA85A)));
-            deco(
-                c.p.ellipse(part(t, 0, 0.2, 0.8, 0.7), rgb(0x5A7A3A), rgb(0x3A5A2A), std::max(0.6, 0.5 * u)));
+            Rect t = within(f, 0.45, 0.58, 0.4, 0.28);
+            deco(c.p.ellipse(within(t, 0.7, 0.3, 0.35, 0.4), rgb(0x8AA85A)));
+            deco(c.p.ellipse(within(t, 0, 0.2, 0.8, 0.7), rgb(0x5A7A3A), rgb(0x3A5A2A),
+                             std::max(0.6, 0.5 * u)));
         } else {
             static const uint32_t fish[] = {0xF2822A, 0xE8C23A, 0xE85A6A};
             for (int i = 0; i < 3; ++i) {
@@ -2365,7 +2368,7 @@ void drawTank(Ctx& c, bool dry) {
 
 Rect tankInside(const Def& d, Rect box) {
     Block blk = block(bodyOf(d, box), 0.05);
-    return part(blk.front, 0.2, 0.4, 0.6, 0.44);
+    return within(blk.front, 0.2, 0.4, 0.6, 0.44);
 }
 
 // A bar counter: a long block, its top overhanging, panels along its front.
@@ -2378,7 +2381,7 @@ void drawCounter(Ctx& c) {
     drawBlock(c, lb, lk.body);
     int n = std::max(2, int(std::round(lb.front.w / (lb.front.h * 0.7))));
     for (int i = 0; i < n; ++i) {
-        Rect pnl = inset(part(lb.front, double(i) / n, 0.12, 1.0 / n, 0.74), lb.front.w * 0.015);
+        Rect pnl = inset(within(lb.front, double(i) / n, 0.12, 1.0 / n, 0.74), lb.front.w * 0.015);
         deco(c.p.rect(pnl, shade(lk.body, -0.15)));
         deco(c.p.rect(inset(pnl, std::max(1.0, 0.8 * c.u)), shade(lk.body, 0.04)));
     }
@@ -2393,10 +2396,10 @@ void drawDisplay(Ctx& c) {
     Rect b = bodyOf(c.d, c.box);
     const Look& lk = c.d.look;
     groundShadow(c, b.x, b.w, b.bottom());
-    Rect stand = part(b, 0.06, 0.55, 0.88, 0.45);
+    Rect stand = within(b, 0.06, 0.55, 0.88, 0.45);
     Block sb = block(stand, 0.05);
     drawBlock(c, sb, lk.body);
-    Rect glassR = part(b, 0.06, 0, 0.88, 0.56);
+    Rect glassR = within(b, 0.06, 0, 0.88, 0.56);
     Block gb = block(glassR, 0.05);
     deco(c.p.polygon(gb.all, rgb(0xD8ECF0, 60)));
     if (c.s.full)
@@ -2417,8 +2420,8 @@ void drawDisplay(Ctx& c) {
 
 Rect displayInside(const Def& d, Rect box) {
     Rect b = bodyOf(d, box);
-    Block gb = block(part(b, 0.06, 0, 0.88, 0.56), 0.05);
-    return part(gb.front, 0.2, 0.3, 0.6, 0.62);
+    Block gb = block(within(b, 0.06, 0, 0.88, 0.56), 0.05);
+    return within(gb.front, 0.2, 0.3, 0.6, 0.62);
 }
 
 // ------------------------------------------------------------ the library
@@ -2539,7 +2542,7 @@ std::vector<Def> makeDefs() {
         d.k.topAt = 0.03;
         d.in = [](const Def& d, Rect box) {
             Rect b = bodyOf(d, box);
-            return part(b, 0.4, -0.05, 0.2, 0.12);
+            return within(b, 0.4, -0.05, 0.2, 0.12);
         };
     }
 
@@ -2547,7 +2550,7 @@ std::vector<Def> makeDefs() {
         Def& d = add(def("trolley", 130, 120, F, {rgb(0x6E4A30), rgb(0x6E4A30), rgb(0xC8A05A)}, drawTrolley));
         d.k.fills = true;
         d.k.topAt = 0.3;
-        d.in = [](const Def& d, Rect box) { return part(bodyOf(d, box), 0.3, 0.12, 0.4, 0.2); };
+        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.3, 0.12, 0.4, 0.2); };
     }
 
     // Shelves on the wall.
@@ -2685,7 +2688,7 @@ std::vector<Def> makeDefs() {
         d.shape = padlockShape;
     }
 
-    // Plants and things that stand on pieces.
+    // Plants and things that stand on tables and shelves.
     add(def("plant", 100, 170, F, {rgb(0xB8643C), rgb(0xB8643C), kGold}, [](Ctx& c) {
         drawPlant(c, false);
     })).shape = plantShape;
@@ -2716,7 +2719,7 @@ std::vector<Def> makeDefs() {
         d.shape = cageShape;
         d.k.opens = true;
         d.k.fills = true;
-        d.in = [](const Def& d, Rect box) { return part(bodyOf(d, box), 0.3, 0.3, 0.4, 0.3); };
+        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.3, 0.3, 0.4, 0.3); };
     }
     add(def("tank", 160, 110, O, kWhite, [](Ctx& c) { drawTank(c, false); })).k.fills = true;
     add(def("terrarium", 140, 100, O, kWhite, [](Ctx& c) { drawTank(c, true); })).k.fills = true;
@@ -2755,7 +2758,7 @@ std::vector<Def> makeDefs() {
         Def& d = add(def("door", 150, 290, F, {rgb(0x8A5C36), rgb(0xE2DCD0), kGold}, drawDoor));
         d.k.opens = true;
         d.side = 0; // set in its wall
-        d.in = [](const Def& d, Rect box) { return part(doorGeo(d, box).leaf, 0.3, 0.5, 0.4, 0.4); };
+        d.in = [](const Def& d, Rect box) { return within(doorGeo(d, box).leaf, 0.3, 0.5, 0.4, 0.4); };
         Def& t = add(def("trapdoor", 200, 150, F, kOak, drawTrapdoor));
         t.frame = Frame::Lie;
         t.lid = 0.45; // its lid stands up there when open
@@ -2771,7 +2774,7 @@ std::vector<Def> makeDefs() {
     return v;
 }
 
-// Where a piece stands on a standing block's top, for kinds that say nothing of it.
+// Where a thing stands on a standing block's top, for kinds that say nothing of it.
 std::vector<Def> withTops(std::vector<Def> all) {
     for (Def& d : all) {
         if (d.k.topAt > 0 || d.frame != Frame::Stand || d.shape) continue;
@@ -2854,7 +2857,7 @@ Rect inside(const std::string& name, Rect box) {
     if (!d) return emojiBox(box);
     if (d->in) return d->in(*d, box);
     Rect b = bodyOf(*d, box);
-    return part(b, 0.25, 0.45, 0.5, 0.4);
+    return within(b, 0.25, 0.45, 0.5, 0.4);
 }
 
 void drawPiece(Painter& p, const std::string& name, Rect box, const State& state, const std::string& emoji) {
@@ -2888,14 +2891,14 @@ void drawFitting(Painter& p, Fitting f, Rect box) {
     std::vector<Point> o;
     switch (f) {
     case Fitting::Keyhole:
-        o = Painter::rounded(part(sq, 0.2, 0.05, 0.6, 0.9), s * 0.12);
+        o = Painter::rounded(within(sq, 0.2, 0.05, 0.6, 0.9), s * 0.12);
         break;
     case Fitting::Slot:
     case Fitting::Plate:
-        o = Painter::rounded(part(sq, 0.03, 0.25, 0.94, 0.5), s * 0.08);
+        o = Painter::rounded(within(sq, 0.03, 0.25, 0.94, 0.5), s * 0.08);
         break;
     case Fitting::Hook:
-        o = Painter::rounded(part(sq, 0.3, 0.03, 0.4, 0.94), s * 0.1);
+        o = Painter::rounded(within(sq, 0.3, 0.03, 0.4, 0.94), s * 0.1);
         break;
     default:
         o = Painter::ellipsePoints(inset(sq, s * 0.03));
@@ -2912,7 +2915,7 @@ void drawFitting(Painter& p, Fitting f, Rect box) {
         break;
     case Fitting::Slot: {
         deco(q.polygon(o, steel, shade(steel, -0.45), std::max(0.8, u)));
-        Rect sl = part(sq, 0.15, 0.44, 0.7, 0.12);
+        Rect sl = within(sq, 0.15, 0.44, 0.7, 0.12);
         deco(q.rect(sl, kInk, shade(steel, 0.3), std::max(0.6, 0.6 * u), sl.h / 2));
         break;
     }
@@ -2939,7 +2942,7 @@ void drawFitting(Painter& p, Fitting f, Rect box) {
     case Fitting::Plate: {
         deco(q.shadow(o, rgb(0x000000, 70), s * 0.03));
         deco(q.polygon(o, rgb(0xE8E4DA), shade(rgb(0xE8E4DA), -0.35), std::max(0.8, u)));
-        deco(q.polygon(Painter::rounded(part(sq, 0.12, 0.33, 0.76, 0.34), s * 0.06),
+        deco(q.polygon(Painter::rounded(within(sq, 0.12, 0.33, 0.76, 0.34), s * 0.06),
                        shade(rgb(0xE8E4DA), -0.1)));
         break;
     }
