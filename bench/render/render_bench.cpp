@@ -109,7 +109,19 @@ struct SoftwareWindow {
         renderer->draw(stage, plat::fitStage(1280, 720));
         SDL_RenderFlush(soft);
     }
+    // False, and the benchmark marked skipped, where no software renderer could be made.
+    bool ready(benchmark::State& state) const {
+        if (!renderer) state.SkipWithError("no software renderer");
+        return renderer != nullptr;
+    }
 };
+
+// Every frame benchmark runs on the three rooms side by side: the button grid
+// alone, with the drawn ground under it, and with that ground kept as a layer.
+#define ON_EVERY_GROUND(fn, unit)                                                                            \
+    BENCHMARK_CAPTURE(fn, grid, Ground::None)->Unit(unit);                                                   \
+    BENCHMARK_CAPTURE(fn, drawn, Ground::Drawn)->Unit(unit);                                                 \
+    BENCHMARK_CAPTURE(fn, kept, Ground::Kept)->Unit(unit)
 
 void report(benchmark::State& state, const plat::DrawStats& s, const char* label) {
     state.counters["redrawn_px"] = double(s.pixels);
@@ -153,19 +165,14 @@ BENCHMARK(BM_KeptScreenshotAfterAClockTick)->Unit(benchmark::kMillisecond);
 void BM_SoftwareFrameOfABusyRoom(benchmark::State& state, Ground under) {
     BusyRoom room(under);
     SoftwareWindow w(room.host.stage());
-    if (!w.renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
+    if (!w.ready(state)) return;
     for (auto _ : state) {
         w.renderer->invalidate();
         w.frame(room.host.stage());
     }
     report(state, w.renderer->lastDraw(), "1280x720, drawn whole, warm caches");
 }
-BENCHMARK_CAPTURE(BM_SoftwareFrameOfABusyRoom, grid, Ground::None)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SoftwareFrameOfABusyRoom, drawn, Ground::Drawn)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SoftwareFrameOfABusyRoom, kept, Ground::Kept)->Unit(benchmark::kMillisecond);
+ON_EVERY_GROUND(BM_SoftwareFrameOfABusyRoom, benchmark::kMillisecond);
 
 // The frame coming back to the room from a page with nothing of it (as from
 // a close-up): every pixel of the room drawn again; its still scenery, kept,
@@ -173,10 +180,7 @@ BENCHMARK_CAPTURE(BM_SoftwareFrameOfABusyRoom, kept, Ground::Kept)->Unit(benchma
 void BM_SoftwareFrameBackInTheRoom(benchmark::State& state, Ground under) {
     BusyRoom room(under);
     SoftwareWindow w(room.host.stage());
-    if (!w.renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
+    if (!w.ready(state)) return;
     for (auto _ : state) {
         state.PauseTiming();
         room.host.g().visible = false;
@@ -187,18 +191,13 @@ void BM_SoftwareFrameBackInTheRoom(benchmark::State& state, Ground under) {
     }
     report(state, w.renderer->lastDraw(), "1280x720, the room drawn again");
 }
-BENCHMARK_CAPTURE(BM_SoftwareFrameBackInTheRoom, grid, Ground::None)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SoftwareFrameBackInTheRoom, drawn, Ground::Drawn)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SoftwareFrameBackInTheRoom, kept, Ground::Kept)->Unit(benchmark::kMillisecond);
+ON_EVERY_GROUND(BM_SoftwareFrameBackInTheRoom, benchmark::kMillisecond);
 
 // One frame after a second of play: the clock's text is the one thing changed.
 void BM_SoftwareFrameWithTheClockChanged(benchmark::State& state, Ground under) {
     BusyRoom room(under);
     SoftwareWindow w(room.host.stage());
-    if (!w.renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
+    if (!w.ready(state)) return;
     for (auto _ : state) {
         state.PauseTiming();
         room.host.wait(1000);
@@ -207,9 +206,7 @@ void BM_SoftwareFrameWithTheClockChanged(benchmark::State& state, Ground under) 
     }
     report(state, w.renderer->lastDraw(), "1280x720, the clock's text changed");
 }
-BENCHMARK_CAPTURE(BM_SoftwareFrameWithTheClockChanged, grid, Ground::None)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SoftwareFrameWithTheClockChanged, drawn, Ground::Drawn)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SoftwareFrameWithTheClockChanged, kept, Ground::Kept)->Unit(benchmark::kMillisecond);
+ON_EVERY_GROUND(BM_SoftwareFrameWithTheClockChanged, benchmark::kMillisecond);
 
 // One frame of a tween moving a 200x200 clip (a framed picture) across the room.
 void BM_SoftwareFrameDuringATween(benchmark::State& state, Ground under) {
@@ -224,10 +221,7 @@ void BM_SoftwareFrameDuringATween(benchmark::State& state, Ground under) {
     painting->x = 80, painting->y = 120;
     room.host.stage().root().addChild(painting);
     SoftwareWindow w(room.host.stage());
-    if (!w.renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
+    if (!w.ready(state)) return;
     plat::TweenSpec there;
     there.x = 880, there.ms = 1e9, there.ease = plat::Ease::Linear;
     room.host.stage().tween(*painting, there);
@@ -240,25 +234,18 @@ void BM_SoftwareFrameDuringATween(benchmark::State& state, Ground under) {
     report(state, w.renderer->lastDraw(), "1280x720, a 200x200 clip moved");
     painting->removeFromParent();
 }
-BENCHMARK_CAPTURE(BM_SoftwareFrameDuringATween, grid, Ground::None)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SoftwareFrameDuringATween, drawn, Ground::Drawn)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SoftwareFrameDuringATween, kept, Ground::Kept)->Unit(benchmark::kMillisecond);
+ON_EVERY_GROUND(BM_SoftwareFrameDuringATween, benchmark::kMillisecond);
 
 // A frame where nothing changed: the display list, matched against the last.
 void BM_SoftwareFrameUnchanged(benchmark::State& state, Ground under) {
     BusyRoom room(under);
     SoftwareWindow w(room.host.stage());
-    if (!w.renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
+    if (!w.ready(state)) return;
     for (auto _ : state)
         w.frame(room.host.stage());
     report(state, w.renderer->lastDraw(), "1280x720, nothing changed");
 }
-BENCHMARK_CAPTURE(BM_SoftwareFrameUnchanged, grid, Ground::None)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SoftwareFrameUnchanged, drawn, Ground::Drawn)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SoftwareFrameUnchanged, kept, Ground::Kept)->Unit(benchmark::kMicrosecond);
+ON_EVERY_GROUND(BM_SoftwareFrameUnchanged, benchmark::kMicrosecond);
 
 // What the windowed backend asks every frame before deciding to draw: the
 // stage's display list and its fingerprint.
@@ -267,9 +254,7 @@ void BM_DisplayFingerprintOfABusyRoom(benchmark::State& state, Ground under) {
     for (auto _ : state)
         benchmark::DoNotOptimize(room.host.stage().displayFingerprint());
 }
-BENCHMARK_CAPTURE(BM_DisplayFingerprintOfABusyRoom, grid, Ground::None)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DisplayFingerprintOfABusyRoom, drawn, Ground::Drawn)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_DisplayFingerprintOfABusyRoom, kept, Ground::Kept)->Unit(benchmark::kMicrosecond);
+ON_EVERY_GROUND(BM_DisplayFingerprintOfABusyRoom, benchmark::kMicrosecond);
 
 } // namespace
 

@@ -234,6 +234,10 @@ void addSlotSet(LevelConfig& config, plat::Library& lib, const std::string& clas
             p.circle(gap + (k - 1) * (size + gap) + size / 2, lk.h - 30 - size / 2, size / 2 + 3,
                      Color::rgb(0x1E140A), Color::rgb(0xC9A66B), 2)
                 .hit = false;
+        if (shared->numberedPlaces)
+            for (int k = 1; k <= shared->count; ++k)
+                art::note(p, {gap + (k - 1) * (size + gap), lk.h - size - 58, size, 24}, std::to_string(k),
+                          18, art::kWood);
         double e = std::min(lk.w, lk.h - size - 40);
         if (e > 16) p.picture({(lk.w - e) / 2, 6, e, e}, fc->atEnd() ? lk.openEmoji : lk.emoji).hit = false;
         look::caption(p, lk.w, lk.h, lk.captionFor(fc->atEnd()));

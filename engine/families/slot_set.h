@@ -60,6 +60,8 @@ struct SlotSetSpec {
     Opening opening = {.frames = 12};
     Look look;
     double placeSize = 56;
+    // Each place's number stands over its socket, so that numbered pieces find their own.
+    bool numberedPlaces = false;
     std::function<void(GameMc&)> onComplete; // after the group flag is stored
     // With a delayed completion (PlayLater, FinishLater, StopLater): runs when the
     // delay ends, right before the holder moves (an item the full set uses up in

@@ -45,25 +45,6 @@ CycleDialSpec dials(std::string solved, std::vector<int> answer, int positions,
     return s;
 }
 
-// The numbers over a board's places, so that each numbered piece finds its
-// own: the places stand as the board lays them out, `size` wide and 12 apart,
-// their foot 30 over the board's.
-plat::Placement placeNumbers(plat::Library& lib, const std::string& board, int count, double size, double h,
-                             int frames) {
-    std::string cls = board + ".numbers";
-    plat::ClipClass& k = lib.define(cls);
-    k.init = [](plat::Clip& c) {
-        c.mouseEnabled = false;
-        c.mouseChildren = false;
-    };
-    k.draw = [count, size, h](const plat::Clip&, plat::Painter& p) {
-        for (int n = 1; n <= count; ++n)
-            look::note(p, {12 + (n - 1) * (size + 12), h - size - 58, size, 24}, std::to_string(n), 18,
-                       look::kWood);
-    };
-    return {cls, "numbers", 1, frames, 0, 0};
-}
-
 } // namespace
 
 const CycleDialSpec& dialLock(const std::string& name) {
@@ -173,7 +154,7 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
                 .opening = {.frames = 15, .rewards = {reward(17, 200, 50)}},
                 .look = {.w = 500, .h = 240, .caption = "Diamond board", .emoji = "", .openEmoji = ""},
                 .placeSize = 64,
-                .children = {placeNumbers(lib, "diamondBoard", 6, 64, 240, 15)}});
+                .numberedPlaces = true});
     addSlotSet(c, lib, "symbolBoard",
                {.scene = "zoom40",
                 .holder = "symbox",
@@ -187,7 +168,7 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
                 .opening = {.frames = 12, .lock = false, .rewards = {reward(30, 150, 50)}},
                 .look = {.w = 380, .h = 240, .caption = "Symbol board", .emoji = "", .openEmoji = ""},
                 .placeSize = 64,
-                .children = {placeNumbers(lib, "symbolBoard", 4, 64, 240, 12)}});
+                .numberedPlaces = true});
 
     // The ball viewer: one ball a ball taken, each with its number of the ball lock.
     std::vector<std::string> ballFlags, pieces;

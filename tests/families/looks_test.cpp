@@ -269,6 +269,37 @@ TEST(BoardLooks, APlacedItemShowsItsOwnPictureAlsoWhenShownAgain) {
     EXPECT_EQ(picture("board.s2"), "💎");
 }
 
+// A numbered board writes each place's number over that place's own socket.
+TEST(BoardLooks, ANumberedBoardWritesEachPlacesNumberOverIt) {
+    Play p([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"gem1", "gem2", "gem3"});
+        addSlotSet(c, lib, "Board",
+                   {.scene = "zoom1",
+                    .holder = "board",
+                    .flagPrefix = "gem",
+                    .count = 3,
+                    .items = {"i4", "i5"},
+                    .completion = SetCompletion::None,
+                    .look = {.w = 300, .h = 200},
+                    .numberedPlaces = true});
+        familytest::addCloseUp(c, "zoom1", {{"Board", "board", 100, 100}});
+    });
+    p.go("zoom1");
+    const plat::Clip& board = *p.at("board");
+    for (int k = 1; k <= 3; ++k) {
+        const plat::Clip& slot = *p.at("board.s" + std::to_string(k));
+        plat::Rect place{slot.x, slot.y, 56, 56}; // the family's place size, in the board's frame
+        const plat::Shape* number = nullptr;
+        for (const plat::Shape& s : board.shapes())
+            if (s.kind == plat::ShapeKind::Text && s.text == std::to_string(k)) number = &s;
+        ASSERT_NE(number, nullptr) << "place " << k;
+        double mid = number->box.x + number->box.w / 2;
+        EXPECT_GT(mid, place.x) << "place " << k;
+        EXPECT_LT(mid, place.right()) << "place " << k;
+        EXPECT_LE(number->box.bottom(), place.y) << "over place " << k;
+    }
+}
+
 // ---------------------------------------------------------------- clues
 
 // Whatever a clue is written on, it shows the lock's answer in the lock's
