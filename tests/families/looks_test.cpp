@@ -285,12 +285,12 @@ TEST(BoardLooks, ANumberedBoardWritesEachPlacesNumberOverIt) {
         familytest::addCloseUp(c, "zoom1", {{"Board", "board", 100, 100}});
     });
     p.go("zoom1");
-    const plat::Clip& board = *p.at("board");
+    const std::vector<plat::Shape> drawn = p.at("board")->shapes();
     for (int k = 1; k <= 3; ++k) {
         const plat::Clip& slot = *p.at("board.s" + std::to_string(k));
         plat::Rect place{slot.x, slot.y, 56, 56}; // the family's place size, in the board's frame
         const plat::Shape* number = nullptr;
-        for (const plat::Shape& s : board.shapes())
+        for (const plat::Shape& s : drawn)
             if (s.kind == plat::ShapeKind::Text && s.text == std::to_string(k)) number = &s;
         ASSERT_NE(number, nullptr) << "place " << k;
         double mid = number->box.x + number->box.w / 2;
