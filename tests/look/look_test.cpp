@@ -2,6 +2,9 @@
 // each rule on a small scene that shows its fault, and a clean scene that shows
 // none; then every built level, the fixture level and the launcher's pages.
 //
+// A level's rooms must be drawn rooms (roomsAreDrawn): each in a theme, its
+// ways into close-ups drawn pieces, no name plates under pictograms.
+//
 // A level is looked at in every scene's first state (each scene shown straight
 // after a fresh load) and in every state its walkthrough.play passes through
 // (before each line, once the game is idle; each picture once). Its faults
@@ -40,10 +43,10 @@ using plat::Color;
 using plat::Painter;
 using plat::Stage;
 
-const std::set<std::string> kNotYetDrawn = {"level04", "level05", "level06", "level07", "level08", "level11",
-                                            "level12", "level13", "level14", "level15", "level16", "level17",
-                                            "level18", "level21", "level22", "level23", "level24", "level25",
-                                            "level26", "level27", "level28"};
+const std::set<std::string> kNotYetDrawn = {
+    "level04", "level05", "level06", "level07", "level08", "level09", "level10", "level11", "level12",
+    "level13", "level14", "level15", "level16", "level17", "level18", "level19", "level20", "level21",
+    "level22", "level23", "level24", "level25", "level26", "level27", "level28", "level29", "level30"};
 
 // ---------------------------------------------------------------- the rules on small scenes
 
@@ -299,9 +302,27 @@ std::string levelName(int n) {
     return (n < 10 ? "level0" : "level") + std::to_string(n);
 }
 
+// A drawn level's rooms are places, not panels of buttons: each names the
+// theme it is drawn in, each way into a close-up is a drawn piece, and no
+// pictogram stands in a room with a name plate under it.
+void roomsAreDrawn(const engine::LevelConfig& config, const std::string& level, Faults& faults) {
+    for (const engine::SceneEntry& e : config.scenes) {
+        if (e.kind != engine::SceneKind::Room || e.label.empty()) continue;
+        std::string where = level + ", " + e.label + ": ";
+        if (e.theme.empty()) faults.lines.push_back(where + "a room of buttons: it is drawn in no theme");
+        for (const engine::Hotspot& h : e.hotspots)
+            if (h.look == engine::HotspotLook::Doorway && !h.piece.named())
+                faults.lines.push_back(where + h.name + " is a button, not a drawn piece");
+        for (const engine::Furniture& f : e.furniture)
+            if (!f.caption.empty())
+                faults.lines.push_back(where + "a name plate \"" + f.caption + "\" under a pictogram");
+    }
+}
+
 // Each scene of the level's table shown straight after a fresh load.
 void firstStates(everylevel::LoadedLevel& lv, const std::string& level, Faults& faults) {
     ASSERT_TRUE(lv.root) << level << " did not load";
+    roomsAreDrawn(lv.root->config(), level, faults);
     lv.wait(1500);
     for (const engine::SceneEntry& e : lv.root->config().scenes) {
         if (e.label.empty()) continue;
