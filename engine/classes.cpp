@@ -298,12 +298,8 @@ void plate(Painter& p, Rect box) {
 // page) and a rug, with the page's words on plates; the buttons stand on it.
 void drawPageRoom(const LevelConfig& cfg, const SceneEntry& e, Painter& p) {
     SceneEntry first{.theme = pageTheme(cfg)};
-    scenery::RoomBox box = scenery::roomBox({0, 0, plat::kStageWidth, plat::kStageHeight});
-    scenery::drawRoom(p, box, cfg.drawnTheme(first));
-    scenery::drawPiece(p, "window", {150, 112, 130, 168});
-    scenery::drawPiece(p, "bookcase", {148, box.floorY() - 220, 136, 220});
-    scenery::drawPiece(p, "door", {1000, box.floorY() - 300, 128, 300}, {.open = e.label == "end"});
-    scenery::drawPiece(p, "rug", {400, 560, 480, 110});
+    scenery::drawPageRoom(p, {0, 0, plat::kStageWidth, plat::kStageHeight}, cfg.drawnTheme(first),
+                          e.label == "end");
     if (e.label == "start") {
         plate(p, {290, 92, 700, 196});
         p.text({300, 100, 680, 100}, cfg.title, fittingSize(cfg.title, 640, 60), kInk, plat::Align::Center,

@@ -134,6 +134,11 @@ std::vector<std::string> kinds();
 void drawPiece(Painter& p, const std::string& kind, Rect box, const State& state = {},
                const std::string& emoji = "");
 
+// A page's room filling `area`: the room box in `theme` with a window, a
+// bookcase, a door (open or shut) and a rug where the theme lays none of its
+// own. The launcher's screens and a level's pages stand in it. Takes no press.
+void drawPageRoom(Painter& p, Rect area, const Theme& theme, bool doorOpen = false);
+
 // The piece's outline in its box: what the hover outline traces.
 std::vector<Point> outline(const std::string& kind, Rect box);
 

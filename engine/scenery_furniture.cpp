@@ -3005,4 +3005,14 @@ void drawChevron(Painter& p, Rect box, Chevron d) {
     }
 }
 
+void drawPageRoom(Painter& p, Rect area, const Theme& theme, bool doorOpen) {
+    RoomBox box = roomBox(area);
+    drawRoom(p, box, theme);
+    auto at = [&](double x, double y, double w, double h) { return Rect{area.x + x, y, w, h}; };
+    drawPiece(p, "window", at(150, area.y + 112, 130, 168));
+    drawPiece(p, "bookcase", at(148, box.floorY() - 220, 136, 220));
+    drawPiece(p, "door", at(1000, box.floorY() - 300, 128, 300), {.open = doorOpen});
+    if (theme.rug.a == 0) drawPiece(p, "rug", at(400, area.y + 560, 480, 110));
+}
+
 } // namespace engine::scenery

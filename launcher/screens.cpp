@@ -44,16 +44,11 @@ constexpr Color shadow = Color::rgb(0x000000, 90);
 } // namespace colour
 
 // The room every launcher screen stands in: a drawn living room filling the
-// stage, with a window, a bookcase, a door and a rug; takes no press.
+// stage, with a window, a bookcase, a door and its rug; takes no press.
 void paintBackdrop(Painter& p) {
     namespace sc = engine::scenery;
     p.rect({0, 0, W, H}, colour::night); // the screen takes the press (the splash is skipped by one)
-    sc::RoomBox box = sc::roomBox({0, 0, W, H});
-    sc::drawRoom(p, box, sc::theme("living"));
-    sc::drawPiece(p, "window", {150, 112, 130, 168});
-    sc::drawPiece(p, "bookcase", {148, box.floorY() - 220, 136, 220});
-    sc::drawPiece(p, "door", {1000, box.floorY() - 300, 128, 300});
-    sc::drawPiece(p, "rug", {400, 560, 480, 110});
+    sc::drawPageRoom(p, {0, 0, W, H}, sc::theme("living"));
 }
 
 // A dark plate for words standing on the room.
