@@ -515,7 +515,10 @@ void drawTitle(const SceneEntry& e, Painter& p) {
 void defineRoomGround(plat::Library& lib, const std::string& cls, const LevelConfig& cfg,
                       const SceneEntry& e) {
     ClipClass& c = lib.define(cls);
-    c.init = [](Clip& k) { k.mouseEnabled = false; };
+    c.init = [](Clip& k) {
+        k.mouseEnabled = false;
+        k.cacheLayer = true;
+    };
     c.draw = [&e, theme = cfg.drawnTheme(e)](const Clip& k, Painter& p) {
         if (e.kind == SceneKind::Room)
             scenery::drawRoom(p, scenery::roomBox(kPlayArea), theme);

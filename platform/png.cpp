@@ -79,7 +79,7 @@ struct StageCamera::Impl {
             log::warn(std::string("screenshot: no software renderer: ") + SDL_GetError());
             return;
         }
-        renderer = std::make_unique<Renderer>(soft);
+        renderer = std::make_unique<Renderer>(soft, surface->format->format);
     }
     ~Impl() {
         renderer.reset();

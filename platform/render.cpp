@@ -762,7 +762,7 @@ struct Renderer::Impl {
     // pixels, by text, size and weight (nullopt: no letter the font measures).
     std::unordered_map<std::string, std::optional<std::pair<double, double>>> inkSpaces;
 
-    explicit Impl(SDL_Renderer* r) : target(r), mesh(r) {
+    Impl(SDL_Renderer* r, uint32_t surfaceFormat) : target(r), mesh(r) {
         if (!TTF_WasInit() && TTF_Init() != 0) warnOnce(std::string("text engine failed: ") + TTF_GetError());
         if (TTF_WasInit()) {
             regular = openFont(kRegularFontPath, 16);
@@ -771,6 +771,7 @@ struct Renderer::Impl {
         }
         // A renderer over a software surface (no window) keeps its pixels.
         direct = SDL_RenderGetWindow(r) == nullptr;
+        if (direct && surfaceFormat != SDL_PIXELFORMAT_UNKNOWN) layerFormat = surfaceFormat;
         SDL_RendererInfo info;
         software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
@@ -793,8 +794,11 @@ struct Renderer::Impl {
         Texture out;
         out.tex.reset(SDL_CreateTexture(target, format, SDL_TEXTUREACCESS_TARGET, w, h));
         if (out.tex) {
+            // Drawn in between, so the target, its viewport (a kept picture
+            // of still scenery moves it) and its clip rect are put back.
             SDL_Texture* outside = SDL_GetRenderTarget(target);
-            SDL_Rect clip;
+            SDL_Rect clip, viewport;
+            SDL_RenderGetViewport(target, &viewport);
             SDL_RenderGetClipRect(target, &clip);
             bool clipped = SDL_RenderIsClipEnabled(target);
             SDL_SetRenderTarget(target, out.tex.get());
@@ -808,6 +812,7 @@ struct Renderer::Impl {
             SDL_RenderCopy(target, src, nullptr, nullptr);
             SDL_SetTextureBlendMode(src, SDL_BLENDMODE_BLEND);
             SDL_SetRenderTarget(target, outside);
+            SDL_RenderSetViewport(target, &viewport);
             SDL_RenderSetClipRect(target, clipped ? &clip : nullptr);
             SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
             SDL_SetTextureBlendMode(out.tex.get(), SDL_BLENDMODE_BLEND);
@@ -1423,6 +1428,9 @@ struct Renderer::Impl {
     // ground built again on coming back from a close-up finds its picture here.
     std::list<KeptLayer> parked;
     static constexpr size_t kParkedLimit = 2;
+    // The pixel format of the frame's target, which the pictures are kept in:
+    // the software rasteriser's blending rounds by the format it blends into.
+    uint32_t layerFormat = SDL_PIXELFORMAT_ARGB8888;
     // This frame's layers: what each holds (in its own pixels) and where it is kept.
     struct FrameLayer {
         KeptLayer* kept = nullptr;
@@ -1439,8 +1447,7 @@ struct Renderer::Impl {
     // A texture the size of a layer's rectangle, made anew when the size changes.
     bool layerTexture(KeptLayer& l, const SDL_Rect& rect) {
         if (!l.tex || l.rect.w != rect.w || l.rect.h != rect.h) {
-            l.tex.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rect.w,
-                                          rect.h));
+            l.tex.reset(SDL_CreateTexture(target, layerFormat, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h));
             l.valid = false;
             if (!l.tex) return false;
             SDL_SetTextureBlendMode(l.tex.get(), SDL_BLENDMODE_NONE);
@@ -1502,13 +1509,6 @@ struct Renderer::Impl {
                 continue;
             }
             out = std::move(rest);
-            // In the layer's own pixels.
-            Matrix shift{1, 0, 0, 1, -double(rect.x), -double(rect.y)};
-            for (Item& it : layer.content) {
-                it.m = it.m.then(shift);
-                it.clip.x -= rect.x, it.clip.y -= rect.y;
-                it.bounds.x -= rect.x, it.bounds.y -= rect.y;
-            }
             layer.kept = kept;
             Item composite;
             composite.kind = ItemKind::Layer;
@@ -1560,7 +1560,10 @@ struct Renderer::Impl {
     }
 
     // Brings each layer's picture up to date, drawing again only where what
-    // it holds changed.
+    // it holds changed. Its items keep the frame's coordinates: the viewport
+    // moves them onto its texture by whole pixels, after the rasteriser has
+    // placed their corners as it does in the frame, so each pixel comes out
+    // as it would drawn straight.
     void updateLayers(const std::vector<Stage::StageShape>& shapes) {
         if (frameLayers.empty()) return;
         SDL_Texture* frameTarget = SDL_GetRenderTarget(target);
@@ -1568,7 +1571,9 @@ struct Renderer::Impl {
             KeptLayer& kept = *layer.kept;
             if (kept.valid && kept.hash == layer.hash) continue;
             SDL_SetRenderTarget(target, kept.tex.get());
-            SDL_Rect whole{0, 0, kept.rect.w, kept.rect.h};
+            const SDL_Rect& whole = kept.rect;
+            SDL_Rect shifted{-whole.x, -whole.y, whole.x + whole.w, whole.y + whole.h};
+            SDL_RenderSetViewport(target, &shifted);
             std::vector<SDL_Rect> rects{whole};
             if (kept.valid) rects = merged(changedRects(kept.lastItems, layer.content));
             for (const SDL_Rect& r : rects) {
@@ -1665,7 +1670,8 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer(SDL_Renderer* target) : impl_(std::make_unique<Impl>(target)) {}
+Renderer::Renderer(SDL_Renderer* target, uint32_t surfaceFormat)
+    : impl_(std::make_unique<Impl>(target, surfaceFormat)) {}
 
 Renderer::~Renderer() = default;
 
@@ -1733,7 +1739,7 @@ struct TextReader::Impl {
     Impl() {
         surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
         if (surface) soft = SDL_CreateSoftwareRenderer(surface);
-        if (soft) renderer = std::make_unique<Renderer>(soft);
+        if (soft) renderer = std::make_unique<Renderer>(soft, surface->format->format);
         if (!renderer) log::warn(std::string("texts: no software renderer: ") + SDL_GetError());
     }
     ~Impl() {

@@ -32,8 +32,11 @@ struct DrawStats {
 class Renderer {
   public:
     // Opens the fonts (text and pictograms); a missing font is logged once and
-    // its shapes are drawn as plain boxes.
-    explicit Renderer(SDL_Renderer* target);
+    // its shapes are drawn as plain boxes. A renderer over a software surface
+    // is given the surface's pixel format (an SDL_PixelFormatEnum), which the
+    // pictures of still scenery are kept in so that they come out as the
+    // surface's own pixels would.
+    explicit Renderer(SDL_Renderer* target, uint32_t surfaceFormat = 0);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

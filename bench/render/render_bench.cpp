@@ -97,7 +97,7 @@ struct SoftwareWindow {
     std::unique_ptr<plat::Renderer> renderer;
 
     explicit SoftwareWindow(plat::Stage& stage) {
-        if (soft) renderer = std::make_unique<plat::Renderer>(soft);
+        if (soft) renderer = std::make_unique<plat::Renderer>(soft, surface->format->format);
         if (renderer) frame(stage);
     }
     ~SoftwareWindow() {

@@ -141,7 +141,7 @@ class Canvas {
             surface_ = nullptr;
             return false;
         }
-        renderer_ = std::make_unique<Renderer>(soft_);
+        renderer_ = std::make_unique<Renderer>(soft_, surface_->format->format);
         return true;
     }
     void dropSurface() {

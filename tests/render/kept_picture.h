@@ -19,7 +19,7 @@ class SoftTarget {
     explicit SoftTarget(int w = 1280, int h = 720) : w_(w), h_(h) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (surface_) soft_ = SDL_CreateSoftwareRenderer(surface_);
-        if (soft_) renderer_ = std::make_unique<plat::Renderer>(soft_);
+        if (soft_) renderer_ = std::make_unique<plat::Renderer>(soft_, surface_->format->format);
     }
     ~SoftTarget() {
         renderer_.reset();

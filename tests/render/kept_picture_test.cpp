@@ -336,6 +336,50 @@ TEST(KeptPicture, StillSceneryKeptLooksAsDrawnStraight) {
     EXPECT_EQ(difference(fromScratch(kept.stage), fromScratch(straight.stage), 1280), "");
 }
 
+// A ground of the kinds a drawn room's holds, kept or drawn straight: a
+// caption and a pictogram (copied textures, the pictogram stretched by its
+// clip's scale), slanted shapes at fractions of a pixel, and under it a
+// slanted mat reaching into it from the left and from above.
+struct Ground {
+    Library lib;
+    Stage stage;
+    ClipPtr ground;
+    explicit Ground(bool kept) {
+        lib.define("mat").draw = [](const Clip&, Painter& p) {
+            p.polygon({{0, 0}, {170.3, 25.7}, {150.6, 140.2}, {-20.4, 110.9}}, Color::rgb(0x6A4A8A));
+        };
+        lib.define("ground").draw = [](const Clip&, Painter& p) {
+            p.polygon({{0, 0}, {500, 0}, {520, 300}, {-20, 300}}, Color::rgb(0x8A6A4A));
+            for (int k = 0; k < 12; ++k)
+                p.polygon({{10.25 + 40.5 * k, 20.5}, {40.75 + 40.5 * k, 22.5}, {38.5 + 40.5 * k, 60.25}},
+                          Color::rgb(0xD8CCB0, 200));
+            p.text({20, 240, 300, 40}, "The counting room", 24, Color::rgb(0xFFF4C8), Align::Left, true);
+        };
+        lib.define("sign").draw = [](const Clip&, Painter& p) { p.picture({0, 0, 90, 90}, "🕰️"); };
+        ClipPtr mat = lib.create("mat", "mat");
+        mat->x = 181.5, mat->y = 63.25;
+        stage.root().addChild(mat);
+        ground = lib.create("ground", "ground");
+        ground->x = 240.5, ground->y = 100.75;
+        ground->cacheLayer = kept;
+        stage.root().addChild(ground);
+        ClipPtr sign = lib.create("sign", "sign");
+        sign->x = 300.25, sign->y = 90.5, sign->scaleX = 1.23, sign->scaleY = 0.87;
+        ground->addChild(sign);
+    }
+};
+
+TEST(KeptPicture, StillSceneryKeptLooksAsDrawnStraightInAFrameAndInAScreenshot) {
+    Ground kept(true), straight(false);
+    EXPECT_EQ(difference(fromScratch(kept.stage), fromScratch(straight.stage), 1280), "");
+    StageCamera keptShot, straightShot;
+    EXPECT_EQ(difference(keptShot.shoot(kept.stage), straightShot.shoot(straight.stage), 1280), "");
+    // And after it moved by a fraction of a pixel, drawn again in part.
+    for (Ground* g : {&kept, &straight})
+        g->ground->x += 0.37, g->ground->y -= 0.61;
+    EXPECT_EQ(difference(keptShot.shoot(kept.stage), straightShot.shoot(straight.stage), 1280), "");
+}
+
 TEST(KeptPicture, AnUnchangedFrameDrawsNothingAndLaysOutNoText) {
     Room room;
     SoftTarget kept;
