@@ -65,20 +65,41 @@ double fittingWidth(const std::string& text, double size) {
     return 0.62 * size * static_cast<double>(chars);
 }
 
-// A tile's name may take two lines, broken between words; no single word may be
-// broken, so the longest word must fit the width on its own (bold glyphs run
-// wider than the estimate above).
-double tileNameSize(const std::string& name, double width, double size) {
-    double fit = fittingSize(name, width, size);
-    size_t word = 0, longest = 0;
-    for (unsigned char ch : name) {
-        if (ch == ' ')
-            word = 0;
-        else if ((ch & 0xC0) != 0x80)
-            longest = std::max(longest, ++word);
+// A tile's name as it is drawn: one line at the largest size up to `largest`
+// that fits `width`, down to `readable`; a name that would be smaller is
+// broken between words (or before a bracket: "Rook" "(Castle)") onto the two
+// lines that fit at the largest size, and a word too long for any line
+// shrinks until it fits. Bold letters run wide, so the width is a generous
+// estimate: a line never wraps again inside its box.
+struct TileName {
+    std::vector<std::string> lines;
+    double size = 0;
+};
+
+double boldWidth(const std::string& text, double size) {
+    size_t chars = 0;
+    for (unsigned char ch : text)
+        if ((ch & 0xC0) != 0x80) ++chars;
+    return 0.7 * size * static_cast<double>(chars);
+}
+
+TileName tileName(const std::string& name, double width, double largest, double readable, double twoLines) {
+    auto sizeFor = [&](const std::string& line, double most) {
+        double w = boldWidth(line, 1);
+        return w > 0 ? std::min(most, width / w) : most;
+    };
+    TileName one{{name}, sizeFor(name, largest)};
+    if (one.size >= readable) return one;
+    TileName best = one;
+    for (size_t k = 1; k < name.size(); ++k) {
+        bool space = name[k] == ' ', bracket = name[k] == '(';
+        if (!space && !bracket) continue;
+        std::string a = name.substr(0, k), b = name.substr(space ? k + 1 : k);
+        if (a.empty() || b.empty()) continue;
+        double size = std::min(sizeFor(a, twoLines), sizeFor(b, twoLines));
+        if (size > best.size) best = {{a, b}, size};
     }
-    if (longest == 0) return fit;
-    return std::min(fit, std::max(8.0, width / (0.72 * static_cast<double>(longest))));
+    return best;
 }
 
 void defineButton(plat::Library& lib, const std::string& cls, std::string caption, Color fill, double w = 180,
@@ -308,7 +329,8 @@ void drawPageRoom(const LevelConfig& cfg, const SceneEntry& e, Painter& p) {
         p.text({300, 212, 680, 50}, "Find the way out", 28, kFrame).hit = false;
     } else if (e.label == "inst") {
         plate(p, {110, 40, 1060, 500});
-        p.text({0, 56, 1280, 70}, "How to play", 46, kInk, plat::Align::Center, true).hit = false;
+        // Its box keeps clear of the host's menu button in the top right corner.
+        p.text({300, 56, 680, 70}, "How to play", 46, kInk, plat::Align::Center, true).hit = false;
         double y = 150;
         if (!cfg.goal.empty()) {
             p.text({160, 136, 960, 40}, cfg.goal, fittingSize(cfg.goal, 960, 28), art::kGold,
@@ -650,11 +672,18 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
     slotCls.draw = [&cfg](const Clip& c, Painter& p) {
         double h = StripLayout::tile / 2;
         p.rect({-h, -h, StripLayout::tile, StripLayout::tile}, kTile, kTileEdge, 2, 8);
-        art::itemPicture(p, cfg, c.currentFrame(), {-24, -h + 5, 48, 48});
-        std::string name = cfg.nameOf(c.currentFrame());
-        p.text({-h + 3, h - 23, StripLayout::tile - 6, 20}, name,
-               tileNameSize(name, StripLayout::tile - 8, 13), kDark, plat::Align::Center, true)
-            .hit = false;
+        // A name on two lines leaves the picture less room above it.
+        TileName name = tileName(cfg.nameOf(c.currentFrame()), StripLayout::tile - 10, 13, 10, 11);
+        bool two = name.lines.size() > 1;
+        art::itemPicture(p, cfg, c.currentFrame(),
+                         two ? Rect{-20, -h + 4, 40, 40} : Rect{-24, -h + 5, 48, 48});
+        double top = two ? h - 34 : h - 23, lineH = two ? 15 : 20;
+        for (const std::string& line : name.lines) {
+            p.text({-h + 3, top, StripLayout::tile - 6, lineH}, line, name.size, kDark, plat::Align::Center,
+                   true)
+                .hit = false;
+            top += lineH;
+        }
     };
     ClipClass& container = lib.define("mcContainer");
     // The empty places, faint, in the rows the window shows.

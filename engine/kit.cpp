@@ -403,7 +403,12 @@ std::string partName(int item) {
 
 void defineScenePickUp(plat::Library& lib, const ScenePickUp& pu) {
     definePickUp(lib, pu.holderClass,
-                 {.item = pu.item, .flag = pu.flag, .part = pu.part, .handler = pu.handler, .size = pu.size});
+                 {.item = pu.item,
+                  .flag = pu.flag,
+                  .part = pu.part,
+                  .handler = pu.handler,
+                  .size = pu.size,
+                  .lying = pu.lying});
     if (pu.copyClass.empty()) return;
 
     const int item = pu.item;

@@ -114,6 +114,7 @@ struct ScenePickUp {
     std::string name;        // the holder's instance name on the close-up; empty: none
     std::string part;        // the part's name in both classes; empty: "pt" + item
     std::string handler;     // the pick-up's click handler; empty: "takeFun" + item
+    bool lying = false;      // the pick-up lies where it is found, with its shadow (PickUpSpec::lying)
 };
 
 // Defines both classes: the pick-up (see definePickUp) and its copy, which

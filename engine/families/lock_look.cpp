@@ -101,10 +101,13 @@ void drawLockDial(Painter& p, LockBody body, double s, const std::string& symbol
         // the symbols before and after it turning out of sight.
         p.rect({0, 0, s, s}, Color::rgb(0x2A1E10), {}, 0, 8);
         Rect wheel{5, 3, s - 10, s - 6};
-        d.linear(Painter::corners({wheel.x, wheel.y, wheel.w, wheel.h / 2}), {0, wheel.y},
-                 Color::rgb(0xA89A7C), {0, wheel.y + wheel.h / 2}, Color::rgb(0xF4EBD6));
+        // One face the symbol stands on, shaded towards its ends by see-through bands.
+        d.rect(wheel, Color::rgb(0xF4EBD6));
+        const Color shade = Color::rgb(0x5A4A2C, 110), clear = Color::rgb(0x5A4A2C, 0);
+        d.linear(Painter::corners({wheel.x, wheel.y, wheel.w, wheel.h / 2}), {0, wheel.y}, shade,
+                 {0, wheel.y + wheel.h / 2}, clear);
         d.linear(Painter::corners({wheel.x, wheel.y + wheel.h / 2, wheel.w, wheel.h / 2}),
-                 {0, wheel.y + wheel.h / 2}, Color::rgb(0xF4EBD6), {0, wheel.bottom()}, Color::rgb(0xA89A7C));
+                 {0, wheel.y + wheel.h / 2}, clear, {0, wheel.bottom()}, shade);
         d.text({wheel.x, wheel.y, wheel.w, s * 0.2}, before, s * 0.16, Color::rgb(0x2A1A0A, 110));
         d.text({wheel.x, wheel.bottom() - s * 0.2, wheel.w, s * 0.2}, after, s * 0.16,
                Color::rgb(0x2A1A0A, 110));

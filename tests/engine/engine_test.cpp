@@ -3,6 +3,7 @@
 
 #include "tests/engine/harness.h"
 
+#include "platform/render.h"
 #include "platform/scrollbar.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,63 @@ TEST(Strip, CompactionKeepsHiddenToolsHiddenAndWritesEveryRecord) {
     EXPECT_EQ(g.sharedobj->get("inven3"), Value(Value::List{}));
     g.visibletrue(2);
     EXPECT_TRUE(g.slotShown(1));
+}
+
+// A name too long for one line of its tile shrinks to fit, then breaks
+// between words (or before a bracket) onto two lines: laid out as the renderer
+// lays them out, every name's letters stay inside its tile, below its picture,
+// its lines apart, and all of it shows.
+TEST(Strip, ALongNameFitsItsTileOnOneLineOrTwo) {
+    const std::vector<std::string> names = {"Key",          "Knife",         "Sugar Syrup",
+                                            "Lemon Juice",  "Greeting Card", "Cocktail Mixing Box",
+                                            "Rook(Castle)", "Knight(Horse)", "Screwdriver",
+                                            "Unbelievably", "Scotch Whisky"};
+    const int first = 6; // the fixture's own items come first
+    Game game(withOptions([&](engine::LevelConfig& c) {
+        c.items.resize(first - 1);
+        for (const std::string& n : names)
+            c.items.push_back({n, "🍯"});
+    }));
+    game.newGame();
+    for (size_t k = 0; k < names.size(); ++k)
+        game.put(static_cast<int>(k) + 1, first + static_cast<int>(k));
+    game.wait(100);
+    plat::TextReader reader;
+    std::vector<plat::DrawnText> texts = reader.read(*game.stage);
+    const double half = engine::StripLayout::tile / 2;
+    for (size_t k = 0; k < names.size(); ++k) {
+        plat::Clip* slot = game.g().slot(static_cast<int>(k) + 1);
+        plat::Point c = slot->localToStage({0, 0});
+        plat::Rect tile{c.x - half, c.y - half, 2 * half, 2 * half};
+        std::vector<plat::Rect> pictures;
+        std::vector<plat::Stage::StageShape> shapes;
+        plat::Stage::collectShapes(*slot, shapes, false);
+        for (const plat::Stage::StageShape& s : shapes)
+            if (s.shape.kind == plat::ShapeKind::Picture) pictures.push_back(s.m.mapRect(s.shape.box));
+        ASSERT_FALSE(pictures.empty()) << names[k];
+        std::string shown;
+        std::vector<plat::Rect> lines;
+        for (const plat::DrawnText& t : texts) {
+            if (t.owner != slot) continue;
+            shown += t.text;
+            lines.push_back(t.ink);
+            EXPECT_GE(t.ink.x, tile.x + 1) << names[k];
+            EXPECT_LE(t.ink.right(), tile.right() - 1) << names[k];
+            EXPECT_LE(t.ink.bottom(), tile.bottom() - 1) << names[k];
+            EXPECT_GE(t.ink.y, pictures[0].bottom() - 1) << names[k] << ": under its picture";
+            EXPECT_LE(t.ink.bottom(), t.box.bottom() + 1) << names[k] << ": a line wrapped again";
+            EXPECT_GE(t.size, 7.5) << names[k];
+        }
+        auto bare = [](std::string s) {
+            std::erase(s, ' ');
+            return s;
+        };
+        EXPECT_EQ(bare(shown), bare(names[k]));
+        ASSERT_LE(lines.size(), 2u) << names[k];
+        if (lines.size() == 2) {
+            EXPECT_LE(lines[0].bottom(), lines[1].y + 0.5) << names[k] << ": lines apart";
+        }
+    }
 }
 
 // The strip's window shows six rows: a slot scrolled out of it takes no press
