@@ -237,7 +237,15 @@ void defineCardTable(plat::Library& lib) {
     };
     s.look = {.w = 480, .h = 320, .draw = [](const Clip& c, Painter& p) {
                   int f = c.currentFrame();
-                  art::Decor(p).rect({0, 0, 480, 320}, Color::rgb(0x1E5A34), Color::rgb(0x6B4F2A), 8, 20);
+                  // The table's legs down to the floor, its shadow, then its felt top in its rim.
+                  art::Decor d(p);
+                  d.shadow(Painter::ellipsePoints({10, 400, 460, 36}), Color::rgb(0x000000, 100), 10);
+                  for (double x : {40.0, 420.0}) {
+                      d.linear(Painter::corners({x, 300, 22, 118}), {x, 0}, Color::rgb(0x6B4F2A), {x + 22, 0},
+                               Color::rgb(0x3B2A16));
+                  }
+                  d.rect({-6, 310, 492, 24}, Color::rgb(0x5A3E22), Color::rgb(0x3B2A16), 2, 6);
+                  d.rect({0, 0, 480, 320}, Color::rgb(0x1E5A34), Color::rgb(0x6B4F2A), 8, 20);
                   const char* faint[] = {"♥", "♠", "♦"};
                   for (int k = 0; k < 3; ++k) {
                       double x = 75 + k * 125.0;

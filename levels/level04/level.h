@@ -32,8 +32,21 @@ void defineOpeners(plat::Library& lib);
 void defineBoards(plat::Library& lib);
 // look.cpp: scene pick-ups, room copies, clue pictures, item close-up cards, the exit door.
 void defineArt(plat::Library& lib);
-// A pick-up on a close-up, with its copy in the doorway of the room it is found from.
-engine::kit::ScenePickUp scenePickUp(int item);
+// A pick-up on a close-up, lying where it is found, with its copy on the room's piece it is found in.
+const engine::kit::ScenePickUp& scenePickUp(int item);
+// Where a piece of that kind stands large in its close-up (kit::nearBox): the
+// clips drawn as the piece near take its box.
+plat::Rect nearOf(const std::string& kind);
+
+// What is placed by hand: the exit door and its plate in the bar lounge, the
+// whisky on its shelf, the lemon juice in the fridge and the lid box inside
+// the open cupboard.
+constexpr plat::Rect kExitDoor{834, 294, 114, 218};
+constexpr plat::Rect kDoorPlate{860, 238, 62, 34};
+constexpr plat::Point kWhiskyAt{542, 257};
+constexpr plat::Point kLemonAt{536, 204};
+constexpr plat::Rect kLidBox{400, 318, 260, 132};
+constexpr plat::Point kLidBoxAt{kLidBox.x, kLidBox.y};
 
 void makeLevel(engine::LevelConfig& c, plat::Library& lib);
 

@@ -15,40 +15,64 @@ void placeDials(plat::Library& lib, const std::string& cls, int count, double x0
         restylePart(lib, cls, "N" + std::to_string(k), x0 + (k - 1) * pitch, y);
 }
 
+// A lock drawn as the piece it is on: the piece near, shut, with a plate
+// holding the dials where the family's dials stand, and open at the end with
+// its reward lying inside.
+struct OnPiece {
+    std::string kind;
+    plat::Rect box;   // the piece, in the lock's own coordinates
+    plat::Rect plate; // the dials' plate on it
+    int dialFrame = 1, last = 13;
+};
+
+void drawOnPiece(const OnPiece& on, const Clip& c, Painter& p) {
+    int f = c.currentFrame();
+    bool open = f == on.last;
+    scenery::drawPiece(p, on.kind, on.box, {.open = open});
+    if (open) return;
+    const plat::Rect& r = on.plate;
+    art::Decor d(p);
+    d.shadow(Painter::rounded({r.x + 3, r.y + 5, r.w, r.h}, 12), Color::rgb(0x000000, 100), 6);
+    d.linear(Painter::rounded(r, 12), {0, r.y}, art::kSteel, {0, r.bottom()}, art::kSteelDark);
+    d.rect(r, {}, Color::rgb(0x2E353D), 2, 12);
+    d.rect({r.x + 4, r.y + 3, r.w - 8, r.h * 0.4}, Color::rgb(0xFFFFFF, 30), {}, 0, 9);
+}
+
+// The reward lying inside the opened piece, in the lock's own coordinates.
+Reward lyingInside(int item, const OnPiece& on, double size) {
+    plat::Rect in = scenery::inside(on.kind, on.box);
+    Reward r = Reward::of(item, in.x + in.w / 2, in.bottom() - size / 2 - 6, size);
+    r.pickUp.lying = true;
+    return r;
+}
+
+// The dials in one row centred on the plate.
+void dialsOnPlate(plat::Library& lib, const std::string& cls, const OnPiece& on, int count, double size,
+                  double gap) {
+    double w = count * size + (count - 1) * gap;
+    placeDials(lib, cls, count, on.plate.x + (on.plate.w - w) / 2, on.plate.y + (on.plate.h - size) / 2,
+               size + gap);
+}
+
 // ---------------------------------------------------------------- lid box
+
+// The little box stands in the open cupboard: its lid is the first tap,
+// then its five tumblers stand on its front.
+const OnPiece kLidBoxLook{.kind = "woodbox",
+                          .box = {0, 0, kLidBox.w, kLidBox.h},
+                          .plate = {6, kLidBox.h * 0.5, kLidBox.w - 12, 56},
+                          .dialFrame = 8,
+                          .last = 17};
 
 void drawLidBox(const Clip& c, Painter& p) {
     int f = c.currentFrame();
-    // The box body.
-    art::Decor(p).rect({0, 100, 420, 220}, wood, woodDark, 4, 10);
-    if (f == 1) return; // the closed lid is the tap part
+    if (f == 1) return; // the closed box is the tap part
     if (f < 8) {
-        double t = progress(f, 1, 8);
-        art::Decor(p).rect({0, 40 - 30 * t, 420, 70 * (1 - t) + 20 * t}, Color::rgb(0x8B5A2B), woodDark, 3,
-                           10);
+        scenery::drawPiece(p, "woodbox", kLidBoxLook.box);
         return;
     }
-    // The open lid stands up behind the box: drawn only, it takes no taps.
-    art::Decor(p).rect({0, 10, 420, 22}, Color::rgb(0x8B5A2B), woodDark, 3, 8);
-    if (f == 8) {
-        art::Decor(p).rect({8, 130, 404, 110}, Color::rgb(0x2A1A0A), brass, 2, 10);
-        for (int k = 0; k < 5; ++k)
-            label(p, {18 + k * 80.0, 108, 64, 20}, "▲", 16, gold);
-        label(p, {0, 252, 420, 26}, "Little box", 18, ink, false);
-        return;
-    }
-    double t = progress(f, 8, 17);
-    art::Decor(p).rect({10, 110, 400, 200}, Color::rgb(0x140C06), {}, 0, 8);
-    if (f < 17)
-        art::Decor(p).rect({8, 130 + 170 * t, 404, 110 * (1 - t)}, Color::rgb(0x2A1A0A), brass, 2, 10);
-    else
-        label(p, {0, 322, 420, 26}, "The little box is open", 18, ink, false);
-}
-
-void drawLid(const Clip&, Painter& p) {
-    p.rect({0, 0, 420, 70}, Color::rgb(0x8B5A2B), woodDark, 4, 12);
-    emoji(p, 182, 8, 56, "💌");
-    label(p, {0, 240, 420, 26}, "Tap the lid to open the box", 18, ink, false);
+    scenery::drawPiece(p, "woodbox", kLidBoxLook.box, {.open = true});
+    if (f < 17) drawOnPiece(kLidBoxLook, c, p);
 }
 
 void defineLidBox(plat::Library& lib) {
@@ -60,63 +84,35 @@ void defineLidBox(plat::Library& lib) {
                     .usedItems = {1},
                     .delayMs = 400,
                     .dialFrame = 8,
-                    .dialSize = 64};
+                    .dialSize = 44,
+                    .body = LockBody::Padlock};
     s.before = {StageSpec{
         .frame = 1, .flag = "open2", .trigger = Trigger::Click, .part = "mc", .handler = "movefun2"}};
     s.opening.frames = 17;
-    s.opening.rewards = {Reward::of(2, 210, 210, 80)};
-    s.look = {.w = 420, .h = 320, .draw = drawLidBox};
+    s.opening.rewards = {lyingInside(2, kLidBoxLook, 54)};
+    s.look = {.w = kLidBox.w, .h = kLidBox.h, .draw = drawLidBox};
     defineCycleDial(lib, "rshstj_738", s);
     addLabel(lib, "rshstj_738", 8, "a2");
-    restylePart(lib, "rshstj_738", "mc", 0, 40, drawLid);
-    placeDials(lib, "rshstj_738", 5, 18, 150, 80);
+    restylePart(lib, "rshstj_738", "mc", 0, 0,
+                [](const Clip&, Painter& p) { scenery::drawPiece(p, "woodbox", kLidBoxLook.box); });
+    dialsOnPlate(lib, "rshstj_738", kLidBoxLook, 5, 44, 5);
 }
 
 // ---------------------------------------------------------------- wall safe and bar cabinet
 
-void drawSafe(const Clip& c, Painter& p) {
-    int f = c.currentFrame();
-    art::Decor(p).rect({0, 0, 500, 380}, Color::rgb(0x59636B), Color::rgb(0x2A3238), 5, 12);
-    if (f == 1) {
-        art::Decor(p).rect({30, 30, 440, 320}, Color::rgb(0x6E7A83), Color::rgb(0x3A444B), 3, 10);
-        label(p, {30, 50, 440, 40}, "Wall safe", 28, ink);
-        // The handle wheel sits below the dials, clear of them.
-        deco(p.circle(250, 290, 22, Color::rgb(0x3A444B), brass, 3));
-        deco(p.line({228, 290}, {272, 290}, brass, 3));
-        deco(p.line({250, 268}, {250, 312}, brass, 3));
-        return;
-    }
-    art::Decor(p).rect({30, 30, 440, 320}, Color::rgb(0x1A1E22), {}, 0, 10);
-    double t = progress(f, 1, 13);
-    art::Decor(p).rect({30, 30, 440 * (1 - 0.85 * t), 320}, Color::rgb(0x6E7A83), Color::rgb(0x3A444B), 3,
-                       10);
-}
-
-void drawCabinet(const Clip& c, Painter& p) {
-    int f = c.currentFrame();
-    art::Decor(p).rect({0, 0, 500, 380}, wood, woodDark, 5, 12);
-    if (f == 1) {
-        art::Decor(p).rect({30, 30, 440, 320}, Color::rgb(0x9FC7D8, 90), Color::rgb(0xD8EEF7), 3, 10);
-        label(p, {30, 36, 440, 40}, "Bar cabinet", 26, ink);
-        for (int k = 0; k < 4; ++k)
-            emoji(p, 82 + k * 96.0, 86, 48, "🍷");
-        return;
-    }
-    art::Decor(p).rect({30, 30, 440, 320}, Color::rgb(0x1A0E06), {}, 0, 10);
-    double t = progress(f, 1, 13);
-    art::Decor(p).rect({30, 30, 440 * (1 - 0.85 * t), 320}, Color::rgb(0x9FC7D8, 120), Color::rgb(0xD8EEF7),
-                       3, 10);
-}
-
-void defineFourDials(plat::Library& lib, const std::string& cls, CycleDialSpec s, plat::DrawFn draw) {
+// A lock of four dials drawn on its piece near.
+void defineFourDials(plat::Library& lib, const std::string& cls, CycleDialSpec s, const OnPiece& on,
+                     double dialSize, int reward, double rewardSize) {
     s.dials = 4;
     s.symbols = countingSymbols(9);
     s.delayMs = 400;
-    s.dialSize = 80;
-    s.opening.frames = 13;
-    s.look = {.w = 500, .h = 380, .draw = std::move(draw)};
+    s.dialSize = dialSize;
+    s.opening.frames = on.last;
+    s.opening.rewards = {lyingInside(reward, on, rewardSize)};
+    s.look = {
+        .w = on.box.w, .h = on.box.h, .draw = [on](const Clip& c, Painter& p) { drawOnPiece(on, c, p); }};
     defineCycleDial(lib, cls, s);
-    placeDials(lib, cls, 4, 66, 150, 96);
+    dialsOnPlate(lib, cls, on, 4, dialSize, 10);
 }
 
 // ---------------------------------------------------------------- bottle rack
@@ -125,22 +121,27 @@ Color dialColor(const std::string& name) {
     return name == "N1" ? red : name == "N2" ? yellow : blue;
 }
 
+// The rack's hidden drawer slides out under it once the dials are right.
+const plat::Rect kRackBox{0, 0, nearOf("rack").w, nearOf("rack").h};
+const plat::Rect kRackPlate{24, 150, kRackBox.w - 48, 120};
+const plat::Rect kRackDrawer{50, kRackBox.h - 140, kRackBox.w - 100, 84};
+
 void drawRack(const Clip& c, Painter& p) {
     int f = c.currentFrame();
-    art::Decor(p).rect({0, 0, 440, 380}, wood, woodDark, 5, 12);
-    label(p, {0, 10, 440, 34}, "Bottle rack", 24, ink);
-    const Color colors[] = {red, yellow, blue};
-    bool filled = f > 1;
-    for (int k = 0; k < 3; ++k) {
-        double x = 69 + k * 106.0;
-        art::Decor(p).rect({x + 25, 50, 40, 110}, filled ? colors[k] : Color::rgb(0x000000, 0), colors[k], 3,
-                           10);
+    scenery::drawPiece(p, "rack", kRackBox, {.full = f > 1});
+    if (f == 1) {
+        art::Decor d(p);
+        const plat::Rect& r = kRackPlate;
+        d.shadow(Painter::rounded({r.x + 3, r.y + 5, r.w, r.h}, 14), Color::rgb(0x000000, 100), 6);
+        d.linear(Painter::rounded(r, 14), {0, r.y}, Color::rgb(0x8B5A2B), {0, r.bottom()}, woodDark);
+        d.rect(r, {}, woodDark, 3, 14);
+        return;
     }
-    if (f > 1) {
-        double t = progress(f, 1, 13);
-        art::Decor(p).rect({40, 290, 360, 70 + 10 * t}, Color::rgb(0x1A0E06), brass, 2, 6);
-        art::Decor(p).rect({40, 290 + 60 * t, 360, 20}, Color::rgb(0x8B5A2B), woodDark, 2, 4);
-    }
+    double t = progress(f, 1, 13);
+    const plat::Rect& r = kRackDrawer;
+    art::Decor(p).rect(r, Color::rgb(0x140C06), brass, 2, 6);
+    art::Decor(p).rect({r.x - 6, r.y + r.h * (0.2 + 0.8 * t), r.w + 12, 18}, Color::rgb(0x8B5A2B), woodDark,
+                       2, 4);
 }
 
 void drawRackDial(const Clip& c, Painter& p) {
@@ -157,9 +158,11 @@ const char* kButtonSymbol[] = {"⚡", "⭐", "🔥", "☀️", "❄️", "🌙"}
 
 void drawPanel(const Clip& c, Painter& p) {
     int f = c.currentFrame();
-    art::Decor(p).rect({0, 0, 400, 360}, Color::rgb(0x3C4650), Color::rgb(0x9AA6B0), 5, 14);
+    art::Decor(p).shadow(Painter::rounded({6, 10, 400, 360}, 14), Color::rgb(0x000000, 110), 8);
+    art::Decor(p).linear(Painter::rounded({0, 0, 400, 360}, 14), {0, 0}, Color::rgb(0x56626C), {0, 360},
+                         Color::rgb(0x2C343C));
+    art::Decor(p).rect({0, 0, 400, 360}, {}, Color::rgb(0x9AA6B0), 4, 14);
     if (f == 1) {
-        label(p, {0, 20, 400, 40}, "Button panel", 24, ink);
         // One lamp per button of the order: lit for each right press of the
         // run so far, all out again after a wrong press.
         int lit = static_cast<int>(c.var("str").asText().size() / 2);
@@ -214,17 +217,29 @@ void definePanel(plat::Library& lib) {
 void defineLocks(plat::Library& lib) {
     defineLidBox(lib);
 
-    CycleDialSpec safe{
-        .solvedFlag = "puzzlesolved2", .answer = {8, 5, 5, 2}, .gates = {"clue_seen2"}, .usedItems = {2}};
-    safe.opening.rewards = {Reward::of(3, 250, 200, 90)};
-    defineFourDials(lib, "rahaer_1272", safe, drawSafe);
+    plat::Rect safe = nearOf("wallsafe");
+    OnPiece safeLook{.kind = "wallsafe",
+                     .box = {0, 0, safe.w, safe.h},
+                     .plate = {safe.w / 2 - 145, safe.h * 0.36, 290, 92}};
+    defineFourDials(lib, "rahaer_1272",
+                    {.solvedFlag = "puzzlesolved2",
+                     .answer = {8, 5, 5, 2},
+                     .gates = {"clue_seen2"},
+                     .usedItems = {2},
+                     .body = LockBody::SafeDial},
+                    safeLook, 62, 3, 90);
 
-    CycleDialSpec cabinet{.solvedFlag = "puzzlesolved3",
-                          .answer = {5, 3, 4, 2},
-                          .gates = {"brownbottle_hitted"},
-                          .usedItems = {4, 5, 6, 7}};
-    cabinet.opening.rewards = {Reward::of(9, 250, 200, 90)};
-    defineFourDials(lib, "rahaercopy_1281", cabinet, drawCabinet);
+    plat::Rect cabinet = nearOf("glasscabinet");
+    OnPiece cabinetLook{.kind = "glasscabinet",
+                        .box = {0, 0, cabinet.w, cabinet.h},
+                        .plate = {cabinet.w * 0.07, cabinet.h * 0.4, cabinet.w * 0.86, 84}};
+    defineFourDials(lib, "rahaercopy_1281",
+                    {.solvedFlag = "puzzlesolved3",
+                     .answer = {5, 3, 4, 2},
+                     .gates = {"brownbottle_hitted"},
+                     .usedItems = {4, 5, 6, 7},
+                     .body = LockBody::Padlock},
+                    cabinetLook, 62, 9, 70);
 
     CycleDialSpec rack{.solvedFlag = "puzzlesolved4",
                        .dials = 3,
@@ -235,10 +250,12 @@ void defineLocks(plat::Library& lib) {
                        .delayMs = 400,
                        .dialSize = 90};
     rack.opening.frames = 13;
-    rack.opening.rewards = {Reward::of(13, 220, 322, 80)};
-    rack.look = {.w = 440, .h = 380, .draw = drawRack};
+    Reward found = Reward::of(13, kRackDrawer.x + kRackDrawer.w / 2, kRackDrawer.y + kRackDrawer.h / 2, 64);
+    found.pickUp.lying = true;
+    rack.opening.rewards = {found};
+    rack.look = {.w = kRackBox.w, .h = kRackBox.h, .draw = drawRack};
     defineCycleDial(lib, "arhjaerj_696", rack);
-    placeDials(lib, "arhjaerj_696", 3, 69, 175, 106);
+    placeDials(lib, "arhjaerj_696", 3, kRackPlate.x + (kRackPlate.w - 302) / 2, kRackPlate.y + 15, 106);
     lib.extend("arhjaerj_696.dial").draw = drawRackDial;
 
     definePanel(lib);

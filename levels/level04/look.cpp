@@ -1,6 +1,6 @@
-// The chess room's pictures: the pick-ups standing in close-ups, their copies
-// in the rooms, the clue pictures, the cards of the item close-ups, the exit
-// door and the small chess table in the study.
+// The chess room's pictures: the pick-ups lying in close-ups, their copies
+// on the rooms' pieces, the clue pictures, the cards of the item close-ups,
+// the exit door and the small chess board on the study's chess table.
 
 #include "levels/level04/level.h"
 
@@ -73,15 +73,22 @@ void bottle(Painter& p, double x, double y, double h, Color label, Color glass =
     art::Decor(p).rect({x + 3, y + h * 0.5, w - 6, h * 0.28}, label, Color::rgb(0xFFFFFF, 160), 1.5, 3);
 }
 
-// A room copy, drawn about its middle.
+// A room copy, drawn about its middle: small, lying on the piece it is found on.
 void drawCopy(Painter& p, int item, const std::string& e) {
-    deco(p.circle(0, 0, 30, Color::rgb(0xFFF3C4, 40)));
+    art::Decor(p).shadow(Painter::ellipsePoints({-14, 10, 28, 7}), Color::rgb(0x000000, 90), 3);
     if (item >= 10 && item <= 12)
-        bottle(p, -10, -24, 52, bottleColor(item));
+        bottle(p, -6, -20, 34, bottleColor(item));
     else if (item == 8)
-        bottle(p, -10, -24, 52, Color::rgb(0x6B3A1A), Color::rgb(0x5A2E12));
+        bottle(p, -6, -20, 34, Color::rgb(0xE0B070), Color::rgb(0x5A2E12));
     else
-        emoji(p, -24, -24, 48, e);
+        emoji(p, -16, -18, 32, e);
+}
+
+// A bottle lying where it is found, its shadow under it; the whole disc takes the press.
+void drawFoundBottle(Painter& p, Color label, Color glass = Color::rgb(0x3E6B4A)) {
+    p.circle(0, 0, 50, Color::rgb(0x000000, 1));
+    art::Decor(p).shadow(Painter::ellipsePoints({-26, 36, 52, 12}), Color::rgb(0x000000, 110), 5);
+    bottle(p, -16, -44, 88, label, glass);
 }
 
 // The opaque card every item close-up draws its content on (it covers the
@@ -178,44 +185,58 @@ void defineClues(plat::Library& lib) {
     });
 }
 
-// The exit door in the bar lounge: it opens once the chess board is full.
+// The exit door in the bar lounge: the room's door, shut with the pawn on
+// its panel until the chess board is full; then it swings open on the light.
 void drawDoor(const Clip& c, Painter& p) {
     double t = progress(c.currentFrame(), 1, 80);
-    art::Decor(p).rect({0, 0, 200, 190}, Color::rgb(0x2A1A0A), brass, 4, 8);
-    if (t > 0) art::Decor(p).rect({10, 10, 180, 180}, Color::rgb(0xFFF3C4, uint8_t(60 + 150 * t)), {}, 0, 4);
-    double w = 180 * (1 - 0.85 * t);
-    art::Decor(p).rect({10, 10, w, 180}, wood, woodDark, 3, 4);
-    if (w > 40) {
-        Color glow = t > 0 ? Color::rgb(0xFFE066) : brass;
-        deco(p.circle(10 + w / 2, 70, 28, Color::rgb(0x000000, 60), glow, 3));
-        emoji(p, 10 + w / 2 - 22, 48, 44, "♟️");
-        deco(p.circle(10 + w - 16, 115, 6, gold));
+    plat::Rect box{0, 0, kExitDoor.w, kExitDoor.h};
+    if (t > 0) {
+        plat::Rect in = scenery::inside("door", box);
+        art::Decor(p).radial(Painter::ellipsePoints({in.x - 30, in.y - 60, in.w + 60, in.h + 90}),
+                             {in.x + in.w / 2, in.y + in.h / 2}, in.w, Color::rgb(0xFFF3C4, uint8_t(200 * t)),
+                             Color::rgb(0xFFF3C4, 0));
     }
-    if (t >= 1) emoji(p, 70, 70, 60, "🌅");
-    label(p, {-20, 192, 240, 22}, t >= 1 ? "The way out!" : "Exit door", 16, ink, false);
+    scenery::drawPiece(p, "door", box, {.open = t >= 0.5});
+    if (t < 0.5) {
+        double cx = box.w / 2, cy = box.h * 0.3;
+        deco(p.circle(cx, cy, 20, Color::rgb(0x000000, 60), t > 0 ? Color::rgb(0xFFE066) : brass, 3));
+        emoji(p, cx - 15, cy - 15, 30, "♟️");
+    }
 }
 
-// The small chess table in the study shows the board from afar; its doorway
-// beside it carries the name.
+// The small chess board on the study's chess table, seen from across the
+// room: the pawns in their row, and once the board is full the back rank.
 void drawSmallBoard(const Clip& c, Painter& p) {
     bool full = c.currentFrame() == c.totalFrames();
-    art::Decor(p).rect({0, 0, 240, 150}, wood, woodDark, 4, 10);
-    for (int r = 0; r < 2; ++r)
-        for (int k = 0; k < 8; ++k)
-            art::Decor(p).rect({16 + k * 26.0, 30 + r * 40.0, 26, 40},
-                               (k + r) % 2 ? Color::rgb(0x3B2210) : Color::rgb(0xE8D5A8), {}, 0, 0);
     const char* rank[] = {"🏰", "🐴", "⛪", "👸", "🤴", "⛪", "🐴", "🏰"};
     for (int k = 0; k < 8; ++k) {
-        if (full) emoji(p, 16 + k * 26.0, 34, 26, rank[k]);
-        emoji(p, 18 + k * 26.0, 78, 22, "♟️");
+        double x = -44 + k * 11.0;
+        if (full) emoji(p, x, -24, 12, rank[k]);
+        emoji(p, x + 1, -13, 10, "♟️");
     }
 }
 
 } // namespace
 
-kit::ScenePickUp scenePickUp(int item) {
-    std::string n = std::to_string(item);
-    return {.item = item, .holderClass = "pick" + n, .copyClass = "copy" + n, .size = 84, .name = "pick" + n};
+const kit::ScenePickUp& scenePickUp(int item) {
+    static const std::vector<kit::ScenePickUp> rows = [] {
+        std::vector<kit::ScenePickUp> out;
+        for (int k : kScenePicks) {
+            std::string n = std::to_string(k);
+            out.push_back({.item = k,
+                           .holderClass = "pick" + n,
+                           .copyClass = "copy" + n,
+                           .size = 84,
+                           .name = "pick" + n,
+                           .lying = true});
+        }
+        return out;
+    }();
+    return kit::pickUpOf(rows, item);
+}
+
+plat::Rect nearOf(const std::string& kind) {
+    return kit::nearBox(Piece{.kind = kind});
 }
 
 void defineArt(plat::Library& lib) {
@@ -229,13 +250,11 @@ void defineArt(plat::Library& lib) {
         };
         if (item >= 10 && item <= 12)
             lib.extend("pick" + n + ".part").draw = [item](const Clip&, Painter& p) {
-                p.circle(0, 0, 50, Color::rgb(0xFFF3C4, 70), Color::rgb(0xF5C451, 160), 2);
-                bottle(p, -16, -44, 88, bottleColor(item));
+                drawFoundBottle(p, bottleColor(item));
             };
         if (item == 8)
             lib.extend("pick8.part").draw = [](const Clip&, Painter& p) {
-                p.circle(0, 0, 50, Color::rgb(0xFFF3C4, 70), Color::rgb(0xF5C451, 160), 2);
-                bottle(p, -16, -44, 88, Color::rgb(0xE0B070), Color::rgb(0x5A2E12));
+                drawFoundBottle(p, Color::rgb(0xE0B070), Color::rgb(0x5A2E12));
             };
     }
     // The three play cards lie face down until the paper tells which suits to pull.
@@ -270,7 +289,7 @@ void defineArt(plat::Library& lib) {
                     .frames = 80,
                     .delayMs = 500,
                     .animOverFlag = "anim_over1",
-                    .look = {.w = 200, .h = 190, .draw = drawDoor}});
+                    .look = {.w = kExitDoor.w, .h = kExitDoor.h, .draw = drawDoor}});
     lib.extend("HG_906").init = [](Clip& k) {
         k.mouseEnabled = false;
         k.mouseChildren = false;

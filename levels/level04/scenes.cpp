@@ -1,20 +1,22 @@
 // The chess room's scene table. Frame N of the scene clip is entry N-1; the
-// frames marked blank are never shown and keep the numbering.
+// frames marked blank are never shown and keep the numbering. The three rooms
+// are drawn from the table of spots below: each close-up is a piece of its
+// room (the piece named in its row), seen near when it is opened.
 //
 // clang-format off
 //  frame  label    kind          caption              reached from   holds
 //  1      start    title page
 //  6      inst     instructions
 //  16     game     set-up page
-//  17     main1    room          Bar lounge           main2, main3   exit door HG_906; room copies 4 5 8 11
-//  18     main2    room          Kitchen              main1, main3   room copies 6 10 16 20 21 23 19
-//  19     main3    room          Study                main1, main2   small chess table REST_711; copies 1 7 12 18
+//  17     main1    room (bar)    Bar lounge           main2, main3   exit door HG_906; room copies 4 5 8 11 14 19
+//  18     main2    room (kitchen) Kitchen             main1, main3   room copies 6 10 16 20 21 23
+//  19     main3    room (study)  Study                main1, main2   small chess board REST_711 on the chess table; copies 1 7 12 18
 //         (main1 stores no "saved"; main3 records nothing)
 //  20     zoom1    close-up      Old chest            main1          chest arehaejcopy_1236 (reward 26)
 //  21     zoom2    close-up      Red flap             main1          flap rjtsecopy_1436 (red 8)
 //  22     zoom3    close-up      Desk                 main3          pt1 greeting card
-//  23     zoom4    close-up      Bar cabinet          main1          lock rahaercopy_1281 5-3-4-2 (reward 9)
-//  24     zoom5    close-up      Wall safe            main2          lock rahaer_1272 8-5-5-2 (reward 3)
+//  23     zoom4    close-up      Bar cabinet          main1          glass cabinet lock rahaercopy_1281 5-3-4-2 (reward 9)
+//  24     zoom5    close-up      Wall safe            main2          safe lock rahaer_1272 8-5-5-2 (reward 3)
 //  25     zoom6    close-up      Side table           main1          pt4 glass
 //  26     zoom7    close-up      Glass shelf          main1          pt5 glass
 //  27     zoom8    close-up      Counter              main2          pt6 glass
@@ -24,9 +26,9 @@
 //  31     zoom12   close-up      Kitchen shelf        main2          pt10 red bottle
 //  32     zoom13   close-up      Corner table         main1          pt11 yellow bottle
 //  33     zoom14   close-up      Window sill          main3          pt12 blue bottle
-//  34     zoom15   close-up      Whisky shelf         main1          ssrtjcopy2_1331 (pt15 whisky)
+//  34     zoom15   close-up      Whisky shelf         main1          ssrtjcopy2_1331 (pt15 whisky) on the shelf
 //  35     zoom16   close-up      Drinks trolley       main1          pt14 sugar syrup
-//  36     zoom17   close-up      Cupboard             main3          lid box rshstj_738 5-4-2-3-6 under cupboard raeheatj_1427
+//  36     zoom17   close-up      Cupboard             main3          lid box rshstj_738 5-4-2-3-6 in cupboard raeheatj_1427
 //  37     zoom18   close-up      Freezer              main2          pt16 ice cube
 //  38     zoom19   close-up      Button panel         main2          panel rahaercopy2_1373 (reward 25)
 //  39     zoom20   close-up      Notice board         main3          pt18 recipe
@@ -35,10 +37,10 @@
 //  42     zoom23   close-up      Games shelf          main2          pt21 play cards
 //  43     zoom24   close-up      Dinner plate         main2          roast chick (reward 24)
 //  44     zoom25   close-up      Knife block          main2          pt23 knife
-//  45     zoom26   close-up      Bottle rack          main3          lock arhjaerj_696 8-5-10 (reward 13)
+//  45     zoom26   close-up      Bottle rack          main3          rack lock arhjaerj_696 8-5-10 (reward 13)
 //  46     zoom27   close-up      Painting             main1          clue of the button order (clue_seen5)
 //  47     zoom28   close-up      Chess table          main3          chess board hexMc
-//  48     zoom29   close-up      Fridge               main2          raejarecopy_1256 (pt17 lemon juice)
+//  48     zoom29   close-up      Fridge               main2          raejarecopy_1256 (pt17 lemon juice) in the fridge
 //  49     zoom30   close-up      Door plate           main1          a hint picture
 //  50     zoom31   close-up      Blue flap            main3          flap rjtsecopy3_1441 (blue 10)
 //  57     iner1    item 1        Greeting Card                       clue: lid box code
@@ -60,37 +62,144 @@ namespace level04 {
 
 namespace {
 
-// Doorways stand far enough apart that their captions (40 wider than a door)
-// do not touch.
-constexpr double kColumns[] = {70, 235, 400, 565, 730, 895};
-constexpr double kRowA = 90, kRowB = 280, kDoorW = 120, kDoorH = 140;
+using scenery::Place;
 
-struct Door {
-    const char* name;
-    int row, column;
-    const char* caption;
-    int copy = 0; // the room copy of the pick-up inside (item), 0: none
-};
-
-SceneEntry room(const char* label, const char* caption, std::vector<Door> doors, const char* left,
-                const char* leftCaption, const char* right, const char* rightCaption) {
-    SceneEntry e = kit::room(label, caption);
-    for (const Door& d : doors) {
-        e.hotspots.push_back(
-            kit::door(d.name, kColumns[d.column - 1], d.row == 1 ? kRowA : kRowB, d.caption, kDoorW, kDoorH));
-        if (d.copy) kit::addRoomCopy(e, scenePickUp(d.copy), d.name, kit::CopyPlace::Inside);
-    }
-    e.hotspots.push_back(kit::arrow(left, kit::Side::Left, leftCaption));
-    e.hotspots.push_back(kit::arrow(right, kit::Side::Right, rightCaption));
-    return e;
+// A prop standing with its top left corner where its piece stands near.
+Prop nearProp(const char* cls, const char* name, const std::string& kind) {
+    plat::Rect b = nearOf(kind);
+    return {cls, name, b.x, b.y};
 }
 
-// A close-up holding one scene pick-up in its middle.
-SceneEntry pickUpCloseUp(const char* label, const char* caption, const char* back, int item,
-                         std::vector<Furniture> furniture = {}) {
-    SceneEntry e = kit::closeUp(label, caption, back);
-    kit::addPickUp(e, scenePickUp(item), 540, 340);
-    e.furniture = std::move(furniture);
+// Every close-up of the three rooms, by its number: the piece of its room it
+// is (standing on the floor against the back wall unless its row says more),
+// what stands in it and the item found there.
+std::vector<kit::Spot> spots() {
+    auto floor = [](const char* kind, double depth = 0) { return Piece{.kind = kind, .depth = depth}; };
+    auto wall = [](const char* kind) { return Piece{.kind = kind, .place = Place::BackWall}; };
+    // Opened in its close-up, a piece stands open in its room too.
+    auto opens = [](Piece piece, const char* flag) {
+        piece.looks.open = flag;
+        return piece;
+    };
+    auto on = [](const char* kind, const char* under) {
+        return Piece{.kind = kind, .place = Place::OnPiece, .on = under};
+    };
+    return {
+        {.zoom = 1,
+         .room = "main1",
+         .caption = "Old chest",
+         .props = {nearProp("arehaejcopy_1236", "arehaejcopy_1236", "chest")},
+         .piece = opens(floor("chest", 0.5), "open7")},
+        {.zoom = 2,
+         .room = "main1",
+         .caption = "Red flap",
+         .props = {nearProp("rjtsecopy_1436", "rjtsecopy_1436", "flap")},
+         .piece = opens(wall("flap:red"), "open3")},
+        {.zoom = 3, .room = "main3", .caption = "Desk", .pickUp = 1, .piece = floor("desk")},
+        {.zoom = 4,
+         .room = "main1",
+         .caption = "Bar cabinet",
+         .props = {nearProp("rahaercopy_1281", "rahaercopy_1281", "glasscabinet")},
+         .piece = opens(floor("glasscabinet"), "puzzlesolved3")},
+        {.zoom = 5,
+         .room = "main2",
+         .caption = "Wall safe",
+         .props = {nearProp("rahaer_1272", "rahaer_1272", "wallsafe")},
+         .piece = opens(wall("wallsafe"), "puzzlesolved2")},
+        {.zoom = 6, .room = "main1", .caption = "Side table", .pickUp = 4, .piece = floor("sidetable")},
+        {.zoom = 7, .room = "main1", .caption = "Glass shelf", .pickUp = 5, .piece = wall("glassshelf")},
+        {.zoom = 8, .room = "main2", .caption = "Counter", .pickUp = 6, .piece = floor("counter")},
+        {.zoom = 9, .room = "main3", .caption = "Bookcase", .pickUp = 7, .piece = floor("bookcase")},
+        {.zoom = 10, .room = "main1", .caption = "Bar counter", .pickUp = 8, .piece = floor("counter")},
+        {.zoom = 11,
+         .room = "main2",
+         .caption = "Yellow flap",
+         .props = {nearProp("rjtsecopy2_1439", "rjtsecopy2_1439", "flap")},
+         .piece = opens(wall("flap:yellow"), "open4")},
+        {.zoom = 12, .room = "main2", .caption = "Kitchen shelf", .pickUp = 10, .piece = wall("jarshelf")},
+        {.zoom = 13, .room = "main1", .caption = "Corner table", .pickUp = 11, .piece = floor("table")},
+        {.zoom = 14, .room = "main3", .caption = "Window sill", .pickUp = 12, .piece = wall("windowsill")},
+        {.zoom = 15,
+         .room = "main1",
+         .caption = "Whisky shelf",
+         .props = {{"ssrtjcopy2_1331", "ssrtjcopy2_1331", kWhiskyAt.x, kWhiskyAt.y}},
+         .piece = wall("bottleshelf")},
+        {.zoom = 16, .room = "main1", .caption = "Drinks trolley", .pickUp = 14, .piece = floor("trolley")},
+        {.zoom = 17,
+         .room = "main3",
+         .caption = "Cupboard",
+         .props = {{"rshstj_738", "rshstj_738", kLidBoxAt.x, kLidBoxAt.y},
+                   nearProp("raeheatj_1427", "raeheatj_1427", "cabinet")},
+         .piece = opens(floor("cabinet"), "open1")},
+        {.zoom = 18, .room = "main2", .caption = "Freezer", .pickUp = 16, .piece = floor("freezer")},
+        {.zoom = 19,
+         .room = "main2",
+         .caption = "Button panel",
+         .props = {{"rahaercopy2_1373", "rahaercopy2_1373", 340, 130}},
+         .piece = wall("buttonpanel")},
+        {.zoom = 20, .room = "main3", .caption = "Notice board", .pickUp = 18, .piece = wall("noticeboard")},
+        {.zoom = 21, .room = "main1", .caption = "Bar stool", .pickUp = 19, .piece = floor("stool", 0.5)},
+        {.zoom = 22,
+         .room = "main2",
+         .caption = "Card table",
+         .props = {{"ARHARH_1288", "cmc", 230, 190}},
+         .pickUp = 20,
+         .piece = floor("cardtable", 0.4)},
+        {.zoom = 23, .room = "main2", .caption = "Games shelf", .pickUp = 21, .piece = wall("boxshelf")},
+        {.zoom = 24,
+         .room = "main2",
+         .caption = "Dinner plate",
+         .props = {{"ewhaer__1361", "chick", 340, 180}},
+         .piece = on("plate", "zoom8")},
+        {.zoom = 25,
+         .room = "main2",
+         .caption = "Knife block",
+         .pickUp = 23,
+         .piece = on("knifeblock", "zoom8")},
+        {.zoom = 26,
+         .room = "main3",
+         .caption = "Bottle rack",
+         .props = {nearProp("arhjaerj_696", "arhjaerj_696", "rack")},
+         .piece = floor("rack")},
+        {.zoom = 27,
+         .room = "main1",
+         .caption = "Painting",
+         .props = {{"painting", "painting", 140, 120}},
+         .clue = "clue_seen5",
+         .piece = wall("picture")},
+        {.zoom = 28,
+         .room = "main3",
+         .caption = "Chess table",
+         .props = {{"RESTcopy_1413", "hexMc", 190, 110}},
+         .piece = floor("chesstable", 0.5)},
+        {.zoom = 29,
+         .room = "main2",
+         .caption = "Fridge",
+         .props = {{"raejarecopy_1256", "raejarecopy_1256", kLemonAt.x, kLemonAt.y}},
+         .piece = floor("fridge")},
+        {.zoom = 30,
+         .room = "main1",
+         .caption = "Door plate",
+         .props = {{"doorplate", "doorplate", 240, 150}},
+         .piece = {.kind = "doorplate", .place = Place::BackWall, .box = kDoorPlate}},
+        {.zoom = 31,
+         .room = "main3",
+         .caption = "Blue flap",
+         .props = {nearProp("rjtsecopy3_1441", "rjtsecopy3_1441", "flap")},
+         .piece = opens(wall("flap:blue"), "open5")},
+    };
+}
+
+// A room drawn from the spots, with its still pieces and its ways to the
+// rooms either side (chevrons at the edges).
+SceneEntry room(const char* label, const char* caption, const char* theme, const std::vector<kit::Spot>& all,
+                std::vector<StillPiece> still, const char* left, const char* leftCaption, const char* right,
+                const char* rightCaption, std::vector<plat::Rect> keepClear = {}) {
+    SceneEntry e = kit::spotRoom(label, caption, theme, all, scenePickUp, keepClear);
+    e.pieces = std::move(still);
+    e.hotspots.push_back(kit::arrow(left, kit::Side::Left, leftCaption));
+    e.hotspots.push_back(kit::arrow(right, kit::Side::Right, rightCaption));
+    kit::layOut(e, keepClear);
     return e;
 }
 
@@ -109,6 +218,13 @@ std::function<void(GameMc&)> clue(std::string flag) {
     return [flag](GameMc& g) { g.setFlag(flag); };
 }
 
+// A close-up whose props stand in front of its piece, drawn near behind them
+// (open where `open` is set, or whatever the flags, with `shownOpen`).
+void backedBy(SceneEntry& e, const std::string& kind, PieceLooks looks, std::optional<plat::Rect> box = {}) {
+    Piece near{.kind = kind, .box = box ? *box : nearOf(kind), .looks = std::move(looks)};
+    e.pieces.push_back({"", near});
+}
+
 } // namespace
 
 void buildScenes(LevelConfig& c) {
@@ -119,104 +235,48 @@ void buildScenes(LevelConfig& c) {
     kit::blanksTo(s, 15);
     s.push_back(kit::page("game"));
 
-    SceneEntry main1 = room("main1", "Bar lounge",
-                            {{"zoom1", 1, 1, "Old chest"},
-                             {"zoom2", 1, 2, "Red flap"},
-                             {"zoom4", 1, 3, "Bar cabinet"},
-                             {"zoom6", 1, 4, "Side table", 4},
-                             {"zoom7", 1, 5, "Glass shelf", 5},
-                             {"zoom10", 1, 6, "Bar counter", 8},
-                             {"zoom13", 2, 1, "Corner table", 11},
-                             {"zoom15", 2, 2, "Whisky shelf"},
-                             {"zoom16", 2, 3, "Drinks trolley", 14},
-                             {"zoom21", 2, 4, "Bar stool", 19},
-                             {"zoom27", 2, 5, "Painting"},
-                             {"zoom30", 2, 6, "Door plate"}},
-                            "main3", "Study", "main2", "Kitchen");
+    const std::vector<kit::Spot> all = spots();
+    SceneEntry main1 = room("main1", "Bar lounge", "bar", all, {}, "main3", "Study", "main2", "Kitchen",
+                            {kExitDoor, kDoorPlate});
     main1.writesSaved = false;
-    main1.props.push_back({"HG_906", "HG_906", 440, 478});
-    // Furniture along the foot stands between the arrows.
-    main1.furniture = {
-        {"🍸", 230, 540, 80, "bar"}, {"🛋️", 700, 530, 100, "sofa"}, {"🪴", 340, 560, 70, ""}};
+    main1.props.push_back({"HG_906", "HG_906", kExitDoor.x, kExitDoor.y});
     s.push_back(main1);
 
-    s.push_back(room("main2", "Kitchen",
-                     {{"zoom5", 1, 1, "Wall safe"},
-                      {"zoom8", 1, 2, "Counter", 6},
-                      {"zoom11", 1, 3, "Yellow flap"},
-                      {"zoom12", 1, 4, "Kitchen shelf", 10},
-                      {"zoom18", 1, 5, "Freezer", 16},
-                      {"zoom19", 1, 6, "Button panel"},
-                      {"zoom22", 2, 1, "Card table", 20},
-                      {"zoom23", 2, 2, "Games shelf", 21},
-                      {"zoom24", 2, 3, "Dinner plate"},
-                      {"zoom25", 2, 4, "Knife block", 23},
-                      {"zoom29", 2, 5, "Fridge"}},
-                     "main1", "Bar lounge", "main3", "Study"));
-    s.back().furniture = {
-        {"🍳", 240, 530, 90, "stove"}, {"🧺", 520, 550, 80, "basket"}, {"🪑", 760, 530, 90, ""}};
+    s.push_back(room("main2", "Kitchen", "kitchen", all, {}, "main1", "Bar lounge", "main3", "Study"));
 
-    SceneEntry main3 = room("main3", "Study",
-                            {{"zoom3", 1, 1, "Desk", 1},
-                             {"zoom9", 1, 2, "Bookcase", 7},
-                             {"zoom14", 1, 3, "Window sill", 12},
-                             {"zoom17", 1, 4, "Cupboard"},
-                             {"zoom20", 2, 1, "Notice board", 18},
-                             {"zoom26", 2, 2, "Bottle rack"},
-                             {"zoom28", 2, 3, "Chess table"},
-                             {"zoom31", 2, 4, "Blue flap"}},
-                            "main2", "Kitchen", "main1", "Bar lounge");
+    SceneEntry main3 = room("main3", "Study", "study", all, {{"clock", {.kind = "clock"}}}, "main2",
+                            "Kitchen", "main1", "Bar lounge");
     main3.records = false;
     main3.writesSaved = false;
-    main3.props.push_back({"REST_711", "REST_711", 640, 480});
-    main3.furniture = {
-        {"📚", 240, 520, 100, "books"}, {"🕰️", 880, 250, 80, "clock"}, {"🪔", 420, 550, 70, ""}};
+    // The small chess board stands on the chess table's top.
+    if (const Hotspot* table = kit::hotspot(main3, "zoom28")) {
+        double top = table->y + table->h * scenery::kind("chesstable").topAt;
+        main3.props.push_back({"REST_711", "REST_711", table->x + table->w / 2, top});
+    }
     s.push_back(main3);
 
-    s.push_back(
-        kit::closeUp("zoom1", "Old chest", "main1", {{"arehaejcopy_1236", "arehaejcopy_1236", 340, 180}}));
-    s.push_back(kit::closeUp("zoom2", "Red flap", "main1", {{"rjtsecopy_1436", "rjtsecopy_1436", 440, 220}}));
-    s.push_back(pickUpCloseUp("zoom3", "Desk", "main3", 1, {{"🖋️", 700, 380, 70, ""}}));
-    s.push_back(
-        kit::closeUp("zoom4", "Bar cabinet", "main1", {{"rahaercopy_1281", "rahaercopy_1281", 290, 160}}));
-    s.push_back(kit::closeUp("zoom5", "Wall safe", "main2", {{"rahaer_1272", "rahaer_1272", 290, 160}}));
-    s.push_back(pickUpCloseUp("zoom6", "Side table", "main1", 4));
-    s.push_back(pickUpCloseUp("zoom7", "Glass shelf", "main1", 5));
-    s.push_back(pickUpCloseUp("zoom8", "Counter", "main2", 6));
-    s.push_back(pickUpCloseUp("zoom9", "Bookcase", "main3", 7, {{"📚", 200, 300, 110, ""}}));
-    s.push_back(pickUpCloseUp("zoom10", "Bar counter", "main1", 8));
-    s.push_back(
-        kit::closeUp("zoom11", "Yellow flap", "main2", {{"rjtsecopy2_1439", "rjtsecopy2_1439", 440, 220}}));
-    s.push_back(pickUpCloseUp("zoom12", "Kitchen shelf", "main2", 10));
-    s.push_back(pickUpCloseUp("zoom13", "Corner table", "main1", 11));
-    s.push_back(pickUpCloseUp("zoom14", "Window sill", "main3", 12, {{"🪟", 760, 200, 120, ""}}));
-    s.push_back(
-        kit::closeUp("zoom15", "Whisky shelf", "main1", {{"ssrtjcopy2_1331", "ssrtjcopy2_1331", 540, 330}}));
-    s.push_back(pickUpCloseUp("zoom16", "Drinks trolley", "main1", 14));
-    s.push_back(
-        kit::closeUp("zoom17", "Cupboard", "main3",
-                     {{"rshstj_738", "rshstj_738", 330, 200}, {"raeheatj_1427", "raeheatj_1427", 320, 170}}));
-    s.push_back(pickUpCloseUp("zoom18", "Freezer", "main2", 16, {{"❄️", 760, 200, 90, ""}}));
-    s.push_back(kit::closeUp("zoom19", "Button panel", "main2",
-                             {{"rahaercopy2_1373", "rahaercopy2_1373", 340, 160}}));
-    s.push_back(pickUpCloseUp("zoom20", "Notice board", "main3", 18, {{"📌", 300, 200, 70, ""}}));
-    s.push_back(pickUpCloseUp("zoom21", "Bar stool", "main1", 19));
-    SceneEntry cardTable = kit::closeUp("zoom22", "Card table", "main2", {{"ARHARH_1288", "cmc", 260, 150}});
-    kit::addPickUp(cardTable, scenePickUp(20), 900, 470);
-    s.push_back(cardTable);
-    s.push_back(pickUpCloseUp("zoom23", "Games shelf", "main2", 21, {{"🎲", 760, 420, 70, ""}}));
-    s.push_back(kit::closeUp("zoom24", "Dinner plate", "main2", {{"ewhaer__1361", "chick", 340, 180}}));
-    s.push_back(pickUpCloseUp("zoom25", "Knife block", "main2", 23));
-    s.push_back(kit::closeUp("zoom26", "Bottle rack", "main3", {{"arhjaerj_696", "arhjaerj_696", 320, 160}}));
-    SceneEntry painting = kit::closeUp("zoom27", "Painting", "main1", {{"painting", "painting", 140, 160}});
-    addClueToScene(painting, "clue_seen5");
-    s.push_back(painting);
-    s.push_back(kit::closeUp("zoom28", "Chess table", "main3", {{"RESTcopy_1413", "hexMc", 190, 130}}));
-    s.push_back(
-        kit::closeUp("zoom29", "Fridge", "main2", {{"raejarecopy_1256", "raejarecopy_1256", 540, 340}}));
-    s.push_back(kit::closeUp("zoom30", "Door plate", "main1", {{"doorplate", "doorplate", 240, 180}}));
-    s.push_back(
-        kit::closeUp("zoom31", "Blue flap", "main3", {{"rjtsecopy3_1441", "rjtsecopy3_1441", 440, 220}}));
+    for (const kit::Spot& spot : all) {
+        SceneEntry e = kit::spotCloseUp(spot, scenePickUp, 900);
+        switch (spot.zoom) {
+        case 15:
+            backedBy(e, "bottleshelf", {});
+            break;
+        case 17:
+            backedBy(e, "cabinet", {.open = "open1"});
+            break;
+        case 22:
+            // The dustbin stands on the floor beside the card table.
+            for (Prop& pr : e.props)
+                if (pr.name == "pick20") pr.y = 560;
+            break;
+        case 29:
+            backedBy(e, "fridge", {.shownOpen = true});
+            break;
+        default:
+            break;
+        }
+        s.push_back(std::move(e));
+    }
     kit::blanksTo(s, 56);
 
     s.push_back(itemCloseUp("iner1", "Greeting Card", {{"card:iner1", "card", 0, 0}}));
