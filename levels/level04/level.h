@@ -18,13 +18,13 @@ void declareState(engine::LevelConfig& c);
 // The 75 flags in their stored order.
 const std::vector<std::string>& flagNames();
 
-// scenes.cpp: the scene table (frames, hotspots, props, furniture, frame scripts).
+// scenes.cpp: the scene table, its rooms drawn from the table of spots.
 void buildScenes(engine::LevelConfig& c);
 
 // drops.cpp: the release rules, in the order they are tried.
 void addDrops(engine::LevelConfig& c);
 
-// locks.cpp: the dial locks and the button panel.
+// locks.cpp: the dial locks, drawn on their pieces, and the button panel.
 void defineLocks(plat::Library& lib);
 // openers.cpp: the cupboard, the flaps, the chest, the dustbin, the shelf and fridge pick-ups.
 void defineOpeners(plat::Library& lib);

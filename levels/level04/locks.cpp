@@ -1,7 +1,8 @@
-// The chess room's locks: four dial locks (the lid box in the study cupboard,
-// the kitchen wall safe, the bar cabinet, the bottle rack) and the button
-// panel. Dials start on 1 and stop on their last number (they never wrap);
-// a solved lock shows its open state with its reward on every later visit.
+// The chess room's locks: four dial locks (the little box in the study
+// cupboard, the kitchen wall safe, the bar cabinet, the bottle rack), each
+// drawn as its piece near with its dials on a plate, and the button panel.
+// Dials start on 1 and stop on their last number (they never wrap); a solved
+// lock shows its piece open with its reward on every later visit.
 
 #include "levels/level04/level.h"
 

@@ -149,7 +149,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 24,
          .room = "main2",
          .caption = "Dinner plate",
-         .props = {{"ewhaer__1361", "chick", 340, 180}},
+         .props = {{"ewhaer__1361", "chick", 340, 130}},
          .piece = on("plate", "zoom8")},
         {.zoom = 25,
          .room = "main2",
@@ -263,6 +263,9 @@ void buildScenes(LevelConfig& c) {
             break;
         case 17:
             backedBy(e, "cabinet", {.open = "open1"});
+            break;
+        case 24:
+            backedBy(e, "counter", {});
             break;
         case 22:
             // The dustbin stands on the floor beside the card table.
