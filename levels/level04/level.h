@@ -26,6 +26,9 @@ void addDrops(engine::LevelConfig& c);
 
 // locks.cpp: the dial locks, drawn on their pieces, and the button panel.
 void defineLocks(plat::Library& lib);
+// The little box's and the wall safe's locks: their clues are written from their answers.
+const engine::CycleDialSpec& lidBoxLock();
+const engine::CycleDialSpec& wallSafeLock();
 // openers.cpp: the cupboard, the flaps, the chest, the dustbin, the shelf and fridge pick-ups.
 void defineOpeners(plat::Library& lib);
 // boards.cpp: the roast, the glasses, the mixing box, the paper, the card table, the chess board.

@@ -76,17 +76,37 @@ void drawLidBox(const Clip& c, Painter& p) {
     if (f < 17) drawOnPiece(kLidBoxLook, c, p);
 }
 
+} // namespace
+
+const CycleDialSpec& lidBoxLock() {
+    static const CycleDialSpec s{.solvedFlag = "puzzlesolved1",
+                                 .dials = 5,
+                                 .symbols = countingSymbols(9),
+                                 .answer = {5, 4, 2, 3, 6},
+                                 .gates = {"open1"},
+                                 .usedItems = {1},
+                                 .delayMs = 400,
+                                 .dialFrame = 8,
+                                 .dialSize = 44,
+                                 .body = LockBody::Padlock};
+    return s;
+}
+
+const CycleDialSpec& wallSafeLock() {
+    static const CycleDialSpec s{.solvedFlag = "puzzlesolved2",
+                                 .dials = 4,
+                                 .symbols = countingSymbols(9),
+                                 .answer = {8, 5, 5, 2},
+                                 .gates = {"clue_seen2"},
+                                 .usedItems = {2},
+                                 .body = LockBody::SafeDial};
+    return s;
+}
+
+namespace {
+
 void defineLidBox(plat::Library& lib) {
-    CycleDialSpec s{.solvedFlag = "puzzlesolved1",
-                    .dials = 5,
-                    .symbols = countingSymbols(9),
-                    .answer = {5, 4, 2, 3, 6},
-                    .gates = {"open1"},
-                    .usedItems = {1},
-                    .delayMs = 400,
-                    .dialFrame = 8,
-                    .dialSize = 44,
-                    .body = LockBody::Padlock};
+    CycleDialSpec s = lidBoxLock();
     s.before = {StageSpec{
         .frame = 1, .flag = "open2", .trigger = Trigger::Click, .part = "mc", .handler = "movefun2"}};
     s.opening.frames = 17;
@@ -222,13 +242,7 @@ void defineLocks(plat::Library& lib) {
     OnPiece safeLook{.kind = "wallsafe",
                      .box = {0, 0, safe.w, safe.h},
                      .plate = {safe.w / 2 - 145, safe.h * 0.36, 290, 92}};
-    defineFourDials(lib, "rahaer_1272",
-                    {.solvedFlag = "puzzlesolved2",
-                     .answer = {8, 5, 5, 2},
-                     .gates = {"clue_seen2"},
-                     .usedItems = {2},
-                     .body = LockBody::SafeDial},
-                    safeLook, 62, 3, 90);
+    defineFourDials(lib, "rahaer_1272", wallSafeLock(), safeLook, 62, 3, 90);
 
     plat::Rect cabinet = nearOf("glasscabinet");
     OnPiece cabinetLook{.kind = "glasscabinet",

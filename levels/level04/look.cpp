@@ -75,13 +75,13 @@ void bottle(Painter& p, double x, double y, double h, Color label, Color glass =
 
 // A room copy, drawn about its middle: small, lying on the piece it is found on.
 void drawCopy(Painter& p, int item, const std::string& e) {
-    art::Decor(p).shadow(Painter::ellipsePoints({-14, 10, 28, 7}), Color::rgb(0x000000, 90), 3);
+    art::Decor(p).shadow(Painter::ellipsePoints({-12, 8, 24, 6}), Color::rgb(0x000000, 90), 3);
     if (item >= 10 && item <= 12)
-        bottle(p, -6, -20, 34, bottleColor(item));
+        bottle(p, -5, -17, 28, bottleColor(item));
     else if (item == 8)
-        bottle(p, -6, -20, 34, Color::rgb(0xE0B070), Color::rgb(0x5A2E12));
+        bottle(p, -5, -17, 28, Color::rgb(0xE0B070), Color::rgb(0x5A2E12));
     else
-        emoji(p, -16, -18, 32, e);
+        emoji(p, -13, -15, 26, e);
 }
 
 // A bottle lying where it is found, its shadow under it; the whole disc takes the press.
@@ -97,17 +97,6 @@ void card(Painter& p) {
     art::Decor(p).rect({40, 84, 1004, 604}, Color::rgb(0x1F2A36), brass, 3, 16);
 }
 
-void dialBoxes(Painter& p, double cx, double y, const std::vector<std::string>& digits, double size,
-               Color ring = Color::rgb(0x6B4F2A)) {
-    double gap = 16, w = digits.size() * (size + gap) - gap;
-    double x = cx - w / 2;
-    for (const std::string& d : digits) {
-        art::Decor(p).circle(x + size / 2, y + size / 2, size / 2, paper, ring, 4);
-        label(p, {x, y, size, size}, d, size * 0.5, dark);
-        x += size + gap;
-    }
-}
-
 void defineInerCards(plat::Library& lib) {
     inertClass(lib, "card:plain", [](const Clip&, Painter& p) { card(p); });
     inertClass(lib, "card:iner1", [](const Clip&, Painter& p) {
@@ -117,15 +106,15 @@ void defineInerCards(plat::Library& lib) {
         emoji(p, 360, 140, 110, "💌");
         label(p, {560, 150, 210, 90}, "Best wishes!", 26, Color::rgb(0x7A2E45));
         label(p, {300, 300, 480, 34}, "The little box opens with:", 22, Color::rgb(0x7A2E45));
-        dialBoxes(p, 540, 360, {"5", "4", "2", "3", "6"}, 72);
+        art::answerDials(p, lidBoxLock(), 376, 396, 36, 82);
         label(p, {300, 470, 480, 30}, "(read from the left)", 18, Color::rgb(0x7A2E45), false);
     });
     inertClass(lib, "card:iner2", [](const Clip&, Painter& p) {
         card(p);
-        art::Decor(p).rect({300, 120, 480, 440}, paper, Color::rgb(0x9C8A66), 3, 6);
-        emoji(p, 500, 140, 80, "🔒");
+        art::Decor(p).rect({300, 120, 480, 340}, paper, Color::rgb(0x9C8A66), 3, 6);
+        scenery::drawPiece(p, "wallsafe", {495, 138, 90, 90});
         label(p, {300, 240, 480, 34}, "Wall safe", 26, dark);
-        dialBoxes(p, 540, 320, {"8", "5", "5", "2"}, 80);
+        art::answerDials(p, wallSafeLock(), 402, 360, 40, 92);
     });
     inertClass(lib, "card:iner4", [](const Clip&, Painter& p) {
         card(p);
