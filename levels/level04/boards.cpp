@@ -217,7 +217,10 @@ void defineCardTable(plat::Library& lib) {
     StagedClipSpec s;
     s.stages = {StageSpec{.flag = "allpcard_hitted"}};
     s.opening = {.frames = 11, .lockFrame = 2, .unlockFrame = 10};
-    s.opening.rewards = {Reward::of(22, 240, 260, 90)};
+    // The king lies in the drawer that slides out under the cards.
+    Reward king = Reward::of(22, 240, 260, 64);
+    king.pickUp.lying = true;
+    s.opening.rewards = {king};
     s.children = {{"ARHARH_1288.phit", "phit", 1, 1, 40, 40}};
     for (int k = 0; k < 3; ++k) {
         defineBoardSlot(lib, classes[k], "pcard_hitted" + std::to_string(k + 1), unlock[k], unlock[k] + 1,
