@@ -84,8 +84,6 @@ void defineRoast(plat::Library& lib) {
 
 // ---------------------------------------------------------------- the glasses
 
-const char* kGlassCode[] = {"5", "3", "4", "2"};
-
 void defineGlasses(plat::Library& lib) {
     defineHitArea(lib, "fgf_1429.ghit", {0, 0, 520, 220}, Color::rgb(0xFFFFFF, 12), Color::rgb(0xFFFFFF, 50));
     for (int k = 1; k <= 4; ++k)
@@ -101,7 +99,9 @@ void defineGlasses(plat::Library& lib) {
                 art::Decor(p).polygon({{inset, top}, {90 - inset, top}, {70, 128}, {20, 128}},
                                       Color::rgb(0x8E4A1E), {}, 0);
             }
-            if (f == 103) label(p, {0, 20, 90, 100}, kGlassCode[k - 1], 64, ink);
+            // Glass k reads the bar cabinet's dial k.
+            const CycleDialSpec& code = barCabinetLock();
+            if (f == 103) label(p, {0, 20, 90, 100}, dialSymbol(code, code.answer[size_t(k - 1)]), 64, ink);
         };
     StagedClipSpec s;
     s.stages = {StageSpec{.flag = "brownbottle_hitted"}};

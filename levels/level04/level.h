@@ -26,9 +26,14 @@ void addDrops(engine::LevelConfig& c);
 
 // locks.cpp: the dial locks, drawn on their pieces, and the button panel.
 void defineLocks(plat::Library& lib);
-// The little box's and the wall safe's locks: their clues are written from their answers.
+// The locks whose clues are written from their answers: the little box's
+// (the greeting card), the wall safe's (the clue paper), the bar cabinet's
+// (the poured glasses) and the bottle rack's (the three flaps, red, yellow
+// and blue for its dials N1 to N3).
 const engine::CycleDialSpec& lidBoxLock();
 const engine::CycleDialSpec& wallSafeLock();
+const engine::CycleDialSpec& barCabinetLock();
+const engine::CycleDialSpec& bottleRackLock();
 // openers.cpp: the cupboard, the flaps, the chest, the dustbin, the shelf and fridge pick-ups.
 void defineOpeners(plat::Library& lib);
 // boards.cpp: the roast, the glasses, the mixing box, the paper, the card table, the chess board.

@@ -103,6 +103,29 @@ const CycleDialSpec& wallSafeLock() {
     return s;
 }
 
+const CycleDialSpec& barCabinetLock() {
+    static const CycleDialSpec s{.solvedFlag = "puzzlesolved3",
+                                 .dials = 4,
+                                 .symbols = countingSymbols(9),
+                                 .answer = {5, 3, 4, 2},
+                                 .gates = {"brownbottle_hitted"},
+                                 .usedItems = {4, 5, 6, 7},
+                                 .body = LockBody::Padlock};
+    return s;
+}
+
+const CycleDialSpec& bottleRackLock() {
+    static const CycleDialSpec s{.solvedFlag = "puzzlesolved4",
+                                 .dials = 3,
+                                 .symbols = countingSymbols(10),
+                                 .answer = {8, 5, 10},
+                                 .gates = {"open3", "open4", "open5"},
+                                 .usedItems = {10, 11, 12},
+                                 .delayMs = 400,
+                                 .dialSize = 90};
+    return s;
+}
+
 namespace {
 
 void defineLidBox(plat::Library& lib) {
@@ -124,8 +147,6 @@ void defineLidBox(plat::Library& lib) {
 // A lock of four dials drawn on its piece near.
 void defineFourDials(plat::Library& lib, const std::string& cls, CycleDialSpec s, const OnPiece& on,
                      double dialSize, int reward, double rewardSize) {
-    s.dials = 4;
-    s.symbols = countingSymbols(9);
     s.delayMs = 400;
     s.dialSize = dialSize;
     s.opening.frames = on.last;
@@ -248,22 +269,9 @@ void defineLocks(plat::Library& lib) {
     OnPiece cabinetLook{.kind = "glasscabinet",
                         .box = {0, 0, cabinet.w, cabinet.h},
                         .plate = {cabinet.w * 0.07, cabinet.h * 0.4, cabinet.w * 0.86, 84}};
-    defineFourDials(lib, "rahaercopy_1281",
-                    {.solvedFlag = "puzzlesolved3",
-                     .answer = {5, 3, 4, 2},
-                     .gates = {"brownbottle_hitted"},
-                     .usedItems = {4, 5, 6, 7},
-                     .body = LockBody::Padlock},
-                    cabinetLook, 62, 9, 70);
+    defineFourDials(lib, "rahaercopy_1281", barCabinetLock(), cabinetLook, 62, 9, 70);
 
-    CycleDialSpec rack{.solvedFlag = "puzzlesolved4",
-                       .dials = 3,
-                       .symbols = countingSymbols(10),
-                       .answer = {8, 5, 10},
-                       .gates = {"open3", "open4", "open5"},
-                       .usedItems = {10, 11, 12},
-                       .delayMs = 400,
-                       .dialSize = 90};
+    CycleDialSpec rack = bottleRackLock();
     rack.opening.frames = 13;
     Reward found = Reward::of(13, kRackDrawer.x + kRackDrawer.w / 2, kRackDrawer.y + kRackDrawer.h / 2, 64);
     found.pickUp.lying = true;

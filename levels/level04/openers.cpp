@@ -21,12 +21,12 @@ struct Flap {
     int n;
     const char* kind;
     Color color;
-    const char* number;
+    size_t dial; // the bottle rack's dial of its colour, whose number it shows
 };
 
-const Flap kFlaps[] = {{"rjtsecopy_1436", 3, "flap:red", red, "8"},
-                       {"rjtsecopy2_1439", 4, "flap:yellow", yellow, "5"},
-                       {"rjtsecopy3_1441", 5, "flap:blue", blue, "10"}};
+const Flap kFlaps[] = {{"rjtsecopy_1436", 3, "flap:red", red, 0},
+                       {"rjtsecopy2_1439", 4, "flap:yellow", yellow, 1},
+                       {"rjtsecopy3_1441", 5, "flap:blue", blue, 2}};
 
 // A flap lifts off the hatch behind it: there its number stands on a card of
 // the flap's colour, in the ink readable there. Closed, the flap is its tap part.
@@ -40,7 +40,8 @@ void drawFlap(const Flap& fl, const Clip& c, Painter& p) {
     plat::Rect card{in.x + in.w * 0.12, in.y + in.h * 0.1, in.w * 0.76, in.h * 0.8};
     art::Decor(p).rect({card.x + 4, card.y + 6, card.w, card.h}, Color::rgb(0x000000, 90), {}, 0, 8);
     art::Decor(p).rect(card, fl.color, paper, 4, 8);
-    label(p, card, fl.number, card.h * 0.62, art::inkOn(fl.color));
+    const CycleDialSpec& rack = bottleRackLock();
+    label(p, card, dialSymbol(rack, rack.answer[fl.dial]), card.h * 0.62, art::inkOn(fl.color));
 }
 
 void drawBin(const Clip& c, Painter& p) {

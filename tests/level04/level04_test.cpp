@@ -2,8 +2,8 @@
 // code, the chess board's pairs, crossed places and pixel holes, the lock that
 // holds from the full board to the end page, the ways a continued game reaches
 // the ending, drops inside item close-ups, the press panel's gate at entry, the
-// gated play cards, which actions make which sounds, and words that go with
-// what they tell of.
+// gated play cards, which actions make which sounds, clues that open the locks
+// they are for, and words that go with what they tell of.
 
 #include "levels/level04/level.h"
 #include "tests/engine/level_harness.h"
@@ -336,6 +336,97 @@ TEST(Paper, TheLastScrapLeavesNoLockAndTheWholeSheetShowsOnTheNextVisit) {
     ASSERT_EQ(p.label(), "iner8");
     EXPECT_EQ(p.at("pmc")->currentFrame(), 2);
     EXPECT_FALSE(p.data().locked());
+}
+
+// ---------------------------------------------------------------- clues
+
+namespace {
+
+// The numbers a clip shows, in the order it draws them.
+std::vector<std::string> numbersIn(plat::Clip& clip) {
+    std::vector<plat::Stage::StageShape> shapes;
+    plat::Stage::collectShapes(clip, shapes, false);
+    std::vector<std::string> out;
+    for (const plat::Stage::StageShape& s : shapes)
+        if (s.shape.kind == plat::ShapeKind::Text && !s.shape.text.empty() &&
+            std::all_of(s.shape.text.begin(), s.shape.text.end(),
+                        [](char c) { return c >= '0' && c <= '9'; }))
+            out.push_back(s.shape.text);
+    return out;
+}
+
+// Turns each dial of the lock from 1 to the number read for it.
+void enter(Chess& p, const std::string& lock, const std::vector<std::string>& code) {
+    for (size_t k = 0; k < code.size(); ++k)
+        for (int t = 1; t < std::stoi(code[k]); ++t)
+            p.tap(lock + ".N" + std::to_string(k + 1));
+}
+
+} // namespace
+
+// What a clue shows is what opens its lock: the numbers read off the
+// greeting card, the clue paper, the poured glasses and the three flaps
+// (red, yellow, blue for the rack's dials in order), entered as a player
+// would, solve the lock they are for.
+TEST(Clues, EachClueOpensItsLock) {
+    {
+        Chess p;
+        p.put(1, 1);
+        p.examineSlot(1);
+        ASSERT_EQ(p.label(), "iner1");
+        std::vector<std::string> code = numbersIn(*p.at("card"));
+        ASSERT_EQ(code.size(), 5u);
+        ASSERT_TRUE(p.tap("closeBtn"));
+        p.wait(100);
+        p.g().go("zoom17");
+        ASSERT_TRUE(p.tap("raeheatj_1427.mc"));
+        p.wait(1000);
+        ASSERT_TRUE(p.tap("rshstj_738.mc"));
+        p.wait(1000);
+        enter(p, "rshstj_738", code);
+        EXPECT_TRUE(p.flag("puzzlesolved1")) << "the greeting card's code";
+    }
+    {
+        Chess p;
+        p.put(1, 2);
+        p.examineSlot(1);
+        ASSERT_EQ(p.label(), "iner2");
+        std::vector<std::string> code = numbersIn(*p.at("card"));
+        ASSERT_TRUE(p.tap("closeBtn"));
+        p.wait(100);
+        p.g().go("zoom5");
+        enter(p, "rahaer_1272", code);
+        EXPECT_TRUE(p.flag("puzzlesolved2")) << "the clue paper's code";
+    }
+    {
+        Chess p;
+        p.set({"glass_taken1", "glass_taken2", "glass_taken3", "glass_taken4", "brownbottle_hitted"});
+        p.put(1, 4);
+        p.examineSlot(1);
+        ASSERT_EQ(p.label(), "iner3");
+        std::vector<std::string> code = numbersIn(*p.at("gmc"));
+        ASSERT_TRUE(p.tap("closeBtn"));
+        p.wait(100);
+        p.g().go("zoom4");
+        enter(p, "rahaercopy_1281", code);
+        EXPECT_TRUE(p.flag("puzzlesolved3")) << "the glasses' code";
+    }
+    {
+        Chess p;
+        p.set({"open3", "open4", "open5"});
+        std::vector<std::string> code;
+        for (const char* flap : {"zoom2", "zoom11", "zoom31"}) {
+            p.g().go(flap);
+            for (const char* cls : {"rjtsecopy_1436", "rjtsecopy2_1439", "rjtsecopy3_1441"})
+                if (plat::ClipPtr c = p.at(cls))
+                    for (const std::string& n : numbersIn(*c))
+                        code.push_back(n);
+        }
+        ASSERT_EQ(code.size(), 3u);
+        p.g().go("zoom26");
+        enter(p, "arhjaerj_696", code);
+        EXPECT_TRUE(p.flag("puzzlesolved4")) << "the flaps' numbers";
+    }
 }
 
 // ---------------------------------------------------------------- words
