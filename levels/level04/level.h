@@ -34,6 +34,8 @@ const engine::CycleDialSpec& lidBoxLock();
 const engine::CycleDialSpec& wallSafeLock();
 const engine::CycleDialSpec& barCabinetLock();
 const engine::CycleDialSpec& bottleRackLock();
+// The button panel's symbols in the order they are pressed (the painting's clue).
+std::vector<std::string> buttonOrder();
 // openers.cpp: the cupboard, the flaps, the chest, the dustbin, the shelf and fridge pick-ups.
 void defineOpeners(plat::Library& lib);
 // boards.cpp: the roast, the glasses, the mixing box, the paper, the card table, the chess board.

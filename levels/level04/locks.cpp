@@ -197,6 +197,7 @@ void drawRackDial(const Clip& c, Painter& p) {
 
 const char* kButtonOrder[] = {"S4", "S1", "S6", "S3", "S5", "S2"};
 const char* kButtonSymbol[] = {"⚡", "⭐", "🔥", "☀️", "❄️", "🌙"};
+const char* kPressOrder = "S1S2S3S4S5S6";
 
 void drawPanel(const Clip& c, Painter& p) {
     int f = c.currentFrame();
@@ -232,7 +233,7 @@ void drawButton(const Clip& c, Painter& p) {
 
 void definePanel(plat::Library& lib) {
     PressSequenceSpec s{.solvedFlag = "puzzlesolved5",
-                        .answer = PressSequenceSpec::splitNames("S1S2S3S4S5S6"),
+                        .answer = PressSequenceSpec::splitNames(kPressOrder),
                         .gate = "clue_seen5",
                         .gateAtArming = true,
                         .flashMs = 50,
@@ -255,6 +256,14 @@ void definePanel(plat::Library& lib) {
 }
 
 } // namespace
+
+std::vector<std::string> buttonOrder() {
+    std::vector<std::string> out;
+    for (const std::string& name : PressSequenceSpec::splitNames(kPressOrder))
+        for (int k = 0; k < 6; ++k)
+            if (name == kButtonOrder[k]) out.push_back(kButtonSymbol[k]);
+    return out;
+}
 
 void defineLocks(plat::Library& lib) {
     defineLidBox(lib);

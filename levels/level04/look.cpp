@@ -152,9 +152,9 @@ void defineClues(plat::Library& lib) {
     inertClass(lib, "painting", [](const Clip&, Painter& p) {
         art::Decor(p).rect({0, 0, 800, 320}, Color::rgb(0x5A3A1A), gold, 10, 8);
         art::Decor(p).rect({24, 24, 752, 272}, Color::rgb(0x16243A), {}, 0, 4);
-        const char* symbols[] = {"⭐", "🌙", "☀️", "⚡", "❄️", "🔥"};
-        for (int k = 0; k < 6; ++k) {
-            double x = 48 + k * 120;
+        static const std::vector<std::string> symbols = buttonOrder();
+        for (size_t k = 0; k < symbols.size(); ++k) {
+            double x = 48 + static_cast<double>(k) * 120;
             art::Decor(p).rect({x, 60, 104, 104}, Color::rgb(0xFFFFFF, 16), brass, 3, 10);
             emoji(p, x + 12, 72, 80, symbols[k]);
             label(p, {x, 190, 104, 60}, std::to_string(k + 1), 44, gold);

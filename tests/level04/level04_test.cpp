@@ -367,8 +367,34 @@ void enter(Chess& p, const std::string& lock, const std::vector<std::string>& co
 // What a clue shows is what opens its lock: the numbers read off the
 // greeting card, the clue paper, the poured glasses and the three flaps
 // (red, yellow, blue for the rack's dials in order), entered as a player
-// would, solve the lock they are for.
+// would, solve the lock they are for; the painting's symbols, pressed in its
+// order on the buttons that show them, solve the button panel.
 TEST(Clues, EachClueOpensItsLock) {
+    {
+        Chess p;
+        p.g().go("zoom27");
+        std::vector<std::string> order;
+        std::vector<plat::Stage::StageShape> shapes;
+        plat::Stage::collectShapes(*p.at("painting"), shapes, false);
+        for (const plat::Stage::StageShape& s : shapes)
+            if (s.shape.kind == plat::ShapeKind::Picture) order.push_back(s.shape.text);
+        ASSERT_EQ(order.size(), 6u);
+        p.g().go("zoom19");
+        for (const std::string& symbol : order) {
+            std::vector<std::string> showing;
+            for (int k = 1; k <= 6; ++k) {
+                std::string button = "rahaercopy2_1373.S" + std::to_string(k);
+                shapes.clear();
+                plat::Stage::collectShapes(*p.at(button), shapes, false);
+                for (const plat::Stage::StageShape& s : shapes)
+                    if (s.shape.kind == plat::ShapeKind::Picture && s.shape.text == symbol)
+                        showing.push_back(button);
+            }
+            ASSERT_EQ(showing.size(), 1u) << symbol << ": one button shows it";
+            p.tap(showing.front());
+        }
+        EXPECT_TRUE(p.flag("puzzlesolved5")) << "the painting's order";
+    }
     {
         Chess p;
         p.put(1, 1);
