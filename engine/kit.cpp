@@ -409,8 +409,11 @@ void defineScenePickUp(plat::Library& lib, const ScenePickUp& pu) {
                   .handler = pu.handler,
                   .size = pu.size,
                   .lying = pu.lying});
-    if (pu.copyClass.empty()) return;
+    defineRoomCopy(lib, pu);
+}
 
+void defineRoomCopy(plat::Library& lib, const ScenePickUp& pu) {
+    if (pu.copyClass.empty()) return;
     const int item = pu.item;
     const std::string flag = pu.flag;
     plat::ClipClass& part = lib.define(pu.copyClass + ".part");

@@ -121,6 +121,9 @@ struct ScenePickUp {
 // takes no press and hides its part while the taken flag is set. A pick-up
 // with no copy class has no picture in the room.
 void defineScenePickUp(plat::Library& lib, const ScenePickUp& pickUp);
+// Defines only the copy: the room's picture of a pick-up that its close-up
+// holds some other way (a clip of the level's own with the part in it).
+void defineRoomCopy(plat::Library& lib, const ScenePickUp& pickUp);
 // The pick-up on its close-up at (x, y).
 void addPickUp(SceneEntry& closeUp, const ScenePickUp& pickUp, double x, double y);
 // Where a room copy stands: beside the doorway's arrow, or inside a door.

@@ -44,6 +44,9 @@ void defineBoards(plat::Library& lib);
 void defineArt(plat::Library& lib);
 // A pick-up on a close-up, lying where it is found, with its copy on the room's piece it is found in.
 const engine::kit::ScenePickUp& scenePickUp(int item);
+// The whisky's and the lemon juice's rows: only their room copies, the close-up
+// holding each in a clip of its own.
+engine::kit::ScenePickUp heldPickUp(int item);
 // Where a piece of that kind stands large in its close-up (kit::nearBox): the
 // clips drawn as the piece near take its box.
 plat::Rect nearOf(const std::string& kind);

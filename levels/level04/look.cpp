@@ -224,11 +224,24 @@ const kit::ScenePickUp& scenePickUp(int item) {
     return kit::pickUpOf(rows, item);
 }
 
+kit::ScenePickUp heldPickUp(int item) {
+    return {.item = item, .copyClass = "copy" + std::to_string(item)};
+}
+
 plat::Rect nearOf(const std::string& kind) {
     return kit::nearBox(Piece{.kind = kind});
 }
 
 void defineArt(plat::Library& lib) {
+    // The whisky and the lemon juice are held by clips of their own (openers.cpp);
+    // their rooms show them too.
+    for (int item : {15, 17})
+        kit::defineRoomCopy(lib, heldPickUp(item));
+    for (int item : {15, 17})
+        lib.extend("copy" + std::to_string(item) + ".part").draw = [item](const Clip& c, Painter& p) {
+            const GameMc* g = gameOf(const_cast<Clip&>(c));
+            drawCopy(p, item, g ? g->config().emojiOf(item) : "");
+        };
     for (int item : kScenePicks) {
         std::string n = std::to_string(item);
         kit::defineScenePickUp(lib, scenePickUp(item));

@@ -8,8 +8,8 @@
 //  1      start    title page
 //  6      inst     instructions
 //  16     game     set-up page
-//  17     main1    room (bar)    Bar lounge           main2, main3   exit door HG_906; room copies 4 5 8 11 14 19
-//  18     main2    room (kitchen) Kitchen             main1, main3   room copies 6 10 16 20 21 23
+//  17     main1    room (bar)    Bar lounge           main2, main3   exit door HG_906; room copies 4 5 8 11 14 15 19
+//  18     main2    room (kitchen) Kitchen             main1, main3   room copies 6 10 16 17 20 21 23
 //  19     main3    room (study)  Study                main1, main2   small chess board REST_711 on the chess table; copies 1 7 12 18
 //         (main1 stores no "saved"; main3 records nothing)
 //  20     zoom1    close-up      Old chest            main1          chest arehaejcopy_1236 (reward 26)
@@ -239,10 +239,13 @@ void buildScenes(LevelConfig& c) {
     SceneEntry main1 = room("main1", "Bar lounge", "bar", all, {}, "main3", "Study", "main2", "Kitchen",
                             {kExitDoor, kDoorPlate});
     main1.writesSaved = false;
+    kit::addRoomCopy(main1, heldPickUp(15), "zoom15");
     main1.props.push_back({"HG_906", "HG_906", kExitDoor.x, kExitDoor.y});
     s.push_back(main1);
 
-    s.push_back(room("main2", "Kitchen", "kitchen", all, {}, "main1", "Bar lounge", "main3", "Study"));
+    SceneEntry main2 = room("main2", "Kitchen", "kitchen", all, {}, "main1", "Bar lounge", "main3", "Study");
+    kit::addRoomCopy(main2, heldPickUp(17), "zoom29");
+    s.push_back(main2);
 
     SceneEntry main3 = room("main3", "Study", "study", all, {{"clock", {.kind = "clock"}}}, "main2",
                             "Kitchen", "main1", "Bar lounge");
