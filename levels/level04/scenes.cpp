@@ -236,8 +236,9 @@ void buildScenes(LevelConfig& c) {
     s.push_back(kit::page("game"));
 
     const std::vector<kit::Spot> all = spots();
-    SceneEntry main1 = room("main1", "Bar lounge", "bar", all, {}, "main3", "Study", "main2", "Kitchen",
-                            {kExitDoor, kDoorPlate});
+    SceneEntry main1 = room("main1", "Bar lounge", "bar", all,
+                            {{"rug", {.kind = "rug", .box = plat::Rect{372, 588, 336, 68}}}}, "main3",
+                            "Study", "main2", "Kitchen", {kExitDoor, kDoorPlate});
     main1.writesSaved = false;
     kit::addRoomCopy(main1, heldPickUp(15), "zoom15");
     main1.props.push_back({"HG_906", "HG_906", kExitDoor.x, kExitDoor.y});
