@@ -485,6 +485,12 @@ SceneEntry spotRoom(std::string label, std::string caption, const std::vector<Sp
 SceneEntry spotRoom(std::string label, std::string caption, std::string theme, const std::vector<Spot>& spots,
                     const PickUpOf& pickUpOf, const std::vector<plat::Rect>& keepClear) {
     SceneEntry r = room(std::move(label), std::move(caption), std::move(theme));
+    addSpots(r, spots, pickUpOf, keepClear);
+    return r;
+}
+
+void addSpots(SceneEntry& r, const std::vector<Spot>& spots, const PickUpOf& pickUpOf,
+              const std::vector<plat::Rect>& keepClear) {
     for (const Spot& s : spots) {
         if (!s.zoom || !s.doorway || s.room != r.label) continue;
         Hotspot h{.name = zoomLabel(s.zoom), .caption = s.caption, .piece = s.piece};
@@ -497,7 +503,6 @@ SceneEntry spotRoom(std::string label, std::string caption, std::string theme, c
         const ScenePickUp& pu = pickUpOf(s.pickUp);
         if (!pu.copyClass.empty()) addRoomCopy(r, pu, zoomLabel(s.zoom));
     }
-    return r;
 }
 
 plat::Rect nearBox(const Piece& piece) {

@@ -185,6 +185,11 @@ SceneEntry spotRoom(std::string label, std::string caption, const std::vector<Sp
 // pick-up found behind one lies on its piece.
 SceneEntry spotRoom(std::string label, std::string caption, std::string theme, const std::vector<Spot>& spots,
                     const PickUpOf& pickUpOf, const std::vector<plat::Rect>& keepClear = {});
+// The same for a drawn room that holds more already: its still pieces (a
+// spot may stand on one, `on = "table"`) and its ways to other rooms, laid
+// out together with the spots that stand in it.
+void addSpots(SceneEntry& room, const std::vector<Spot>& spots, const PickUpOf& pickUpOf,
+              const std::vector<plat::Rect>& keepClear = {});
 // The box a piece is drawn in near, in a drawn close-up: large, in the
 // middle, standing on the close-up's floor (or hung on its wall), clear of
 // its title and its way back.
