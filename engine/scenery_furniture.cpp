@@ -2439,6 +2439,58 @@ const Look kStoneLook{rgb(0xB8B2A6), rgb(0x8E887C), rgb(0x8E887C)};
 const Look kBrass{rgb(0xC8A05A), rgb(0xA8823E), rgb(0xE8D29A)};
 const Look kDarkMetal{rgb(0x4A4E54), rgb(0x3A3E44), rgb(0xA8AEB4)};
 
+// A patch of bare plaster on a wall, chipped at its edge, a few bricks
+// showing through; full, it is painted over in its body colour, the brush's
+// strokes still to be seen ("plaster:red").
+void drawPlaster(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    double u = c.u;
+    // A ragged outline: the edge of the old plaster, not a frame.
+    std::vector<Point> q;
+    const double bumps[] = {0.01, 0.04, 0.0, 0.05, 0.01, 0.035, 0.0, 0.02}; // inwards only
+    for (int k = 0; k < 8; ++k)
+        q.push_back({b.x + b.w * k / 7.0, b.y + b.h * (0.02 + bumps[k])});
+    for (int k = 0; k < 6; ++k)
+        q.push_back({b.right() - b.w * (0.04 + bumps[(k + 3) % 8] * 0.8), b.y + b.h * (k + 1) / 6.0});
+    for (int k = 7; k >= 0; --k)
+        q.push_back({b.x + b.w * k / 7.0, b.bottom() - b.h * (0.02 + bumps[(k + 5) % 8])});
+    for (int k = 5; k >= 1; --k)
+        q.push_back({b.x + b.w * (0.01 + bumps[(k + 1) % 8] * 0.8), b.y + b.h * k / 6.0});
+    wallShadow(c, q);
+    if (c.s.full) {
+        face(c.p, q, b, c.d.look.body);
+        // The strokes of the brush, lighter and darker across the paint.
+        for (int k = 0; k < 5; ++k) {
+            double y = b.y + b.h * (0.12 + 0.18 * k);
+            Color streak = shade(c.d.look.body, k % 2 ? -0.08 : 0.1);
+            deco(c.p.line({b.x + b.w * 0.08, y}, {b.right() - b.w * 0.1, y + b.h * 0.03}, streak,
+                          std::max(1.0, 3 * u)));
+        }
+        deco(c.p.polygon(q, {}, shade(c.d.look.body, -0.3), std::max(1.0, 0.6 * u)));
+        return;
+    }
+    face(c.p, q, b, c.d.look.trim);
+    // Where it has fallen away: bricks behind it.
+    Rect hole = within(b, 0.55, 0.55, 0.32, 0.3);
+    deco(c.p.rect(hole, rgb(0x9A5A42)));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            double bw = hole.w / 2.5, bh = hole.h / 3;
+            double x = hole.x + col * bw - (row % 2) * bw / 2;
+            Rect brick{std::max(hole.x, x), hole.y + row * bh, bw, bh};
+            brick.w = std::min(brick.right(), hole.right()) - brick.x;
+            if (brick.w > 1) deco(c.p.rect(inset(brick, 0.6 * u), {}, rgb(0xD8C8B0), std::max(1.0, 0.5 * u)));
+        }
+    deco(c.p.rect(hole, {}, shade(c.d.look.trim, -0.25), std::max(1.0, 0.8 * u)));
+    // Hairline cracks from the chipped corner.
+    Point from{hole.x, hole.y + hole.h * 0.3};
+    deco(c.p.line(from, {b.x + b.w * 0.3, b.y + b.h * 0.4}, shade(c.d.look.trim, -0.3),
+                  std::max(1.0, 0.5 * u)));
+    deco(c.p.line({b.x + b.w * 0.3, b.y + b.h * 0.4}, {b.x + b.w * 0.22, b.y + b.h * 0.18},
+                  shade(c.d.look.trim, -0.3), std::max(1.0, 0.5 * u)));
+    deco(c.p.polygon(q, {}, shade(c.d.look.trim, -0.3), std::max(1.0, 0.6 * u)));
+}
+
 Def def(std::string name, double w, double h, Place place, Look look, DrawFn draw) {
     Def d;
     d.k.name = std::move(name);
@@ -2770,6 +2822,8 @@ std::vector<Def> makeDefs() {
         r.shape = lyingShape;
         r.k.opens = true;
         r.in = rugInside;
+        Def& pl = add(def("plaster", 200, 150, W, {rgb(0xE2D6C2), rgb(0xCFC6B8), kSteel}, drawPlaster));
+        pl.k.fills = true;
     }
     return v;
 }
