@@ -34,21 +34,57 @@ struct DialLock {
     int usedItem; // 0: none
     int reward;
     int frames; // the last frame (the unlock is the frame before)
-    const char* closedEmoji;
+    LockBody body;
 };
 
 const DialLock kLocks[] = {
-    {"rjdrtr_235", "Four-dial box", 9, {3, 2, 1, 4}, "clue_seen1", "puzzlesolved1", 0, 5, 11, "🧰"},
-    {"rahrt_193", "Six-dial safe", 9, {2, 3, 1, 5, 3, 4}, "open3", "puzzlesolved2", 8, 9, 11, "🔐"},
-    {"arhaerh_45", "Five-dial box", 9, {4, 3, 2, 5, 1}, "", "puzzlesolved3", 0, 10, 12, "🧰"},
-    {"aewhaerh_353", "Three-dial lock", 12, {6, 10, 8}, "clue_seen5", "puzzlesolved5", 0, 16, 12, "🔐"},
-    {"tsjryddrjycopy_261", "Four-dial safe", 9, {2, 4, 1, 3}, "clue_seen6", "puzzlesolved6", 16, 17, 12, "🔐"},
+    {"rjdrtr_235",
+     "Four-dial box",
+     9,
+     {3, 2, 1, 4},
+     "clue_seen1",
+     "puzzlesolved1",
+     0,
+     5,
+     11,
+     LockBody::Keypad},
+    {"rahrt_193",
+     "Six-dial safe",
+     9,
+     {2, 3, 1, 5, 3, 4},
+     "open3",
+     "puzzlesolved2",
+     8,
+     9,
+     11,
+     LockBody::SafeDial},
+    {"arhaerh_45", "Five-dial box", 9, {4, 3, 2, 5, 1}, "", "puzzlesolved3", 0, 10, 12, LockBody::Keypad},
+    {"aewhaerh_353",
+     "Three-dial lock",
+     12,
+     {6, 10, 8},
+     "clue_seen5",
+     "puzzlesolved5",
+     0,
+     16,
+     12,
+     LockBody::Keypad},
+    {"tsjryddrjycopy_261",
+     "Four-dial safe",
+     9,
+     {2, 4, 1, 3},
+     "clue_seen6",
+     "puzzlesolved6",
+     16,
+     17,
+     12,
+     LockBody::SafeDial},
 };
 
-// The rims of the three-dial lock's dials: the colours of the walls whose numbers they take.
+// The rims of the three-dial lock's tumblers: the colours of the walls whose numbers they take.
 const Color kWallRims[] = {Color::rgb(0xE53935), Color::rgb(0xFDD835), Color::rgb(0x1E88E5)};
 
-// The lock's dials, answer, gates and reward; the look is added where it is defined.
+// The lock's dials, answer, gates and reward, drawn as the lock it is.
 CycleDialSpec lockDefinition(const DialLock& d) {
     int dials = static_cast<int>(d.answer.size());
     double w = dials * (kDial + kGap) + kGap, h = 170;
@@ -61,6 +97,7 @@ CycleDialSpec lockDefinition(const DialLock& d) {
     s.itemsBeforeFlag = true;
     s.delayMs = 400;
     s.dialSize = kDial;
+    s.body = d.body;
     s.opening.frames = d.frames;
     s.opening.rewards = {Reward::of(d.reward, w / 2, h / 2 + 4)};
     s.look.w = w;
@@ -71,33 +108,16 @@ CycleDialSpec lockDefinition(const DialLock& d) {
 
 void defineDialLock(plat::Library& lib, const DialLock& d) {
     CycleDialSpec s = dialLock(d.cls);
-    int dials = static_cast<int>(s.answer.size());
-    double w = s.look.w, h = s.look.h;
-    bool rimmed = std::string(d.cls) == "aewhaerh_353";
-    std::string closed = d.closedEmoji, caption = d.caption;
-    int frames = d.frames;
-    s.look.draw = [w, h, closed, caption, frames, rimmed, dials](const Clip& c, plat::Painter& p) {
-        int f = c.currentFrame();
-        bool done = f == frames;
-        p.rect({0, 0, w, h}, done ? Color::rgb(0x2B2118) : look::kWood, look::kWoodEdge, 4, 12);
-        if (f == 1) {
-            look::Decor(p).picture({8, 6, 32, 32}, closed);
-            if (rimmed)
-                for (int k = 0; k < dials && k < 3; ++k)
-                    look::Decor(p).circle(kGap + k * (kDial + kGap) + kDial / 2, 44 + kDial / 2,
-                                          kDial / 2 + 6, kWallRims[k]);
-        } else if (!done) {
-            // The door swings open: it narrows as the run goes on.
-            double t = double(f - 1) / (frames - 1);
-            look::Decor(p).rect({6, 6, (w - 12) * (1 - t), h - 12}, Color::rgb(0x8D6E4A), look::kWoodEdge, 2,
-                                8);
-        } else {
-            look::Decor(p).rect({10, 10, w - 20, h - 20}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2, 8);
-        }
-        look::caption(p, w, h, done ? caption + ": open" : caption);
-    };
-    std::string lockClass = d.cls;
-    defineCycleDial(lib, lockClass, std::move(s));
+    if (std::string(d.cls) == "aewhaerh_353") {
+        // Each tumbler wears its wall's colour round it.
+        s.dialDraw = [](const Clip& c, plat::Painter& p) {
+            int k = std::clamp(c.name.back() - '1', 0, 2);
+            look::Decor(p).rect({-5, -5, kDial + 10, kDial + 10}, kWallRims[k], {}, 0, 12);
+            const CycleDialSpec& lock = dialLock("aewhaerh_353");
+            drawLockDial(p, LockBody::Keypad, kDial, dialSymbol(lock, c.currentFrame()));
+        };
+    }
+    defineCycleDial(lib, d.cls, std::move(s));
 }
 
 void defineButtonPanel(plat::Library& lib) {

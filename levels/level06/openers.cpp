@@ -26,63 +26,51 @@ const kit::ScenePickUp& scenePickUp(int item) {
 
 namespace {
 
-// An opener drawn as a piece of furniture that swings open.
-struct OpenerLook {
-    double w, h;
-    std::string closed, open, caption;
-};
-
-plat::DrawFn openerDraw(OpenerLook lk, int frames) {
-    return [lk, frames](const Clip& c, plat::Painter& p) {
-        int f = c.currentFrame();
-        p.rect({0, 0, lk.w, lk.h}, look::kWood, look::kWoodEdge, 4, 12);
-        double s = std::min(lk.w, lk.h) * 0.55;
-        if (f == frames) {
-            look::Decor(p).rect({12, 12, lk.w - 24, lk.h - 24}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2,
-                                8);
-            look::Decor(p).picture({lk.w - 52, 10, 40, 40}, lk.open);
-        } else {
-            look::Decor(p).picture({(lk.w - s) / 2, (lk.h - s) / 2 + 10, s, s}, lk.closed);
-            if (f > 1) look::progress(p, 16, lk.h - 22, lk.w - 32, f, 1, frames);
-        }
-        look::caption(p, lk.w, lk.h, f == frames ? lk.caption + ": open" : lk.caption);
-    };
-}
-
+// The cabinet and the cupboard are drawn as the pieces they are; their
+// rewards lie inside once they stand open.
 void defineCabinet(plat::Library& lib) {
     OpenerSpec s = OpenerSpec::movefun(1, 11);
     s.caption = "Turn the knob";
-    s.opening.rewards = {Reward::of(2, 130, 120)};
-    s.look.draw = openerDraw({260, 230, "🗄️", "🗄️", "Small cabinet"}, 11);
+    s.opening.rewards = {Reward::of(2, 0, 0)};
+    s.look = {.w = 300, .h = 300, .caption = "Small cabinet", .piece = "cabinet"};
     defineOpener(lib, "ewhaer_191", std::move(s));
 }
 
 void defineCupboard(plat::Library& lib) {
     OpenerSpec s = OpenerSpec::movefun(4, 11);
     s.caption = "Pull the handle";
-    s.opening.rewards = {Reward::of(19, 130, 120)};
-    s.look.draw = openerDraw({260, 230, "🚪", "🚪", "Cupboard"}, 11);
+    s.opening.rewards = {Reward::of(19, 0, 0)};
+    s.look = {.w = 320, .h = 280, .caption = "Cupboard", .piece = "cupboard"};
     defineOpener(lib, "trjrsy_208", std::move(s));
 }
 
 // The Book: its cover opens on two pages that show the six-dial safe's code.
 void defineBook(plat::Library& lib) {
     OpenerSpec s = OpenerSpec::movefun(3, 11);
-    s.caption = "Open the cover";
+    s.caption = "Open it";
     const double w = 560, h = 330;
     s.look.draw = [w, h](const Clip& c, plat::Painter& p) {
         int f = c.currentFrame();
+        look::Decor d(p);
         if (f < 11) {
-            p.rect({w / 2 - 150, 0, 300, h}, Color::rgb(0xB71C1C), Color::rgb(0x4A0A0A), 4, 10);
-            look::Decor(p).picture({w / 2 - 90, 70, 180, 180}, "📕");
-            if (f > 1) look::progress(p, w / 2 - 130, h - 24, 260, f, 1, 11);
+            // The closed book lying on the table: a leather cover, a gilt border, its page edges.
+            double x = w / 2 - 150, t = double(f - 1) / 10;
+            p.rect({x, 0, 300, h}, Color::rgb(0x000000, 1));
+            d.rect({x + 10, 12, 292, h - 12}, Color::rgb(0x000000, 60), {}, 0, 12);
+            d.rect({x + 6, 6, 288, h - 16}, Color::rgb(0xF3EAD3), Color::rgb(0xC8B48A), 1, 6);
+            p.linear(plat::Painter::corners({x, 0, 290 * (1 - 0.5 * t), h - 14}), {x, 0},
+                     Color::rgb(0xA3262A), {x + 290, h}, Color::rgb(0x5E1114))
+                .hit = false;
+            d.rect({x, 0, 26, h - 14}, Color::rgb(0x4A0A0E), {}, 0, 4);
+            d.rect({x + 44, 22, 290 * (1 - 0.5 * t) - 66, h - 58}, {}, Color::rgb(0xD9A94A), 3, 6);
             look::caption(p, w, h, "The Book");
             return;
         }
-        p.rect({0, 0, w / 2, h}, look::kPaper, Color::rgb(0x8A6A3A), 3, 8);
-        p.rect({w / 2, 0, w / 2, h}, look::kPaper, Color::rgb(0x8A6A3A), 3, 8);
-        look::Decor(p).line({w / 2, 6}, {w / 2, h - 6}, Color::rgb(0x8A6A3A), 3);
-        look::Decor(p).text({0, 14, w, 30}, "The six dials of the safe:", 20, look::kDark);
+        // Open: two pages, the safe's six dials drawn across them.
+        p.rect({0, 0, w, h}, look::kPaper, Color::rgb(0x8A6A3A), 3, 8);
+        d.line({w / 2, 6}, {w / 2, h - 6}, Color::rgb(0x8A6A3A), 3);
+        d.text({0, 20, w / 2, 30}, "The safe's", 22, look::kDark);
+        d.text({w / 2, 20, w / 2, 30}, "six dials", 22, look::kDark);
         const CycleDialSpec& safe = dialLock("rahrt_193");
         for (size_t k = 0; k < safe.answer.size(); ++k) {
             double cx = (k < 3 ? 50 : w / 2 + 50) + static_cast<double>(k % 3) * 85 + 10;
@@ -93,16 +81,17 @@ void defineBook(plat::Library& lib) {
     defineOpener(lib, "thirdOpener", std::move(s));
 }
 
-// A pick-up clip of one frame that draws the furniture holding its part.
-void definePickUpClip(plat::Library& lib, const std::string& cls, int item, std::string furniture,
-                      std::string caption) {
-    definePickUp(lib, cls, {.item = item});
+// A pick-up clip of one frame: the piece that holds its part, drawn open,
+// the part lying inside it.
+void definePickUpClip(plat::Library& lib, const std::string& cls, int item, std::string kind,
+                      plat::Rect box) {
+    definePickUp(lib, cls, {.item = item, .lying = true});
     plat::ClipClass& holder = lib.extend(cls);
-    holder.children[0].x = 150;
-    holder.children[0].y = 70;
-    holder.draw = [furniture, caption](const Clip&, plat::Painter& p) {
-        look::Decor(p).picture({40, 90, 220, 220}, furniture);
-        look::caption(p, 300, 310, caption);
+    plat::Rect in = scenery::inside(kind, box);
+    holder.children[0].x = in.x + in.w / 2;
+    holder.children[0].y = in.bottom() - 36;
+    holder.draw = [kind, box](const Clip&, plat::Painter& p) {
+        scenery::drawPiece(p, kind, box, {.open = true, .full = false});
     };
 }
 
@@ -114,8 +103,8 @@ void defineOpeners(plat::Library& lib) {
     defineBook(lib);
     for (const kit::ScenePickUp& pu : kScenePickUps)
         kit::defineScenePickUp(lib, pu);
-    definePickUpClip(lib, "Symbol26_41", 4, "🧳", "Chest");
-    definePickUpClip(lib, "rhed_203", 11, "🪴", "Plant pot");
+    definePickUpClip(lib, "Symbol26_41", 4, "chest", {0, 0, 400, 330});
+    definePickUpClip(lib, "rhed_203", 11, "flowerpot", {0, 0, 260, 330});
 }
 
 } // namespace level06

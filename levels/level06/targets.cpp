@@ -22,59 +22,26 @@ using plat::Color;
 
 namespace {
 
-// A place something is dropped on: a marked area of the clip it belongs to.
-void defineArea(plat::Library& lib, const std::string& cls, double w, double h, std::string hint) {
-    defineDropArea(lib, cls, {.area = {0, 0, w, h}, .caption = std::move(hint), .ink = look::kInk});
-}
-
-struct Box {
-    double w, h;
-};
-
-// The drawing of a family clip that runs from stop to stop: the closed look
-// on its stops, a bar while it moves, the open look on its last frame.
-plat::DrawFn stagedDraw(Box b, std::vector<std::pair<int, std::string>> stops, std::string openEmoji,
-                        std::string caption, Color fill = look::kWood) {
-    return [b, stops, openEmoji, caption, fill](const Clip& c, plat::Painter& p) {
-        const auto* fc = familyClip(const_cast<Clip*>(&c));
-        int f = c.currentFrame();
-        int last = c.totalFrames();
-        bool done = f == last;
-        p.rect({0, 0, b.w, b.h}, fill, look::kWoodEdge, 4, 12);
-        std::string emoji = stops.front().second;
-        int from = 1, to = last;
-        for (const auto& [frame, e] : stops)
-            if (frame <= f) emoji = e, from = frame;
-        for (const auto& [frame, e] : stops)
-            if (frame > f) {
-                to = frame;
-                break;
-            }
-        if (done) {
-            look::Decor(p).rect({12, 12, b.w - 24, b.h - 24}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2,
-                                8);
-            look::Decor(p).picture({b.w - 56, 14, 42, 42}, openEmoji);
-        } else {
-            double s = std::min(b.w, b.h) * 0.45;
-            look::Decor(p).picture({(b.w - s) / 2, 16, s, s}, emoji);
-            if (fc && fc->stageIndex() < 0) look::progress(p, 16, b.h - 22, b.w - 32, f, from, to);
-        }
-        look::caption(p, b.w, b.h, done ? caption + ": open" : caption);
-    };
+// A place something is dropped on, drawn as what it is.
+void defineArea(plat::Library& lib, const std::string& cls, double w, double h, DropAreaKind kind,
+                int count = 1) {
+    defineDropArea(lib, cls, {.area = {0, 0, w, h}, .kind = kind, .count = count});
 }
 
 void defineDrawers(plat::Library& lib) {
-    defineArea(lib, "keyhole", 90, 80, "keyhole");
-    defineArea(lib, "gemSocket", 100, 80, "gem socket");
+    defineArea(lib, "keyhole", 70, 70, DropAreaKind::Keyhole);
+    defineArea(lib, "gemSocket", 80, 80, DropAreaKind::Socket);
     {
+        // The chest of drawers: its top drawer takes the Key.
         ReactClipSpec s{.flag = "key_hitted1"};
         s.opening.frames = 23;
-        s.opening.rewards = {Reward::of(6, 160, 120)};
-        s.look.draw = stagedDraw({320, 220}, {{1, "🗄️"}}, "🗺️", "Key drawer");
-        s.children = {{"keyhole", "khit", 1, 1, 115, 130}};
+        s.opening.rewards = {Reward::of(6, 0, 0)};
+        s.look = {.w = 300, .h = 320, .caption = "Key drawer", .piece = "drawers"};
+        s.children = {{"keyhole", "khit", 1, 1, 115, 40}};
         defineReactClip(lib, "jrst_295", std::move(s));
     }
     {
+        // The side table: a Gem in the socket on its drawer frees the drawer.
         StagedClipSpec s;
         s.stages = {StageSpec{.frame = 1, .flag = "gem_hitted", .trigger = Trigger::Drop},
                     StageSpec{.frame = 10,
@@ -83,124 +50,136 @@ void defineDrawers(plat::Library& lib) {
                               .trigger = Trigger::Click,
                               .part = "mc",
                               .handler = "movefun2",
-                              .caption = "Lift the lid",
-                              .emoji = "💎"}};
+                              .caption = "Pull the drawer"}};
         s.opening.frames = 21;
-        s.opening.rewards = {Reward::of(7, 160, 120)};
-        s.look.draw = stagedDraw({320, 220}, {{1, "🗃️"}, {10, "💎"}}, "🌙", "Gem drawer");
-        s.children = {{"gemSocket", "ghit", 1, 1, 110, 130}};
+        s.opening.rewards = {Reward::of(7, 0, 0)};
+        s.look = {.w = 300, .h = 320, .caption = "Gem drawer", .piece = "sidetable"};
+        s.children = {{"gemSocket", "ghit", 1, 1, 110, 60}};
         defineStagedClip(lib, "rhaerj_242", std::move(s));
     }
 }
 
+// The Hammer Part: a steel head with a hole for its shaft.
 void defineHammer(plat::Library& lib) {
-    defineArea(lib, "shaftHole", 110, 90, "shaft hole");
+    defineArea(lib, "shaftHole", 90, 90, DropAreaKind::Hole);
     ReactClipSpec s{.flag = "wood_hitted"};
     s.opening.frames = 21;
-    s.opening.rewards = {Reward::of(24, 170, 130)};
-    s.look.draw = stagedDraw({340, 260}, {{1, "🔩"}}, "🔨", "Hammer head");
-    s.children = {{"shaftHole", "whit", 1, 1, 115, 150}};
+    s.opening.rewards = {Reward::of(24, 170, 200)};
+    s.children = {{"shaftHole", "whit", 1, 1, 125, 95}};
+    s.look.draw = [](const Clip& c, plat::Painter& p) {
+        const double w = 340, h = 260;
+        int f = c.currentFrame();
+        if (f == c.totalFrames()) return; // the head is on its shaft: the Hammer lies there
+        look::Decor d(p);
+        // Its shadow on the table, then the head lit from the upper left.
+        d.ellipse({40, 214, 260, 26}, Color::rgb(0x000000, 70));
+        p.linear(plat::Painter::corners({30, 70, 280, 140}), {30, 70}, Color::rgb(0xC9D1D8), {310, 210},
+                 Color::rgb(0x59636C));
+        d.rect({30, 70, 280, 140}, {}, Color::rgb(0x3A4148), 3, 10);
+        d.rect({40, 78, 260, 16}, Color::rgb(0xFFFFFF, 60), {}, 0, 6);
+        // The wood slides in while it runs.
+        if (f > 1) {
+            double t = double(f - 1) / (c.totalFrames() - 1);
+            d.rect({150, 140 - 120 * (1 - t), 40, 120}, Color::rgb(0xB07A45), Color::rgb(0x6B4423), 2, 6);
+        }
+        look::caption(p, w, h, "Hammer head");
+    };
     defineReactClip(lib, "ew_438", std::move(s));
 }
 
+// The crate: four screws hold its lid, then a board nailed across it.
 void defineCrate(plat::Library& lib) {
-    defineArea(lib, "screws", 150, 80, "four screws");
-    defineArea(lib, "nailedBoard", 150, 80, "nailed board");
+    defineArea(lib, "screws", 180, 50, DropAreaKind::Slot, 4);
+    defineArea(lib, "nailedBoard", 180, 60, DropAreaKind::Plate);
     StagedClipSpec s;
     s.stages = {StageSpec{.frame = 1, .flag = "tool_hitted", .trigger = Trigger::Drop},
                 StageSpec{.frame = 7, .label = "a2", .flag = "hammer_hitted", .trigger = Trigger::Drop}};
     s.opening.frames = 74;
-    s.opening.rewards = {Reward::of(23, 170, 130)};
-    s.look.draw = stagedDraw({340, 260}, {{1, "📦"}, {7, "🪵"}}, "🗝️", "Crate");
-    s.children = {{"screws", "thit", 1, 1, 95, 160}, {"nailedBoard", "hhit", 7, 7, 95, 160}};
+    s.opening.rewards = {Reward::of(23, 0, 0)};
+    s.look = {.w = 380, .h = 320, .caption = "Crate", .piece = "woodbox"};
+    s.children = {{"screws", "thit", 1, 1, 90, 150}, {"nailedBoard", "hhit", 7, 7, 90, 145}};
     defineStagedClip(lib, "zstrjuy_379", std::move(s));
 }
 
 void defineWheel(plat::Library& lib) {
-    defineArea(lib, "hub", 120, 90, "wheel hub");
-    defineArea(lib, "hook", 110, 90, "hook");
+    defineArea(lib, "hub", 90, 90, DropAreaKind::Hook);
+    defineArea(lib, "hook", 80, 80, DropAreaKind::Hook);
     StagedClipSpec s;
     s.stages = {StageSpec{.frame = 1, .flag = "rope_hitted", .trigger = Trigger::Drop},
                 StageSpec{.frame = 18, .label = "a2", .flag = "weight_hitted", .trigger = Trigger::Drop}};
     s.opening.frames = 41;
-    s.opening.rewards = {Reward::of(15, 190, 240)};
-    s.children = {{"hub", "rhit", 1, 1, 130, 130}, {"hook", "whit", 18, 18, 135, 230}};
+    s.opening.rewards = {Reward::of(15, 190, 290)};
+    s.children = {{"hub", "rhit", 1, 1, 145, 105}, {"hook", "whit", 18, 18, 260, 250}};
     s.look.draw = [](const Clip& c, plat::Painter& p) {
-        const double w = 380, h = 340;
         int f = c.currentFrame();
-        p.rect({0, 0, w, h}, Color::rgb(0x3E2A18), look::kWoodEdge, 4, 12);
+        look::Decor d(p);
+        // The wheel's bracket on the wall, and the hatch under it.
+        p.rect({170, 140, 40, 200}, Color::rgb(0x000000, 1));
+        d.rect({176, 150, 28, 180}, Color::rgb(0x5A4030), Color::rgb(0x2E2018), 2, 4);
+        d.rect({120, 250, 140, 80}, f == 41 ? Color::rgb(0x140F0A) : Color::rgb(0x7A5A40),
+               Color::rgb(0x3A2818), 3, 6);
         // The wheel turns while it runs.
         double turn = f * 0.15;
-        look::Decor(p).circle(190, 150, 110, Color::rgb(0x8D6E4A), Color::rgb(0x4A3520), 8);
+        d.ellipse({84, 46, 220, 220}, Color::rgb(0x000000, 60));
+        d.circle(190, 150, 110, Color::rgb(0x8D6E4A), Color::rgb(0x4A3520), 10);
+        d.circle(190, 150, 92, {}, Color::rgb(0x6B4F34), 3);
         for (int k = 0; k < 6; ++k) {
             double a = turn + k * M_PI / 3;
-            look::Decor(p).line({190, 150}, {190 + 100 * std::cos(a), 150 + 100 * std::sin(a)},
-                                Color::rgb(0x4A3520), 6);
+            d.line({190, 150}, {190 + 96 * std::cos(a), 150 + 96 * std::sin(a)}, Color::rgb(0x4A3520), 7);
         }
+        d.circle(190, 150, 16, Color::rgb(0xB0B8C0), Color::rgb(0x59636C), 3);
         if (f >= 2) {
-            // The rope hangs from the wheel, and the hook at its end.
-            look::Decor(p).line({300, 150}, {300, 250}, Color::rgb(0xC8A165), 5);
-            look::Decor(p).picture({280, 240, 40, 40}, f >= 19 ? "🪨" : "⚓");
+            // The rope runs over the wheel and hangs down its right side.
+            d.line({300, 150}, {300, 260}, Color::rgb(0xC8A165), 5);
+            if (f >= 19) d.circle(300, 282, 24, Color::rgb(0x8A8A86), Color::rgb(0x4E4E4A), 3);
         }
-        if (f == 41) {
-            look::Decor(p).rect({130, 200, 120, 90}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2, 8);
-        } else if (f != 1 && f != 18) {
-            look::progress(p, 20, h - 22, w - 40, f, f < 18 ? 1 : 18, f < 18 ? 18 : 41);
-        }
-        look::caption(p, w, h,
-                      f == 41   ? "Wheel: the hatch is open"
-                      : f >= 18 ? "Wheel with a rope"
-                                : "Wheel");
+        if (f == 41) d.rect({120, 250, 140, 80}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2, 6);
     };
     defineStagedClip(lib, "sydtkdytkdtt_271", std::move(s));
 }
 
 void defineWalls(plat::Library& lib) {
-    defineArea(lib, "wallPatch", 200, 130, "paint me");
+    defineDropArea(lib, "wallPatch", {.area = {0, 0, 600, 420}, .fill = {}, .stroke = {}});
     struct Wall {
         const char* cls;
         const char* flag;
-        Color paint;
+        const char* plaster; // the patch, in the colour it is painted
         const char* caption;
+        Color paint; // the wet paint while the brush works
     };
-    const Wall walls[] = {{"rstk_205", "brush_hitted1", Color::rgb(0xE53935), "Side wall"},
-                          {"rstkcopy3_260", "brush_hitted2", Color::rgb(0xFDD835), "Left wall"},
-                          {"rstkcopy2_400", "brush_hitted3", Color::rgb(0x1E88E5), "Back wall"}};
+    const Wall walls[] = {
+        {"rstk_205", "brush_hitted1", "plaster:red", "Side wall", Color::rgb(0xC0392B)},
+        {"rstkcopy3_260", "brush_hitted2", "plaster:yellow", "Left wall", Color::rgb(0xE8C23A)},
+        {"rstkcopy2_400", "brush_hitted3", "plaster:blue", "Back wall", Color::rgb(0x3A6EB8)}};
     for (size_t k = 0; k < std::size(walls); ++k) {
         const Wall& wl = walls[k];
         StagedClipSpec s;
         s.stages = {StageSpec{.frame = 1, .flag = wl.flag, .trigger = Trigger::Drop}};
         s.opening.frames = 148;
-        s.children = {{"wallPatch", "bhit", 1, 1, 200, 160}};
+        s.children = {{"wallPatch", "bhit", 1, 1, 0, 0}};
         // Frame 147 gives the input back (the family), then the brush comes back or is used up.
         s.onFrame = [](GameMc& g, Clip&, int frame) {
             if (frame == 147) brushcheck(g);
         };
+        std::string plaster = wl.plaster, caption = wl.caption;
         Color paint = wl.paint;
-        std::string caption = wl.caption;
-        s.look.draw = [paint, caption, k](const Clip& c, plat::Painter& p) {
+        s.look.draw = [plaster, caption, paint, k](const Clip& c, plat::Painter& p) {
             const double w = 600, h = 420;
             int f = c.currentFrame();
-            p.rect({0, 0, w, h}, Color::rgb(0x9E9E9E), Color::rgb(0x616161), 4, 6);
-            // Brick joints, offset row by row and cut at the wall's edges.
-            for (int row = 0; row < 6; ++row)
-                for (int col = 0; col < 6; ++col) {
-                    double x0 = std::max(0.0, col * 120.0 + (row % 2) * 60 - 60);
-                    double x1 = std::min(w, col * 120.0 + (row % 2) * 60 + 58);
-                    if (x1 - x0 > 4)
-                        look::Decor(p).rect({x0, row * 70.0, x1 - x0, 68}, {}, Color::rgb(0x7E7E7E), 1);
-                }
-            // The brush paints the wall band by band from the top.
-            double t = f == 1 ? 0 : std::clamp(double(f - 1) / 146, 0.0, 1.0);
-            if (t > 0) look::Decor(p).rect({0, 0, w, h * t}, paint, {}, 0, 6);
-            if (f > 1 && f < 148) look::Decor(p).picture({w / 2 - 30, h * t - 30, 60, 60}, "🖌️");
+            // The brush paints the patch band by band from the top.
+            scenery::drawPiece(p, plaster, {0, 0, w, h}, {.full = f == 148});
+            if (f > 1 && f < 148) {
+                double t = std::clamp(double(f - 1) / 146, 0.0, 1.0);
+                look::Decor(p).rect({24, 24, w - 60, (h - 70) * t}, paint, {}, 0, 6);
+                look::Decor(p).line({24, 24 + (h - 70) * t}, {w - 36, 24 + (h - 70) * t},
+                                    Color::rgb(0x6B4423), 8);
+            }
             // Once the clue page has shown the walls' numbers, each painted wall keeps its own.
             const GameMc* g = gameOf(const_cast<Clip&>(c));
             if (f == 148 && g && g->flag("clue_seen5")) {
                 const CycleDialSpec& lock = dialLock("aewhaerh_353");
-                look::Decor(p).circle(w / 2, h / 2, 70, Color::rgb(0xFFFFFF, 220), Color::rgb(0x212121), 4);
-                look::Decor(p).text({w / 2 - 70, h / 2 - 50, 140, 100}, dialSymbol(lock, lock.answer[k]), 70,
-                                    look::kDark, plat::Align::Center, true);
+                look::Decor(p).text({w / 2 - 70, h / 2 - 60, 140, 100}, dialSymbol(lock, lock.answer[k]), 80,
+                                    Color::rgb(0xFFFFFF, 230), plat::Align::Center, true);
             }
             look::caption(p, w, h, f == 148 ? caption + ": painted" : caption + ": bare plaster");
         };
@@ -209,26 +188,19 @@ void defineWalls(plat::Library& lib) {
 }
 
 void defineDoor(plat::Library& lib) {
-    defineArea(lib, "bigKeyhole", 100, 100, "keyhole");
+    defineArea(lib, "bigKeyhole", 60, 80, DropAreaKind::Keyhole);
     ReactClipSpec s{.flag = "key_hitted2"};
     s.opening.frames = 20;
     s.opening.holdLock = true; // the input stays locked into room 3, where the exit takes it over
     s.opening.goScene = "main3";
     s.opening.keepLock = true;
-    s.children = {{"bigKeyhole", "khit", 1, 1, 130, 200}};
-    s.look.draw = [](const Clip& c, plat::Painter& p) {
-        const double w = 360, h = 420;
-        int f = c.currentFrame();
-        p.rect({0, 0, w, h}, Color::rgb(0x140F0A), look::kWoodEdge, 4, 8);
-        double t = f == 1 ? 0 : double(f - 1) / 19;
-        look::Decor(p).rect({0, 0, w * (1 - t), h}, Color::rgb(0x5D4037), Color::rgb(0x3E2723), 4, 8);
-        if (f == 1) look::Decor(p).picture({130, 60, 100, 100}, "🚪");
-        look::caption(p, w, h, "The locked door");
-        look::note(p, {-60, h + 38, w + 120, 22}, "Its key opens the exit in room 3", 16, look::kDark);
-    };
+    s.look = {.w = 220, .h = 420, .caption = "The locked door", .piece = "door"};
+    s.children = {{"bigKeyhole", "khit", 1, 1, 150, 200}};
     defineReactClip(lib, "Symbol23copy2_406", std::move(s));
 }
 
+// The way out in room 3: a door under its sign, its keyhole in the other
+// room's door; it swings open onto the daylight.
 void defineExit(plat::Library& lib) {
     StagedClipSpec s;
     // Frame 1 waits for the door's Key; a showing with it goes on to 19 and walks out from "aa".
@@ -239,23 +211,18 @@ void defineExit(plat::Library& lib) {
     s.opening.exitDelayMs = 500;
     s.opening.animOverFlag = "anim_over1";
     // Its keyhole takes nothing: the Key goes into the door in the other room.
-    plat::ClipClass& hole = lib.define("exitKeyhole");
-    hole.draw = [](const Clip&, plat::Painter& p) { p.circle(10, 10, 8, Color::rgb(0x1B1B1B)); };
-    s.children = {{"exitKeyhole", "khit", 1, 1, 150, 170}};
+    lib.define("exitKeyhole"); // the door draws its own keyhole
+    s.children = {{"exitKeyhole", "khit", 1, 1, 150, 200}};
     s.look.draw = [](const Clip& c, plat::Painter& p) {
         const double w = 190, h = 330;
         int f = c.currentFrame();
         double t = f < 20 ? 0 : double(f - 20) / 57;
-        p.rect({0, 0, w, h}, Color::rgb(0xFFF8E1), look::kWoodEdge, 4, 8);
-        look::Decor(p).rect({0, 0, w * (1 - t), h}, Color::rgb(0x2E7D32), Color::rgb(0x1B5E20), 4, 8);
-        look::Decor(p).rect({30, 14, 130, 34}, Color::rgb(0xC62828), Color::rgb(0xFFFFFF), 2, 6);
-        look::Decor(p).text({30, 14, 130, 34}, "EXIT", 22, Color::rgb(0xFFFFFF), plat::Align::Center, true);
-        if (t > 0) look::Decor(p).picture({w / 2 - 40, h / 2 - 40, 80, 80}, "☀️");
-        if (f >= 20)
-            look::Decor(p).rect({0, 0, w, h}, Color::rgb(0xFFFFFF, static_cast<uint8_t>(200 * t)), {}, 0, 8);
-        look::caption(p, w, h, "The way out");
-        look::note(p, {-10, h + 36, w + 20, 20}, "Opens from the locked door", 15, look::kDark);
-        look::note(p, {-10, h + 56, w + 20, 20}, "in room 2", 15, look::kDark);
+        scenery::drawPiece(p, "door", {0, 40, w, h - 40}, {.open = t > 0});
+        if (t > 0)
+            look::Decor(p).rect({30, 60, 130, h - 90},
+                                Color::rgb(0xFFF3C4, static_cast<uint8_t>(120 + 120 * t)), {}, 0, 4);
+        look::Decor(p).rect({45, 0, 100, 32}, Color::rgb(0x2E7D32), Color::rgb(0xE8F5E9), 2, 6);
+        look::Decor(p).text({45, 0, 100, 32}, "EXIT", 20, Color::rgb(0xFFFFFF), plat::Align::Center, true);
     };
     defineStagedClip(lib, "Symbol23copy_268", std::move(s));
     lib.extend("Symbol23copy_268").labels[20] = "aa"; // where the walk-out starts
