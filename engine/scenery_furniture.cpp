@@ -2449,11 +2449,11 @@ void drawPlaster(Ctx& c) {
     std::vector<Point> q;
     const double bumps[] = {0.01, 0.04, 0.0, 0.05, 0.01, 0.035, 0.0, 0.02}; // inwards only
     for (int k = 0; k < 8; ++k)
-        q.push_back({b.x + b.w * k / 7.0, b.y + b.h * (0.02 + bumps[k])});
-    for (int k = 0; k < 6; ++k)
+        q.push_back({b.x + b.w * (0.01 + 0.95 * k / 7.0), b.y + b.h * (0.02 + bumps[k])});
+    for (int k = 0; k < 5; ++k)
         q.push_back({b.right() - b.w * (0.04 + bumps[(k + 3) % 8] * 0.8), b.y + b.h * (k + 1) / 6.0});
     for (int k = 7; k >= 0; --k)
-        q.push_back({b.x + b.w * k / 7.0, b.bottom() - b.h * (0.02 + bumps[(k + 5) % 8])});
+        q.push_back({b.x + b.w * (0.01 + 0.95 * k / 7.0), b.bottom() - b.h * (0.02 + bumps[(k + 5) % 8])});
     for (int k = 5; k >= 1; --k)
         q.push_back({b.x + b.w * (0.01 + bumps[(k + 1) % 8] * 0.8), b.y + b.h * k / 6.0});
     wallShadow(c, q);

@@ -11,13 +11,13 @@ using plat::Clip;
 using plat::Color;
 
 const kit::ScenePickUp kScenePickUps[7] = {
-    {1, "pickObject1", "copyObject1"},
-    {3, "pickObject3", "copyObject3"},
-    {8, "pickBook", "copyBook"},
-    {14, "pickRope", "copyRope"},
-    {18, "pickRedButton", "copyRedButton"},
-    {21, "pickWood", "copyWood"},
-    {22, "pickHammerPart", "copyHammerPart"},
+    {.item = 1, .holderClass = "pickObject1", .copyClass = "copyObject1", .lying = true},
+    {.item = 3, .holderClass = "pickObject3", .copyClass = "copyObject3", .lying = true},
+    {.item = 8, .holderClass = "pickBook", .copyClass = "copyBook", .lying = true},
+    {.item = 14, .holderClass = "pickRope", .copyClass = "copyRope", .lying = true},
+    {.item = 18, .holderClass = "pickRedButton", .copyClass = "copyRedButton", .lying = true},
+    {.item = 21, .holderClass = "pickWood", .copyClass = "copyWood", .lying = true},
+    {.item = 22, .holderClass = "pickHammerPart", .copyClass = "copyHammerPart", .lying = true},
 };
 
 const kit::ScenePickUp& scenePickUp(int item) {

@@ -366,11 +366,11 @@ void addScenes(LevelConfig& c) {
                       .props = {{"ew_438", "wmc", 370, 170}},
                       .itemPicture = false});
     InerWindowSpec chart{.label = "iner6", .item = 6, .caption = "The Gem Chart", .script = setUpPairs};
-    chart.props = {{"chartBack", "", 50, 110}};
+    chart.props = {{"chartBack", "", 70, 110}};
     chart.itemPicture = false;
     for (int k = 1; k <= 8; ++k)
         chart.props.push_back(
-            {"pairTile", "g" + std::to_string(k), 110 + ((k - 1) % 4) * 150.0, 160 + ((k - 1) / 4) * 150.0});
+            {"pairTile", "g" + std::to_string(k), 130 + ((k - 1) % 4) * 150.0, 160 + ((k - 1) / 4) * 150.0});
     chart.props.push_back({"chartGem", "pt25", 880, 320});
     addInerWindow(c, std::move(chart));
 }
