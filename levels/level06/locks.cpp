@@ -187,7 +187,6 @@ void defineBulb(plat::Library& lib) {
         p.circle(45, 45, 48, Color::rgb(0xFFF59D, 90), Color::rgb(0xFFE066), 2);
         look::Decor(p).picture({10, 10, 70, 70}, "💡");
         look::caption(p, 90, 90, "A lit bulb");
-        look::note(p, {-105, 126, 300, 22}, "Tap it to see the painted walls again", 16, look::kDark);
     };
 }
 
