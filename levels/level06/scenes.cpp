@@ -219,7 +219,7 @@ const std::vector<kit::Spot>& spots() {
          "main4",
          "Five-dial box",
          "🧰",
-         {{"arhaerh_45", "arhaerh_45", 320, 240}},
+         {{"arhaerh_45", "arhaerh_45", 320, 290}},
          0,
          "",
          true,
@@ -280,6 +280,11 @@ SceneEntry closeUpOf(const kit::Spot& s) {
     return e;
 }
 
+SceneEntry& sceneOf(LevelConfig& c, const std::string& label) {
+    return *std::find_if(c.scenes.begin(), c.scenes.end(),
+                         [&](const SceneEntry& e) { return e.label == label; });
+}
+
 } // namespace
 
 void addScenes(LevelConfig& c) {
@@ -321,9 +326,13 @@ void addScenes(LevelConfig& c) {
         c.scenes.push_back(closeUpOf(s));
     c.scenes.push_back(kit::page("end"));
 
+    // The dial locks of the boxes and the safe sit on the front of their piece, seen near.
+    sceneOf(c, "zoom9").pieces = {{"", {.kind = "strongbox", .box = plat::Rect{300, 170, 480, 370}}}};
+    sceneOf(c, "zoom11").pieces = {{"", {.kind = "safe", .box = plat::Rect{340, 110, 420, 440}}}};
+    sceneOf(c, "zoom23").pieces = {{"", {.kind = "woodbox", .box = plat::Rect{275, 170, 530, 370}}}};
+
     // Every showing of the three-dial lock shows the bulb exactly when all three walls are painted.
-    SceneEntry& zoom21 = *std::find_if(c.scenes.begin(), c.scenes.end(),
-                                       [](const SceneEntry& e) { return e.label == "zoom21"; });
+    SceneEntry& zoom21 = sceneOf(c, "zoom21");
     zoom21.pieces.clear();
     zoom21.props = {{"aewhaerh_353", "aewhaerh_353", 300, 240}, {"Symbol8_385", "bulb", 720, 250}};
     zoom21.script = [](GameMc& g) {
