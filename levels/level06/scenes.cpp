@@ -16,9 +16,9 @@
 // | 13    | zoom6  | C    | main2 | plant pot rhed_203 (pt11, item 11)                    |
 // | 14    | zoom7  | C    | main3 | key drawer drawMc1                                    |
 // | 15    | zoom8  | C    | main4 | gem drawer drawMc2                                    |
-// | 16    | zoom9  | C    | main3 | four-dial box rjdrtr_235                              |
+// | 16    | zoom9  | C    | main3 | four-dial box rjdrtr_235 on the strongbox near        |
 // | 17    | zoom10 | C    | main4 | the bookcase near: pt8 (the Book)                     |
-// | 18    | zoom11 | C    | main2 | four-dial safe tsjryddrjycopy_261                     |
+// | 18    | zoom11 | C    | main2 | four-dial safe tsjryddrjycopy_261 on the safe near    |
 // | 19    | zoom12 | C    | main1 | poster: five dials reading 4 3 2 5 1                  |
 // | 20    | zoom13 | C    | main2 | sky panel imc                                         |
 // | 21    | zoom14 | C    | main4 | six-dial safe rahrt_193                               |
@@ -27,7 +27,7 @@
 // | 24-26 | zoom18, zoom19, zoom20 | C | main4, main1, main2 | wall1, wall2, wall3           |
 // | 27    | zoom21 | C    | main3 | three-dial lock aewhaerh_353, bulb                    |
 // | 28    | zoom22 | C    | main4 | cupboard trjrsy_208 (gives 19)                        |
-// | 29    | zoom23 | C    | main4 | five-dial box arhaerh_45                              |
+// | 29    | zoom23 | C    | main4 | five-dial box arhaerh_45 on the wooden box near       |
 // | 30    | zoom24 | C    | main3 | button panel tsjryddrjy_249                           |
 // | 31    | zoom25 | C    | main1 | colour panel cmc, pt18 (red Button)                   |
 // | 32-33 | zoom26, zoom27 | C | main2 | the window near, the rug near                    |

@@ -37,7 +37,8 @@ void addState(LevelConfig& c) {
     c.title = "The Painted Walls";
     c.storeName = "abcd";
     c.goal = "Goal: open the locked door with its key, then leave by the exit it opens.";
-    c.instructions = {"Tap doorways to look closer.", "Drag an item from the strip onto what it fits.",
+    c.instructions = {"Tap what you see in a room to look closer.",
+                      "Drag an item from the strip onto what it fits.",
                       "Tap a book, paper, guitar, chart or hammer part in the strip to look at it."};
 
     // Options
