@@ -34,6 +34,10 @@ const engine::kit::ScenePickUp& paperPick14(); // 14, the chair of room 5
 const engine::kit::ScenePickUp& glassPick();   // 18, the sideboard of room 6
 const engine::kit::ScenePickUp& paperPick20(); // 20, the bed of room 6
 
+// Where each room's door stands in its back wall, and the pond on room 7's floor.
+constexpr plat::Rect kDoorBox{822, 262, 132, 250};
+constexpr plat::Rect kPondBox{200, 566, 300, 96};
+
 // The portal pages the two link buttons open (settings of the level).
 inline const char* const kPortalPage1 = "https://games.example.org/escape";
 inline const char* const kPortalPage2 = "https://games.example.org/rooms";

@@ -40,21 +40,22 @@ struct LockRow {
     const char* emblem;
     const char* open;
     const char* lamp; // the lamp of an opener gate, or nullptr
+    LockBody body;
 };
 
 // clang-format off
 const LockRow kLocks[] = {
-    {"szjhsrt_65", "puzzlesolved1", 3, {4, 3, 5}, {"clue1", "open2"}, {1}, 10, 9, "Left owl safe", "🦉", "📂", "OwlLamp"},
-    {"szjhsrtcopy_362", "puzzlesolved1", 3, {4, 3, 5}, {"clue1", "open2"}, {1}, 10, 2, "Right owl safe", "🦉", "📂", "OwlLamp"},
-    {"Symbol5copy_190", "puzzlesolved2", 4, {2, 6, 7, 4}, {"clue3"}, {}, 9, 3, "Star box", "⭐", "📦", nullptr},
-    {"Symbol1copy19_363", "puzzlesolved3", 3, {1, 1, 2}, {"Clue9_Saw"}, {9}, 5, 0, "Door lock", "🌙", "🔓", nullptr},
-    {"Symbol5copy4_237", "puzzlesolved4", 4, {5, 2, 5, 2}, {"open8"}, {10}, 10, 11, "Clover safe", "🍀", "📂", "CloverLamp"},
-    {"Symbol5copy5_244", "puzzlesolved5", 4, {3, 9, 7, 3}, {"open5"}, {}, 10, 13, "Television cabinet", "📺", "📂", "TvLamp"},
-    {"Symbol65_267", "puzzlesolved6", 4, {2, 4, 6, 8}, {"open11"}, {16}, 11, 17, "Sunflower box", "🌻", "📦", "SunflowerLamp"},
-    {"Symbol49_315", "puzzlesolved7", 3, {2, 4, 6}, {"Clue10_Saw"}, {20}, 11, 21, "Fish chest", "🐟", "📦", nullptr},
-    {"Symbol16copy2_331", "puzzlesolved9", 4, {2, 5, 4, 7}, {"open7"}, {}, 11, 22, "Cactus chest", "🌵", "📦", "CactusLamp"},
-    {"Symbol27_340", "puzzlesolved10", 5, {3, 4, 5, 6, 7}, {"open12"}, {25}, 12, 26, "Apple safe", "🍎", "📂", "AppleLamp"},
-    {"Symbol45_261", "puzzlesolved11", 4, {2, 3, 9, 3}, {"Clue11_Saw"}, {14}, 18, 15, "Triangle box", "🔺", "📦", nullptr},
+    {"szjhsrt_65", "puzzlesolved1", 3, {4, 3, 5}, {"clue1", "open2"}, {1}, 10, 9, "Left owl safe", "🦉", "📂", "OwlLamp", LockBody::SafeDial},
+    {"szjhsrtcopy_362", "puzzlesolved1", 3, {4, 3, 5}, {"clue1", "open2"}, {1}, 10, 2, "Right owl safe", "🦉", "📂", "OwlLamp", LockBody::SafeDial},
+    {"Symbol5copy_190", "puzzlesolved2", 4, {2, 6, 7, 4}, {"clue3"}, {}, 9, 3, "Star box", "⭐", "📦", nullptr, LockBody::Padlock},
+    {"Symbol1copy19_363", "puzzlesolved3", 3, {1, 1, 2}, {"Clue9_Saw"}, {9}, 5, 0, "Door lock", "🌙", "🔓", nullptr, LockBody::Keypad},
+    {"Symbol5copy4_237", "puzzlesolved4", 4, {5, 2, 5, 2}, {"open8"}, {10}, 10, 11, "Clover safe", "🍀", "📂", "CloverLamp", LockBody::SafeDial},
+    {"Symbol5copy5_244", "puzzlesolved5", 4, {3, 9, 7, 3}, {"open5"}, {}, 10, 13, "Television cabinet", "📺", "📂", "TvLamp", LockBody::Padlock},
+    {"Symbol65_267", "puzzlesolved6", 4, {2, 4, 6, 8}, {"open11"}, {16}, 11, 17, "Sunflower box", "🌻", "📦", "SunflowerLamp", LockBody::Padlock},
+    {"Symbol49_315", "puzzlesolved7", 3, {2, 4, 6}, {"Clue10_Saw"}, {20}, 11, 21, "Fish chest", "🐟", "📦", nullptr, LockBody::Padlock},
+    {"Symbol16copy2_331", "puzzlesolved9", 4, {2, 5, 4, 7}, {"open7"}, {}, 11, 22, "Cactus chest", "🌵", "📦", "CactusLamp", LockBody::Padlock},
+    {"Symbol27_340", "puzzlesolved10", 5, {3, 4, 5, 6, 7}, {"open12"}, {25}, 12, 26, "Apple safe", "🍎", "📂", "AppleLamp", LockBody::SafeDial},
+    {"Symbol45_261", "puzzlesolved11", 4, {2, 3, 9, 3}, {"Clue11_Saw"}, {14}, 18, 15, "Triangle box", "🔺", "📦", nullptr, LockBody::Padlock},
 };
 // clang-format on
 
@@ -78,6 +79,7 @@ CycleDialSpec fromRow(const LockRow& r) {
     s.opening.frames = r.frames;
     if (r.reward) s.opening.rewards = {Reward::of(r.reward, 150, 60)};
     s.look = {.w = 400, .h = 220, .caption = r.caption, .emoji = r.emblem, .openEmoji = r.open};
+    s.body = r.body;
     if (r.lamp) s.children = {{r.lamp, "lamp", 1, 1, 220, 168}};
     return s;
 }
@@ -131,8 +133,12 @@ void defineLocks(plat::Library& lib) {
     look::defineLamp(lib, "SunflowerLamp", "open11", "Cover off", "Under its cover");
     look::defineLamp(lib, "CactusLamp", "open7", "Ready", "The wardrobe is shut");
     look::defineLamp(lib, "AppleLamp", "open12", "Cover off", "Under its cover");
-    for (const auto& [cls, lockDef] : allLocks())
-        defineCycleDial(lib, cls, lockDef);
+    // The locks carry no words under them: their names are for the clues that answer them.
+    for (const auto& [cls, lockDef] : allLocks()) {
+        CycleDialSpec shown = lockDef;
+        shown.look.caption.clear();
+        defineCycleDial(lib, cls, shown);
+    }
 }
 
 } // namespace level09

@@ -70,17 +70,6 @@ plat::DrawFn drawOpener(const OpenerRow& r) {
     };
 }
 
-// A close-up's furniture holding a pick-up: no press, only the picture and its name.
-void defineFurniture(plat::Library& lib, const std::string& cls, std::string emoji, std::string caption) {
-    plat::ClipClass& f = lib.define(cls);
-    f.init = [](Clip& k) { k.mouseEnabled = false; };
-    f.draw = [emoji, caption](const Clip&, plat::Painter& p) {
-        look::Decor d(p);
-        d.picture({0, 0, 220, 220}, emoji);
-        look::caption(p, 220, 220, caption);
-    };
-}
-
 } // namespace
 
 void defineOpeners(plat::Library& lib) {
@@ -128,14 +117,9 @@ void defineOpeners(plat::Library& lib) {
     for (const kit::ScenePickUp* pu :
          {&bookPick(), &batteryPick(), &paperPick14(), &glassPick(), &paperPick20()})
         kit::defineScenePickUp(lib, *pu);
-    defineFurniture(lib, "Bookshelf", "📚", "Bookshelf");
-    defineFurniture(lib, "DrawerOpen", "🗄️", "Drawer");
-    defineFurniture(lib, "Chair", "🪑", "Chair");
-    defineFurniture(lib, "Sideboard", "🍽️", "Sideboard");
-    defineFurniture(lib, "Bed", "🛏️", "Bed");
     // Lying in the rooms themselves.
-    definePickUp(lib, "StickPick", {.item = 6, .size = 80, .caption = "Stick"});
-    definePickUp(lib, "HammerPick", {.item = 30, .size = 80, .caption = "Hammer"});
+    definePickUp(lib, "StickPick", {.item = 6, .size = 64, .lying = true});
+    definePickUp(lib, "HammerPick", {.item = 30, .size = 64, .lying = true});
     // The knob caught in the second net, seen in the net's close-up.
     definePickUp(lib, "jbhtuykjicopy_131", {.item = 29, .size = 96, .caption = "Caught in the net"});
 }

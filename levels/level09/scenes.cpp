@@ -83,37 +83,13 @@ using namespace engine;
 
 namespace {
 
-using kit::Side;
+using scenery::Place;
 
-// Doorways stand in rows of four left of the door.
-const kit::DoorwayGrid kGrid{.x = 52,
-                             .y = 90,
-                             .dx = 190,
-                             .dy = 250,
-                             .perRow = 4,
-                             .emojiDx = 18,
-                             .emojiSize = 96,
-                             .arrowDy = 104,
-                             .w = 140,
-                             .h = 44};
-
-// A room with its door, whose doorway (named like the room behind it) is there
-// once the door's flag is set and the door stands open on its last frame.
-SceneEntry room(const char* label, const char* caption, std::vector<kit::Doorway> doorways,
-                const char* doorClass, const char* door, const char* next, const char* flag, int last) {
-    SceneEntry e = kit::room(label, caption);
-    kit::addDoorways(e, doorways, kGrid);
-    e.props.push_back({doorClass, door, 830, 110});
-    if (next) e.ways = {{.prop = door, .child = next, .flags = {flag}, .frame = last}};
-    return e;
-}
-
-SceneEntry closeUp(const char* label, const char* room, const char* caption, std::vector<Prop> props,
-                   std::vector<Furniture> furniture = {}) {
-    SceneEntry e = kit::closeUp(label, caption, room);
-    e.props = std::move(props);
-    e.furniture = std::move(furniture);
-    return e;
+const kit::ScenePickUp& pickUpOf(int item) {
+    for (const kit::ScenePickUp* pu :
+         {&bookPick(), &batteryPick(), &paperPick14(), &glassPick(), &paperPick20()})
+        if (pu->item == item) return *pu;
+    return bookPick();
 }
 
 // One thing in the middle of a close-up.
@@ -121,22 +97,244 @@ Prop centred(const char* cls, const char* name, double w, double h) {
     return {cls, name, 542 - w / 2, 350 - h / 2};
 }
 
-// A close-up with nothing to do: the furniture and what the player sees there.
-SceneEntry empty(const char* label, const char* room, const char* caption, const char* emoji) {
-    return closeUp(label, room, caption, {}, {{emoji, 442, 200, 200, "Nothing useful here."}});
-}
-
-// A close-up where a pick-up lies on its furniture.
-SceneEntry pickUpScene(const char* label, const char* room, const char* caption, const char* furniture,
-                       const kit::ScenePickUp& pu) {
-    SceneEntry e = closeUp(label, room, caption, {{furniture, "", 300, 200}});
-    kit::addPickUp(e, pu, 640, 300);
-    return e;
-}
-
 // The pair of an opener (left) and the lock it powers or uncovers (right).
 std::vector<Prop> pair(const char* opener, const char* openerName, const char* lock, const char* lockName) {
     return {{opener, openerName, 50, 170}, {lock, lockName, 556, 190}};
+}
+
+// Every close-up of the eight rooms: the piece of its room it is (standing
+// on the floor against the back wall unless its row says more), what stands
+// in it and the item found there.
+std::vector<kit::Spot> spots() {
+    auto floor = [](const char* kind, double depth = 0) { return Piece{.kind = kind, .depth = depth}; };
+    auto wall = [](const char* kind) { return Piece{.kind = kind, .place = Place::BackWall}; };
+    auto on = [](const char* kind, const char* under) {
+        return Piece{.kind = kind, .place = Place::OnPiece, .on = under};
+    };
+    // Opened in its close-up, a piece stands open in its room too.
+    auto opens = [](Piece piece, const char* flag) {
+        piece.looks.open = flag;
+        return piece;
+    };
+    auto lights = [](Piece piece, const char* flag) {
+        piece.looks.lit = flag;
+        return piece;
+    };
+    return {
+        // Room 1, the study
+        {.zoom = 1,
+         .room = "main1",
+         .caption = "Desk",
+         .props = {centred("Symbol17_78", "opMc1", 380, 260)},
+         .piece = opens(floor("desk"), "open1")},
+        {.zoom = 2,
+         .room = "main1",
+         .caption = "Switch panel",
+         .props = {centred("ZXZXAXX_366", "opMc2", 380, 260)},
+         .piece = lights(wall("lightpanel"), "open2")},
+        {.zoom = 3,
+         .room = "main1",
+         .caption = "Painting",
+         .props = {centred("OwlPainting", "painting", 420, 220)},
+         .clue = "clue1",
+         .piece = wall("picture")},
+        {.zoom = 4,
+         .room = "main1",
+         .caption = "Left safe",
+         .props = {centred("szjhsrt_65", "lockMc1", 400, 220)},
+         .piece = opens(floor("safe:brown"), "puzzlesolved1")},
+        {.zoom = 5,
+         .room = "main1",
+         .caption = "Right safe",
+         .props = {centred("szjhsrtcopy_362", "lockMc1b", 400, 220)},
+         .piece = opens(floor("safe:grey"), "puzzlesolved1")},
+        {.zoom = 11,
+         .room = "main1",
+         .caption = "Notice board",
+         .props = {{"CDCD_7", "link1", 330, 300}, {"ffedfr_2", "link2", 570, 300}},
+         .piece = wall("noticeboard")},
+        {.zoom = 15, .room = "main1", .caption = "Window", .piece = wall("window")},
+        // Room 2, the living room
+        {.zoom = 6,
+         .room = "main2",
+         .caption = "Lamp",
+         .props = {centred("fvfcdfcd_211", "opMc3", 380, 260)},
+         .piece = lights(floor("lamp"), "open3")},
+        {.zoom = 7,
+         .room = "main2",
+         .caption = "Chalkboard",
+         .props = {centred("StarBoard", "board", 460, 240)},
+         .piece = wall("board")},
+        {.zoom = 8,
+         .room = "main2",
+         .caption = "Star box",
+         .props = {centred("Symbol5copy_190", "lockMc2", 400, 220)},
+         .piece = opens(on("jewelbox", "table"), "puzzlesolved2")},
+        {.zoom = 9,
+         .room = "main2",
+         .caption = "Coin box",
+         .props = {centred("Symbol7copy3_208", "phit2", 420, 280)},
+         .piece = opens(on("strongbox", "table"), "lighter_hitted")},
+        {.zoom = 10,
+         .room = "main2",
+         .caption = "Tool locker",
+         .props = {centred("Symbol5_185", "phit3", 420, 280)},
+         .piece = opens(floor("locker"), "cloth_hitted")},
+        {.zoom = 17, .room = "main2", .caption = "Rug", .piece = {.kind = "rug", .depth = 0.6}},
+        {.zoom = 22, .room = "main2", .caption = "Bookcase", .piece = floor("bookcase")},
+        // Room 3, the workshop
+        {.zoom = 12,
+         .room = "main3",
+         .caption = "Pipe",
+         .emoji = "🚰",
+         .props = {centred("ddffd_220", "phit5", 420, 280)},
+         .piece = {.emoji = "🚰", .place = Place::BackWall}},
+        {.zoom = 13,
+         .room = "main3",
+         .caption = "Tool box",
+         .props = {centred("Symbol2copy2_222", "opMc4", 380, 260)},
+         .piece = opens(on("toolbox", "zoom24"), "open4")},
+        {.zoom = 14,
+         .room = "main3",
+         .caption = "Toy car",
+         .emoji = "🚙",
+         .props = {centred("Symbol30_214", "phit6", 420, 280)},
+         .piece = {.emoji = "🚙", .box = plat::Rect{200, 560, 96, 80}}},
+        {.zoom = 16,
+         .room = "main3",
+         .caption = "Door lock",
+         .props = {centred("Symbol1copy19_363", "lockMc3", 400, 220)},
+         .piece = wall("dialpanel")},
+        {.zoom = 18, .room = "main3", .caption = "Calendar", .piece = wall("calendar")},
+        {.zoom = 23, .room = "main3", .caption = "Shelf", .piece = wall("shelf")},
+        {.zoom = 24, .room = "main3", .caption = "Crate", .piece = {.kind = "woodbox", .box = plat::Rect{330, 420, 150, 92}}},
+        // Room 4, the office
+        {.zoom = 19, .room = "main4", .caption = "Bookshelf", .pickUp = 10, .piece = floor("bookcase")},
+        {.zoom = 20, .room = "main4", .caption = "Drawer", .pickUp = 12, .piece = floor("drawers")},
+        {.zoom = 21,
+         .room = "main4",
+         .caption = "Television",
+         .props = {{"Symbol7copy8_235", "Tv", 70, 170}, {"Symbol36copy_233", "opMc5", 610, 160}},
+         .piece = lights(on("tv", "zoom25"), "open5")},
+        {.zoom = 25,
+         .room = "main4",
+         .caption = "TV cabinet",
+         .props = {centred("Symbol5copy5_244", "lockMc5", 400, 220)},
+         .piece = opens(floor("tvcabinet"), "puzzlesolved5")},
+        {.zoom = 26,
+         .room = "main4",
+         .caption = "Clover safe",
+         .props = pair("Symbol29_257", "opMc8", "Symbol5copy4_237", "lockMc4"),
+         .piece = opens(floor("safe:green"), "puzzlesolved4")},
+        // Room 5, the hall
+        {.zoom = 27,
+         .room = "main5",
+         .caption = "Sunflower box",
+         .props = pair("Symbol2copy10_103", "opMc11", "Symbol65_267", "lockMc6"),
+         .piece = opens(on("box:yellow", "table"), "puzzlesolved6")},
+        {.zoom = 28, .room = "main5", .caption = "Chair", .pickUp = 14, .piece = floor("chair", 0.3)},
+        {.zoom = 29,
+         .room = "main5",
+         .caption = "Triangle box",
+         .props = {centred("Symbol45_261", "lockMc11", 400, 220)},
+         .piece = opens(floor("chest:red", 0.2), "puzzlesolved11")},
+        {.zoom = 30,
+         .room = "main5",
+         .caption = "Notepad",
+         .props = {centred("esrjsrtj_271", "phit8", 420, 280)},
+         .piece = on("pad", "table")},
+        {.zoom = 31, .room = "main5", .caption = "Plant", .piece = floor("plant")},
+        // Room 6, the bedroom
+        {.zoom = 32, .room = "main6", .caption = "Sideboard", .pickUp = 18, .piece = floor("counter")},
+        {.zoom = 33, .room = "main6", .caption = "Bed", .pickUp = 20, .piece = floor("bed")},
+        {.zoom = 34,
+         .room = "main6",
+         .caption = "Cupboard",
+         .props = {centred("Symbol48_313", "opMc6", 380, 260)},
+         .piece = opens(floor("cupboard"), "open6")},
+        {.zoom = 35,
+         .room = "main6",
+         .caption = "Fish chest",
+         .props = {centred("Symbol49_315", "lockMc7", 400, 220)},
+         .piece = opens(floor("chest:blue", 0.4), "puzzlesolved7")},
+        {.zoom = 36,
+         .room = "main6",
+         .caption = "Lever box",
+         .props = {centred("errderf_275", "leverMc", 400, 220)},
+         .piece = wall("screwpanel")},
+        {.zoom = 37,
+         .room = "main6",
+         .caption = "Lever chart",
+         .props = {centred("LeverChart", "chart", 420, 220)},
+         .piece = wall("chart")},
+        // Room 7, the garden room
+        {.zoom = 38,
+         .room = "main7",
+         .caption = "Feeder",
+         .emoji = "🐿️",
+         .props = {centred("Symbol6_290", "phit10", 420, 280)},
+         .piece = floor("cage")},
+        {.zoom = 39,
+         .room = "main7",
+         .caption = "Wardrobe",
+         .props = {centred("Symbol3copy5_326", "opMc7", 380, 260)},
+         .piece = opens(floor("wardrobe"), "open7")},
+        {.zoom = 41,
+         .room = "main7",
+         .caption = "Cactus chest",
+         .props = {centred("Symbol16copy2_331", "lockMc9", 400, 220)},
+         .piece = opens(floor("trunk:green", 0.3), "puzzlesolved9")},
+        // Room 8, the cellar
+        {.zoom = 42,
+         .room = "main8",
+         .caption = "Apple safe",
+         .props = pair("Symbol2copy6_370", "opMc12", "Symbol27_340", "lockMc10"),
+         .piece = opens(floor("safe:red"), "puzzlesolved10")},
+        {.zoom = 45,
+         .room = "main8",
+         .caption = "Glass case",
+         .props = {centred("Symbol30copy2_353", "phit12", 420, 280)},
+         .piece = opens(floor("display"), "hitFin4")},
+        {.zoom = 46,
+         .room = "main8",
+         .caption = "Wall clock",
+         .props = {centred("Symbol59_359", "phit13", 420, 280)},
+         .piece = opens(wall("clock"), "hitFin5")},
+        {.zoom = 47,
+         .room = "main8",
+         .caption = "Crank box",
+         .props = {centred("Symbol58_349", "phit14", 420, 280)},
+         .piece = opens(floor("toolcase", 0.4), "hitFin6")},
+        {.zoom = 49, .room = "main8", .caption = "Portrait", .piece = wall("picture")},
+    };
+}
+
+// A room drawn from the spots, with its still pieces, its door (a clip of the
+// level's own, kept clear) and the way back to the room before it.
+SceneEntry room(const char* label, const char* caption, const char* theme, const std::vector<kit::Spot>& all,
+                std::vector<StillPiece> still, const char* doorClass, const char* door, const char* next,
+                const char* flag, int last, const char* back, const char* backCaption,
+                std::vector<plat::Rect> keepClear = {}) {
+    keepClear.push_back(kDoorBox);
+    SceneEntry e = kit::spotRoom(label, caption, theme, all, pickUpOf, keepClear);
+    if (!still.empty()) {
+        // Laid out again with the still pieces, which others may stand on; the
+        // room copies then lie on their pieces' new places.
+        e.pieces = std::move(still);
+        for (Hotspot& h : e.hotspots)
+            h.piece.box.reset();
+        std::erase_if(e.props, [](const Prop& p) { return p.className.find("Copy") != std::string::npos; });
+        kit::layOut(e, keepClear);
+        for (const kit::Spot& s : all)
+            if (s.room == label && s.pickUp) kit::addRoomCopy(e, pickUpOf(s.pickUp), kit::zoomLabel(s.zoom));
+    }
+    if (back) {
+        e.hotspots.push_back(kit::arrow(back, kit::Side::Left, backCaption));
+        kit::layOut(e, keepClear);
+    }
+    e.props.push_back({doorClass, door, kDoorBox.x, kDoorBox.y});
+    if (next) e.ways = {{.prop = door, .child = next, .flags = {flag}, .frame = last}};
+    return e;
 }
 
 // A clue flag set by an item close-up on every showing.
@@ -144,173 +342,52 @@ std::function<void(GameMc&)> sets(const char* flag) {
     return [flag](GameMc& g) { g.setFlag(flag); };
 }
 
+StillPiece still(const char* name, Piece piece) {
+    return {name, std::move(piece)};
+}
+
 } // namespace
 
 void addScenes(LevelConfig& c) {
+    const std::vector<kit::Spot> all = spots();
+    const plat::Rect stick{600, 560, 90, 90}, hammer{420, 560, 90, 90};
+
     // The first room writes no save: a game counts as started once the clock ticks,
     // an item is taken or another scene is shown.
-    SceneEntry main1 = room("main1", "Room 1",
-                            {{"zoom1", "Desk", "🗄️"},
-                             {"zoom2", "Switch panel", "🎛️"},
-                             {"zoom3", "Painting", "🖼️"},
-                             {"zoom4", "Left safe", "🦉"},
-                             {"zoom5", "Right safe", "🦉"},
-                             {"zoom11", "Notice board", "📌"},
-                             {"zoom15", "Window", "🪟"}},
-                            "Symbol5_46", "phit1", "main2", "syringe_hitted", 32);
+    SceneEntry main1 = room("main1", "Room 1", "study", all, {still("rug", {.kind = "rug", .depth = 0.6})},
+                            "Symbol5_46", "phit1", "main2", "syringe_hitted", 32, nullptr, nullptr);
     main1.writesSaved = false;
-
-    SceneEntry main2 = room("main2", "Room 2",
-                            {{"zoom6", "Lamp", "🕯️"},
-                             {"zoom7", "Chalkboard", "⬛"},
-                             {"zoom8", "Star box", "⭐"},
-                             {"zoom9", "Coin box", "🎰"},
-                             {"zoom10", "Tool locker", "🧰"},
-                             {"zoom17", "Rug", "🧶"},
-                             {"zoom22", "Bookcase", "📚"}},
-                            "Symbol5copy_189", "phit4", "main3", "cutter_hitted", 56);
-    main2.hotspots.push_back(kit::arrow("main1", Side::Left, "Back to room 1"));
-
-    SceneEntry main3 = room("main3", "Room 3",
-                            {{"zoom12", "Pipe", "🚰"},
-                             {"zoom13", "Tool box", "🧰"},
-                             {"zoom14", "Toy car", "🚙"},
-                             {"zoom16", "Door lock", "🌙"},
-                             {"zoom18", "Calendar", "📅"},
-                             {"zoom23", "Shelf", "🗃️"},
-                             {"zoom24", "Crate", "📦"}},
-                            "Symbol5copy2_216", "phit7", "main4", "cutter_taken8", 30);
-    main3.props.push_back({"StickPick", "stickPick", 640, 400});
-    main3.hotspots.push_back(kit::arrow("main2", Side::Left, "Back to room 2"));
-
-    SceneEntry main4 = room("main4", "Room 4",
-                            {{"zoom19", "Bookshelf", "📚"},
-                             {"zoom20", "Drawer", "🗄️"},
-                             {"zoom21", "Television", "📺"},
-                             {"zoom25", "TV cabinet", "🗃️"},
-                             {"zoom26", "Clover safe", "🍀"}},
-                            "Symbol5copy3_226", "phit16", "main5", "syringe_hitted15", 31);
-    kit::addRoomCopy(main4, bookPick(), "zoom19");
-    kit::addRoomCopy(main4, batteryPick(), "zoom20");
-    main4.hotspots.push_back(kit::arrow("main3", Side::Left, "Back to room 3"));
-
-    SceneEntry main5 = room("main5", "Room 5",
-                            {{"zoom27", "Sunflower box", "🌻"},
-                             {"zoom28", "Chair", "🪑"},
-                             {"zoom29", "Triangle box", "🔺"},
-                             {"zoom30", "Notepad", "🗒️"},
-                             {"zoom31", "Plant", "🪴"}},
-                            "Symbol5copy6_259", "phit9", "main6", "item_hitted1", 23);
-    kit::addRoomCopy(main5, paperPick14(), "zoom28");
-    main5.hotspots.push_back(kit::arrow("main4", Side::Left, "Back to room 4"));
-
-    SceneEntry main6 = room("main6", "Room 6",
-                            {{"zoom32", "Sideboard", "🍽️"},
-                             {"zoom33", "Bed", "🛏️"},
-                             {"zoom34", "Cupboard", "🚪"},
-                             {"zoom35", "Fish chest", "🐟"},
-                             {"zoom36", "Lever box", "⚙️"},
-                             {"zoom37", "Lever chart", "📜"}},
-                            "Symbol5copy4_274", "phit91", "main7", "allcoins_hitted", 18);
-    kit::addRoomCopy(main6, glassPick(), "zoom32");
-    kit::addRoomCopy(main6, paperPick20(), "zoom33");
-    main6.hotspots.push_back(kit::arrow("main5", Side::Left, "Back to room 5"));
-
-    SceneEntry main7 =
-        room("main7", "Room 7",
-             {{"zoom38", "Feeder", "🐿️"}, {"zoom39", "Wardrobe", "👗"}, {"zoom41", "Cactus chest", "🌵"}},
-             "Symbol5copy7_328", "phit11", "main8", "item_hitted2", 28);
-    main7.props.push_back({"Symbol67_329", "phit93", 250, 320});
-    main7.hotspots.push_back(kit::arrow("main6", Side::Left, "Back to room 6"));
-
-    SceneEntry main8 = room("main8", "Room 8",
-                            {{"zoom42", "Apple safe", "🍎"},
-                             {"zoom45", "Glass case", "🪟"},
-                             {"zoom46", "Wall clock", "🕰️"},
-                             {"zoom47", "Crank box", "📦"},
-                             {"zoom49", "Portrait", "🖼️"}},
-                            "Symbol5copy8_343", "phit92", nullptr, nullptr, 0);
-    main8.props.push_back({"HammerPick", "hammerPick", 450, 400});
-    main8.hotspots.push_back(kit::arrow("main7", Side::Left, "Back to room 7"));
-
-    SceneEntry zoom3 = closeUp("zoom3", "main1", "Painting", {centred("OwlPainting", "painting", 420, 220)});
-    addClueToScene(zoom3, "clue1");
-    SceneEntry zoom7 = closeUp("zoom7", "main2", "Chalkboard", {centred("StarBoard", "board", 460, 240)});
-    addClueToScene(zoom7, "clue3", {"open3"});
+    SceneEntry main2 =
+        room("main2", "Room 2", "living", all, {still("table", {.kind = "table", .depth = 0.2})},
+             "Symbol5copy_189", "phit4", "main3", "cutter_hitted", 56, "main1", "Back to room 1");
+    SceneEntry main3 = room("main3", "Room 3", "workshop", all, {}, "Symbol5copy2_216", "phit7", "main4",
+                            "cutter_taken8", 30, "main2", "Back to room 2", {stick});
+    main3.props.push_back({"StickPick", "stickPick", stick.x + stick.w / 2, stick.y + stick.h / 2});
+    SceneEntry main4 =
+        room("main4", "Room 4", "office", all,
+             {still("lamp", {.kind = "desklamp", .place = Place::OnPiece, .on = "zoom20"})},
+             "Symbol5copy3_226", "phit16", "main5", "syringe_hitted15", 31, "main3", "Back to room 3");
+    SceneEntry main5 =
+        room("main5", "Room 5", "hall", all, {still("table", {.kind = "table", .depth = 0.2})},
+             "Symbol5copy6_259", "phit9", "main6", "item_hitted1", 23, "main4", "Back to room 4");
+    SceneEntry main6 = room("main6", "Room 6", "bedroom", all, {}, "Symbol5copy4_274", "phit91", "main7",
+                            "allcoins_hitted", 18, "main5", "Back to room 5");
+    SceneEntry main7 = room("main7", "Room 7", "garden", all, {}, "Symbol5copy7_328", "phit11", "main8",
+                            "item_hitted2", 28, "main6", "Back to room 6", {kPondBox});
+    main7.props.push_back({"Symbol67_329", "phit93", kPondBox.x, kPondBox.y});
+    SceneEntry main8 = room("main8", "Room 8", "cellar", all, {}, "Symbol5copy8_343", "phit92", nullptr,
+                            nullptr, 0, "main7", "Back to room 7", {hammer});
+    main8.props.push_back({"HammerPick", "hammerPick", hammer.x + hammer.w / 2, hammer.y + hammer.h / 2});
 
     c.scenes = kit::startPages();
-    c.scenes.insert(
-        c.scenes.end(),
-        {
-            main1,
-            main2,
-            main3,
-            main4,
-            main5,
-            main6,
-            main7,
-            main8,
-            // Room 1
-            closeUp("zoom1", "main1", "Desk", {centred("Symbol17_78", "opMc1", 380, 260)}),
-            closeUp("zoom2", "main1", "Switch panel", {centred("ZXZXAXX_366", "opMc2", 380, 260)}),
-            zoom3,
-            closeUp("zoom4", "main1", "Left safe", {centred("szjhsrt_65", "lockMc1", 400, 220)}),
-            closeUp("zoom5", "main1", "Right safe", {centred("szjhsrtcopy_362", "lockMc1b", 400, 220)}),
-            closeUp("zoom11", "main1", "Notice board",
-                    {{"CDCD_7", "link1", 330, 300}, {"ffedfr_2", "link2", 570, 300}},
-                    {{"📌", 492, 130, 100, "Games on the web"}}),
-            empty("zoom15", "main1", "Window", "🪟"),
-            // Room 2
-            closeUp("zoom6", "main2", "Lamp", {centred("fvfcdfcd_211", "opMc3", 380, 260)}),
-            zoom7,
-            closeUp("zoom8", "main2", "Star box", {centred("Symbol5copy_190", "lockMc2", 400, 220)}),
-            closeUp("zoom9", "main2", "Coin box", {centred("Symbol7copy3_208", "phit2", 420, 280)}),
-            closeUp("zoom10", "main2", "Tool locker", {centred("Symbol5_185", "phit3", 420, 280)}),
-            empty("zoom17", "main2", "Rug", "🧶"),
-            empty("zoom22", "main2", "Bookcase", "📚"),
-            // Room 3
-            closeUp("zoom12", "main3", "Pipe", {centred("ddffd_220", "phit5", 420, 280)}),
-            closeUp("zoom13", "main3", "Tool box", {centred("Symbol2copy2_222", "opMc4", 380, 260)}),
-            closeUp("zoom14", "main3", "Toy car", {centred("Symbol30_214", "phit6", 420, 280)}),
-            closeUp("zoom16", "main3", "Door lock", {centred("Symbol1copy19_363", "lockMc3", 400, 220)}),
-            empty("zoom18", "main3", "Calendar", "📅"),
-            empty("zoom23", "main3", "Shelf", "🗃️"),
-            empty("zoom24", "main3", "Crate", "📦"),
-            // Room 4
-            pickUpScene("zoom19", "main4", "Bookshelf", "Bookshelf", bookPick()),
-            pickUpScene("zoom20", "main4", "Drawer", "DrawerOpen", batteryPick()),
-            closeUp("zoom21", "main4", "Television",
-                    {{"Symbol7copy8_235", "Tv", 70, 170}, {"Symbol36copy_233", "opMc5", 610, 160}}),
-            closeUp("zoom25", "main4", "TV cabinet", {centred("Symbol5copy5_244", "lockMc5", 400, 220)}),
-            closeUp("zoom26", "main4", "Clover safe",
-                    pair("Symbol29_257", "opMc8", "Symbol5copy4_237", "lockMc4")),
-            // Room 5
-            closeUp("zoom27", "main5", "Sunflower box",
-                    pair("Symbol2copy10_103", "opMc11", "Symbol65_267", "lockMc6")),
-            pickUpScene("zoom28", "main5", "Chair", "Chair", paperPick14()),
-            closeUp("zoom29", "main5", "Triangle box", {centred("Symbol45_261", "lockMc11", 400, 220)}),
-            closeUp("zoom30", "main5", "Notepad", {centred("esrjsrtj_271", "phit8", 420, 280)}),
-            empty("zoom31", "main5", "Plant", "🪴"),
-            // Room 6
-            pickUpScene("zoom32", "main6", "Sideboard", "Sideboard", glassPick()),
-            pickUpScene("zoom33", "main6", "Bed", "Bed", paperPick20()),
-            closeUp("zoom34", "main6", "Cupboard", {centred("Symbol48_313", "opMc6", 380, 260)}),
-            closeUp("zoom35", "main6", "Fish chest", {centred("Symbol49_315", "lockMc7", 400, 220)}),
-            closeUp("zoom36", "main6", "Lever box", {centred("errderf_275", "leverMc", 400, 220)}),
-            closeUp("zoom37", "main6", "Lever chart", {centred("LeverChart", "chart", 420, 220)}),
-            // Room 7
-            closeUp("zoom38", "main7", "Feeder", {centred("Symbol6_290", "phit10", 420, 280)}),
-            closeUp("zoom39", "main7", "Wardrobe", {centred("Symbol3copy5_326", "opMc7", 380, 260)}),
-            closeUp("zoom41", "main7", "Cactus chest", {centred("Symbol16copy2_331", "lockMc9", 400, 220)}),
-            // Room 8
-            closeUp("zoom42", "main8", "Apple safe",
-                    pair("Symbol2copy6_370", "opMc12", "Symbol27_340", "lockMc10")),
-            closeUp("zoom45", "main8", "Glass case", {centred("Symbol30copy2_353", "phit12", 420, 280)}),
-            closeUp("zoom46", "main8", "Wall clock", {centred("Symbol59_359", "phit13", 420, 280)}),
-            closeUp("zoom47", "main8", "Crank box", {centred("Symbol58_349", "phit14", 420, 280)}),
-            empty("zoom49", "main8", "Portrait", "🖼️"),
-            kit::page("end"),
-        });
+    c.scenes.insert(c.scenes.end(), {main1, main2, main3, main4, main5, main6, main7, main8});
+    for (const kit::Spot& spot : all) {
+        SceneEntry e = kit::spotCloseUp(spot, pickUpOf, 640);
+        // The chalkboard counts as read only while the lamp beside it is lit.
+        if (spot.zoom == 7) addClueToScene(e, "clue3", {"open3"});
+        c.scenes.push_back(std::move(e));
+    }
+    c.scenes.push_back(kit::page("end"));
 
     // Item close-ups; the ones whose item gave what the level needs hide it again on closing.
     Prop paper = {"", "note", 282, 200};

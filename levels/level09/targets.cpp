@@ -57,8 +57,6 @@ const ReactRow kReacts[] = {
      "Something is stuck back there. Poke it out.", "🪛", "A screw driver fell out."},
     {"esrjsrtj_271", "key_hitted3", 66, 15, 16, "Notepad", "🗒️",
      "Pressed writing. Shade it with a pencil.", "📋", "The writing shows on a sheet."},
-    {"Symbol67_329", "hitFin3", 16, 22, 31, "Pond", "🌊", "Something shines at the bottom.", "🕸️",
-     "The net caught something."},
     {"Symbol30copy2_353", "hitFin4", 24, 30, 23, "Glass case", "🪟", "A thick glass case. Break it.", "💎",
      "A glass piece is left."},
     {"Symbol59_359", "hitFin5", 12, 23, 24, "Wall clock", "🕰️", "Its glass is missing.", "🕰️",
@@ -106,6 +104,35 @@ void defineTwoStage(plat::Library& lib, const std::string& cls, const std::strin
         return {half.emoji, "..."};
     });
     defineStagedClip(lib, cls, std::move(s));
+}
+
+// The pond on room 7's floor: the net dropped in it comes up holding the
+// second net (item 31).
+void definePond(plat::Library& lib) {
+    const double w = kPondBox.w, h = kPondBox.h;
+    ReactClipSpec s{.flag = "hitFin3"};
+    s.opening = {.frames = 16, .rewards = {Reward::of(31, w / 2, h / 2, 60)}};
+    s.look.draw = [w, h](const Clip& c, plat::Painter& p) {
+        look::Decor d(p);
+        std::vector<plat::Point> rim = plat::Painter::ellipsePoints({0, 0, w, h});
+        d.shadow(rim, Color::rgb(0x000000, 80), 6);
+        d.polygon(rim, Color::rgb(0x8A8E92), Color::rgb(0x5A5E62), 3);
+        plat::Rect water{10, 8, w - 20, h - 16};
+        d.radial(plat::Painter::ellipsePoints(water), {w / 2, h * 0.6}, w / 2, Color::rgb(0x2E6F8E),
+                 Color::rgb(0x173A4E));
+        d.ellipse({w * 0.2, h * 0.3, w * 0.25, h * 0.14}, Color::rgb(0xFFFFFF, 50), {});
+        if (c.currentFrame() == 1) d.circle(w * 0.66, h * 0.58, 5, Color::rgb(0xF5C451, 220));
+        int f = c.currentFrame();
+        if (f > 1) {
+            double r = 10 + f * 4;
+            d.ellipse({w / 2 - r, h / 2 - r / 3, 2 * r, 2 * r / 1.5}, {}, Color::rgb(0xFFFFFF, 90), 2);
+        }
+    };
+    s.children = {kit::dropAreaOn(
+        lib, "Symbol67_329", "mc",
+        {.area = {0, 0, w - 60, h - 30}, .fill = Color::rgb(0x000000, 1), .stroke = Color::rgb(0x000000, 1)},
+        30, 15)};
+    defineReactClip(lib, "Symbol67_329", s);
 }
 
 // A battery place of the remote: empty, it shows the faded battery; filled, it stands lit.
@@ -165,6 +192,7 @@ void defineRemote(plat::Library& lib) {
 
 void defineTargets(plat::Library& lib) {
     defineReacts(lib);
+    definePond(lib);
     defineTwoStage(lib, "Symbol30_214", "Toy car", 7, "key_hitted1", 89, 8, "key_hitted2", 127,
                    {Reward::of(9, 280, 90)}, {"🚙", "Its wheel is screwed off. Loosen the screws."},
                    {"🚙", "A wheel is missing."}, {"🚗", "It drove out of its box: a paper."});
