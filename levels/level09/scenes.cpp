@@ -207,7 +207,10 @@ std::vector<kit::Spot> spots() {
          .piece = wall("dialpanel")},
         {.zoom = 18, .room = "main3", .caption = "Calendar", .piece = wall("calendar")},
         {.zoom = 23, .room = "main3", .caption = "Shelf", .piece = wall("shelf")},
-        {.zoom = 24, .room = "main3", .caption = "Crate", .piece = {.kind = "woodbox", .box = plat::Rect{330, 420, 150, 92}}},
+        {.zoom = 24,
+         .room = "main3",
+         .caption = "Crate",
+         .piece = {.kind = "woodbox", .box = plat::Rect{330, 420, 150, 92}}},
         // Room 4, the office
         {.zoom = 19, .room = "main4", .caption = "Bookshelf", .pickUp = 10, .piece = floor("bookcase")},
         {.zoom = 20, .room = "main4", .caption = "Drawer", .pickUp = 12, .piece = floor("drawers")},
@@ -273,7 +276,7 @@ std::vector<kit::Spot> spots() {
          .caption = "Feeder",
          .emoji = "🐿️",
          .props = {centred("Symbol6_290", "phit10", 420, 280)},
-         .piece = floor("cage")},
+         .piece = {.kind = "cage", .box = plat::Rect{730, 396, 84, 116}}},
         {.zoom = 39,
          .room = "main7",
          .caption = "Wardrobe",
@@ -304,7 +307,7 @@ std::vector<kit::Spot> spots() {
          .room = "main8",
          .caption = "Crank box",
          .props = {centred("Symbol58_349", "phit14", 420, 280)},
-         .piece = opens(floor("toolcase", 0.4), "hitFin6")},
+         .piece = {.kind = "toolcase", .box = plat::Rect{640, 548, 130, 84}, .looks = {.open = "hitFin6"}}},
         {.zoom = 49, .room = "main8", .caption = "Portrait", .piece = wall("picture")},
     };
 }
