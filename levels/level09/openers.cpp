@@ -37,15 +37,15 @@ struct OpenerRow {
 
 const OpenerRow kOpeners[] = {
     {1, "Symbol17_78", 21, 1, "Desk drawer", "🗄️", "📂", "Pull", nullptr},
-    {2, "ZXZXAXX_366", 21, 0, "Owl safes: power", "🔴", "🟢", "Switch on", nullptr},
+    {2, "ZXZXAXX_366", 21, 0, "Owl safes' power", "🔴", "🟢", "Switch on", nullptr},
     {3, "fvfcdfcd_211", 22, 0, "Lamp", "🕯️", "💡", "Light", nullptr},
     {4, "Symbol2copy2_222", 10, 8, "Tool box", "🧰", "📂", "Unlatch", nullptr},
     {5, "Symbol36copy_233", 7, 0, "Television switch", "🔌", "⚡", "Switch on", nullptr},
     {6, "Symbol48_313", 11, 19, "Cupboard", "🚪", "🗄️", "Open", nullptr},
     {7, "Symbol3copy5_326", 35, 0, "Wardrobe", "🚪", "👗", "Open", "Symbol16copy2_331"},
-    {8, "Symbol29_257", 5, 0, "Clover safe: power", "🔴", "🟢", "Switch on", nullptr},
-    {11, "Symbol2copy10_103", 15, 0, "Sunflower box: cover", "🔒", "🔓", "Lift", nullptr},
-    {12, "Symbol2copy6_370", 15, 0, "Apple safe: cover", "🔒", "🔓", "Lift", nullptr},
+    {8, "Symbol29_257", 5, 0, "Clover safe's power", "🔴", "🟢", "Switch on", nullptr},
+    {11, "Symbol2copy10_103", 15, 0, "Sunflower box's cover", "🔒", "🔓", "Lift", nullptr},
+    {12, "Symbol2copy6_370", 15, 0, "Apple safe's cover", "🔒", "🔓", "Lift", nullptr},
 };
 
 constexpr double kW = 380, kH = 260;
@@ -66,7 +66,7 @@ plat::DrawFn drawOpener(const OpenerRow& r) {
             d.picture({kW / 2 - 60, 40, 120, 120}, done ? open : closed);
         if (fc && !done && c.currentFrame() > 1)
             look::progress(p, 10, kH - 16, kW - 20, c.currentFrame(), 1, fc->def().opening.frames);
-        look::caption(p, kW, kH, done ? caption + ": open" : caption);
+        look::caption(p, kW, kH, caption);
     };
 }
 
