@@ -1,6 +1,8 @@
 // The scene table of the corridor: eight rooms in a row, 45 close-ups, ten item
 // close-ups. Every room but the first has a way back to the room before it; the
-// way on is the doorway inside the open door.
+// way on is the doorway inside the open door, drawn in the back wall. The rooms
+// are drawn from the table of spots below (study, living room, workshop, office,
+// hall, bedroom, garden room, cellar): each close-up is a piece of its room.
 //
 // clang-format off
 // | label  | kind | back  | holds (instance: class)                                     | ways out                          |
