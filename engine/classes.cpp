@@ -533,26 +533,42 @@ void drawTitle(const SceneEntry& e, Painter& p) {
 }
 
 // The still ground of a drawn room: the room box in its theme, washed with
-// the level's palette, and the still pieces. Takes no press.
+// the level's palette, and the still pieces. Takes no press. Its drawing
+// follows only the pieces' states, so the shapes drawn are kept and given
+// again while those stay as they were: a frame asks every clip's drawing, and
+// the room box's patterns are most of a drawn room's shapes.
 void defineRoomGround(plat::Library& lib, const std::string& cls, const LevelConfig& cfg,
                       const SceneEntry& e) {
+    struct Drawn {
+        std::vector<scenery::State> states;
+        std::vector<plat::Shape> shapes;
+        bool made = false;
+    };
     ClipClass& c = lib.define(cls);
     c.init = [](Clip& k) {
         k.mouseEnabled = false;
         k.cacheLayer = true;
     };
-    c.draw = [&e, theme = cfg.drawnTheme(e)](const Clip& k, Painter& p) {
-        if (e.kind == SceneKind::Room)
-            scenery::drawRoom(p, scenery::roomBox(kPlayArea), theme);
-        else
-            scenery::drawNear(p, kPlayArea, theme, kCloseUpFloor);
+    c.draw = [&e, theme = cfg.drawnTheme(e), drawn = std::make_shared<Drawn>()](const Clip& k, Painter& p) {
         const GameMc* g = gameOf(const_cast<Clip&>(k));
-        for (const StillPiece& s : e.pieces) {
-            if (!s.piece.box) continue;
-            scenery::State state = g ? s.piece.looks.in(g->data()) : scenery::State{};
-            drawScenePiece(p, s.piece, *s.piece.box, {0, 0}, state, false);
+        std::vector<scenery::State> states;
+        for (const StillPiece& s : e.pieces)
+            if (s.piece.box) states.push_back(g ? s.piece.looks.in(g->data()) : scenery::State{});
+        if (!drawn->made || states != drawn->states) {
+            drawn->shapes.clear();
+            Painter q(drawn->shapes);
+            if (e.kind == SceneKind::Room)
+                scenery::drawRoom(q, scenery::roomBox(kPlayArea), theme);
+            else
+                scenery::drawNear(q, kPlayArea, theme, kCloseUpFloor);
+            size_t n = 0;
+            for (const StillPiece& s : e.pieces)
+                if (s.piece.box) drawScenePiece(q, s.piece, *s.piece.box, {0, 0}, states[n++], false);
+            drawTitle(e, q);
+            drawn->states = std::move(states);
+            drawn->made = true;
         }
-        drawTitle(e, p);
+        p.add(drawn->shapes);
     };
 }
 

@@ -94,6 +94,7 @@ struct State {
     bool lit = false;
     bool full = false;
     bool night = false; // a window's sky after dark
+    bool operator==(const State&) const = default;
 };
 
 // Where a piece stands in a room.

@@ -142,6 +142,8 @@ class Painter {
     // returned, which takes the press where the region does), then its marks
     // clipped to the region, which take no press.
     Shape& pattern(const std::vector<Point>& region, const Pattern& pattern);
+    // Shapes drawn before, given again (a drawing kept while what it follows is unchanged).
+    void add(const std::vector<Shape>& shapes) { out_.insert(out_.end(), shapes.begin(), shapes.end()); }
 
     // The corners of a rectangle, and a rounded one's outline, as polygon points.
     static std::vector<Point> corners(Rect r);

@@ -1255,6 +1255,23 @@ struct Renderer::Impl {
             rr = std::min(rr, vp.x + vp.w), b = std::min(b, vp.y + vp.h);
             return SDL_Rect{l, t, std::max(0, rr - l), std::max(0, b - t)};
         };
+        // What an item may touch follows from what its hash covers, so an
+        // item drawn alike last frame gives its rectangle again: looked for
+        // where the last frame's list stands, then anywhere in it.
+        std::vector<Drawn> built;
+        built.reserve(lastBuilt.size());
+        size_t next = 0;
+        std::unordered_map<uint64_t, size_t> where;
+        auto knownBounds = [&](uint64_t hash) -> std::optional<SDL_Rect> {
+            if (next < lastBuilt.size() && lastBuilt[next].hash == hash) return lastBuilt[next++].bounds;
+            if (where.empty())
+                for (size_t i = 0; i < lastBuilt.size(); ++i)
+                    where.emplace(lastBuilt[i].hash, i);
+            auto found = where.find(hash);
+            if (found == where.end()) return std::nullopt;
+            next = found->second + 1;
+            return lastBuilt[found->second].bounds;
+        };
         auto add = [&](ItemKind kind, size_t j, const Glow* glow, double spread) {
             Item it;
             it.kind = kind;
@@ -1265,8 +1282,10 @@ struct Renderer::Impl {
             it.layer = layerOf[j];
             if (emptyRect(it.clip)) return; // nothing of the shape shows
             if (kind != ItemKind::Body) it.glow = glow, it.spread = spread;
-            it.bounds = boundsOf(it, shapes[j].shape);
             it.hash = hashOf(it, shapes[j].shape);
+            std::optional<SDL_Rect> known = knownBounds(it.hash);
+            it.bounds = known ? *known : boundsOf(it, shapes[j].shape);
+            built.push_back({it.hash, it.bounds});
             items.push_back(it);
         };
 
@@ -1288,6 +1307,7 @@ struct Renderer::Impl {
             }
             i = end;
         }
+        lastBuilt = std::move(built);
     }
 
     void drawItem(const Item& it, const Shape& s) {
@@ -1385,6 +1405,7 @@ struct Renderer::Impl {
     bool valid = false; // the kept picture holds the last frame
     SDL_Rect lastViewport{};
     std::vector<Drawn> lastItems;
+    std::vector<Drawn> lastBuilt; // every item of the last frame, its still scenery's too
     DrawStats stats;
 
     void redrawRect(const SDL_Rect& r, const std::vector<Item>& items,

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace benchlevel {
@@ -100,11 +101,12 @@ inline void makeLevel(engine::LevelConfig& c, plat::Library& lib) {
                                        .action = TargetAction::None});
 }
 
-// The level on a stage with its services and a save file in a temporary
-// folder; rebuilt on the same save by restart(), as after a kill.
+// The level (the measuring level, or another one's) on a stage with its
+// services and a save file in a temporary folder; rebuilt on the same save by
+// restart(), as after a kill.
 class Host {
   public:
-    Host() {
+    explicit Host(engine::LevelMaker make = makeLevel) : make_(std::move(make)) {
         std::string pattern = (std::filesystem::temp_directory_path() / "engine-bench-XXXXXX").string();
         if (mkdtemp(pattern.data())) dir_ = pattern;
         stores_ = std::make_unique<plat::StoreFile>((dir_ / "game.db").string());
@@ -132,7 +134,7 @@ class Host {
             clock_ = stage_->nowMicros();
             stores_->commit();
         });
-        root_ = engine::LevelRoot::create(makeLevel);
+        root_ = engine::LevelRoot::create(make_);
         stage_->root().addChild(root_);
         frame();
     }
@@ -194,6 +196,7 @@ class Host {
     }
 
   private:
+    engine::LevelMaker make_;
     std::filesystem::path dir_;
     int64_t clock_ = 0;
     std::unique_ptr<plat::StoreFile> stores_;

@@ -5,10 +5,13 @@
 // frame is measured on the room as the level builds it (a grid of buttons,
 // "grid"), and with a drawn room's still ground under them (the room box of a
 // theme and the scenery library's furniture), drawn as it is ("drawn") and
-// kept as still scenery ("kept").
+// kept as still scenery ("kept"); and on the busiest drawn room of a level as
+// the engine draws it, its ground kept ("fixture": the fixture level's hall,
+// its tile board, doors, table, candle and chest, every item in the strip).
 
 #include "bench/engine/bench_level.h"
 #include "engine/scenery.h"
+#include "tests/fixtures/fixture_level.h"
 
 #include "platform/render.h"
 
@@ -66,17 +69,26 @@ void drawGround(const plat::Clip&, plat::Painter& p) {
     }
 }
 
-enum class Ground { None, Drawn, Kept };
+enum class Ground { None, Drawn, Kept, Fixture };
 
 // The room standing with a full strip, the pointer over a slot (its name
-// shown), over a drawn room's still ground or none.
+// shown), over a drawn room's still ground or none; or the fixture level's
+// hall with the level's every item in the strip.
 struct BusyRoom {
     benchlevel::Host host;
     plat::Library ground;
-    explicit BusyRoom(Ground under = Ground::None) {
+    explicit BusyRoom(Ground under = Ground::None)
+        : host(under == Ground::Fixture ? engine::LevelMaker(fixture::makeLevel)
+                                        : engine::LevelMaker(benchlevel::makeLevel)) {
         host.newGame();
-        host.fill(49);
-        if (under != Ground::None) {
+        if (under == Ground::Fixture) {
+            host.fill(5);
+            host.g().go("main2");
+            host.wait(400);
+        } else {
+            host.fill(49);
+        }
+        if (under == Ground::Drawn || under == Ground::Kept) {
             ground.define("StillGround").draw = drawGround;
             plat::ClipPtr g = ground.create("StillGround", "ground");
             g->mouseEnabled = false;
@@ -116,12 +128,14 @@ struct SoftwareWindow {
     }
 };
 
-// Every frame benchmark runs on the three rooms side by side: the button grid
-// alone, with the drawn ground under it, and with that ground kept as a layer.
+// Every frame benchmark runs on the rooms side by side: the button grid alone,
+// with the drawn ground under it, with that ground kept as a layer, and the
+// fixture level's drawn room.
 #define ON_EVERY_GROUND(fn, unit)                                                                            \
     BENCHMARK_CAPTURE(fn, grid, Ground::None)->Unit(unit);                                                   \
     BENCHMARK_CAPTURE(fn, drawn, Ground::Drawn)->Unit(unit);                                                 \
-    BENCHMARK_CAPTURE(fn, kept, Ground::Kept)->Unit(unit)
+    BENCHMARK_CAPTURE(fn, kept, Ground::Kept)->Unit(unit);                                                   \
+    BENCHMARK_CAPTURE(fn, fixture, Ground::Fixture)->Unit(unit)
 
 void report(benchmark::State& state, const plat::DrawStats& s, const char* label) {
     state.counters["redrawn_px"] = double(s.pixels);
