@@ -484,6 +484,28 @@ void drawScenePiece(Painter& p, const Piece& piece, Rect box, plat::Point origin
     if (hover) scenery::hoverOutline(p, scenery::outline(piece.kind, local));
 }
 
+// The shapes a drawing gave for one state of what it follows, given again
+// while that stays the same: a frame asks every clip's drawing, and the
+// scenery's room boxes and pieces are most of a drawn room's shapes.
+template <class State> class KeptDrawing {
+  public:
+    template <class Draw> void draw(Painter& p, const State& now, Draw&& fn) {
+        if (!made_ || !(now == state_)) {
+            shapes_.clear();
+            Painter fresh(shapes_);
+            fn(fresh);
+            state_ = now;
+            made_ = true;
+        }
+        p.add(shapes_);
+    }
+
+  private:
+    State state_{};
+    std::vector<plat::Shape> shapes_;
+    bool made_ = false;
+};
+
 // A hotspot in a drawn room: its piece drawn in its box in the state its
 // flags give (a door where it has no piece and is door-shaped), or a chevron
 // to another room at the play area's edge. Over it the pointer shows the hand,
@@ -504,21 +526,24 @@ void defineDrawnHotspot(plat::Library& lib, const std::string& cls, const Hotspo
         });
         k.on(EventType::Removed, "pointTo", [&k](plat::Event& e) { pointTo(k, "", e.stagePos); });
     };
-    c.draw = [h, piece](const Clip& k, Painter& p) {
+    using Look = std::pair<scenery::State, bool>; // the piece's state, the pointer over it
+    c.draw = [h, piece, kept = std::make_shared<KeptDrawing<Look>>()](const Clip& k, Painter& p) {
         Rect box{0, 0, h.w, h.h};
         bool hover = k.var("hover").asBool();
-        if (!piece.named()) {
-            Heading d = headingOf(h);
-            scenery::drawChevron(p, box,
-                                 d == Heading::Left    ? scenery::Chevron::Left
-                                 : d == Heading::Right ? scenery::Chevron::Right
-                                                       : scenery::Chevron::Down);
-            if (hover) scenery::hoverOutline(p, Painter::corners(box));
-            return;
-        }
         const GameMc* g = gameOf(const_cast<Clip&>(k));
-        scenery::State state = g ? piece.looks.in(g->data()) : scenery::State{};
-        drawScenePiece(p, piece, {h.x, h.y, h.w, h.h}, {h.x, h.y}, state, hover);
+        scenery::State state = g && piece.named() ? piece.looks.in(g->data()) : scenery::State{};
+        kept->draw(p, {state, hover}, [&](Painter& q) {
+            if (!piece.named()) {
+                Heading d = headingOf(h);
+                scenery::drawChevron(q, box,
+                                     d == Heading::Left    ? scenery::Chevron::Left
+                                     : d == Heading::Right ? scenery::Chevron::Right
+                                                           : scenery::Chevron::Down);
+                if (hover) scenery::hoverOutline(q, Painter::corners(box));
+                return;
+            }
+            drawScenePiece(q, piece, {h.x, h.y, h.w, h.h}, {h.x, h.y}, state, hover);
+        });
     };
 }
 
@@ -534,29 +559,22 @@ void drawTitle(const SceneEntry& e, Painter& p) {
 
 // The still ground of a drawn room: the room box in its theme, washed with
 // the level's palette, and the still pieces. Takes no press. Its drawing
-// follows only the pieces' states, so the shapes drawn are kept and given
-// again while those stay as they were: a frame asks every clip's drawing, and
-// the room box's patterns are most of a drawn room's shapes.
+// follows only the pieces' states.
 void defineRoomGround(plat::Library& lib, const std::string& cls, const LevelConfig& cfg,
                       const SceneEntry& e) {
-    struct Drawn {
-        std::vector<scenery::State> states;
-        std::vector<plat::Shape> shapes;
-        bool made = false;
-    };
     ClipClass& c = lib.define(cls);
     c.init = [](Clip& k) {
         k.mouseEnabled = false;
         k.cacheLayer = true;
     };
-    c.draw = [&e, theme = cfg.drawnTheme(e), drawn = std::make_shared<Drawn>()](const Clip& k, Painter& p) {
+    using Look = std::vector<scenery::State>; // each still piece's
+    c.draw = [&e, theme = cfg.drawnTheme(e), kept = std::make_shared<KeptDrawing<Look>>()](const Clip& k,
+                                                                                           Painter& p) {
         const GameMc* g = gameOf(const_cast<Clip&>(k));
-        std::vector<scenery::State> states;
+        Look states;
         for (const StillPiece& s : e.pieces)
             if (s.piece.box) states.push_back(g ? s.piece.looks.in(g->data()) : scenery::State{});
-        if (!drawn->made || states != drawn->states) {
-            drawn->shapes.clear();
-            Painter q(drawn->shapes);
+        kept->draw(p, states, [&](Painter& q) {
             if (e.kind == SceneKind::Room)
                 scenery::drawRoom(q, scenery::roomBox(kPlayArea), theme);
             else
@@ -565,10 +583,7 @@ void defineRoomGround(plat::Library& lib, const std::string& cls, const LevelCon
             for (const StillPiece& s : e.pieces)
                 if (s.piece.box) drawScenePiece(q, s.piece, *s.piece.box, {0, 0}, states[n++], false);
             drawTitle(e, q);
-            drawn->states = std::move(states);
-            drawn->made = true;
-        }
-        p.add(drawn->shapes);
+        });
     };
 }
 

@@ -269,25 +269,29 @@ std::vector<Point> clipPolygon(const std::vector<Point>& subject, const std::vec
     for (size_t i = 0, j = clip.size() - 1; i < clip.size(); j = i++)
         area += (clip[j].x - clip[i].x) * (clip[j].y + clip[i].y);
     double side = area > 0 ? 1 : -1;
-    std::vector<Point> out = subject;
+    std::vector<Point> out = subject, in;
+    std::vector<char> inside;
     for (size_t i = 0; i < clip.size() && !out.empty(); ++i) {
         Point a = clip[i], b = clip[(i + 1) % clip.size()];
-        auto inside = [&](Point p) {
-            return side * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) >= 0;
-        };
+        auto across = [&](Point p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
         auto cut = [&](Point p, Point q) {
-            double d1 = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-            double d2 = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+            double d1 = across(p), d2 = across(q);
             double t = d1 / (d1 - d2);
             return Point{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
         };
-        std::vector<Point> in = std::move(out);
+        inside.resize(out.size());
+        bool all = true;
+        for (size_t k = 0; k < out.size(); ++k) {
+            inside[k] = side * across(out[k]) >= 0;
+            all = all && inside[k];
+        }
+        if (all) continue; // wholly on the inner side of this edge: nothing cut
+        in.swap(out);
         out.clear();
         for (size_t k = 0; k < in.size(); ++k) {
-            Point p = in[k], q = in[(k + 1) % in.size()];
-            bool pin = inside(p), qin = inside(q);
-            if (pin) out.push_back(p);
-            if (pin != qin) out.push_back(cut(p, q));
+            size_t next = (k + 1) % in.size();
+            if (inside[k]) out.push_back(in[k]);
+            if (inside[k] != inside[next]) out.push_back(cut(in[k], in[next]));
         }
     }
     // Shapes that only touch leave a part with no area.
@@ -313,14 +317,35 @@ std::vector<Point> Painter::rounded(Rect r, double radius) {
     return path.points();
 }
 
+namespace {
+
+constexpr int kFewestEllipsePoints = 12, kMostEllipsePoints = 96;
+
+// The points of a unit circle cut into n, for each n an ellipse may have:
+// every room draws many round things every frame.
+const std::vector<Point>& unitCircle(int n) {
+    static const std::vector<std::vector<Point>> circles = [] {
+        std::vector<std::vector<Point>> all(kMostEllipsePoints + 1);
+        for (int k = kFewestEllipsePoints; k <= kMostEllipsePoints; ++k)
+            for (int i = 0; i < k; ++i) {
+                double a = 2 * M_PI * i / k;
+                all[size_t(k)].push_back({std::cos(a), std::sin(a)});
+            }
+        return all;
+    }();
+    return circles[size_t(n)];
+}
+
+} // namespace
+
 std::vector<Point> Painter::ellipsePoints(Rect r) {
-    std::vector<Point> pts;
     double rx = r.w / 2, ry = r.h / 2;
-    int n = std::clamp(static_cast<int>(std::ceil((rx + ry) * M_PI / 4.0)), 12, 96);
-    for (int i = 0; i < n; ++i) {
-        double a = 2 * M_PI * i / n;
-        pts.push_back({r.x + rx + rx * std::cos(a), r.y + ry + ry * std::sin(a)});
-    }
+    int n = std::clamp(static_cast<int>(std::ceil((rx + ry) * M_PI / 4.0)), kFewestEllipsePoints,
+                       kMostEllipsePoints);
+    const std::vector<Point>& unit = unitCircle(n);
+    std::vector<Point> pts(unit.size());
+    for (size_t i = 0; i < unit.size(); ++i)
+        pts[i] = {r.x + rx + rx * unit[i].x, r.y + ry + ry * unit[i].y};
     return pts;
 }
 
