@@ -1405,7 +1405,8 @@ struct Renderer::Impl {
     bool valid = false; // the kept picture holds the last frame
     SDL_Rect lastViewport{};
     std::vector<Drawn> lastItems;
-    std::vector<Drawn> lastBuilt; // every item of the last frame, its still scenery's too
+    std::vector<Drawn> lastBuilt;               // every item of the last frame, its still scenery's too
+    std::vector<Stage::StageShape> frameShapes; // this frame's, their room kept between frames
     DrawStats stats;
 
     void redrawRect(const SDL_Rect& r, const std::vector<Item>& items,
@@ -1656,9 +1657,11 @@ struct Renderer::Impl {
 
         double k = viewport.w / kStageWidth;
         Matrix view{k, 0, 0, viewport.h / kStageHeight, viewport.x, viewport.y};
-        std::vector<Stage::StageShape> shapes;
+        std::vector<Stage::StageShape>& shapes = frameShapes;
+        shapes.clear();
         if (!emptyRect(vp)) Stage::collectShapes(stage.root(), shapes, false);
         std::vector<Item> items;
+        items.reserve(lastBuilt.size());
         buildItems(shapes, vp, view, k, items);
         formLayers(items);
         updateLayers(shapes);
@@ -1688,6 +1691,8 @@ struct Renderer::Impl {
             SDL_SetRenderTarget(target, outside);
             SDL_RenderCopy(target, kept.get(), nullptr, nullptr);
         }
+        frameLayers.clear();
+        shapes.clear();
     }
 };
 

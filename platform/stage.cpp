@@ -491,7 +491,9 @@ bool Stage::hitTestPixels(const Clip& a, const Clip& b) {
 
 uint64_t Stage::displayFingerprint() const {
     DrawHash h;
-    std::vector<StageShape> shapes;
+    // Asked every frame: the list keeps its room from one frame to the next.
+    static thread_local std::vector<StageShape> shapes;
+    shapes.clear();
     collectShapes(*root_, shapes, false);
     for (const StageShape& s : shapes) {
         h.shape(s.shape);
@@ -511,6 +513,7 @@ uint64_t Stage::displayFingerprint() const {
             h.integer(glow->inner ? 1 : 0);
         }
     }
+    shapes.clear();
     return h.value();
 }
 

@@ -1,8 +1,9 @@
 // A drawn room's ground is kept as still scenery: it looks the same, pixel for
 // pixel, as the same room drawn straight, in a window's frame and in a
-// screenshot, in every drawn room and close-up of the fixture level; and a
-// still piece whose look follows a flag is drawn again in the kept picture
-// when the flag changes.
+// screenshot, in every drawn room and close-up of the fixture level; a still
+// piece whose look follows a flag is drawn again in the kept picture when the
+// flag changes; and a drawn piece, its drawing kept, still follows the pointer
+// and its flag.
 
 #include "tests/render/kept_picture_checker.h"
 
@@ -52,14 +53,18 @@ void expectKeptAsStraight(plat::Stage& stage, const std::string& step) {
     EXPECT_EQ(difference(layered.shot, straight.shot, 1280), "") << "in a screenshot";
 }
 
-// The fixture with a standing lamp in the hall, lit while the box is open.
+// The fixture with a standing lamp in the hall, lit while the box is open,
+// and the hall's chest drawn open then too.
 engine::LevelMaker withLamp() {
     return enginetest::withOptions([](engine::LevelConfig& c) {
         for (engine::SceneEntry& e : c.scenes)
-            if (e.label == "main2")
+            if (e.label == "main2") {
                 e.pieces.push_back(
                     {"lamp",
                      {.kind = "lamp", .box = plat::Rect{700, 300, 60, 170}, .looks = {.lit = "box_open"}}});
+                for (engine::Hotspot& h : e.hotspots)
+                    if (h.name == "zoom2") h.piece.looks.open = "box_open";
+            }
     });
 }
 
@@ -112,4 +117,27 @@ TEST(KeptGround, APieceLitByAFlagIsDrawnAgainInTheKeptPicture) {
     p.wait(400);
     c.check(*p.stage, "back in the hall");
     EXPECT_EQ(c.kept.renderer().lastDraw().layerPixels, 0);
+}
+
+TEST(KeptGround, ADrawnPieceFollowsThePointerAndItsFlag) {
+    enginetest::LevelGame p(withLamp());
+    p.newGame();
+    p.g().go("main2");
+    p.wait(400);
+    plat::ClipPtr chest = p.at("zoom2");
+    ASSERT_TRUE(chest);
+    const uint64_t shut = enginetest::drawnLook(*chest);
+    plat::Rect b = chest->stageBounds();
+    p.stage->pointerMove({b.x + b.w / 2, b.y + b.h / 2});
+    p.wait(100);
+    EXPECT_NE(enginetest::drawnLook(*chest), shut) << "its outline shows under the pointer";
+    p.stage->pointerMove({b.x + b.w / 2, b.bottom() + 120});
+    p.wait(100);
+    EXPECT_EQ(enginetest::drawnLook(*chest), shut) << "and goes with it";
+    p.data().set("box_open", true);
+    p.wait(100);
+    EXPECT_NE(enginetest::drawnLook(*chest), shut) << "drawn open while its flag is set";
+    p.data().set("box_open", false);
+    p.wait(100);
+    EXPECT_EQ(enginetest::drawnLook(*chest), shut);
 }
