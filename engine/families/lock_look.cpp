@@ -137,7 +137,9 @@ void drawLockDial(Painter& p, LockBody body, double s, const std::string& symbol
         }
         d.circle(r, r, r * 0.58, Color::rgb(0xE7ECF1), Color::rgb(0x5A6470), 1.5);
         d.polygon({{r - 5, 1}, {r + 5, 1}, {r, 9}}, Color::rgb(0xC23B2E));
-        d.text({0, 0, s, s}, symbol, s * 0.4, art::kDark, plat::Align::Center, true);
+        // A symbol of two letters or more ("10") smaller, so that it stays on the dial's face.
+        d.text({0, 0, s, s}, symbol, symbol.size() > 1 ? s * 0.28 : s * 0.4, art::kDark, plat::Align::Center,
+               true);
         break;
     }
     }

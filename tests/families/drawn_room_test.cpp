@@ -198,6 +198,35 @@ TEST(KitLayout, AHandPlacedPieceKeepsItsBoxAndTheOthersGoRound) {
     }
 }
 
+// Spots added to a room that holds its still pieces and its ways already are
+// laid out with them: a spot stands on the still table it names, the ways
+// are chevrons at the edges, and a spot of another room stays out.
+TEST(KitLayout, SpotsAddedToAFurnishedRoomStandOnItsPieces) {
+    SceneEntry room = kit::room("main2", "Landing", "office");
+    room.pieces = {{"table", {.kind = "table"}}};
+    room.hotspots = {kit::arrow("main1", kit::Side::Left, "Hall")};
+    std::vector<kit::Spot> spots = {
+        {.zoom = 1,
+         .room = "main2",
+         .caption = "Box",
+         .piece = {.kind = "woodbox", .place = Place::OnPiece, .on = "table"}},
+        {.zoom = 2, .room = "main2", .caption = "Cabinet", .piece = {.kind = "cabinet"}},
+        {.zoom = 3, .room = "elsewhere", .caption = "Chest", .piece = {.kind = "chest"}}};
+    kit::addSpots(room, spots, [](int) -> const kit::ScenePickUp& {
+        static const kit::ScenePickUp none;
+        return none;
+    });
+
+    EXPECT_FALSE(kit::hotspot(room, "zoom3")) << "a spot of another room";
+    const Hotspot* box = kit::hotspot(room, "zoom1");
+    ASSERT_TRUE(box && room.pieces[0].piece.box);
+    const Rect& table = *room.pieces[0].piece.box;
+    EXPECT_NEAR(box->y + box->h, table.y + table.h * scenery::kind("table").topAt, 1) << "not on the table";
+    EXPECT_TRUE(box->x >= table.x && box->x + box->w <= table.right());
+    EXPECT_FALSE(overlap({box->x, box->y, box->w, box->h}, *kit::hotspot(room, "zoom2")->piece.box));
+    EXPECT_LT(kit::hotspot(room, "main1")->x, kPlayArea.x + 100) << "the way is not a chevron at the edge";
+}
+
 namespace {
 
 // main1 drawn in the study theme: the wardrobe into zoom1 (the key found
