@@ -191,19 +191,16 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     std::vector<plat::Point> places;
     for (const plat::Point& at : swapPlaces())
         places.push_back({at.x * kSwapStep, at.y * kSwapStep});
-    // Solved, the board and its view are the way out.
-    auto boardLook = [](const char* caption) {
-        return Look{.w = 6 * kSwapStep + 40,
-                    .h = 6 * kSwapStep + 40,
-                    .caption = caption,
-                    .emoji = "",
-                    .openEmoji = "🚪",
-                    .openCaption = "The way out"};
-    };
+    // The close-up's title names the board; solved, the board and its view are the way out.
+    const Look boardLook{.w = 6 * kSwapStep + 40,
+                         .h = 6 * kSwapStep + 40,
+                         .emoji = "",
+                         .openEmoji = "🚪",
+                         .openCaption = "The way out"};
     StagedClipSpec board;
     board.stages = {{.frame = 1, .flag = "puzzlesolved25"}};
     board.opening = {.frames = 18, .onLast = [](GameMc& g, Clip& c) { armWayOut(g, c); }};
-    board.look = boardLook("Fruit board");
+    board.look = boardLook;
     defineStagedClip(lib, "swapBoard", board);
     addTileSwap(lib, "swapBoard",
                 {.solvedFlag = "puzzlesolved25",
@@ -232,7 +229,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     StagedClipSpec view;
     view.stages = {{.frame = 1, .flag = "puzzlesolved25"}};
     view.opening = {.frames = 18, .lock = false, .onLast = [](GameMc& g, Clip& c) { armWayOut(g, c); }};
-    view.look = boardLook("Fruit board as found");
+    view.look = boardLook;
     std::string viewTile = "boardView.tile";
     plat::ClipClass& tile = lib.define(viewTile, 5);
     for (int f = 1; f <= 5; ++f)
@@ -253,14 +250,14 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     };
     defineStagedClip(lib, "boardView", view);
 
-    // The exit on the first room: it plays once the way out is open and ends the level on its last frame.
+    // The exit, the hall's door: it opens once the way out is open and ends the level on its last frame.
     defineExitClip(lib, "exitDoor",
                    {.finalFlag = "puzzlesolved26",
                     .trigger = Trigger::Code,
                     .frames = 28,
                     .immediate = true,
                     .replayOnEntry = true,
-                    .look = {.w = 220, .h = 260, .caption = "The way out", .emoji = "🚪", .openEmoji = "🌅"}});
+                    .look = {.w = 150, .h = 290, .emoji = "🚪", .openEmoji = "🌅", .piece = "door"}});
 }
 
 } // namespace level20

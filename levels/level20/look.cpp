@@ -15,15 +15,23 @@ const std::vector<plat::Point>& swapPlaces();
 namespace {
 
 // The clue papers' look: up to eight small dials a row, the paper at least
-// wide enough for its heading.
-constexpr look::AnswerPaper kClue = {.r = 27,
-                                     .step = 66,
-                                     .dialsY = 80,
-                                     .perRow = 8,
-                                     .margin = 53,
-                                     .minW = 260,
-                                     .h = 136,
-                                     .paper = {.headingY = 10, .headingSize = 21}};
+// wide enough for its heading, pinned to what it is found on.
+constexpr look::AnswerPaper kClue = {
+    .r = 27,
+    .step = 66,
+    .dialsY = 80,
+    .perRow = 8,
+    .margin = 53,
+    .minW = 260,
+    .h = 136,
+    .paper = {.headingY = 14, .headingSize = 21, .ground = look::ClueGround::Pinned}};
+
+// The same clue on another ground: a card, or a plain sheet.
+look::AnswerPaper on(look::ClueGround ground) {
+    look::AnswerPaper a = kClue;
+    a.paper.ground = ground;
+    return a;
+}
 
 // Dials `from` to `to` (from 1) of a lock's answer, in the clue papers' look,
 // on a paper wide enough to say which dials they are.
@@ -34,15 +42,14 @@ look::AnswerPaper part(size_t from, size_t to) {
     return a;
 }
 
-void defineNote(plat::Library& lib, const std::string& cls, std::string heading, std::string text) {
-    plat::ClipClass& k = lib.define(cls);
-    k.init = [](Clip& c) { c.mouseEnabled = false; };
-    k.draw = [heading = std::move(heading), text = std::move(text)](const Clip&, plat::Painter& p) {
-        look::Decor d(p);
-        d.rect({0, 0, 520, 150}, look::kPaper, look::kPaperEdge, 4, 10);
-        d.text({0, 12, 520, 30}, heading, 22, look::kDark, plat::Align::Center, true);
-        look::note(p, {20, 50, 480, 90}, text, 24, look::kPaper);
-    };
+// A paper of words: its heading and one line under it.
+void defineNote(plat::Library& lib, const std::string& cls, std::string heading, std::string text,
+                look::ClueGround ground) {
+    look::PaperLook paper{.headingY = 16, .ground = ground};
+    kit::definePaper(lib, cls, std::move(heading), 520, 150, paper,
+                     [text = std::move(text), ground](plat::Painter& p) {
+                         look::clueText(p, ground, {20, 60, 480, 60}, text, 24, false);
+                     });
 }
 
 } // namespace
@@ -57,16 +64,17 @@ void defineLook(plat::Library& lib) {
     kit::defineAnswerClue(lib, "clueFive", "Locker", dialLock("lock11"), kClue);
     kit::defineAnswerClue(lib, "clueBook", "Book safe", dialLock("lock18"), kClue);
     kit::defineAnswerClue(lib, "clueThree22", "Corner safe", dialLock("lock22"), kClue);
-    kit::defineAnswerClue(lib, "clueOfClue", "Gold lock", dialLock("lock12"), kClue);
-    kit::defineAnswerClue(lib, "clueSketch", "Strongbox", dialLock("lock15"), kClue);
-    kit::defineAnswerClue(lib, "codeBox", "Cabinet", dialLock("lock4"), kClue);
-    kit::defineAnswerClue(lib, "codeStone", "Small safe", dialLock("lock13"), kClue);
+    kit::defineAnswerClue(lib, "clueOfClue", "Gold lock", dialLock("lock12"), on(look::ClueGround::Card));
+    kit::defineAnswerClue(lib, "clueSketch", "Strongbox", dialLock("lock15"), on(look::ClueGround::Plain));
+    kit::defineAnswerClue(lib, "codeBox", "Cabinet", dialLock("lock4"), on(look::ClueGround::Card));
+    kit::defineAnswerClue(lib, "codeStone", "Small safe", dialLock("lock13"), on(look::ClueGround::Card));
 
     std::string order;
     for (int n : pressOrder())
         order += (order.empty() ? "" : " ") + std::to_string(n);
-    defineNote(lib, "pressNote", "Button panel, in this order", order);
-    defineNote(lib, "bookPage", "A book of locks", "The book safe's code lies in the hall.");
+    defineNote(lib, "pressNote", "Button panel, in this order", order, look::ClueGround::Pinned);
+    defineNote(lib, "bookPage", "A book of locks", "The book safe's code lies in the hall.",
+               look::ClueGround::Plain);
 
     // Item 30's clue: the fruit board as it must end.
     plat::ClipClass& goal = lib.define("fruitGoal");

@@ -4,6 +4,7 @@
 
 #include "levels/level20/level.h"
 
+#include <algorithm>
 #include <map>
 
 namespace level20 {
@@ -17,10 +18,10 @@ Reward reward(int item, double x, double y, bool sound = true) {
     return {.pickUp = {.item = item, .sound = sound, .part = "mc", .handler = "takeFun"}, .x = x, .y = y};
 }
 
-// A dial lock: dials s1.. that stop at their last number, silent, tested with
-// their gates after every click, used-up items after the flag, 300 ms. Its
-// name stays when it is open.
-CycleDialSpec dials(std::string solved, std::vector<int> answer, int positions,
+// A dial lock drawn as the lock it is: dials s1.. that stop at their last
+// number, silent, tested with their gates after every click, used-up items
+// after the flag, 300 ms. Its name stays when it is open.
+CycleDialSpec dials(LockBody body, std::string solved, std::vector<int> answer, int positions,
                     std::vector<std::string> gates, std::vector<int> used, int rewardItem, int unlock,
                     int last, std::string caption, bool rewardSound = true) {
     CycleDialSpec s{
@@ -37,7 +38,8 @@ CycleDialSpec dials(std::string solved, std::vector<int> answer, int positions,
         .opening = {.frames = last, .rewards = {reward(rewardItem, 40, 40, rewardSound)}},
         .look =
             {.w = 300, .h = 170, .caption = caption, .emoji = "🔒", .openEmoji = "🔓", .openCaption = caption},
-        .dialSize = 64};
+        .dialSize = 80,
+        .body = body};
     if (unlock >= last)
         s.opening.holdLock = true; // the last frame gives input back and offers the reward in one step
     else
@@ -45,36 +47,57 @@ CycleDialSpec dials(std::string solved, std::vector<int> answer, int positions,
     return s;
 }
 
+// The lock's dials in rows of `columns` of `size`, the body just round them,
+// and its reward in the middle of the opened body.
+void arrange(CycleDialSpec& s, int columns, double size) {
+    s.dialColumns = columns;
+    s.dialSize = size;
+    size_t n = s.answer.size(), perRow = columns > 0 ? std::min(n, static_cast<size_t>(columns)) : n;
+    size_t rows = (n + perRow - 1) / perRow;
+    s.look.w = std::max(300.0, static_cast<double>(perRow) * (size + 16) + 16);
+    s.look.h = std::max(170.0, 44 + static_cast<double>(rows) * (size + 16) - 16 + 12);
+    s.opening.rewards.front().x = s.look.w / 2;
+    s.opening.rewards.front().y = s.look.h / 2 + 10;
+}
+
 } // namespace
 
 const CycleDialSpec& dialLock(const std::string& name) {
     static const std::map<std::string, CycleDialSpec> locks = [] {
         std::map<std::string, CycleDialSpec> m;
-        m["lock1"] = dials("puzzlesolved1", {3, 4, 5, 3, 2, 1, 5, 4, 5}, 9, {"Clue1_Saw"},
+        m["lock1"] = dials(LockBody::Keypad, "puzzlesolved1", {3, 4, 5, 3, 2, 1, 5, 4, 5}, 9, {"Clue1_Saw"},
                            {1, 2, 3, 4, 5, 6, 7, 8, 9}, 10, 19, 20, "Ball lock");
-        CycleDialSpec board =
-            dials("puzzlesolved2", {2, 4, 3, 4, 2, 4, 4, 3, 4, 2, 4, 3, 3, 2, 3, 4, 3, 2, 4, 3, 2, 4, 3, 4},
-                  4, {"Clue3_Saw"}, {}, 11, 13, 14, "Dial board");
-        board.dialColumns = 8;
-        board.dialSize = 56;
+        CycleDialSpec board = dials(LockBody::Keypad, "puzzlesolved2",
+                                    {2, 4, 3, 4, 2, 4, 4, 3, 4, 2, 4, 3, 3, 2, 3, 4, 3, 2, 4, 3, 2, 4, 3, 4},
+                                    4, {"Clue3_Saw"}, {}, 11, 13, 14, "Dial board");
+        arrange(board, 8, 56);
         m["lock2"] = board;
-        m["lock3"] = dials("puzzlesolved3", {7, 10, 4}, 10, {"Clue4_Saw", "Clue5_Saw"}, {}, 12, 13, 14,
-                           "Brass padlock");
-        m["lock4"] = dials("puzzlesolved4", {10, 7, 3, 5}, 10, {"i13_hit"}, {}, 14, 12, 13, "Cabinet");
-        m["lock8"] = dials("puzzlesolved8", {2, 3, 5, 4}, 10, {"Clue7_Saw"}, {}, 16, 13, 14, "Wall safe");
-        m["lock9"] = dials("puzzlesolved9", {6, 25, 13, 22, 5, 1, 9, 8, 4}, 25, {"Clue9_Saw"}, {}, 19, 12, 13,
-                           "Chest");
-        m["lock11"] =
-            dials("puzzlesolved11", {23, 8, 15, 12, 5}, 25, {"Clue10_Saw"}, {}, 20, 10, 11, "Locker");
-        m["lock12"] =
-            dials("puzzlesolved12", {5, 6, 10, 9}, 10, {"Clue11_Saw"}, {18}, 21, 12, 12, "Gold lock");
-        m["lock13"] = dials("puzzlesolved13", {5, 7, 2, 3}, 10, {"i22_hit"}, {}, 23, 11, 12, "Small safe");
-        m["lock15"] =
-            dials("puzzlesolved15", {10, 3, 8, 5}, 10, {"puzzlesolved14"}, {24}, 25, 11, 12, "Strongbox");
-        m["lock18"] = dials("puzzlesolved18", {8, 3, 4, 9}, 10, {"puzzlesolved17", "puzzlesolved16"}, {26},
-                            27, 11, 12, "Book safe");
-        m["lock22"] =
-            dials("puzzlesolved22", {3, 5, 4}, 9, {"puzzlesolved21"}, {}, 29, 12, 13, "Corner safe", false);
+        m["lock3"] = dials(LockBody::Padlock, "puzzlesolved3", {7, 10, 4}, 10, {"Clue4_Saw", "Clue5_Saw"}, {},
+                           12, 13, 14, "Brass padlock");
+        m["lock4"] = dials(LockBody::Padlock, "puzzlesolved4", {10, 7, 3, 5}, 10, {"i13_hit"}, {}, 14, 12, 13,
+                           "Cabinet");
+        m["lock8"] = dials(LockBody::SafeDial, "puzzlesolved8", {2, 3, 5, 4}, 10, {"Clue7_Saw"}, {}, 16, 13,
+                           14, "Wall safe");
+        m["lock9"] = dials(LockBody::Keypad, "puzzlesolved9", {6, 25, 13, 22, 5, 1, 9, 8, 4}, 25,
+                           {"Clue9_Saw"}, {}, 19, 12, 13, "Chest");
+        m["lock11"] = dials(LockBody::Padlock, "puzzlesolved11", {23, 8, 15, 12, 5}, 25, {"Clue10_Saw"}, {},
+                            20, 10, 11, "Locker");
+        m["lock12"] = dials(LockBody::Padlock, "puzzlesolved12", {5, 6, 10, 9}, 10, {"Clue11_Saw"}, {18}, 21,
+                            12, 12, "Gold lock");
+        m["lock13"] = dials(LockBody::SafeDial, "puzzlesolved13", {5, 7, 2, 3}, 10, {"i22_hit"}, {}, 23, 11,
+                            12, "Small safe");
+        m["lock15"] = dials(LockBody::SafeDial, "puzzlesolved15", {10, 3, 8, 5}, 10, {"puzzlesolved14"}, {24},
+                            25, 11, 12, "Strongbox");
+        m["lock18"] = dials(LockBody::Keypad, "puzzlesolved18", {8, 3, 4, 9}, 10,
+                            {"puzzlesolved17", "puzzlesolved16"}, {26}, 27, 11, 12, "Book safe");
+        m["lock22"] = dials(LockBody::SafeDial, "puzzlesolved22", {3, 5, 4}, 9, {"puzzlesolved21"}, {}, 29,
+                            12, 13, "Corner safe", false);
+        for (auto& [lock, def] : m)
+            if (lock != "lock2") arrange(def, 0, 80);
+        // The nine-dial keypads in three rows of three, the book safe's in two of two.
+        arrange(m["lock1"], 3, 80);
+        arrange(m["lock9"], 3, 80);
+        arrange(m["lock18"], 2, 80);
         return m;
     }();
     return locks.at(name);
@@ -115,24 +138,32 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
     defineOpener(lib, "goldBall", gold);
     OpenerSpec sketch = OpenerSpec::puzfun(14, 15);
     sketch.caption = "";
-    sketch.look = {.w = 240, .h = 200, .caption = "Strongbox catch", .emoji = "🔒", .openEmoji = "🔓"};
+    sketch.look = {
+        .w = 140, .h = 196, .caption = "Strongbox catch", .emoji = "🔒", .openEmoji = "🔓", .piece = "padlock"};
     defineOpener(lib, "sketchLock", sketch);
     OpenerSpec book = OpenerSpec::puzfun(16, 13);
     book.caption = "";
-    book.look = {.w = 240, .h = 200, .caption = "Book safe catch", .emoji = "🔒", .openEmoji = "🔓"};
+    book.look = {.w = 300,
+                 .h = 494,
+                 .caption = "Book safe catch",
+                 .emoji = "🔒",
+                 .openEmoji = "🔓",
+                 .piece = "bookcase"};
     defineOpener(lib, "bookLock", book);
 
     // The box (the hammer breaks it) and the stone (the bottle washes it): their end states show a code.
-    defineReactClip(lib, "boxClip",
-                    {.flag = "i13_hit",
-                     .opening = {.frames = 16, .unlockFrame = 15},
-                     .look = {.w = 340, .h = 220, .caption = "Wooden box", .emoji = "📦", .openEmoji = ""},
-                     .children = {{"codeBox", "code", 16, 16, 18, 30}}});
-    defineReactClip(lib, "stoneClip",
-                    {.flag = "i22_hit",
-                     .opening = {.frames = 107, .unlockFrame = 106},
-                     .look = {.w = 340, .h = 220, .caption = "Dusty stone", .emoji = "🪨", .openEmoji = ""},
-                     .children = {{"codeStone", "code", 107, 107, 18, 30}}});
+    defineReactClip(
+        lib, "boxClip",
+        {.flag = "i13_hit",
+         .opening = {.frames = 16, .unlockFrame = 15},
+         .look = {.w = 400, .h = 364, .caption = "", .emoji = "📦", .openEmoji = "", .piece = "woodbox"},
+         .children = {{"codeBox", "code", 16, 16, 48, 60}}});
+    defineReactClip(
+        lib, "stoneClip",
+        {.flag = "i22_hit",
+         .opening = {.frames = 107, .unlockFrame = 106},
+         .look = {.w = 480, .h = 320, .caption = "", .emoji = "🪨", .openEmoji = "", .piece = "stone"},
+         .children = {{"codeStone", "code", 107, 107, 88, 130}}});
 
     // The diamond and symbol boards: each item has its own place; the full board plays at once.
     auto keys = [](std::vector<int> items) {
@@ -193,10 +224,11 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
                         .pieceSize = 96,
                         .caption = "The balls, each with its number"});
 
-    // The plain pick-ups: silent, part mc.
+    // The plain pick-ups: silent, part mc, lying where they are found.
     for (int item : {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 22, 24, 26})
-        definePickUp(lib, "pick" + std::to_string(item),
-                     {.item = item, .sound = false, .part = "mc", .handler = "takeFun", .size = 96});
+        definePickUp(
+            lib, "pick" + std::to_string(item),
+            {.item = item, .sound = false, .part = "mc", .handler = "takeFun", .size = 96, .lying = true});
 }
 
 } // namespace level20

@@ -57,77 +57,220 @@
 // | 93    | end    | page |     | score, play again                                                   |
 // clang-format on
 //
-// Ways: every close-up by its doorway in its room; the item close-ups from
-// their items in the strip, with a close button only.
+// Rooms: the hall in the "hall" theme, the landing "office", the study
+// "study", the gallery "bar", the attic "attic", the corridors "stone". Each
+// close-up is reached by its piece in its room (the spot table below); the
+// rooms lead to their neighbours by the chevrons at their edges. The item
+// close-ups open from their items in the strip, with a close button only.
 
 #include "levels/level20/level.h"
+
+#include <algorithm>
 
 namespace level20 {
 
 using namespace engine;
 using kit::Side;
+using kit::Spot;
+using scenery::Place;
 
 namespace {
 
-struct ZoomRow {
-    int zoom;
-    const char* back;
-    const char* caption;
-    const char* emoji;
-    std::vector<Prop> props;
-    const char* clue = "";
-};
+// What a spot is in its room.
+Piece hung(const char* kind, Place place = Place::BackWall) {
+    return {.kind = kind, .place = place};
+}
+Piece standing(const char* kind, double depth = 0) {
+    return {.kind = kind, .place = Place::Floor, .depth = depth};
+}
+Piece onTopOf(const char* kind, std::string under) {
+    return {.kind = kind, .place = Place::OnPiece, .on = std::move(under)};
+}
+Piece onTopOf(const char* kind, int zoom) {
+    return onTopOf(kind, kit::zoomLabel(zoom));
+}
+Piece opensWith(Piece p, const char* flag) {
+    p.looks.open = flag;
+    return p;
+}
 
+// The thirteen plain pick-ups, each found in a close-up of its own (their
+// part is "mc", their click "takeFun").
+const std::vector<kit::ScenePickUp>& pickUps() {
+    static const std::vector<kit::ScenePickUp> rows = [] {
+        std::vector<kit::ScenePickUp> r;
+        for (int item : {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 22, 24, 26}) {
+            std::string cls = "pick" + std::to_string(item);
+            r.push_back({.item = item,
+                         .holderClass = cls,
+                         .size = 96,
+                         .name = cls,
+                         .part = "mc",
+                         .handler = "takeFun"});
+        }
+        return r;
+    }();
+    return rows;
+}
+
+const kit::ScenePickUp& pickUpOf(int item) {
+    return kit::pickUpOf(pickUps(), item);
+}
+
+// A piece placed by hand: the things lying forward on the floor.
+Piece at(const char* kind, plat::Rect box) {
+    return {.kind = kind, .place = Place::Floor, .box = box};
+}
+
+// The close-ups, room by room. A lock, clue or board stands alone on the
+// wall or the floor near; where its props are listed with the piece (onNear)
+// the piece stands near with them on it.
 // clang-format off
-const std::vector<ZoomRow>& zooms() {
-    static const std::vector<ZoomRow> rows = {
-        {1, "main1", "Shelf", "🗄️", {{"pick1", "pick1", 700, 320}, {"diallock3", "lock3", 200, 200}}},
-        {2, "main2", "Rug", "🟫", {{"pick3", "pick3", 500, 320}}},
-        {3, "main2", "Dial board", "🎛️", {{"diallock2", "lock2", 200, 150}}},
-        {4, "main2", "Tool chest", "🧰", {{"pick13", "pick13", 500, 320}}},
-        {5, "main3", "Flower pot", "🪴", {{"pick5", "pick5", 500, 320}}},
-        {6, "main3", "Button panel", "🔘", {{"pressPanel", "lock5", 220, 200}}},
-        {7, "main4", "Basket", "🧺", {{"pick6", "pick6", 500, 320}}},
-        {8, "main4", "Wall safe", "🔒", {{"diallock8", "lock8", 300, 200}}},
-        {9, "main5", "Drawer", "🗃️", {{"pick8", "pick8", 500, 320}}},
-        {10, "main5", "Small safe", "🔐", {{"diallock13", "lock13", 300, 200}}},
-        {11, "main3", "Wall chart", "🗺️", {{"clueBoard24", "clue", 230, 150}}, "Clue3_Saw"},
-        {12, "main2", "Cabinet", "🚪", {{"diallock4", "lock4", 300, 200}}},
-        {13, "main2", "Door note", "📝", {{"clueThreeA", "clue", 380, 200}}, "Clue4_Saw"},
-        {14, "main3", "Wall note", "🗒️", {{"clueThreeB", "clue", 380, 200}}, "Clue5_Saw"},
-        {15, "main4", "Bar shelf", "🍷", {{"pick22", "pick22", 500, 320}}},
-        {16, "main2", "Bookcase", "📚", {{"bookLock", "opener16", 400, 220}}},
-        {17, "main2", "Wooden box", "📦", {{"boxClip", "box", 370, 200}}},
-        {18, "main2", "Chair", "🪑", {{"pick4", "pick4", 500, 320}}},
-        {19, "main1", "Poster", "📰", {{"pressNote", "clue", 260, 220}}, "Clue6_Saw"},
-        {20, "main5", "Vase", "🏺", {{"pick9", "pick9", 500, 320}}},
-        {21, "main4", "Picture frame", "🖼️", {{"clueFour8", "clue", 370, 200}}, "Clue7_Saw"},
-        {22, "main5", "Strongbox", "🧳", {{"diallock15", "lock15", 300, 200}}},
-        {23, "main3", "Diamond board", "💎", {{"diamondBoard", "dimbox", 270, 170}}},
-        {24, "main3", "Calendar", "📅", {{"clueNine", "clue", 230, 200}}, "Clue9_Saw"},
-        {25, "main4", "Locker", "🗄️", {{"diallock11", "lock11", 260, 200}}},
-        {26, "main5", "Map", "🗾", {{"clueFive", "clue", 330, 200}}, "Clue10_Saw"},
-        {27, "main4", "Plant", "🌿", {{"pick7", "pick7", 500, 320}}},
-        {28, "main3", "Chest", "🪙", {{"diallock9", "lock9", 150, 200}}},
-        {29, "main4", "Gold lock", "🔏", {{"diallock12", "lock12", 300, 200}}},
-        {30, "main1", "Dusty stone", "🪨", {{"stoneClip", "stone", 370, 200}}},
-        {31, "main2", "Corner safe", "🔒", {{"diallock22", "lock22", 300, 200}}},
-        {32, "main1", "Display case", "🍏", {{"boardView", "view", 300, 90}}},
-        {33, "main4", "Desk", "✏️", {{"pick24", "pick24", 500, 320}}},
-        {34, "main1", "Ball lock", "⚽", {{"diallock1", "lock1", 150, 200}}},
-        {35, "main1", "Hall note", "📝", {{"clueBook", "clue", 200, 200}, {"pick2", "pick2", 700, 320}}, "puzzlesolved17"},
-        {36, "main5", "Book safe", "📕", {{"diallock18", "lock18", 300, 200}}},
-        {37, "main5", "Square board", "🧩", {{"squareBoard", "sqbox", 150, 80}}},
-        {38, "main2", "Scroll", "📜", {{"clueThree22", "clue", 370, 200}}, "puzzlesolved21"},
-        {39, "main5", "Trunk", "💼", {{"pick26", "pick26", 700, 320}, {"sketchLock", "opener14", 200, 220}}},
-        {40, "main4", "Symbol board", "♠️", {{"symbolBoard", "symbox", 330, 170}}},
-        {41, "main1", "Fruit board", "🍇", {{"swapBoard", "puz1", 300, 80}}},
+const std::vector<Spot>& spots() {
+    static const std::vector<Spot> rows = {
+        // The hall
+        {.zoom = 1, .room = "main1", .caption = "Shelf", .emoji = "🗄️", .pickUp = 1, .piece = hung("shelf")},
+        {.zoom = 19, .room = "main1", .caption = "Poster", .emoji = "📰",
+         .props = {{"pressNote", "clue", 282, 210}}, .clue = "Clue6_Saw",
+         .piece = hung("poster", Place::RightWall)},
+        {.zoom = 30, .room = "main1", .caption = "Dusty stone", .emoji = "🪨",
+         .props = {{"stoneClip", "stone", 302, 300}}, .piece = at("stone", {150, 545, 165, 110})},
+        {.zoom = 32, .room = "main1", .caption = "Display case", .emoji = "🍏",
+         .props = {{"boardView", "view", 312, 90}}, .piece = standing("display")},
+        {.zoom = 34, .room = "main1", .caption = "Ball lock", .emoji = "⚽",
+         .props = {{"diallock1", "lock1", 390, 120}}, .piece = hung("keypad")},
+        {.zoom = 35, .room = "main1", .caption = "Hall note", .emoji = "📝",
+         .props = {{"clueBook", "clue", 400, 180}, {"pick2", "pick2", 760, 590}}, .clue = "puzzlesolved17",
+         .piece = hung("note", Place::LeftWall)},
+        {.zoom = 41, .room = "main1", .caption = "Fruit board", .emoji = "🍇",
+         .props = {{"swapBoard", "puz1", 342, 90}}, .piece = hung("board")},
+        // The landing
+        {.zoom = 2, .room = "main2", .caption = "Rug", .emoji = "🟫", .pickUp = 3,
+         .piece = at("rug", {330, 580, 420, 84})},
+        {.zoom = 3, .room = "main2", .caption = "Dial board", .emoji = "🎛️",
+         .props = {{"diallock2", "lock2", 246, 150}}, .piece = hung("dialpanel")},
+        {.zoom = 4, .room = "main2", .caption = "Tool chest", .emoji = "🧰", .pickUp = 13,
+         .piece = at("toolbox", {130, 560, 170, 120})},
+        {.zoom = 12, .room = "main2", .caption = "Cabinet", .emoji = "🚪",
+         .piece = opensWith(standing("cabinet"), "puzzlesolved4")},
+        {.zoom = 13, .room = "main2", .caption = "Landing note", .emoji = "📝",
+         .props = {{"clueThreeA", "clue", 342, 200}}, .clue = "Clue4_Saw", .piece = hung("note")},
+        {.zoom = 16, .room = "main2", .caption = "Bookcase", .emoji = "📚",
+         .props = {{"bookLock", "opener16", 422, 100}}, .piece = opensWith(standing("bookcase"), "puzzlesolved16")},
+        {.zoom = 17, .room = "main2", .caption = "Wooden box", .emoji = "📦",
+         .props = {{"boxClip", "box", 342, 250}}, .piece = opensWith(onTopOf("woodbox", "table"), "i13_hit")},
+        {.zoom = 18, .room = "main2", .caption = "Chair", .emoji = "🪑", .pickUp = 4, .piece = standing("chair")},
+        {.zoom = 31, .room = "main2", .caption = "Corner safe", .emoji = "🔒",
+         .piece = opensWith(standing("safe"), "puzzlesolved22")},
+        {.zoom = 38, .room = "main2", .caption = "Scroll", .emoji = "📜",
+         .props = {{"clueThree22", "clue", 412, 200}}, .clue = "puzzlesolved21", .piece = hung("scroll")},
+        // The study
+        {.zoom = 5, .room = "main3", .caption = "Flower pot", .emoji = "🪴", .pickUp = 5,
+         .piece = onTopOf("flowerpot", "desk")},
+        {.zoom = 6, .room = "main3", .caption = "Button panel", .emoji = "🔘",
+         .props = {{"pressPanel", "lock5", 282, 200}}, .piece = hung("buttonpanel")},
+        {.zoom = 11, .room = "main3", .caption = "Wall chart", .emoji = "🗺️",
+         .props = {{"clueBoard24", "clue", 258, 150}}, .clue = "Clue3_Saw", .piece = hung("chart")},
+        {.zoom = 14, .room = "main3", .caption = "Wall note", .emoji = "🗒️",
+         .props = {{"clueThreeB", "clue", 342, 200}}, .clue = "Clue5_Saw", .piece = hung("note", Place::RightWall)},
+        {.zoom = 23, .room = "main3", .caption = "Diamond board", .emoji = "💎",
+         .props = {{"diamondBoard", "dimbox", 292, 170}}, .piece = hung("socketpanel")},
+        {.zoom = 24, .room = "main3", .caption = "Calendar", .emoji = "📅",
+         .props = {{"clueNine", "clue", 258, 200}}, .clue = "Clue9_Saw", .piece = hung("calendar", Place::RightWall)},
+        {.zoom = 28, .room = "main3", .caption = "Chest", .emoji = "🪙",
+         .piece = opensWith(standing("chest", 0.25), "puzzlesolved9")},
+        // The gallery
+        {.zoom = 7, .room = "main4", .caption = "Basket", .emoji = "🧺", .pickUp = 6,
+         .piece = at("basket", {130, 560, 150, 123})},
+        {.zoom = 8, .room = "main4", .caption = "Wall safe", .emoji = "🔒",
+         .piece = opensWith(hung("wallsafe"), "puzzlesolved8")},
+        {.zoom = 15, .room = "main4", .caption = "Bar shelf", .emoji = "🍷", .pickUp = 22,
+         .piece = hung("bottleshelf")},
+        {.zoom = 21, .room = "main4", .caption = "Picture frame", .emoji = "🖼️",
+         .props = {{"clueFour8", "clue", 372, 200}}, .clue = "Clue7_Saw", .piece = hung("picture")},
+        {.zoom = 25, .room = "main4", .caption = "Locker", .emoji = "🗄️",
+         .props = {{"diallock11", "lock11", 294, 200}}, .piece = opensWith(standing("locker"), "puzzlesolved11")},
+        {.zoom = 27, .room = "main4", .caption = "Plant", .emoji = "🌿", .pickUp = 7, .piece = standing("plant")},
+        {.zoom = 29, .room = "main4", .caption = "Gold lock", .emoji = "🔏",
+         .props = {{"diallock12", "lock12", 342, 250}}, .piece = opensWith(onTopOf("padlock", "sidetable"), "puzzlesolved12")},
+        {.zoom = 33, .room = "main4", .caption = "Desk", .emoji = "✏️", .pickUp = 24, .piece = standing("desk")},
+        {.zoom = 40, .room = "main4", .caption = "Symbol board", .emoji = "♠️",
+         .props = {{"symbolBoard", "symbox", 352, 170}}, .piece = hung("socketpanel")},
+        // The attic
+        {.zoom = 9, .room = "main5", .caption = "Drawer", .emoji = "🗃️", .pickUp = 8, .piece = standing("drawers")},
+        {.zoom = 10, .room = "main5", .caption = "Small safe", .emoji = "🔐",
+         .piece = opensWith(standing("safe", 0.35), "puzzlesolved13")},
+        {.zoom = 20, .room = "main5", .caption = "Vase", .emoji = "🏺", .pickUp = 9, .piece = onTopOf("vase", 9)},
+        {.zoom = 22, .room = "main5", .caption = "Strongbox", .emoji = "🧳",
+         .piece = opensWith(onTopOf("strongbox", 39), "puzzlesolved15")},
+        {.zoom = 26, .room = "main5", .caption = "Map", .emoji = "🗾",
+         .props = {{"clueFive", "clue", 332, 200}}, .clue = "Clue10_Saw", .piece = hung("map")},
+        {.zoom = 36, .room = "main5", .caption = "Book safe", .emoji = "📕",
+         .props = {{"diallock18", "lock18", 438, 170}}, .piece = opensWith(onTopOf("booksafe", 9), "puzzlesolved18")},
+        {.zoom = 37, .room = "main5", .caption = "Square board", .emoji = "🧩",
+         .props = {{"squareBoard", "sqbox", 225, 90}}, .piece = hung("board")},
+        {.zoom = 39, .room = "main5", .caption = "Trunk", .emoji = "💼", .pickUp = 26, .piece = standing("trunk", 0.2)},
+    };
+    return rows;
+}
+
+// What stands on a spot's piece seen near: the prop, its size, its middle at
+// `fx` across the piece's box and its foot at `fy` down it (0: where things
+// lie on the piece, on its shelf or in its drawer).
+struct OnNear {
+    int zoom;
+    Prop prop;
+    double w, h, fx, fy;
+};
+const std::vector<OnNear>& onNear() {
+    static const std::vector<OnNear> rows = {
+        {1, {"diallock3", "lock3"}, 304, 170, 0.84, 0},
+        {8, {"diallock8", "lock8"}, 400, 170, 0.5, 0.62},
+        {10, {"diallock13", "lock13"}, 400, 170, 0.46, 0.55},
+        {12, {"diallock4", "lock4"}, 400, 170, 0.62, 0.5},
+        {22, {"diallock15", "lock15"}, 400, 170, 0.48, 0.72},
+        {31, {"diallock22", "lock22"}, 304, 170, 0.46, 0.55},
+        {28, {"diallock9", "lock9"}, 304, 328, 0.5, 0.9},
+        {39, {"sketchLock", "opener14"}, 140, 196, 0.56, 0.93},
     };
     return rows;
 }
 // clang-format on
 
+// A spot's close-up, with what stands on its piece there.
+SceneEntry closeUpOf(const Spot& spot) {
+    SceneEntry e = kit::spotCloseUp(spot, pickUpOf, 700);
+    for (const OnNear& on : onNear()) {
+        if (on.zoom != spot.zoom || e.pieces.empty() || !e.pieces.front().piece.box) continue;
+        const plat::Rect& box = *e.pieces.front().piece.box;
+        Prop p = on.prop;
+        p.x = box.x + box.w * on.fx - on.w / 2;
+        double foot = on.fy > 0 ? box.y + box.h * on.fy : scenery::inside(spot.piece.kind, box).bottom();
+        p.y = foot - on.h;
+        e.props.push_back(p);
+    }
+    return e;
+}
+
 const char* kRoomNames[] = {"Hall", "Landing", "Study", "Gallery", "Attic"};
+const char* kThemes[] = {"hall", "office", "study", "bar", "attic"};
+
+// The still pieces of each room: what makes it a place, and what spots stand on.
+std::vector<StillPiece> stillPieces(int room) {
+    switch (room) {
+    case 2:
+        return {{"table", {.kind = "table", .place = Place::Floor}}};
+    case 3:
+        return {{"desk", {.kind = "desk", .place = Place::Floor}}};
+    case 4:
+        return {{"sidetable", {.kind = "sidetable", .place = Place::Floor}}};
+    default:
+        return {};
+    }
+}
+
+// Where the exit stands in the hall: the door in its back wall.
+constexpr plat::Rect kExit{700, 221, 150, 290};
 
 } // namespace
 
@@ -139,42 +282,33 @@ void addScenes(LevelConfig& c) {
     kit::blanksTo(s, 20);
     s.push_back(kit::page("game"));
     for (int r = 1; r <= 15; ++r) {
-        SceneEntry room = kit::room("main" + std::to_string(r), r <= 5 ? kRoomNames[r - 1] : "Corridor");
-        room.writesSaved = r != 1;
-        if (r <= 5) {
-            std::vector<kit::Doorway> doors;
-            for (const ZoomRow& z : zooms())
-                if (room.label == z.back)
-                    doors.push_back({"zoom" + std::to_string(z.zoom), z.caption, z.emoji});
-            kit::addDoorways(room, doors,
-                             {.x = 30,
-                              .y = 60,
-                              .dx = 165,
-                              .dy = 150,
-                              .perRow = 6,
-                              .emojiDx = 30,
-                              .emojiSize = 60,
-                              .arrowDy = 66,
-                              .w = 120,
-                              .h = 48});
-            if (r > 1)
-                room.hotspots.push_back(
-                    kit::arrow("main" + std::to_string(r - 1), Side::Left, kRoomNames[r - 2]));
-            if (r < 5)
-                room.hotspots.push_back(
-                    kit::arrow("main" + std::to_string(r + 1), Side::Right, kRoomNames[r]));
-        } else {
+        std::string label = "main" + std::to_string(r);
+        if (r > 5) {
+            SceneEntry room = kit::room(label, "Corridor", "stone");
             room.hotspots.push_back(kit::arrow("main1", Side::Left, kRoomNames[0]));
+            room.pieces = {{"lamp", {.kind = "lamp"}}};
+            kit::layOut(room);
+            s.push_back(room);
+            continue;
         }
-        if (r == 1) room.props = {{"exitDoor", "exitMc", 420, 380}};
+        SceneEntry room = kit::room(label, kRoomNames[r - 1], kThemes[r - 1]);
+        room.writesSaved = r != 1;
+        if (r > 1)
+            room.hotspots.push_back(
+                kit::arrow("main" + std::to_string(r - 1), Side::Left, kRoomNames[r - 2]));
+        if (r < 5)
+            room.hotspots.push_back(kit::arrow("main" + std::to_string(r + 1), Side::Right, kRoomNames[r]));
+        room.pieces = stillPieces(r);
+        if (r == 1) room.props = {{"exitDoor", "exitMc", kExit.x, kExit.y}};
+        kit::addSpots(room, spots(), pickUpOf,
+                      r == 1 ? std::vector<plat::Rect>{kExit} : std::vector<plat::Rect>{});
         s.push_back(room);
     }
     kit::blanksTo(s, 38);
-    for (const ZoomRow& z : zooms()) {
-        SceneEntry e = kit::closeUp("zoom" + std::to_string(z.zoom), z.caption, z.back, z.props);
-        if (*z.clue) addClueToScene(e, z.clue);
-        s.push_back(e);
-    }
+    std::vector<Spot> byZoom = spots();
+    std::sort(byZoom.begin(), byZoom.end(), [](const Spot& a, const Spot& b) { return a.zoom < b.zoom; });
+    for (const Spot& sp : byZoom)
+        s.push_back(closeUpOf(sp));
     kit::blanksTo(s, 86);
     s.push_back(kit::page("end"));
 
