@@ -5,8 +5,8 @@
 // | frame | label  | kind | back  | holds (instance: class)                                             |
 // |-------|--------|------|-------|---------------------------------------------------------------------|
 // | 1, 11, 21 | start, inst, game | pages (the frames between are blank)                                |
-// | 22-26 | main1..main5 | room | - | in a row, arrows to the neighbours; a doorway into each close-up of the room; main1 stores its label but not "saved"; main1 also exitMc: exitDoor |
-// | 27-36 | main6..main15 | room | - | empty rooms with an arrow to main1; no way leads in             |
+// | 22-26 | main1..main5 | room | - | in a row, chevrons to the neighbours; the piece of each close-up of the room (the spot table); main1 stores its label but not "saved"; main1 also exitMc: exitDoor, its door |
+// | 27-36 | main6..main15 | room | - | empty corridors with a chevron to main1; no way leads in         |
 // | 39    | zoom1  | C | main1 | pick1 (ball 1), lock3: dialLock3 (diamond 12; gates Clue4_Saw, Clue5_Saw) |
 // | 40    | zoom2  | C | main2 | pick3 (ball 3)                                                      |
 // | 41    | zoom3  | C | main2 | lock2: dialLock2, twenty-four dials (diamond 11)                    |
