@@ -2491,6 +2491,50 @@ void drawPlaster(Ctx& c) {
     deco(c.p.polygon(q, {}, shade(c.d.look.trim, -0.3), std::max(1.0, 0.6 * u)));
 }
 
+// A book safe: a thick book standing on its foot, its pages showing on its
+// side and top; open, its cover swung aside shows the hollow cut in its pages
+// and the small steel door with its dial at the back of it.
+void drawBookSafe(Ctx& c) {
+    const Look& lk = c.d.look;
+    Rect body = bodyOf(c.d, c.box);
+    Block b = block(body, c.d.side);
+    double u = c.u;
+    const Color pages = rgb(0xEFE6CC);
+    groundShadow(c, body.x, body.w, body.bottom());
+    deco(c.p.polygon(b.top, shade(pages, 0.05)));
+    face(c.p, b.side, body, shade(pages, -0.12));
+    for (double t : {0.2, 0.4, 0.6, 0.8}) {
+        const Point &a = b.side[0], &d = b.side[3], &e = b.side[1], &f = b.side[2];
+        deco(c.p.line({a.x + (e.x - a.x) * t, a.y + (e.y - a.y) * t},
+                      {d.x + (f.x - d.x) * t, d.y + (f.y - d.y) * t}, shade(pages, -0.3),
+                      std::max(0.6, 0.3 * u)));
+    }
+    const Rect& f = b.front;
+    if (!c.s.open) {
+        // The cover: leather, the spine's bands and a gold frame.
+        face(c.p, f, lk.body);
+        deco(c.p.rect(f, {}, shade(lk.body, -0.4), std::max(1.0, 0.8 * u), 2 * u));
+        deco(c.p.rect({f.x, f.y, f.w * 0.14, f.h}, shade(lk.body, -0.25)));
+        for (double t : {0.12, 0.85})
+            deco(c.p.rect({f.x, f.y + f.h * t, f.w * 0.14, f.h * 0.04}, lk.trim));
+        deco(c.p.rect(within(f, 0.26, 0.1, 0.64, 0.8), {}, lk.trim, std::max(1.0, 0.9 * u), 2 * u));
+        deco(c.p.rect(within(f, 0.36, 0.3, 0.44, 0.12), lk.trim, {}, 0, u));
+        return;
+    }
+    // Open: the page block cut hollow, a steel door at its back; the cover out to the left.
+    deco(c.p.rect(f, pages, shade(pages, -0.3), std::max(0.8, 0.5 * u)));
+    Rect hole = within(f, 0.16, 0.12, 0.7, 0.76);
+    deco(c.p.linear(Painter::corners(hole), {0, hole.y}, rgb(0x1E1814), {0, hole.bottom()}, rgb(0x3A2E24)));
+    Rect door = within(hole, 0.14, 0.12, 0.72, 0.5);
+    face(c.p, door, shade(kSteel, -0.1));
+    dial(c.p, door.x + door.w / 2, door.y + door.h / 2, std::min(door.w, door.h) * 0.3, kSteel);
+    double w = std::min(f.w * 0.6, f.x - c.box.x - u);
+    std::vector<Point> cover{
+        {f.x, f.y}, {f.x - w, f.y + 3 * u}, {f.x - w, f.bottom() + 3 * u}, {f.x, f.bottom()}};
+    face(c.p, cover, {f.x - w, f.y, w, f.h}, shade(lk.body, -0.1));
+    deco(c.p.polygon(cover, {}, shade(lk.body, -0.45), std::max(1.0, 0.8 * u)));
+}
+
 Def def(std::string name, double w, double h, Place place, Look look, DrawFn draw) {
     Def d;
     d.k.name = std::move(name);
@@ -2824,6 +2868,16 @@ std::vector<Def> makeDefs() {
         r.in = rugInside;
         Def& pl = add(def("plaster", 200, 150, W, {rgb(0xE2D6C2), rgb(0xCFC6B8), kSteel}, drawPlaster));
         pl.k.fills = true;
+    }
+    {
+        Def& d = add(def("booksafe", 56, 80, O, {rgb(0xA33A2E), rgb(0xD9A94A), kGold}, drawBookSafe));
+        d.k.opens = true;
+        d.side = 0.24;
+        d.narrow = 0.16;
+        d.in = [](const Def& d, Rect box) {
+            Rect f = block(bodyOf(d, box), d.side).front;
+            return within(within(f, 0.16, 0.12, 0.7, 0.76), 0.05, 0.64, 0.9, 0.34);
+        };
     }
     return v;
 }
