@@ -154,8 +154,8 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     // The goal cells: the red piece to cell 21, the blue to 25, the green to 1, the yellow to 24.
     slide.look = {
         .w = side + 160, .h = side, .draw = [side, cells = slide.cells](const Clip& c, plat::Painter& p) {
+            engine::look::board(p, side + 160, side, c.currentFrame() == 13);
             look::Decor d(p);
-            d.rect({0, 0, side + 160, side}, look::kWood, look::kWoodEdge, 4, 12);
             if (c.currentFrame() == 1) return;
             const std::pair<int, plat::Color> marks[] = {{21, plat::Color::rgb(0xE53935)},
                                                          {25, plat::Color::rgb(0x2E6FD8)},

@@ -26,6 +26,13 @@ constexpr look::AnswerPaper kClue = {
     .h = 136,
     .paper = {.headingY = 14, .headingSize = 21, .ground = look::ClueGround::Pinned}};
 
+// The clue of a keypad, in its rows of `perRow`.
+look::AnswerPaper rows(size_t perRow) {
+    look::AnswerPaper a = kClue;
+    a.perRow = perRow;
+    return a;
+}
+
 // The same clue on another ground: a card, or a plain sheet.
 look::AnswerPaper on(look::ClueGround ground) {
     look::AnswerPaper a = kClue;
@@ -60,9 +67,9 @@ void defineLook(plat::Library& lib) {
     kit::defineAnswerClue(lib, "clueThreeA", "Brass padlock, dials 1 and 2", dialLock("lock3"), part(1, 2));
     kit::defineAnswerClue(lib, "clueThreeB", "Brass padlock, dial 3", dialLock("lock3"), part(3, 3));
     kit::defineAnswerClue(lib, "clueFour8", "Wall safe", dialLock("lock8"), kClue);
-    kit::defineAnswerClue(lib, "clueNine", "Chest", dialLock("lock9"), kClue);
+    kit::defineAnswerClue(lib, "clueNine", "Chest", dialLock("lock9"), rows(3));
     kit::defineAnswerClue(lib, "clueFive", "Locker", dialLock("lock11"), kClue);
-    kit::defineAnswerClue(lib, "clueBook", "Book safe", dialLock("lock18"), kClue);
+    kit::defineAnswerClue(lib, "clueBook", "Book safe", dialLock("lock18"), rows(2));
     kit::defineAnswerClue(lib, "clueThree22", "Corner safe", dialLock("lock22"), kClue);
     kit::defineAnswerClue(lib, "clueOfClue", "Gold lock", dialLock("lock12"), on(look::ClueGround::Card));
     kit::defineAnswerClue(lib, "clueSketch", "Strongbox", dialLock("lock15"), on(look::ClueGround::Plain));

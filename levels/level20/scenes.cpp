@@ -140,7 +140,7 @@ const std::vector<Spot>& spots() {
         {.zoom = 34, .room = "main1", .caption = "Ball lock", .emoji = "⚽",
          .props = {{"diallock1", "lock1", 390, 120}}, .piece = hung("keypad")},
         {.zoom = 35, .room = "main1", .caption = "Hall note", .emoji = "📝",
-         .props = {{"clueBook", "clue", 400, 180}, {"pick2", "pick2", 760, 590}}, .clue = "puzzlesolved17",
+         .props = {{"clueBook", "clue", 412, 180}, {"pick2", "pick2", 760, 590}}, .clue = "puzzlesolved17",
          .piece = hung("note", Place::LeftWall)},
         {.zoom = 41, .room = "main1", .caption = "Fruit board", .emoji = "🍇",
          .props = {{"swapBoard", "puz1", 342, 90}}, .piece = hung("board")},
@@ -176,7 +176,7 @@ const std::vector<Spot>& spots() {
         {.zoom = 23, .room = "main3", .caption = "Diamond board", .emoji = "💎",
          .props = {{"diamondBoard", "dimbox", 292, 170}}, .piece = hung("socketpanel")},
         {.zoom = 24, .room = "main3", .caption = "Calendar", .emoji = "📅",
-         .props = {{"clueNine", "clue", 258, 200}}, .clue = "Clue9_Saw", .piece = hung("calendar", Place::RightWall)},
+         .props = {{"clueNine", "clue", 412, 170}}, .clue = "Clue9_Saw", .piece = hung("calendar", Place::RightWall)},
         {.zoom = 28, .room = "main3", .caption = "Chest", .emoji = "🪙",
          .piece = opensWith(standing("chest", 0.25), "puzzlesolved9")},
         // The gallery
