@@ -2192,23 +2192,59 @@ void drawKnifeBlock(Ctx& c) {
 }
 
 // A balance: two pans hung from a beam on a pillar.
+// A balance: a weighted foot, its column, the beam and two pans hung from it;
+// full, the beam tips with the weights on it.
+struct ScaleGeo {
+    double cx, beamY, tilt, panDrop, panW;
+};
+ScaleGeo scaleGeo(const Rect& b, bool full) {
+    return {b.x + b.w / 2, b.y + b.h * 0.14, full ? b.h * 0.06 : 0, b.h * 0.36, b.w * 0.3};
+}
+
+std::vector<Point> scaleShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    ScaleGeo g = scaleGeo(b, false);
+    double panY = g.beamY + g.panDrop + b.h * 0.1;
+    return {{b.x, g.beamY - b.h * 0.1},
+            {b.right(), g.beamY - b.h * 0.1},
+            {b.right(), panY},
+            {g.cx + b.w * 0.08, panY},
+            {g.cx + b.w * 0.26, b.bottom()},
+            {g.cx - b.w * 0.26, b.bottom()},
+            {g.cx - b.w * 0.08, panY},
+            {b.x, panY}};
+}
+
 void drawScale(Ctx& c) {
     Rect b = bodyOf(c.d, c.box);
     const Look& lk = c.d.look;
-    double cx = b.x + b.w / 2, u = c.u;
-    groundShadow(c, b.x + b.w * 0.3, b.w * 0.4, b.bottom());
-    deco(c.p.rect(within(b, 0.3, 0.92, 0.4, 0.08), shade(lk.metal, -0.2), {}, 0, b.h * 0.02));
-    deco(c.p.rect({cx - b.w * 0.02, b.y + b.h * 0.1, b.w * 0.04, b.h * 0.84}, lk.metal));
-    double tilt = c.s.full ? b.h * 0.06 : 0;
-    Point l{b.x + b.w * 0.12, b.y + b.h * 0.15 + tilt}, r{b.right() - b.w * 0.12, b.y + b.h * 0.15 - tilt};
-    deco(c.p.line(l, r, lk.metal, std::max(1.5, b.h * 0.025)));
-    deco(c.p.circle(cx, b.y + b.h * 0.15, std::max(1.5, b.w * 0.03), shade(lk.metal, 0.3)));
+    ScaleGeo g = scaleGeo(b, c.s.full);
+    double u = c.u;
+    groundShadow(c, b.x + b.w * 0.25, b.w * 0.5, b.bottom());
+    // The foot, then the column standing on it.
+    std::vector<Point> foot{{g.cx - b.w * 0.24, b.bottom()},
+                            {g.cx + b.w * 0.24, b.bottom()},
+                            {g.cx + b.w * 0.14, b.bottom() - b.h * 0.1},
+                            {g.cx - b.w * 0.14, b.bottom() - b.h * 0.1}};
+    face(c.p, foot, {g.cx - b.w * 0.24, b.bottom() - b.h * 0.1, b.w * 0.48, b.h * 0.1},
+         shade(lk.metal, -0.1));
+    Rect column{g.cx - b.w * 0.035, g.beamY, b.w * 0.07, b.bottom() - b.h * 0.1 - g.beamY};
+    face(c.p, column, lk.metal);
+    Point l{b.x + b.w * 0.16, g.beamY + g.tilt}, r{b.right() - b.w * 0.16, g.beamY - g.tilt};
+    deco(c.p.line(l, r, shade(lk.metal, -0.15), std::max(2.0, b.h * 0.045)));
+    deco(c.p.circle(g.cx, g.beamY, std::max(2.0, b.w * 0.045), shade(lk.metal, 0.3), shade(lk.metal, -0.4),
+                    std::max(0.6, 0.4 * u)));
     for (Point e : {l, r}) {
-        double py = e.y + b.h * 0.35;
-        deco(c.p.line(e, {e.x - b.w * 0.1, py}, shade(lk.metal, -0.3), std::max(0.6, 0.4 * u)));
-        deco(c.p.line(e, {e.x + b.w * 0.1, py}, shade(lk.metal, -0.3), std::max(0.6, 0.4 * u)));
-        deco(c.p.ellipse({e.x - b.w * 0.12, py - b.h * 0.02, b.w * 0.24, b.h * 0.06}, lk.metal,
-                         shade(lk.metal, -0.4), std::max(0.6, 0.4 * u)));
+        double py = e.y + g.panDrop;
+        deco(c.p.line(e, {e.x - g.panW * 0.4, py}, shade(lk.metal, -0.3), std::max(0.8, 0.5 * u)));
+        deco(c.p.line(e, {e.x + g.panW * 0.4, py}, shade(lk.metal, -0.3), std::max(0.8, 0.5 * u)));
+        // A pan: a shallow bowl under its rim.
+        Rect rim{e.x - g.panW / 2, py - b.h * 0.025, g.panW, b.h * 0.05};
+        Path pan;
+        pan.moveTo({rim.x, py});
+        pan.quadTo({e.x, py + b.h * 0.16}, {rim.right(), py});
+        face(c.p, pan.points(), {rim.x, py, rim.w, b.h * 0.08}, lk.metal);
+        deco(c.p.ellipse(rim, shade(lk.metal, 0.25), shade(lk.metal, -0.4), std::max(0.6, 0.4 * u)));
     }
 }
 
@@ -2807,7 +2843,11 @@ std::vector<Def> makeDefs() {
     v[v.size() - 2].in = bowlInside;
     add(def("jar", 44, 64, O, {rgb(0xB84A3A), rgb(0xD89A3A), kGold}, drawJar)).k.fills = true;
     add(def("knifeblock", 60, 70, O, kWalnut, drawKnifeBlock));
-    add(def("scale", 120, 110, O, kBrass, drawScale)).k.fills = true;
+    {
+        Def& d = add(def("scale", 120, 110, O, kBrass, drawScale));
+        d.shape = scaleShape;
+        d.k.fills = true;
+    }
     add(def("statue", 90, 200, F, {rgb(0xD8D2C6), rgb(0x9A948A), kGold}, drawStatue));
     add(def("stone", 90, 60, F, kStoneLook, drawStone)).shape = stoneShape;
     {

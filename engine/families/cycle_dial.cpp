@@ -266,7 +266,8 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
                     art::Decor(p).picture({(lk.w - e) / 2, (lk.h - e) / 2, e, e},
                                           st.emoji.empty() ? lk.emoji : st.emoji);
                 }
-                look::caption(p, lk.w, lk.h, told);
+                // The body shows itself open; it is named only where the level names it.
+                if (!lk.caption.empty() || !lk.openCaption.empty()) look::caption(p, lk.w, lk.h, told);
                 return;
             }
             look::panel(p, lk.w, lk.h, done);

@@ -3,6 +3,7 @@
 #include "engine/art.h"
 #include "engine/families/staged_clip.h"
 #include "engine/game_mc.h"
+#include "engine/scenery.h"
 
 #include "platform/stage.h"
 
@@ -246,6 +247,9 @@ void drawDropArea(const plat::Clip& area, plat::Painter& p, const DropAreaLook& 
                 break;
             case DropAreaKind::Plate:
                 dish(p, cell);
+                break;
+            case DropAreaKind::Screw:
+                scenery::drawFitting(p, scenery::Fitting::Screw, cell);
                 break;
             case DropAreaKind::Hole:
             case DropAreaKind::Marked:

@@ -47,16 +47,6 @@ const std::vector<kit::ScenePickUp>& scenePickUps() {
     return rows;
 }
 
-// A drop area of its owner, with its name (if it has one of its own, such as a
-// keyhole) written under it.
-plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name,
-                     const std::string& caption, int from, int to, double x, double y, double w = 150,
-                     double h = 90) {
-    std::string cls = owner + "." + name;
-    defineDropArea(lib, cls, {.area = {0, 0, w, h}, .caption = caption});
-    return {cls, name, from, to, x, y};
-}
-
 // A paper with a lock's whole code, read only.
 void codeNote(plat::Library& lib, const std::string& cls, const std::string& lock, std::string title) {
     plat::ClipClass& k = lib.define(cls);
@@ -70,42 +60,53 @@ void codeNote(plat::Library& lib, const std::string& cls, const std::string& loc
     };
 }
 
-// The way through an open door: a lit doorway named like the room behind it.
-void defineDoorway(plat::Library& lib, const std::string& cls, const std::string& caption) {
+// A door of a room, as it stands in the back wall, and where its keyhole and
+// its way through are on it.
+constexpr double kDoorW = 150, kDoorH = 290;
+constexpr plat::Rect kKeyhole{108, 150, 30, 46};
+constexpr plat::Rect kOpening{48, 18, 88, 268};
+
+// The way through an open door: the light of the room behind, which takes the
+// press that leads there.
+void defineDoorway(plat::Library& lib, const std::string& cls) {
     plat::ClipClass& c = lib.define(cls);
     c.init = [](Clip& k) { k.buttonMode = true; };
-    c.draw = [caption](const Clip&, Painter& p) {
-        p.rect({0, 0, 150, 120}, Color::rgb(0xFFE7A8), look::kWoodEdge, 4, 6);
-        look::Decor(p).picture({45, 14, 60, 60}, "➡️");
-        look::note(p, {0, 80, 150, 30}, caption, 17, Color::rgb(0xFFE7A8));
+    c.draw = [](const Clip&, Painter& p) {
+        const plat::Rect& o = kOpening;
+        p.linear(Painter::corners({0, 0, o.w, o.h}), {0, 0}, Color::rgb(0xFFE7A8, 40), {0, o.h},
+                 Color::rgb(0xFFE7A8, 150));
+        look::Decor(p).rect({o.w * 0.2, o.h * 0.62, o.w * 0.6, o.h * 0.36}, Color::rgb(0xFFF4D0, 60), {}, 0,
+                            6);
     };
+}
+
+// A keyhole on a door or a panel: a key dropped over it goes in.
+plat::Placement keyhole(plat::Library& lib, const std::string& owner, int from, int to, plat::Rect at) {
+    return kit::dropAreaOn(lib, owner, "khit", {.area = {0, 0, at.w, at.h}, .kind = DropAreaKind::Keyhole},
+                           at.x, at.y, from, to);
 }
 
 // A door that a key unlocks and a click opens: "a2" waits for the click, the
 // last frame shows the way to the next room. Which key fits is for the player
-// to find out: the door is named only by the room behind it.
+// to find out.
 void defineKeyDoor(plat::Library& lib, const std::string& cls, int room, int key, int open, int last) {
     std::string next = "main" + std::to_string(room + 1);
     std::string doorway = cls + ".way";
-    defineDoorway(lib, doorway, roomName(room + 1, true));
+    defineDoorway(lib, doorway);
     StagedClipSpec door;
     door.stages = {{.frame = 1,
                     .flag = "key_hitted" + std::to_string(room + 1),
                     .trigger = Trigger::Drop,
-                    .emoji = "🚪",
                     .accepts = key,
                     .hitPart = "khit"},
                    {.frame = 12,
                     .label = "a2",
                     .flag = "open" + std::to_string(open),
                     .trigger = Trigger::Click,
-                    .handler = "movefun" + std::to_string(open),
-                    .emoji = "🚪"}};
+                    .handler = "movefun" + std::to_string(open)}};
     door.opening = {.frames = last, .unlockFrame = last - 1};
-    door.look = {
-        .w = 260, .h = 190, .caption = "Door to " + roomName(room + 1, false), .emoji = "🚪", .openEmoji = ""};
-    door.children = {area(lib, cls, "khit", "Keyhole", 1, 1, 55, 120, 150, 60),
-                     {doorway, next, last, last, 55, 35}};
+    door.look = {.w = kDoorW, .h = kDoorH, .piece = "door"};
+    door.children = {keyhole(lib, cls, 1, 1, kKeyhole), {doorway, next, last, last, kOpening.x, kOpening.y}};
     defineStagedClip(lib, cls, door);
 }
 
@@ -121,71 +122,61 @@ void defineDoors(plat::Library& lib) {
         defineKeyDoor(lib, rows[k].cls, k + 1, rows[k].key, rows[k].open, rows[k].last);
 
     // The door of room 7 opens by itself, once, after its door lock.
-    defineDoorway(lib, "ARhetcopy_873.way", roomName(8, true));
+    defineDoorway(lib, "ARhetcopy_873.way");
     StagedClipSpec door;
     door.stages = {{.frame = 1, .flag = "puzzlesolved10"}};
     door.opening = {.frames = 22, .unlockFrame = 21, .replayOnEntry = true, .animOverFlag = "anim_over2"};
-    door.look = {
-        .w = 260, .h = 190, .caption = "Door to " + roomName(8, false), .emoji = "🚪", .openEmoji = ""};
-    door.children = {{"ARhetcopy_873.way", "main8", 22, 22, 55, 35}};
+    door.look = {.w = kDoorW, .h = kDoorH, .piece = "door"};
+    door.children = {{"ARhetcopy_873.way", "main8", 22, 22, kOpening.x, kOpening.y}};
     defineStagedClip(lib, "ARhetcopy_873", door);
 
     // The way out: plays once the exit lock is open, input off from frame 2; 500
-    // ms after frame 70 the level ends. Shut, its lock tag leads to the lock.
+    // ms after frame 70 the level ends. Shut, the keypad beside its handle
+    // leads to the lock.
     plat::ClipClass& tag = lib.define("ARhet_944.lock");
     tag.init = [](Clip& k) { k.buttonMode = true; };
-    tag.draw = [](const Clip&, Painter& p) {
-        p.rect({0, 0, 150, 60}, look::kMetal, look::kMetalEdge, 3, 8);
-        look::Decor(p).picture({10, 12, 36, 36}, "🔒");
-        look::note(p, {44, 14, 104, 30}, "Exit lock", 18, look::kMetal);
-    };
+    tag.draw = [](const Clip&, Painter& p) { scenery::drawPiece(p, "keypad", {0, 0, 34, 52}); };
     defineExitClip(lib, "ARhet_944",
                    {.finalFlag = "puzzlesolved12",
                     .trigger = Trigger::Code,
                     .frames = 70,
                     .replayOnEntry = true,
                     .animOverFlag = "anim_over3",
-                    .look = {.w = 260, .h = 190, .caption = "The way out", .emoji = "🚪", .openEmoji = "🌅"},
-                    .children = {{"ARhet_944.lock", "zoom54", 1, 70, 55, 115}}});
+                    .look = {.w = kDoorW, .h = kDoorH, .piece = "door"},
+                    .children = {{"ARhet_944.lock", "zoom54", 1, 70, 100, 120}}});
 }
 
-// Containers: one click on `mc` opens each for good; the item waits inside.
+// Containers: one click on the piece opens each for good; the item lies inside.
 void defineContainers(plat::Library& lib) {
     struct Row {
         const char* cls;
         int open, unlock, last, item;
-        const char* caption;
-        const char* emoji;
+        const char* piece;
     };
     const Row rows[] = {
-        {"flower2copy2_200", 1, 10, 11, 7, "Flower pot", "🪴"},
-        {"darecopy_208", 2, 12, 13, 8, "Cupboard", "🗄️"},
-        {"srh_232", 5, 11, 12, 11, "Knife box", "🧰"},
-        {"Symbol6copy6_269", 7, 11, 12, 16, "Drawer", "🗃️"},
-        {"rejrs_262", 8, 11, 12, 17, "Jewel box", "💼"},
-        {"tsjsrt_265", 9, 8, 9, 18, "Toy chest", "🧸"},
-        {"Symbol6copy5_71", 11, 10, 11, 4, "Sewing box", "🧵"},
-        {"Symbol69copy_309", 12, 8, 9, 21, "TV cabinet", "🗄️"},
-        {"Symbol3_894", 15, 10, 11, 26, "Lamp box", "📦"},
-        {"Symbol4copy13_895", 16, 10, 11, 27, "Tool case", "🧳"},
-        {"Symbol46_915", 18, 10, 11, 30, "Pencil case", "👝"},
-        {"Symbol46copy_924", 19, 10, 11, 31, "Desk drawer", "🗃️"},
+        {"flower2copy2_200", 1, 10, 11, 7, "flowerpot"}, {"darecopy_208", 2, 12, 13, 8, "cupboard"},
+        {"srh_232", 5, 11, 12, 11, "knifebox"},          {"Symbol6copy6_269", 7, 11, 12, 16, "drawers"},
+        {"rejrs_262", 8, 11, 12, 17, "jewelbox"},        {"tsjsrt_265", 9, 8, 9, 18, "toychest"},
+        {"Symbol6copy5_71", 11, 10, 11, 4, "sewingbox"}, {"Symbol69copy_309", 12, 8, 9, 21, "tvcabinet"},
+        {"Symbol3_894", 15, 10, 11, 26, "box"},          {"Symbol4copy13_895", 16, 10, 11, 27, "toolcase"},
+        {"Symbol46_915", 18, 10, 11, 30, "pencilcase"},  {"Symbol46copy_924", 19, 10, 11, 31, "sidetable"},
     };
     for (const Row& r : rows) {
         OpenerSpec s = OpenerSpec::movefun(r.open, r.last);
-        s.caption = ""; // the tag on the click part says "Open"; the caption is the name alone
         s.opening.unlockFrame = r.unlock;
-        s.opening.rewards = {Reward::of(r.item, 230, 40, 80)};
-        s.look = {.w = 330, .h = 250, .caption = r.caption, .emoji = r.emoji, .openEmoji = "📭"};
+        s.opening.rewards = {Reward::of(r.item, 0, 0, 90)};
+        plat::Rect near = nearOf(r.piece);
+        s.look = {.w = near.w, .h = near.h, .piece = r.piece};
         defineOpener(lib, r.cls, s);
     }
-    // The lid keeps the lid lock from opening; under it stands that lock's code.
+    // The chest's lid keeps the lid lock from opening; inside lies that lock's code.
     codeNote(lib, "LidCode", "Symbol11copy3_904", "LID LOCK");
     OpenerSpec lid = OpenerSpec::movefun(17, 5);
-    lid.caption = "";
     lid.opening.unlockFrame = 4;
-    lid.look = {.w = 330, .h = 220, .caption = "Lid", .emoji = "📦", .openEmoji = ""};
-    lid.children = {{"LidCode", "code", 5, 5, 15, 30}};
+    plat::Rect chest = lidBox();
+    lid.look = {.w = chest.w, .h = chest.h, .piece = "chest"};
+    plat::Rect in = scenery::inside("chest", {0, 0, chest.w, chest.h});
+    lid.children = {{"LidCode", "code", 5, 5, in.x + (in.w - 300) / 2, in.bottom() - 125}};
     defineOpener(lib, "Symbol10copy3_896", lid);
 
     definePickUp(lib, "flower2copy_191", {.item = 6, .size = 100});
@@ -237,10 +228,12 @@ void defineLightPanel(engine::LevelConfig& c, plat::Library& lib) {
                     .hitPart = "khit"},
                    {.frame = 23, .label = "a2", .flag = "allbutton_hitted", .emoji = ""}},
         .opening = {.frames = 35, .lockFrame = 25, .unlockFrame = 34, .rewards = {Reward::of(5, 300, 60)}},
-        .look = {.w = 420, .h = 300, .caption = "Light panel", .emoji = "", .openEmoji = "📭"},
-        .children = {area(lib, "hse_60", "khit", "Keyhole", 1, 1, 250, 40),
+        .look = {.w = 420, .h = 300, .emoji = "", .openEmoji = "📭"},
+        .children = {keyhole(lib, "hse_60", 1, 1, {290, 40, 60, 90}),
                      {"hse_60.how", "how", 24, 24, 10, 200},
-                     area(lib, "hse_60", "bhit", "", 23, 23, 30, 170, 360, 100)},
+                     kit::dropAreaOn(lib, "hse_60", "bhit",
+                                     {.area = {0, 0, 360, 100}, .kind = DropAreaKind::Socket, .count = 3}, 30,
+                                     170, 23, 23)},
         .lightSize = 70};
     for (int k = 0; k < 3; ++k)
         s.children.push_back({places[k], "b" + std::to_string(k + 1), 23, 23, 60 + k * 110.0, 60});
@@ -262,14 +255,15 @@ void defineLightPanel(engine::LevelConfig& c, plat::Library& lib) {
 // The TV: the remote turns it on; keys 2, 6, 5 and 9 show which dial of the
 // eight-dial lock their number belongs to.
 void defineTv(plat::Library& lib) {
-    defineClueKeypad(lib, "Symbol12_957",
-                     {.onFlag = "remote_hitted",
-                      .clueDigits = {"2", "6", "5", "9"},
-                      .pictures = {"1️⃣", "2️⃣", "3️⃣", "4️⃣"},
-                      .w = 420,
-                      .h = 300,
-                      .caption = "TV",
-                      .children = {area(lib, "Symbol12_957", "rhit", "", 1, 1, 250, 200, 150, 80)}});
+    defineClueKeypad(
+        lib, "Symbol12_957",
+        {.onFlag = "remote_hitted",
+         .clueDigits = {"2", "6", "5", "9"},
+         .pictures = {"1️⃣", "2️⃣", "3️⃣", "4️⃣"},
+         .w = 420,
+         .h = 300,
+         .children = {kit::dropAreaOn(lib, "Symbol12_957", "rhit",
+                                      {.area = {0, 0, 150, 80}, .kind = DropAreaKind::Plate}, 250, 200)}});
 }
 
 // The bulbs: in and dark at "a2"; lit on frame 22, showing a digit of the door lock of room 7.
@@ -345,7 +339,7 @@ void defineTiles(plat::Library& lib) {
     StagedClipSpec reveal;
     reveal.stages = {{.frame = 1, .flag = "puzzlesolved7", .emoji = "🖼️"}};
     reveal.opening = {.frames = 12, .unlockFrame = 11, .replayOnEntry = true, .animOverFlag = "anim_over1"};
-    reveal.look = {.w = 360, .h = 240, .caption = "Picture frame", .emoji = "🖼️", .openEmoji = ""};
+    reveal.look = {.w = 360, .h = 240, .emoji = "🖼️", .openEmoji = ""};
     reveal.children = {{"TileCode", "code", 12, 12, 60, 50}};
     defineStagedClip(lib, "Symbol35copy2_959", reveal);
 
@@ -371,7 +365,6 @@ void defineTiles(plat::Library& lib) {
                               for (size_t i = 0; i < pics.size(); ++i)
                                   d.picture({40 + 100.0 * static_cast<double>(i), 60, 80, 80}, pics[i]);
                           }
-                          look::caption(p, 560, 240, "Tiny writing");
                       }},
          .children = {{"LensHit", "mhit", 1, 1, 200, 150}}});
 }
@@ -402,7 +395,7 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
                 .opening = {.frames = 2,
                             .lock = false,
                             .onLast = [](GameMc& g, plat::Clip&) { g.data().enabletrue(); }},
-                .look = {.w = 440, .h = 300, .caption = "Scale", .emoji = "⚖️", .openEmoji = ""},
+                .look = {.w = 440, .h = 300, .emoji = "⚖️", .openEmoji = ""},
                 .placeSize = 80,
                 .children = {{"WeightHit", "whit", 1, 1, 20, 20}, {"ScaleCode", "code", 2, 2, 80, 10}},
                 .placeClasses = weightClasses});
@@ -441,18 +434,22 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
                    .accepts = 13,
                    .hitPart = "shit"}};
     smc.opening = {.frames = 151, .lockFrame = 79, .unlockFrame = 150, .rewards = {Reward::of(15, 320, 50)}};
-    smc.look = {.w = 420, .h = 280, .caption = "Screw panel", .emoji = "🔩", .openEmoji = "📭"};
-    smc.children = {area(lib, "arhsretjcopy2_213", "shit", "Screws", 1, 78, 30, 170, 160, 80)};
+    smc.look = {.w = 420, .h = 280, .emoji = "🔩", .openEmoji = "📭"};
+    smc.children = {kit::dropAreaOn(lib, "arhsretjcopy2_213", "shit",
+                                    {.area = {0, 0, 160, 80}, .kind = DropAreaKind::Screw, .count = 2}, 30,
+                                    170, 1, 78)};
     defineStagedClip(lib, "arhsretjcopy2_213", smc);
 
     // The apple: the knife cuts it, and the apple lock's code is inside.
     codeNote(lib, "AppleCode", "rhatj_238", "APPLE LOCK");
-    defineReactClip(lib, "ewhsetkm_963",
-                    {.flag = "knife_hitted",
-                     .opening = {.frames = 25, .unlockFrame = 24},
-                     .look = {.w = 420, .h = 300, .caption = "Apple", .emoji = "🍎", .openEmoji = ""},
-                     .children = {area(lib, "ewhsetkm_963", "khit", "", 1, 1, 135, 200),
-                                  {"AppleCode", "code", 25, 25, 58, 60}}});
+    defineReactClip(
+        lib, "ewhsetkm_963",
+        {.flag = "knife_hitted",
+         .opening = {.frames = 25, .unlockFrame = 24},
+         .look = {.w = 420, .h = 300, .emoji = "🍎", .openEmoji = ""},
+         .children = {kit::dropAreaOn(lib, "ewhsetkm_963", "khit",
+                                      {.area = {0, 0, 150, 90}, .kind = DropAreaKind::Plate}, 135, 200),
+                      {"AppleCode", "code", 25, 25, 58, 60}}});
 
     // The pencil pad: each pencil draws its digit of the exit lock and comes back.
     struct Pencil {
@@ -508,8 +505,6 @@ void defineClueClips(plat::Library& lib) {
     const char* clips[] = {"erewrr_330", "sxssdc_339", "cccv_348", "WAE_852"};
     const int frames[] = {17, 16, 17, 17};
     const char* emojis[] = {"🐟", "🐦", "🐢", "🐝"};
-    // Named by the animal: the notice in the TV room tells which dial each one is.
-    const char* animals[] = {"Fish", "Bird", "Turtle", "Bee"};
     const CycleDialSpec& lock = lockDefinition("Symbol69copy3_302");
     for (int k = 0; k < 4; ++k)
         defineClueFlag(lib, clips[k],
@@ -518,8 +513,7 @@ void defineClueClips(plat::Library& lib) {
                         .emoji = emojis[k],
                         .frames = frames[k],
                         .w = 260,
-                        .h = 170,
-                        .caption = animals[k]});
+                        .h = 170});
 }
 
 } // namespace

@@ -32,27 +32,17 @@ struct LockRow {
     std::vector<std::string> gates;
     const char* solved;
     std::vector<int> used;
-    int item;   // its reward, 0: none
-    int frames; // the last frame
-    int unlock; // the frame that gives the input back, 0: no opening run
-    const char* caption;
-    const char* emblem;
+    int item;      // its reward, 0: none
+    int frames;    // the last frame
+    int unlock;    // the frame that gives the input back, 0: no opening run
+    LockBody body; // what the lock is: the padlock of a box, a safe's dial, a keypad
 };
 
 const LockRow kLocks[] = {
-    {"sthsryjyj_32", {2, 5, 8, 10}, {"clue_seen1"}, "puzzlesolved1", {}, 1, 13, 12, "Hall lock", "🔐"},
-    {"Symbol70_196",
-     {4, 5, 2, 3},
-     {"allweight_hitted"},
-     "puzzlesolved2",
-     {},
-     10,
-     12,
-     11,
-     "Scale lock",
-     "⚖️"},
-    {"rhatj_238", {7, 4, 6, 9}, {"knife_hitted"}, "puzzlesolved3", {12}, 13, 11, 10, "Apple lock", "🍎"},
-    {"rhatjcopy_256", {3, 2, 4, 1}, {"clue_seen4"}, "puzzlesolved4", {}, 14, 12, 11, "Tool lock", "🧰"},
+    {"sthsryjyj_32", {2, 5, 8, 10}, {"clue_seen1"}, "puzzlesolved1", {}, 1, 13, 12, LockBody::SafeDial},
+    {"Symbol70_196", {4, 5, 2, 3}, {"allweight_hitted"}, "puzzlesolved2", {}, 10, 12, 11, LockBody::Padlock},
+    {"rhatj_238", {7, 4, 6, 9}, {"knife_hitted"}, "puzzlesolved3", {12}, 13, 11, 10, LockBody::SafeDial},
+    {"rhatjcopy_256", {3, 2, 4, 1}, {"clue_seen4"}, "puzzlesolved4", {}, 14, 12, 11, LockBody::Padlock},
     {"Symbol69copy3_302",
      {2, 6, 5, 9, 2, 1, 4, 3},
      {"clue_seen6", "clue1", "clue2", "clue3", "clue4"},
@@ -61,10 +51,9 @@ const LockRow kLocks[] = {
      22,
      11,
      10,
-     "Eight-dial lock",
-     "📺"},
-    {"Symbol4copy12_867", {7, 5, 9}, {"puzzlesolved7"}, "puzzlesolved8", {}, 24, 10, 9, "Tile lock", "🧩"},
-    {"Symbol11copy3_904", {4, 6, 8, 10}, {"open17"}, "puzzlesolved9", {}, 28, 10, 9, "Lid lock", "📦"},
+     LockBody::Keypad},
+    {"Symbol4copy12_867", {7, 5, 9}, {"puzzlesolved7"}, "puzzlesolved8", {}, 24, 10, 9, LockBody::Padlock},
+    {"Symbol11copy3_904", {4, 6, 8, 10}, {"open17"}, "puzzlesolved9", {}, 28, 10, 9, LockBody::Padlock},
     {"Symbol1copy10_921",
      {2, 5, 3, 4},
      {"clue_seen11"},
@@ -73,8 +62,7 @@ const LockRow kLocks[] = {
      32,
      11,
      10,
-     "Desk lock",
-     "🗄️"},
+     LockBody::SafeDial},
 };
 
 CycleDialSpec dialLock(const LockRow& r) {
@@ -87,13 +75,9 @@ CycleDialSpec dialLock(const LockRow& r) {
                     .gates = r.gates,
                     .usedItems = r.used,
                     .opening = {.frames = r.frames},
-                    .look = {.w = w,
-                             .h = 240,
-                             .caption = r.caption,
-                             .emoji = r.emblem,
-                             .openEmoji = "🔓",
-                             .openCaption = r.caption},
-                    .dialSize = dial};
+                    .look = {.w = w, .h = 240},
+                    .dialSize = dial,
+                    .body = r.body};
     if (r.unlock) s.opening.unlockFrame = r.unlock;
     if (r.item) s.opening.rewards = {Reward::of(r.item, w - 110, 70)};
     return s;
@@ -102,22 +86,21 @@ CycleDialSpec dialLock(const LockRow& r) {
 // A lock that opens no box: 400 ms after the solve it stands on its last frame
 // (4) and, until `until` is set, sends the player on to `room`.
 CycleDialSpec doorLock(std::string solved, std::vector<int> answer, std::vector<std::string> gates,
-                       std::vector<int> used, std::string room, std::string until, std::string caption) {
-    CycleDialSpec s{
-        .solvedFlag = std::move(solved),
-        .positions = 10,
-        .symbols = countingSymbols(10),
-        .answer = std::move(answer),
-        .gates = std::move(gates),
-        .usedItems = std::move(used),
-        .finishAtOnce = true,
-        .opening = {.frames = 4,
-                    .lock = false,
-                    .goScene = std::move(room),
-                    .goSceneUnless = std::move(until)},
-        .look =
-            {.w = 420, .h = 240, .caption = caption, .emoji = "🔒", .openEmoji = "🔓", .openCaption = caption},
-        .dialSize = 80};
+                       std::vector<int> used, std::string room, std::string until) {
+    CycleDialSpec s{.solvedFlag = std::move(solved),
+                    .positions = 10,
+                    .symbols = countingSymbols(10),
+                    .answer = std::move(answer),
+                    .gates = std::move(gates),
+                    .usedItems = std::move(used),
+                    .finishAtOnce = true,
+                    .opening = {.frames = 4,
+                                .lock = false,
+                                .goScene = std::move(room),
+                                .goSceneUnless = std::move(until)},
+                    .look = {.w = 420, .h = 240},
+                    .dialSize = 80,
+                    .body = LockBody::Keypad};
     return s;
 }
 
@@ -141,13 +124,9 @@ std::map<std::string, CycleDialSpec>& locks() {
                                         .lockFrame = 3,
                                         .unlockFrame = 10,
                                         .rewards = {Reward::of(20, 310, 70)}},
-                            .look = {.w = 420,
-                                     .h = 260,
-                                     .caption = "Button lock",
-                                     .emoji = "",
-                                     .openEmoji = "🔓",
-                                     .openCaption = "Button lock"},
-                            .dialSize = 80};
+                            .look = {.w = 420, .h = 260},
+                            .dialSize = 80,
+                            .body = LockBody::Keypad};
         const char* places[] = {"fgdfg_285", "_3erer_283", "dcfdg_290", "erfe4_292"};
         for (int k = 0; k < 4; ++k)
             board.children.push_back({places[k], "v" + std::to_string(k + 1), 1, 1, 30 + k * 95.0, 140});
@@ -156,13 +135,13 @@ std::map<std::string, CycleDialSpec>& locks() {
 
         m["Symbol13copy3_874"] =
             doorLock("puzzlesolved10", {5, 2, 3, 4}, {"bclue1", "bclue2", "bclue3", "bclue4"}, {}, "main7",
-                     "anim_over2", "Door lock");
+                     "anim_over2");
         std::vector<std::string> pencils = {"pencil_hitted1", "pencil_hitted2", "pencil_hitted3",
                                             "pencil_hitted4"};
-        m["Symbol13copy2_961"] = doorLock("puzzlesolved12", {2, 4, 6, 8}, pencils, {29, 30, 31, 32}, "main8",
-                                          "anim_over3", "Exit lock");
+        m["Symbol13copy2_961"] =
+            doorLock("puzzlesolved12", {2, 4, 6, 8}, pencils, {29, 30, 31, 32}, "main8", "anim_over3");
         // Its second form keeps the pencils and stays where it is.
-        m["Symbol13copy6_945"] = doorLock("puzzlesolved12", {2, 4, 6, 8}, pencils, {}, "", "", "Exit lock");
+        m["Symbol13copy6_945"] = doorLock("puzzlesolved12", {2, 4, 6, 8}, pencils, {}, "", "");
         return m;
     }();
     return all;

@@ -82,6 +82,7 @@ namespace level30 {
 
 using namespace engine;
 using kit::Side;
+using scenery::Place;
 
 namespace {
 
@@ -111,103 +112,484 @@ std::vector<Prop> sockets() {
     return props;
 }
 
-// The close-ups on frames 32 to 85, one a frame. The exit lock is reached by
-// the way out's tag, through no doorway.
+// Where a spot's piece stands: on the floor against the back wall (`depth`
+// further forward), hung on the back wall, or on another piece.
+Piece floor(std::string kind, double depth = 0, PieceLooks looks = {}) {
+    return {.kind = std::move(kind), .place = Place::Floor, .depth = depth, .looks = std::move(looks)};
+}
+Piece wall(std::string kind, PieceLooks looks = {}) {
+    return {.kind = std::move(kind), .place = Place::BackWall, .looks = std::move(looks)};
+}
+Piece on(std::string kind, std::string under, PieceLooks looks = {}) {
+    return {
+        .kind = std::move(kind), .place = Place::OnPiece, .on = std::move(under), .looks = std::move(looks)};
+}
+
+// A rug lying on the floor in front, across the room's middle.
+Piece rugInFront(double depth) {
+    scenery::RoomBox room = scenery::roomBox(kPlayArea);
+    const scenery::Kind& rug = scenery::kind("rug");
+    double s = room.scaleAt(depth), w = rug.w * s, h = rug.h * s;
+    plat::Point foot = room.onFloor(0.5, depth);
+    return {.kind = "rug", .box = plat::Rect{foot.x - w / 2, foot.y - h, w, h}};
+}
+
+// The close-ups on frames 32 to 85, one a frame, each the piece of its room
+// that leads there. The exit lock is reached by the way out's tag, through no
+// piece of its own.
 const std::vector<kit::Spot>& spots() {
     static const std::vector<kit::Spot> rows = {
-        {1, "main1", "Wall note", "📝", {kit::centred("HallClue", "note", 380, 170)}, 0, "clue_seen1"},
-        {2, "main1", "Hall lock", "🔐", {lock("sthsryjyj_32")}},
-        {3, "main1", "Shelf", "📚", {}, 2},
-        {4, "main1", "Armchair", "🛋️", {kit::centred("rhest_27", "", 100, 100)}},
-        {5, "main1", "Sewing box", "🧵", {kit::centred("Symbol6copy5_71", "opMc", 330, 250)}},
-        {6, "main1", "Light panel", "🚦", {kit::centred("hse_60", "hmc", 420, 300)}},
-        {7, "main3", "Knife box", "🧰", {kit::centred("srh_232", "opMc", 330, 250)}},
-        {8, "main2", "Window sill", "🪟", {kit::centred("flower2copy_191", "", 100, 100)}},
-        {9, "main2", "Flower pot", "🪴", {kit::centred("flower2copy2_200", "opMc", 330, 250)}},
-        {10, "main2", "Cupboard", "🗄️", {kit::centred("darecopy_208", "opMc", 330, 250)}},
-        {11, "main2", "Rug", "🧶", {}, 9},
-        {12, "main2", "Scale", "⚖️", {kit::centred("aehst_201", "weightMc", 440, 300)}},
-        {13, "main2", "Scale lock", "🔒", {lock("Symbol70_196")}},
-        {14, "main3", "Apple lock", "🍏", {lock("rhatj_238")}},
-        {15, "main3", "Tool lock", "🔒", {lock("rhatjcopy_256")}},
-        {16, "main3", "Fruit bowl", "🥣", {}, 12},
+        {1,
+         "main1",
+         "Wall note",
+         "📝",
+         {kit::centred("HallClue", "note", 380, 170)},
+         0,
+         "clue_seen1",
+         true,
+         wall("note")},
+        {2,
+         "main1",
+         "Hall lock",
+         "🔐",
+         {lock("sthsryjyj_32")},
+         0,
+         "",
+         true,
+         wall("wallsafe", {.open = "puzzlesolved1"})},
+        {3, "main1", "Shelf", "📚", {}, 2, "", true, wall("boxshelf")},
+        {4,
+         "main1",
+         "Armchair",
+         "🛋️",
+         {kit::centred("rhest_27", "", 100, 100)},
+         0,
+         "",
+         true,
+         floor("armchair", 0.25)},
+        {5,
+         "main1",
+         "Sewing box",
+         "🧵",
+         {nearProp("Symbol6copy5_71", "opMc", "sewingbox")},
+         0,
+         "",
+         true,
+         on("sewingbox", "hallTable", {.open = "open11"})},
+        {6,
+         "main1",
+         "Light panel",
+         "🚦",
+         {kit::centred("hse_60", "hmc", 420, 300)},
+         0,
+         "",
+         true,
+         wall("lightpanel", {.lit = "puzzlesolved13"})},
+        {7,
+         "main3",
+         "Knife box",
+         "🧰",
+         {nearProp("srh_232", "opMc", "knifebox")},
+         0,
+         "",
+         true,
+         on("knifebox", "livingShelf", {.open = "open5"})},
+        {8,
+         "main2",
+         "Window sill",
+         "🪟",
+         {kit::centred("flower2copy_191", "", 100, 100)},
+         0,
+         "",
+         true,
+         wall("windowsill")},
+        {9,
+         "main2",
+         "Flower pot",
+         "🪴",
+         {nearProp("flower2copy2_200", "opMc", "flowerpot")},
+         0,
+         "",
+         true,
+         on("flowerpot", "kitchenCounter")},
+        {10,
+         "main2",
+         "Cupboard",
+         "🗄️",
+         {nearProp("darecopy_208", "opMc", "cupboard")},
+         0,
+         "",
+         true,
+         wall("cupboard", {.open = "open2"})},
+        {11, "main2", "Rug", "🧶", {}, 9, "", true, rugInFront(0.55)},
+        {12,
+         "main2",
+         "Scale",
+         "⚖️",
+         {kit::centred("aehst_201", "weightMc", 440, 300)},
+         0,
+         "",
+         true,
+         on("scale", "kitchenCounter", {.full = "allweight_hitted"})},
+        {13,
+         "main2",
+         "Scale lock",
+         "🔒",
+         {lock("Symbol70_196")},
+         0,
+         "",
+         true,
+         on("strongbox", "kitchenCounter", {.open = "puzzlesolved2"})},
+        {14,
+         "main3",
+         "Apple lock",
+         "🍏",
+         {lock("rhatj_238")},
+         0,
+         "",
+         true,
+         wall("wallsafe", {.open = "puzzlesolved3"})},
+        {15,
+         "main3",
+         "Tool lock",
+         "🔒",
+         {lock("rhatjcopy_256")},
+         0,
+         "",
+         true,
+         on("toolbox", "livingShelf", {.open = "puzzlesolved4"})},
+        {16, "main3", "Fruit bowl", "🥣", {}, 12, "", true, on("bowl", "livingStand")},
         {17,
          "main1",
          "Computer",
          "💻",
-         {{"BVBNcopy_2", "link1", 330, 300}, {"XCVVcopy_3", "link2", 570, 300}}},
-        {18, "main3", "Sofa", "🛋️", {}},
-        {19, "main3", "Poster", "🖼️", {kit::centred("ToolClue", "note", 380, 170)}, 0, "clue_seen4"},
-        {20, "main3", "Plant", "🌿", {}},
-        {21, "main3", "Screw panel", "🔩", {kit::centred("arhsretjcopy2_213", "smc", 420, 280)}},
-        {22, "main2", "Bookshelf", "📚", {}},
-        {23, "main4", "Drawer", "🗃️", {kit::centred("Symbol6copy6_269", "opMc", 330, 250)}},
-        {24, "main4", "Jewel box", "💼", {kit::centred("rejrs_262", "opMc", 330, 250)}},
-        {25, "main4", "Toy chest", "🧸", {kit::centred("tsjsrt_265", "opMc", 330, 250)}},
-        {26, "main4", "Desk", "🖊️", {{"ButtonClue", "note", 120, 150}}, 19},
-        {27, "main4", "Button lock", "⏺️", {kit::centred("Symbol49copy_275", "vmc", 420, 260)}},
-        {28, "main3", "Fish tank", "🐟", {kit::centred("erewrr_330", "clip", 260, 170)}},
-        {29, "main5", "Notice", "📋", {kit::centred("EightDialNote", "note", 640, 200)}, 0, "clue_seen6"},
-        {30, "main5", "TV cabinet", "🗄️", {kit::centred("Symbol69copy_309", "opMc", 330, 250)}},
-        {31, "main5", "TV", "📺", {kit::centred("Symbol12_957", "wtv", 420, 300)}},
-        {32, "main5", "Eight-dial lock", "🔒", {lock("Symbol69copy3_302")}},
-        {33, "main3", "Bird cage", "🐦", {kit::centred("sxssdc_339", "clip", 260, 170)}},
-        {34, "main6", "Side table", "🛋️", {}, 23},
-        {35, "main6", "Tiny writing", "🔎", {kit::centred("Symbol5copy8_864", "mmc", 560, 240)}},
-        {36, "main6", "Tile board", "🧩", {kit::centred("Symbol35copy3_858", "tiles", 560, 220)}},
-        {37, "main6", "Picture frame", "🖼️", {kit::centred("Symbol35copy2_959", "reveal", 360, 240)}},
-        {38, "main6", "Tile lock", "🔒", {lock("Symbol4copy12_867")}},
-        {39, "main3", "Terrarium", "🐢", {kit::centred("cccv_348", "clip", 260, 170)}},
-        {40, "main7", "Lamp shelf", "🪔", {}, 25},
-        {41, "main7", "Lamp box", "📦", {kit::centred("Symbol3_894", "opMc", 330, 250)}},
-        {42, "main7", "Tool case", "🧳", {kit::centred("Symbol4copy13_895", "opMc", 330, 250)}},
+         {{"BVBNcopy_2", "link1", 330, 300}, {"XCVVcopy_3", "link2", 570, 300}},
+         0,
+         "",
+         true,
+         on("computer", "hallDesk")},
+        {18, "main3", "Sofa", "🛋️", {}, 0, "", true, floor("sofa")},
+        {19,
+         "main3",
+         "Poster",
+         "🖼️",
+         {kit::centred("ToolClue", "note", 380, 170)},
+         0,
+         "clue_seen4",
+         true,
+         wall("poster")},
+        {20, "main3", "Plant", "🌿", {}, 0, "", true, floor("plant")},
+        {21,
+         "main3",
+         "Screw panel",
+         "🔩",
+         {kit::centred("arhsretjcopy2_213", "smc", 420, 280)},
+         0,
+         "",
+         true,
+         {.kind = "screwpanel", .place = Place::RightWall}},
+        {22, "main2", "Bookshelf", "📚", {}, 0, "", true, wall("shelf")},
+        {23,
+         "main4",
+         "Drawer",
+         "🗃️",
+         {nearProp("Symbol6copy6_269", "opMc", "drawers")},
+         0,
+         "",
+         true,
+         floor("drawers", 0, {.open = "open7"})},
+        {24,
+         "main4",
+         "Jewel box",
+         "💼",
+         {nearProp("rejrs_262", "opMc", "jewelbox")},
+         0,
+         "",
+         true,
+         on("jewelbox", "zoom23", {.open = "open8"})},
+        {25,
+         "main4",
+         "Toy chest",
+         "🧸",
+         {nearProp("tsjsrt_265", "opMc", "toychest")},
+         0,
+         "",
+         true,
+         floor("toychest", 0.2, {.open = "open9"})},
+        {26, "main4", "Desk", "🖊️", {{"ButtonClue", "note", 120, 150}}, 19, "", true, floor("desk")},
+        {27,
+         "main4",
+         "Button lock",
+         "⏺️",
+         {kit::centred("Symbol49copy_275", "vmc", 420, 260)},
+         0,
+         "",
+         true,
+         wall("buttonpanel")},
+        {28,
+         "main3",
+         "Fish tank",
+         "🐟",
+         {kit::centred("erewrr_330", "clip", 260, 170)},
+         0,
+         "",
+         true,
+         on("tank", "livingCabinet", {.full = "anim_over1"})},
+        {29,
+         "main5",
+         "Notice",
+         "📋",
+         {kit::centred("EightDialNote", "note", 640, 200)},
+         0,
+         "clue_seen6",
+         true,
+         wall("noticeboard")},
+        {30,
+         "main5",
+         "TV cabinet",
+         "🗄️",
+         {nearProp("Symbol69copy_309", "opMc", "tvcabinet")},
+         0,
+         "",
+         true,
+         floor("tvcabinet", 0, {.open = "open12"})},
+        {31,
+         "main5",
+         "TV",
+         "📺",
+         {kit::centred("Symbol12_957", "wtv", 420, 300)},
+         0,
+         "",
+         true,
+         on("tv", "zoom30", {.lit = "remote_hitted"})},
+        {32,
+         "main5",
+         "Eight-dial lock",
+         "🔒",
+         {lock("Symbol69copy3_302")},
+         0,
+         "",
+         true,
+         floor("locker", 0, {.open = "puzzlesolved6"})},
+        {33,
+         "main3",
+         "Bird cage",
+         "🐦",
+         {kit::centred("sxssdc_339", "clip", 260, 170)},
+         0,
+         "",
+         true,
+         on("cage", "livingCabinet")},
+        {34, "main6", "Side table", "🛋️", {}, 23, "", true, floor("sidetable", 0.2)},
+        {35,
+         "main6",
+         "Tiny writing",
+         "🔎",
+         {kit::centred("Symbol5copy8_864", "mmc", 560, 240)},
+         0,
+         "",
+         true,
+         wall("scroll")},
+        {36,
+         "main6",
+         "Tile board",
+         "🧩",
+         {kit::centred("Symbol35copy3_858", "tiles", 560, 220)},
+         0,
+         "",
+         true,
+         wall("board")},
+        {37,
+         "main6",
+         "Picture frame",
+         "🖼️",
+         {kit::centred("Symbol35copy2_959", "reveal", 360, 240)},
+         0,
+         "",
+         true,
+         wall("picture", {.open = "puzzlesolved7"})},
+        {38,
+         "main6",
+         "Tile lock",
+         "🔒",
+         {lock("Symbol4copy12_867")},
+         0,
+         "",
+         true,
+         on("strongbox", "studyDesk", {.open = "puzzlesolved8"})},
+        {39,
+         "main3",
+         "Terrarium",
+         "🐢",
+         {kit::centred("cccv_348", "clip", 260, 170)},
+         0,
+         "",
+         true,
+         on("terrarium", "livingCabinet")},
+        {40, "main7", "Lamp shelf", "🪔", {}, 25, "", true, wall("lampshelf")},
+        {41,
+         "main7",
+         "Lamp box",
+         "📦",
+         {nearProp("Symbol3_894", "opMc", "box")},
+         0,
+         "",
+         true,
+         on("box", "lampTable", {.open = "open15"})},
+        {42,
+         "main7",
+         "Tool case",
+         "🧳",
+         {nearProp("Symbol4copy13_895", "opMc", "toolcase")},
+         0,
+         "",
+         true,
+         on("toolcase", "lampTable", {.open = "open16"})},
         {43,
          "main7",
          "Lid lock",
          "📦",
-         {{"Symbol10copy3_896", "lid", 60, 150}, {"Symbol11copy3_904", "lockMc", 560, 130}}},
-        {44, "main7", "Door lock", "🔒", {lock("Symbol13copy3_874")}},
-        {45, "main7", "Bulb sockets", "💡", sockets()},
-        {46, "main7", "Wardrobe", "🚪", {}},
-        {47, "main3", "Bee picture", "🐝", {kit::centred("WAE_852", "clip", 260, 170)}},
-        {48, "main8", "Window", "🪟", {}, 29},
-        {49, "main8", "Pencil case", "👝", {kit::centred("Symbol46_915", "opMc", 330, 250)}},
-        {50, "main8", "Desk drawer", "🗃️", {kit::centred("Symbol46copy_924", "opMc", 330, 250)}},
-        {51, "main8", "Calendar", "📅", {kit::centred("DeskClue", "note", 380, 170)}, 0, "clue_seen11"},
-        {52, "main8", "Desk lock", "🔒", {lock("Symbol1copy10_921")}},
-        {53, "main8", "Drawing pad", "🎨", {kit::centred("PencilPad", "pmc", 560, 300)}},
+         {{"Symbol10copy3_896", "lid", lidBox().x, lidBox().y}, {"Symbol11copy3_904", "lockMc", 560, 200}},
+         0,
+         "",
+         true,
+         floor("chest", 0.3, {.open = "open17"})},
+        {44,
+         "main7",
+         "Door lock",
+         "🔒",
+         {lock("Symbol13copy3_874")},
+         0,
+         "",
+         true,
+         {.kind = "keypad", .box = plat::Rect{712, 290, 60, 82}, .looks = {.lit = "puzzlesolved10"}}},
+        {45, "main7", "Bulb sockets", "💡", sockets(), 0, "", true, wall("socketpanel")},
+        {46, "main7", "Wardrobe", "🚪", {}, 0, "", true, floor("wardrobe")},
+        {47,
+         "main3",
+         "Bee picture",
+         "🐝",
+         {kit::centred("WAE_852", "clip", 260, 170)},
+         0,
+         "",
+         true,
+         wall("picture")},
+        {48, "main8", "Window", "🪟", {}, 29, "", true, wall("windowsill")},
+        {49,
+         "main8",
+         "Pencil case",
+         "👝",
+         {nearProp("Symbol46_915", "opMc", "pencilcase")},
+         0,
+         "",
+         true,
+         on("pencilcase", "officeDesk", {.open = "open18"})},
+        {50,
+         "main8",
+         "Desk drawer",
+         "🗃️",
+         {nearProp("Symbol46copy_924", "opMc", "sidetable")},
+         0,
+         "",
+         true,
+         floor("sidetable", 0.15, {.open = "open19"})},
+        {51,
+         "main8",
+         "Calendar",
+         "📅",
+         {kit::centred("DeskClue", "note", 380, 170)},
+         0,
+         "clue_seen11",
+         true,
+         wall("calendar")},
+        {52,
+         "main8",
+         "Desk lock",
+         "🔒",
+         {lock("Symbol1copy10_921")},
+         0,
+         "",
+         true,
+         on("strongbox", "officeDesk", {.open = "puzzlesolved11"})},
+        {53,
+         "main8",
+         "Drawing pad",
+         "🎨",
+         {kit::centred("PencilPad", "pmc", 560, 300)},
+         0,
+         "",
+         true,
+         on("pad", "officeDesk")},
         {54, "main8", "Exit lock", "🔒", {lock("Symbol13copy2_961")}, 0, "", false},
     };
     return rows;
 }
 
-// Room k with its doorways, its door and, in rooms 2 to 8, the down arrow to
-// room 1.
-SceneEntry roomOf(int k, Prop door, std::vector<PropWay> ways) {
-    kit::DoorwayGrid grid{.x = 30,
-                          .y = 76,
-                          .dx = 170,
-                          .dy = 200,
-                          .perRow = 6,
-                          .emojiDx = 30,
-                          .emojiSize = 70,
-                          .arrowDy = 80,
-                          .w = 120,
-                          .h = 50};
-    SceneEntry room =
-        kit::spotRoom("main" + std::to_string(k), roomName(k, true), spots(), grid, scenePickUp);
-    room.props.push_back(std::move(door));
-    room.ways = std::move(ways);
+// Each room's theme and the still pieces that make it a place: the tables
+// things stand on, a rug, a lamp, a window.
+struct RoomLook {
+    const char* theme;
+    std::vector<StillPiece> pieces;
+};
+
+const RoomLook& roomLook(int k) {
+    static const RoomLook looks[] = {
+        {"hall",
+         {{"hallDesk", floor("desk", 0.1)},
+          {"hallTable", floor("sidetable", 0.45)},
+          {"clock", wall("clock")}}},
+        {"kitchen", {{"kitchenCounter", floor("counter")}}},
+        {"living",
+         {{"livingCabinet", floor("counter")},
+          {"livingStand", floor("sidetable")},
+          {"livingShelf", wall("shelf")}}},
+        {"nursery", {{"playClock", wall("clock")}, {"playRug", rugInFront(0.6)}}},
+        {"attic", {{"atticLamp", floor("lamp")}, {"atticWindow", wall("window")}}},
+        {"study", {{"studyDesk", floor("desk")}, {"studyBooks", floor("bookcase")}}},
+        {"cellar", {{"lampTable", floor("table", 0.15)}}},
+        {"office",
+         {{"officeDesk", floor("desk")}, {"officePlant", floor("plant")}, {"officeRug", rugInFront(0.6)}}},
+    };
+    return looks[k - 1];
+}
+
+// The door of every room stands at the right of its back wall, placed by hand
+// so that the pieces keep clear of it.
+constexpr plat::Rect kDoor{790, 212, 150, 290};
+
+// Room k with its pieces, its door and, in rooms 2 to 8, the way back to room 1.
+SceneEntry roomOf(int k, const char* doorClass, const char* doorName, std::vector<PropWay> ways) {
+    const RoomLook& look = roomLook(k);
+    SceneEntry room = kit::room("main" + std::to_string(k), roomName(k, true), look.theme);
+    room.pieces = look.pieces;
     if (k > 1) {
         room.backFrame = "main1";
         Hotspot down = kit::arrow("downbtn", Side::Left, "To " + roomName(1, false));
         down.leadsTo = "main1";
         room.hotspots.push_back(down);
     }
+    kit::addSpots(room, spots(), scenePickUp, {kDoor});
+    room.props.push_back({doorClass, doorName, kDoor.x, kDoor.y});
+    room.ways = std::move(ways);
     return room;
 }
 
 } // namespace
+
+plat::Rect nearOf(const std::string& kind) {
+    return kit::nearBox({.kind = kind});
+}
+
+Prop nearProp(const std::string& className, const std::string& name, const std::string& kind) {
+    plat::Rect at = nearOf(kind);
+    return {className, name, at.x, at.y};
+}
+
+plat::Rect lidBox() {
+    const scenery::Kind& chest = scenery::kind("chest");
+    double w = 440, h = w * chest.h / chest.w;
+    return {60, kDownChevron.y - 10 - h, w, h};
+}
 
 std::string roomName(int room, bool heading) {
     return kRoomNames[room - 1][heading ? 0 : 1];
@@ -221,7 +603,6 @@ void addScenes(LevelConfig& c) {
     kit::blanksTo(s, 15);
     s.push_back(kit::page("game"));
 
-    const double dx = 410, dy = 455;
     auto way = [](int k, const char* open, int last) {
         std::string n = std::to_string(k);
         return PropWay{.prop = "doorMc" + n,
@@ -229,17 +610,17 @@ void addScenes(LevelConfig& c) {
                        .flags = {"key_hitted" + std::to_string(k + 1), open},
                        .frame = last};
     };
-    SceneEntry main1 = roomOf(1, {"ARhetcopy_74", "doorMc1", dx, dy}, {way(1, "open3", 34)});
+    SceneEntry main1 = roomOf(1, "ARhetcopy_74", "doorMc1", {way(1, "open3", 34)});
     main1.writesSaved = false;
     s.push_back(main1);
-    s.push_back(roomOf(2, {"ARhetcopy2_194", "doorMc2", dx, dy}, {way(2, "open4", 34)}));
-    s.push_back(roomOf(3, {"ARhetcopy3_260", "doorMc3", dx, dy}, {way(3, "open6", 34)}));
-    s.push_back(roomOf(4, {"ARhetcopy4_301", "doorMc4", dx, dy}, {way(4, "open10", 34)}));
-    s.push_back(roomOf(5, {"ARhetcopy5_857", "doorMc5", dx, dy}, {way(5, "open13", 37)}));
-    s.push_back(roomOf(6, {"ARhet_871", "doorMc6", dx, dy}, {way(6, "open14", 37)}));
-    s.push_back(roomOf(7, {"ARhetcopy_873", "doorMc7", dx, dy},
+    s.push_back(roomOf(2, "ARhetcopy2_194", "doorMc2", {way(2, "open4", 34)}));
+    s.push_back(roomOf(3, "ARhetcopy3_260", "doorMc3", {way(3, "open6", 34)}));
+    s.push_back(roomOf(4, "ARhetcopy4_301", "doorMc4", {way(4, "open10", 34)}));
+    s.push_back(roomOf(5, "ARhetcopy5_857", "doorMc5", {way(5, "open13", 37)}));
+    s.push_back(roomOf(6, "ARhet_871", "doorMc6", {way(6, "open14", 37)}));
+    s.push_back(roomOf(7, "ARhetcopy_873", "doorMc7",
                        {{.prop = "doorMc7", .child = "main8", .flags = {"puzzlesolved10"}, .frame = 22}}));
-    s.push_back(roomOf(8, {"ARhet_944", "exitMc", dx, dy}, {{.prop = "exitMc", .child = "zoom54"}}));
+    s.push_back(roomOf(8, "ARhet_944", "exitMc", {{.prop = "exitMc", .child = "zoom54"}}));
     kit::blanksTo(s, 31);
     for (const kit::Spot& z : spots())
         s.push_back(kit::spotCloseUp(z, scenePickUp, 700));

@@ -66,7 +66,7 @@ TEST(DropAreaLooks, EveryKindTakesTheDropOverItsWholeAreaAndNamesNothing) {
     const std::pair<const char*, DropAreaKind> kinds[] = {
         {"marked", DropAreaKind::Marked}, {"keyhole", DropAreaKind::Keyhole}, {"slot", DropAreaKind::Slot},
         {"socket", DropAreaKind::Socket}, {"hook", DropAreaKind::Hook},       {"plate", DropAreaKind::Plate},
-        {"hole", DropAreaKind::Hole}};
+        {"hole", DropAreaKind::Hole},     {"screw", DropAreaKind::Screw}};
     const plat::Rect area{0, 0, 160, 90};
     for (auto [name, kind] : kinds) {
         DropRuleSpec rule = kit::singleDrop({"zoom1", "i1", "box_hit", "box", "hit"});
@@ -174,6 +174,34 @@ TEST(LockLooks, EveryBodyKeepsItsDialsWhereTheyTurnAndShowsTheirSymbols) {
         EXPECT_TRUE(p.flag("lock_open")) << name;
         p.wait(1000);
         EXPECT_TRUE(p.family("lock")->atEnd()) << name;
+    }
+}
+
+// A lock drawn as its body shows by the body that it stands open: with no
+// caption it writes no word under itself, shut or open, where the plain panel
+// says "Open".
+TEST(LockLooks, ABodyWithNoCaptionWritesNothingShutOrOpen) {
+    for (LockBody body : {LockBody::Panel, LockBody::Padlock, LockBody::Keypad, LockBody::SafeDial}) {
+        Play p([body](LevelConfig& c, plat::Library& lib) {
+            declare(c, {"lock_open"});
+            defineCycleDial(lib, "Lock",
+                            {.solvedFlag = "lock_open",
+                             .answer = {2},
+                             .opening = {.frames = 4},
+                             .look = {.w = 300, .h = 180},
+                             .body = body});
+            familytest::addCloseUp(c, "zoom1", {{"Lock", "lock", 300, 200}});
+        });
+        p.go("zoom1");
+        EXPECT_TRUE(textsOf(*p.at("lock")).empty());
+        ASSERT_TRUE(p.tap("lock.N1"));
+        p.wait(1000);
+        ASSERT_TRUE(p.family("lock")->atEnd());
+        std::vector<std::string> open = textsOf(*p.at("lock"));
+        if (body == LockBody::Panel)
+            EXPECT_EQ(open, std::vector<std::string>{"Open"});
+        else
+            EXPECT_TRUE(open.empty()) << static_cast<int>(body) << ": " << open.front();
     }
 }
 

@@ -334,18 +334,19 @@ std::vector<std::string> ownTexts(const plat::Clip& c) {
     return out;
 }
 
-// A door, a panel or a lock goes by one plain name in every state it stands in:
-// no note after it of which key fits, what is missing or that it is open.
-TEST(Words, AThingKeepsOnePlainNameInEveryState) {
+// A door, a panel or a lock writes no name plate of its own in any state it
+// stands in (no note of which key fits, what is missing or that it is open):
+// what is looked at is named by the close-up's title alone.
+TEST(Words, AThingWritesNoNameOfItsOwnInAnyState) {
     const struct {
         const char* scene;
         const char* clip;
-        const char* name;
+        const char* title;                            // the scene's caption; "" for a room's door
         std::vector<std::vector<const char*>> states; // the flags of each state after the first
     } cases[] = {
-        {"main1", "doorMc1", "Door to the kitchen", {{"key_hitted2"}, {"key_hitted2", "open3"}}},
-        {"main5", "doorMc5", "Door to the study", {{"key_hitted6"}, {"key_hitted6", "open13"}}},
-        {"main7", "doorMc7", "Door to the last room", {{"puzzlesolved10", "anim_over2"}}},
+        {"main1", "doorMc1", "", {{"key_hitted2"}, {"key_hitted2", "open3"}}},
+        {"main5", "doorMc5", "", {{"key_hitted6"}, {"key_hitted6", "open13"}}},
+        {"main7", "doorMc7", "", {{"puzzlesolved10", "anim_over2"}}},
         {"zoom6",
          "hmc",
          "Light panel",
@@ -359,6 +360,9 @@ TEST(Words, AThingKeepsOnePlainNameInEveryState) {
         Room t;
         std::vector<std::vector<const char*>> states = {{}};
         states.insert(states.end(), k.states.begin(), k.states.end());
+        if (*k.title) {
+            EXPECT_EQ(t.g().config().scene(k.scene)->caption, k.title);
+        }
         for (size_t s = 0; s < states.size(); ++s) {
             for (const char* f : states[s])
                 t.data().set(f, true);
@@ -367,31 +371,30 @@ TEST(Words, AThingKeepsOnePlainNameInEveryState) {
             t.wait(100);
             plat::ClipPtr c = t.at(k.clip);
             ASSERT_TRUE(c) << k.clip << " on " << k.scene;
-            EXPECT_EQ(ownTexts(*c), std::vector<std::string>{k.name}) << k.clip << " in state " << s;
+            EXPECT_EQ(ownTexts(*c), std::vector<std::string>{}) << k.clip << " in state " << s;
         }
     }
 }
 
-// A place things are dropped on says nothing of what goes in: a keyhole or the
-// screws are named for what they are, and every other drop area is bare.
+// A place things are dropped on says nothing of what goes in: a keyhole is
+// drawn as a keyhole, and every drop area writes no word.
 TEST(Words, ADropAreaNamesNoItem) {
     const struct {
         const char* scene;
         const char* area;
         std::vector<const char*> flags; // what brings it out
-        const char* name;               // "" for none
     } cases[] = {
-        {"main1", "doorMc1.khit", {}, "Keyhole"},
-        {"zoom6", "hmc.khit", {}, "Keyhole"},
-        {"zoom6", "hmc.bhit", {"key_hitted1"}, ""},
-        {"zoom12", "weightMc.whit", {}, ""},
-        {"zoom21", "smc.shit", {}, "Screws"},
-        {"zoom27", "vmc.vhit", {}, ""},
-        {"zoom31", "wtv.rhit", {}, ""},
-        {"zoom35", "mmc.mhit", {}, ""},
-        {"zoom45", "bhit", {}, ""},
-        {"zoom53", "pmc.phit", {}, ""},
-        {"iner1", "appleMc.khit", {}, ""},
+        {"main1", "doorMc1.khit", {}},
+        {"zoom6", "hmc.khit", {}},
+        {"zoom6", "hmc.bhit", {"key_hitted1"}},
+        {"zoom12", "weightMc.whit", {}},
+        {"zoom21", "smc.shit", {}},
+        {"zoom27", "vmc.vhit", {}},
+        {"zoom31", "wtv.rhit", {}},
+        {"zoom35", "mmc.mhit", {}},
+        {"zoom45", "bhit", {}},
+        {"zoom53", "pmc.phit", {}},
+        {"iner1", "appleMc.khit", {}},
     };
     for (const auto& k : cases) {
         Room t;
@@ -401,9 +404,7 @@ TEST(Words, ADropAreaNamesNoItem) {
         t.wait(100);
         plat::ClipPtr c = t.at(k.area);
         ASSERT_TRUE(c) << k.area << " on " << k.scene;
-        std::vector<std::string> want;
-        if (*k.name) want.push_back(k.name);
-        EXPECT_EQ(ownTexts(*c), want) << k.area << " on " << k.scene;
+        EXPECT_EQ(ownTexts(*c), std::vector<std::string>{}) << k.area << " on " << k.scene;
     }
 }
 
