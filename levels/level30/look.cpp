@@ -9,20 +9,22 @@ using namespace engine;
 
 namespace {
 
-// The papers' heading, and their corners.
-constexpr look::PaperLook kSheet = {.corner = 8};
+// A paper pinned where it is found, and a card lying on a desk.
+constexpr look::PaperLook kPinned = {.corner = 8, .ground = look::ClueGround::Pinned};
+constexpr look::PaperLook kCard = {.corner = 8, .ground = look::ClueGround::Card};
 
-// A paper with a lock's whole code.
-constexpr look::AnswerPaper kCode = {.margin = 70, .paper = kSheet};
+// A lock's whole code, on a pinned paper or on a card.
+constexpr look::AnswerPaper kCode = {.margin = 70, .paper = kPinned};
+constexpr look::AnswerPaper kCardCode = {.margin = 70, .paper = kCard};
 
 } // namespace
 
 void defineLook(plat::Library& lib) {
     kit::defineAnswerClue(lib, "HallClue", "HALL LOCK", lockDefinition("sthsryjyj_32"), kCode);
     kit::defineAnswerClue(lib, "ToolClue", "TOOL LOCK", lockDefinition("rhatjcopy_256"), kCode);
-    kit::defineAnswerClue(lib, "ButtonClue", "BUTTON LOCK", lockDefinition("Symbol49copy_275"), kCode);
+    kit::defineAnswerClue(lib, "ButtonClue", "BUTTON LOCK", lockDefinition("Symbol49copy_275"), kCardCode);
     kit::defineAnswerClue(lib, "DeskClue", "DESK LOCK", lockDefinition("Symbol1copy10_921"), kCode);
-    kit::definePaper(lib, "EightDialNote", "EIGHT-DIAL LOCK", 640, 200, kSheet, [](plat::Painter& p) {
+    kit::definePaper(lib, "EightDialNote", "EIGHT-DIAL LOCK", 640, 200, kPinned, [](plat::Painter& p) {
         look::Decor d(p);
         d.text({20, 60, 600, 30}, "Dials 1 to 4: press the TV's keys; its screen names the dial.", 20,
                look::kDark);

@@ -228,7 +228,7 @@ void defineLightPanel(engine::LevelConfig& c, plat::Library& lib) {
                     .hitPart = "khit"},
                    {.frame = 23, .label = "a2", .flag = "allbutton_hitted", .emoji = ""}},
         .opening = {.frames = 35, .lockFrame = 25, .unlockFrame = 34, .rewards = {Reward::of(5, 300, 60)}},
-        .look = {.w = 420, .h = 300, .emoji = "", .openEmoji = "📭"},
+        .look = {.w = 420, .h = 300, .piece = "panel"},
         .children = {keyhole(lib, "hse_60", 1, 1, {290, 40, 60, 90}),
                      {"hse_60.how", "how", 24, 24, 10, 200},
                      kit::dropAreaOn(lib, "hse_60", "bhit",
@@ -308,7 +308,7 @@ void defineBulbs(plat::Library& lib) {
                           .companion = "b" + n,
                           .caption = "Switch " + n});
     }
-    defineDropArea(lib, "BulbHole", {.area = {0, 0, 520, 60}});
+    defineDropArea(lib, "BulbHole", {.area = {0, 0, 520, 60}, .kind = DropAreaKind::Socket, .count = 4});
 }
 
 // The tile board: presses wait for the magnifier's look; solved, it uses the
@@ -344,7 +344,7 @@ void defineTiles(plat::Library& lib) {
     defineStagedClip(lib, "Symbol35copy2_959", reveal);
 
     // The lens under the magnifier shows the tiles' order for a moment, and gives it back.
-    defineDropArea(lib, "LensHit", {.area = {0, 0, 160, 80}, .ink = look::kDark});
+    defineDropArea(lib, "LensHit", {.area = {0, 0, 160, 80}, .kind = DropAreaKind::Plate});
     defineToolDip(
         lib, "Symbol5copy8_864",
         {.tool = 23,
@@ -380,7 +380,7 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
         weightClasses.push_back(weights[k]);
     }
     codeNote(lib, "ScaleCode", "Symbol70_196", "SCALE LOCK");
-    defineDropArea(lib, "WeightHit", {.area = {0, 0, 400, 80}});
+    defineDropArea(lib, "WeightHit", {.area = {0, 0, 400, 80}, .kind = DropAreaKind::Plate});
     addSlotSet(c, lib, "aehst_201",
                {.scene = "zoom12",
                 .holder = "weightMc",
@@ -488,7 +488,7 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
         defineStagedClip(lib, cls, d);
         padParts.push_back({cls, "p" + std::to_string(k + 1), 1, 1, 30 + k * 130.0, 44});
     }
-    defineDropArea(lib, "PadHit", {.area = {0, 0, 500, 70}, .ink = look::kDark});
+    defineDropArea(lib, "PadHit", {.area = {0, 0, 500, 70}, .kind = DropAreaKind::Plate});
     padParts.push_back({"PadHit", "phit", 1, 1, 30, 215});
     plat::ClipClass& pad = lib.define("PencilPad");
     pad.children = padParts;
@@ -513,7 +513,8 @@ void defineClueClips(plat::Library& lib) {
                         .emoji = emojis[k],
                         .frames = frames[k],
                         .w = 260,
-                        .h = 170});
+                        .h = 170,
+                        .ground = look::ClueGround::Card});
 }
 
 } // namespace

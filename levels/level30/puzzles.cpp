@@ -154,7 +154,7 @@ const CycleDialSpec& lockDefinition(const std::string& className) {
 }
 
 void definePuzzles(plat::Library& lib) {
-    defineDropArea(lib, "ButtonLockHole", {.area = {0, 0, 390, 80}});
+    defineDropArea(lib, "ButtonLockHole", {.area = {0, 0, 390, 80}, .kind = DropAreaKind::Slot});
     for (const auto& [name, lockDef] : locks())
         defineCycleDial(lib, name, lockDef);
 }
