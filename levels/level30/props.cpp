@@ -263,7 +263,54 @@ void defineTv(plat::Library& lib) {
          .w = 420,
          .h = 300,
          .children = {kit::dropAreaOn(lib, "Symbol12_957", "rhit",
-                                      {.area = {0, 0, 150, 80}, .kind = DropAreaKind::Plate}, 250, 200)}});
+                                      {.area = {0, 0, 150, 80}, .kind = DropAreaKind::Slot}, 250, 200)}});
+    // Drawn as the set it is: the screen in its black bezel on a low cabinet,
+    // whose front holds the set's number keys and the cradle of its remote;
+    // its lamp shows green once it is on.
+    lib.extend("Symbol12_957").draw = [](const Clip& c, Painter& p) {
+        look::Decor d(p);
+        p.rect({0, 150, 420, 150}, Color::rgb(0x6A4A30), Color::rgb(0x3E2A1A), 3, 8);
+        d.rect({10, 290, 400, 8}, Color::rgb(0x000000, 60), {}, 0, 4);
+        d.rect({150, 146, 120, 10}, Color::rgb(0x2A2C30));
+        d.rect({0, 0, 420, 160}, Color::rgb(0x15171B), Color::rgb(0x3A3E46), 2, 10);
+        d.rect({6, 4, 200, 6}, Color::rgb(0xFFFFFF, 30), {}, 0, 3);
+        d.circle(404, 152, 4, c.currentFrame() == 2 ? Color::rgb(0x6CE06C) : Color::rgb(0xC0392B));
+    };
+}
+
+// Bulb k (from 0) screwed into its socket below it: coming in from frame 2,
+// in and dark at "a2" (12), lit on frame 22 with its digit of the door lock of
+// room 7 shining on the glass. Its number plate hangs under the socket.
+void drawBulb(Painter& p, int k, int frame) {
+    look::Decor d(p);
+    // What the pointer and the overlap measure: the bulb's whole place.
+    p.rect({0, 0, 120, 170}, Color::rgb(0x000000, 1));
+    d.rect({44, 228, 32, 24}, look::kBrass, look::kBrassDark, 1.5, 4);
+    d.text({44, 228, 32, 24}, std::to_string(k + 1), 16, look::kDark, plat::Align::Center, true);
+    if (frame == 1) return;
+    bool lit = frame == 22;
+    double rise = frame < 12 ? (12.0 - frame) * 4 : 0;
+    plat::Rect glass{22, 26 - rise, 76, 84};
+    if (lit)
+        d.radial(Painter::ellipsePoints({-20, -16, 160, 160}), {60, 64}, 80, Color::rgb(0xFFE680, 170),
+                 Color::rgb(0xFFE680, 0));
+    d.radial(Painter::ellipsePoints(glass), {glass.x + 28, glass.y + 26}, 60,
+             lit ? Color::rgb(0xFFFBE0) : Color::rgb(0xF2F4F6, 200),
+             lit ? Color::rgb(0xFFD54A) : Color::rgb(0xB8C2CC, 170));
+    d.ellipse({glass.x + 14, glass.y + 12, 16, 24}, Color::rgb(0xFFFFFF, 150));
+    // The neck and its screw base, down to the socket.
+    d.polygon({{42, glass.bottom() - 10},
+               {78, glass.bottom() - 10},
+               {72, glass.bottom() + 12},
+               {48, glass.bottom() + 12}},
+              lit ? Color::rgb(0xFFE9A0) : Color::rgb(0xDDE3E8, 210));
+    for (int r = 0; r < 4; ++r)
+        d.rect({46, glass.bottom() + 12 + r * 8.0, 28, 7}, look::kMetal, look::kMetalEdge, 1, 2);
+    if (lit) {
+        int digit = lockDefinition("Symbol13copy3_874").answer[static_cast<size_t>(k)];
+        d.text({glass.x, glass.y + 18, glass.w, 48}, std::to_string(digit), 40, Color::rgb(0x8A4A00),
+               plat::Align::Center, true);
+    }
 }
 
 // The bulbs: in and dark at "a2"; lit on frame 22, showing a digit of the door lock of room 7.
@@ -279,22 +326,8 @@ void defineBulbs(plat::Library& lib) {
         b.stages = {{.frame = 1, .flag = "bulb_hitted" + n, .trigger = Trigger::Drop},
                     {.frame = 12, .label = "a2", .lock = false}};
         b.opening = {.frames = 22, .lock = false, .clueFlag = "bclue" + n};
-        b.look = {.w = 120, .h = 170, .draw = [k](const Clip& c, Painter& p) {
-                      look::Decor d(p);
-                      int f = c.currentFrame();
-                      d.rect({10, 120, 100, 30}, look::kMetal, look::kMetalEdge, 2, 4);
-                      if (f == 22) d.circle(60, 62, 58, Color::rgb(0xFFE066, 120));
-                      if (f > 1) d.picture({25, 20 + (f < 12 ? 12.0 - f : 0), 70, 90}, f == 22 ? "💡" : "🔅");
-                      if (f == 22) {
-                          int digit = lockDefinition("Symbol13copy3_874").answer[static_cast<size_t>(k)];
-                          d.circle(92, 22, 20, look::kGold, look::kDark, 2);
-                          d.text({72, 6, 40, 32}, std::to_string(digit), 22, look::kDark, plat::Align::Center,
-                                 true);
-                      }
-                      look::note(p, {0, 150, 120, 20},
-                                 f == 1 ? "Socket " + std::to_string(k + 1) : "Bulb " + std::to_string(k + 1),
-                                 14, look::kWood);
-                  }};
+        b.look = {
+            .w = 120, .h = 170, .draw = [k](const Clip& c, Painter& p) { drawBulb(p, k, c.currentFrame()); }};
         defineStagedClip(lib, bulbs[k], b);
         defineFlipSwitch(lib, switches[k],
                          {.onFlag = std::string(names[k]) + "_on",
@@ -308,7 +341,7 @@ void defineBulbs(plat::Library& lib) {
                           .companion = "b" + n,
                           .caption = "Switch " + n});
     }
-    defineDropArea(lib, "BulbHole", {.area = {0, 0, 520, 60}, .kind = DropAreaKind::Socket, .count = 4});
+    defineDropArea(lib, "BulbHole", {.area = {0, 0, 840, 70}, .kind = DropAreaKind::Socket, .count = 4});
 }
 
 // The tile board: presses wait for the magnifier's look; solved, it uses the
@@ -317,7 +350,7 @@ void defineTiles(plat::Library& lib) {
     StagedClipSpec board;
     board.stages = {{.frame = 1, .flag = "puzzlesolved7"}};
     board.opening = {.frames = 2, .lock = false, .goScene = "zoom37", .goSceneUnless = "anim_over1"};
-    board.look = {.w = 560, .h = 220, .caption = "Tile board", .emoji = "", .openEmoji = "✅"};
+    board.look = {.w = 560, .h = 170, .emoji = "", .openEmoji = "", .board = true};
     defineStagedClip(lib, "Symbol35copy3_858", board);
     addTileSwap(lib, "Symbol35copy3_858",
                 {.solvedFlag = "puzzlesolved7",
@@ -339,8 +372,9 @@ void defineTiles(plat::Library& lib) {
     StagedClipSpec reveal;
     reveal.stages = {{.frame = 1, .flag = "puzzlesolved7", .emoji = "🖼️"}};
     reveal.opening = {.frames = 12, .unlockFrame = 11, .replayOnEntry = true, .animOverFlag = "anim_over1"};
-    reveal.look = {.w = 360, .h = 240, .emoji = "🖼️", .openEmoji = ""};
-    reveal.children = {{"TileCode", "code", 12, 12, 60, 50}};
+    reveal.look = {.w = 600, .h = 340, .piece = "picture"};
+    // The code lies in the hole the swung picture opens, right of its middle.
+    reveal.children = {{"TileCode", "code", 12, 12, 600 * 0.634 - 119, 340 * 0.49 - 60}};
     defineStagedClip(lib, "Symbol35copy2_959", reveal);
 
     // The lens under the magnifier shows the tiles' order for a moment, and gives it back.
@@ -357,7 +391,12 @@ void defineTiles(plat::Library& lib) {
                           look::Decor d(p);
                           d.rect({0, 0, 560, 240}, look::kPaper, look::kPaperEdge, 4, 10);
                           if (c.currentFrame() == 1) {
-                              d.text({0, 20, 560, 40}, "tiny writing, too small to read", 16, look::kDark);
+                              // Rows of writing far too small to read.
+                              for (int row = 0; row < 6; ++row)
+                                  for (int w = 0; w < 14; ++w)
+                                      d.rect({40 + w * 35.0 + (row % 2) * 9, 40 + row * 28.0,
+                                              22.0 + (w * 7 + row * 3) % 9, 3},
+                                             Color::rgb(0x2A1A0A, 150), {}, 0, 1);
                           } else {
                               d.text({0, 14, 560, 30}, "THE TILES, FROM LEFT TO RIGHT", 20, look::kDark,
                                      plat::Align::Center, true);
@@ -367,6 +406,31 @@ void defineTiles(plat::Library& lib) {
                           }
                       }},
          .children = {{"LensHit", "mhit", 1, 1, 200, 150}}});
+}
+
+// The screw panel: a steel plate over a hole in the wall, held by two screws
+// at its top, which the first screw driver takes out ("a2", 78), and two at
+// its foot (the drop area's own); at its last frame (151) the plate is off
+// and the hole behind it open.
+void drawScrewPanel(Painter& p, int frame) {
+    look::Decor d(p);
+    p.rect({0, 0, 420, 280}, Color::rgb(0x000000, 1));
+    d.rect({24, 24, 372, 232}, Color::rgb(0x1A1410), Color::rgb(0x000000, 120), 3, 8);
+    d.radial(Painter::ellipsePoints({60, 60, 300, 170}), {210, 150}, 160, Color::rgb(0x3A2C20),
+             Color::rgb(0x1A1410));
+    if (frame >= 151) return;
+    d.shadow(Painter::rounded({14, 18, 396, 258}, 10), Color::rgb(0x000000, 90), 8);
+    d.linear(Painter::rounded({10, 10, 400, 260}, 10), {0, 10}, Color::rgb(0xB4BCC4), {0, 270},
+             Color::rgb(0x6E7882));
+    d.rect({10, 10, 400, 260}, {}, Color::rgb(0x4A525A), 2, 10);
+    d.rect({18, 16, 384, 4}, Color::rgb(0xFFFFFF, 70), {}, 0, 2);
+    for (double x : {230.0, 330.0}) {
+        plat::Rect at{x, 40, 60, 60};
+        if (frame < 78)
+            scenery::drawFitting(p, scenery::Fitting::Screw, at);
+        else
+            d.circle(x + 30, 70, 9, Color::rgb(0x1A1410), Color::rgb(0x4A525A), 2);
+    }
 }
 
 void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
@@ -434,7 +498,8 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
                    .accepts = 13,
                    .hitPart = "shit"}};
     smc.opening = {.frames = 151, .lockFrame = 79, .unlockFrame = 150, .rewards = {Reward::of(15, 320, 50)}};
-    smc.look = {.w = 420, .h = 280, .emoji = "🔩", .openEmoji = "📭"};
+    smc.look = {
+        .w = 420, .h = 280, .draw = [](const Clip& c, Painter& p) { drawScrewPanel(p, c.currentFrame()); }};
     smc.children = {kit::dropAreaOn(lib, "arhsretjcopy2_213", "shit",
                                     {.area = {0, 0, 160, 80}, .kind = DropAreaKind::Screw, .count = 2}, 30,
                                     170, 1, 78)};
@@ -488,7 +553,7 @@ void defineTargets(engine::LevelConfig& c, plat::Library& lib) {
         defineStagedClip(lib, cls, d);
         padParts.push_back({cls, "p" + std::to_string(k + 1), 1, 1, 30 + k * 130.0, 44});
     }
-    defineDropArea(lib, "PadHit", {.area = {0, 0, 500, 70}, .kind = DropAreaKind::Plate});
+    defineDropArea(lib, "PadHit", {.area = {0, 0, 500, 70}, .kind = DropAreaKind::Slot});
     padParts.push_back({"PadHit", "phit", 1, 1, 30, 215});
     plat::ClipClass& pad = lib.define("PencilPad");
     pad.children = padParts;
@@ -513,8 +578,7 @@ void defineClueClips(plat::Library& lib) {
                         .emoji = emojis[k],
                         .frames = frames[k],
                         .w = 260,
-                        .h = 170,
-                        .ground = look::ClueGround::Card});
+                        .h = 170});
 }
 
 } // namespace

@@ -124,7 +124,7 @@ std::map<std::string, CycleDialSpec>& locks() {
                                         .lockFrame = 3,
                                         .unlockFrame = 10,
                                         .rewards = {Reward::of(20, 310, 70)}},
-                            .look = {.w = 420, .h = 260},
+                            .look = {.w = 420, .h = 260, .emoji = ""},
                             .dialSize = 80,
                             .body = LockBody::Keypad};
         const char* places[] = {"fgdfg_285", "_3erer_283", "dcfdg_290", "erfe4_292"};

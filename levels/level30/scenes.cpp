@@ -108,7 +108,7 @@ std::vector<Prop> sockets() {
         props.push_back({bulbs[k - 1], "b" + std::to_string(k), 130 + (k - 1) * 210.0, 110});
     for (int k = 1; k <= 4; ++k)
         props.push_back({switches[k - 1], "sw" + std::to_string(k), 145 + (k - 1) * 210.0, 420});
-    props.push_back({"BulbHole", "bhit", 160, 320});
+    props.push_back({"BulbHole", "bhit", 85, 255});
     return props;
 }
 
@@ -357,7 +357,7 @@ const std::vector<kit::Spot>& spots() {
          "main5",
          "TV",
          "📺",
-         {kit::centred("Symbol12_957", "wtv", 420, 300)},
+         {{"Symbol12_957", "wtv", 332, 216}},
          0,
          "",
          true,
@@ -394,7 +394,7 @@ const std::vector<kit::Spot>& spots() {
          "main6",
          "Tile board",
          "🧩",
-         {kit::centred("Symbol35copy3_858", "tiles", 560, 220)},
+         {kit::centred("Symbol35copy3_858", "tiles", 560, 170)},
          0,
          "",
          true,
@@ -403,7 +403,7 @@ const std::vector<kit::Spot>& spots() {
          "main6",
          "Picture frame",
          "🖼️",
-         {kit::centred("Symbol35copy2_959", "reveal", 360, 240)},
+         {kit::centred("Symbol35copy2_959", "reveal", 600, 340)},
          0,
          "",
          true,
