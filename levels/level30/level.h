@@ -44,6 +44,10 @@ engine::Prop nearProp(const std::string& className, const std::string& name, con
 // Where the lid lock's chest stands in its close-up, beside its lock.
 plat::Rect lidBox();
 
+// The button lock's code lies on the desk on a card.
+inline constexpr engine::art::PaperLook kCard = {.corner = 8, .ground = engine::art::ClueGround::Card};
+inline constexpr engine::art::AnswerPaper kCardCode = {.margin = 70, .paper = kCard};
+
 // The tile board's pictures, in their goal order (props.cpp).
 const std::vector<std::string>& tilePictures();
 

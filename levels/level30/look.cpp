@@ -11,11 +11,9 @@ namespace {
 
 // A paper pinned where it is found, and a card lying on a desk.
 constexpr look::PaperLook kPinned = {.corner = 8, .ground = look::ClueGround::Pinned};
-constexpr look::PaperLook kCard = {.corner = 8, .ground = look::ClueGround::Card};
 
-// A lock's whole code, on a pinned paper or on a card.
+// A lock's whole code, on a pinned paper.
 constexpr look::AnswerPaper kCode = {.margin = 70, .paper = kPinned};
-constexpr look::AnswerPaper kCardCode = {.margin = 70, .paper = kCard};
 
 } // namespace
 
@@ -28,7 +26,7 @@ void defineLook(plat::Library& lib) {
         look::Decor d(p);
         d.text({20, 60, 600, 30}, "Dials 1 to 4: press the TV's keys; its screen names the dial.", 20,
                look::kDark);
-        d.text({20, 100, 600, 30}, "Dials 5 to 8: the four animals of room 3.", 20, look::kDark);
+        d.text({20, 100, 600, 30}, "Dials 5 to 8: the four animals of the living room.", 20, look::kDark);
         d.text({20, 140, 600, 30}, "Dial 5 is the fish, 6 the bird, 7 the turtle, 8 the bee.", 20,
                look::kDark);
     });

@@ -36,13 +36,13 @@ namespace {
 
 const std::vector<kit::ScenePickUp>& scenePickUps() {
     static const std::vector<kit::ScenePickUp> rows = {
-        {.item = 2, .holderClass = "pick2", .copyClass = "pick2Room", .size = 100},
-        {.item = 9, .holderClass = "pick9", .copyClass = "pick9Room", .size = 100},
-        {.item = 12, .holderClass = "pick12", .copyClass = "pick12Room", .size = 100},
-        {.item = 19, .holderClass = "pick19", .copyClass = "pick19Room", .size = 100},
-        {.item = 23, .holderClass = "pick23", .copyClass = "pick23Room", .size = 100},
-        {.item = 25, .holderClass = "pick25", .copyClass = "pick25Room", .size = 100},
-        {.item = 29, .holderClass = "pick29", .copyClass = "pick29Room", .size = 100},
+        {.item = 2, .holderClass = "pick2", .copyClass = "pick2Room", .size = 100, .lying = true},
+        {.item = 9, .holderClass = "pick9", .copyClass = "pick9Room", .size = 100, .lying = true},
+        {.item = 12, .holderClass = "pick12", .copyClass = "pick12Room", .size = 100, .lying = true},
+        {.item = 19, .holderClass = "pick19", .copyClass = "pick19Room", .size = 100, .lying = true},
+        {.item = 23, .holderClass = "pick23", .copyClass = "pick23Room", .size = 100, .lying = true},
+        {.item = 25, .holderClass = "pick25", .copyClass = "pick25Room", .size = 100, .lying = true},
+        {.item = 29, .holderClass = "pick29", .copyClass = "pick29Room", .size = 100, .lying = true},
     };
     return rows;
 }
@@ -179,8 +179,8 @@ void defineContainers(plat::Library& lib) {
     lid.children = {{"LidCode", "code", 5, 5, in.x + (in.w - 300) / 2, in.bottom() - 125}};
     defineOpener(lib, "Symbol10copy3_896", lid);
 
-    definePickUp(lib, "flower2copy_191", {.item = 6, .size = 100});
-    definePickUp(lib, "rhest_27", {.item = 3, .size = 100});
+    definePickUp(lib, "flower2copy_191", {.item = 6, .size = 100, .lying = true});
+    definePickUp(lib, "rhest_27", {.item = 3, .size = 100, .lying = true});
 }
 
 // A place of a holder: empty until its piece goes in, then the piece settles.
@@ -378,7 +378,11 @@ void defineTiles(plat::Library& lib) {
     defineStagedClip(lib, "Symbol35copy2_959", reveal);
 
     // The lens under the magnifier shows the tiles' order for a moment, and gives it back.
-    defineDropArea(lib, "LensHit", {.area = {0, 0, 160, 80}, .kind = DropAreaKind::Plate});
+    // The magnifier goes over the writing itself: the place shows only the
+    // outline every drop area shows while an item is dragged.
+    defineDropArea(
+        lib, "LensHit",
+        {.area = {0, 0, 160, 80}, .fill = Color::rgb(0x000000, 0), .stroke = Color::rgb(0x000000, 0)});
     defineToolDip(
         lib, "Symbol5copy8_864",
         {.tool = 23,

@@ -574,6 +574,33 @@ SceneEntry roomOf(int k, const char* doorClass, const char* doorName, std::vecto
     return room;
 }
 
+// A close-up where what is found lies on the piece seen near (the
+// armchair's button, the window sill's weight, the desk's card and button):
+// the piece stands large in the middle and the things lie side by side along
+// its top, a pick-up placed by its middle, a paper (the card) by its corner.
+void layOnPiece(SceneEntry& e, const kit::Spot& s) {
+    Piece near = s.piece;
+    near.place.reset();
+    near.on.clear();
+    near.box = kit::nearBox(near);
+    e.pieces.insert(e.pieces.begin(), {"", near});
+    const plat::Rect& b = *near.box;
+    const scenery::Kind& kind = scenery::kind(near.kind);
+    // On a table top, or on what does not open (a seat) where a thing lies on it.
+    double top = kind.opens ? b.y + b.h * kind.topAt : scenery::inside(near.kind, b).bottom();
+    double x = e.props.size() == 1 ? b.x + b.w / 2 - 50 : b.x + b.w * 0.12;
+    for (Prop& p : e.props) {
+        bool paper = p.name == "note";
+        double w = paper ? look::answerPaperBox(lockDefinition("Symbol49copy_275"), kCardCode).w : 100;
+        if (paper) {
+            p.x = x, p.y = top - look::answerPaperBox(lockDefinition("Symbol49copy_275"), kCardCode).h + 6;
+        } else {
+            p.x = x + w / 2, p.y = top - 44;
+        }
+        x += w + 60;
+    }
+}
+
 } // namespace
 
 plat::Rect nearOf(const std::string& kind) {
@@ -622,8 +649,10 @@ void addScenes(LevelConfig& c) {
                        {{.prop = "doorMc7", .child = "main8", .flags = {"puzzlesolved10"}, .frame = 22}}));
     s.push_back(roomOf(8, "ARhet_944", "exitMc", {{.prop = "exitMc", .child = "zoom54"}}));
     kit::blanksTo(s, 31);
-    for (const kit::Spot& z : spots())
+    for (const kit::Spot& z : spots()) {
         s.push_back(kit::spotCloseUp(z, scenePickUp, 700));
+        if (z.zoom == 4 || z.zoom == 8 || z.zoom == 26) layOnPiece(s.back(), z);
+    }
 
     kit::blanksTo(s, 89);
 
