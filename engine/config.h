@@ -82,6 +82,9 @@ struct PieceLooks {
     std::string open, lit, full;
     // Drawn open whatever the flags: a close-up showing what lies inside it.
     bool shownOpen = false;
+    // Drawn full whatever the flags: a shelf of jars, a rack of bottles that are
+    // only ever seen full.
+    bool shownFull = false;
     scenery::State in(const Data& d) const;
 };
 

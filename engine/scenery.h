@@ -123,8 +123,8 @@ struct Kind {
 // "strongbox", "chest", "box", "suitcase", "tv", "computer", "window",
 // "curtain", "picture", "poster", "noticeboard", "clock", "plant", "lamp",
 // "fireplace", "sink", "fridge", "oven", "door", "trapdoor", "rug", "statue",
-// "cage", "tank", "plaster" (a bare patch, full: painted), "booksafe", and more
-// as levels need them.
+// "cage", "tank", "plaster" (a bare patch, full: painted), "booksafe", "radio",
+// and more as levels need them.
 bool known(const std::string& kind);
 const Kind& kind(const std::string& kind); // unknown: a generic box
 std::vector<std::string> kinds();

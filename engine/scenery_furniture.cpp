@@ -2640,6 +2640,36 @@ Def plate(std::string name, double w, double h, Look look, Plate kind, bool ligh
     return d;
 }
 
+// A table radio: a wooden cabinet with a cloth grille, a tuning window and two
+// knobs, its aerial up; lit (playing), the tuning window glows.
+void drawRadio(Ctx& c) {
+    Rect body = bodyOf(c.d, c.box);
+    Rect cab = within(body, 0, 0.22, 1, 0.78);
+    double u = c.u;
+    // The aerial first, so the cabinet stands in front of its foot.
+    deco(c.p.line({cab.right() - cab.w * 0.2, cab.y + 2 * u}, {body.right() - body.w * 0.02, body.y},
+                  rgb(0x9AA0A6), std::max(1.0, 1.2 * u)));
+    Block b = block(cab, c.d.side);
+    groundShadow(c, cab.x, cab.w, cab.bottom());
+    drawBlock(c, b, c.d.look.body);
+    const Rect& f = b.front;
+    Rect grille = within(f, 0.07, 0.14, 0.5, 0.72);
+    deco(c.p.rect(grille, c.d.look.trim, shade(c.d.look.body, -0.4), std::max(0.6, 0.5 * u), 3 * u));
+    for (int i = 1; i < 6; ++i)
+        deco(c.p.line({grille.x + grille.w * 0.08, grille.y + grille.h * i / 6},
+                      {grille.right() - grille.w * 0.08, grille.y + grille.h * i / 6},
+                      shade(c.d.look.trim, -0.25), std::max(0.5, 0.5 * u)));
+    Rect tuning = within(f, 0.63, 0.16, 0.3, 0.3);
+    deco(c.p.rect(tuning, c.s.lit ? rgb(0xFFD27A) : rgb(0xE8DCC0), rgb(0x3A2A1A), std::max(0.6, 0.5 * u), u));
+    deco(c.p.line({tuning.x + tuning.w * 0.55, tuning.y + 1},
+                  {tuning.x + tuning.w * 0.55, tuning.bottom() - 1}, rgb(0xB03A2A), std::max(0.6, 0.6 * u)));
+    for (double x : {0.7, 0.86}) {
+        Point k{f.x + f.w * x, f.y + f.h * 0.72};
+        deco(c.p.circle(k.x, k.y, f.h * 0.11, c.d.look.metal, shade(c.d.look.metal, -0.4),
+                        std::max(0.5, 0.4 * u)));
+    }
+}
+
 std::vector<Def> makeDefs() {
     std::vector<Def> v;
     v.reserve(128);
@@ -2918,6 +2948,13 @@ std::vector<Def> makeDefs() {
             Rect f = block(bodyOf(d, box), d.side).front;
             return within(within(f, 0.16, 0.12, 0.7, 0.76), 0.05, 0.64, 0.9, 0.34);
         };
+    }
+
+    // A table radio, playing when lit.
+    {
+        Def& d = add(def("radio", 110, 90, O, {rgb(0x8A5A34), rgb(0xD8C8A0), kGold}, drawRadio));
+        d.k.lights = true;
+        d.side = 0.08;
     }
     return v;
 }

@@ -227,6 +227,40 @@ TEST(KitLayout, SpotsAddedToAFurnishedRoomStandOnItsPieces) {
     EXPECT_LT(kit::hotspot(room, "main1")->x, kPlayArea.x + 100) << "the way is not a chevron at the edge";
 }
 
+// A room row with doors and furniture of its own takes its spots' pieces in
+// with them: the room's own door keeps its name and leads where it did, the
+// chevron stays a way, and all are laid out together, none covering another.
+TEST(KitLayout, ARoomsOwnPiecesAndItsSpotsAreLaidOutTogether) {
+    SceneEntry own = kit::room("main3", "The kitchen", "kitchen");
+    own.hotspots = {kit::arrow("main2", kit::Side::Left, "To the hall"),
+                    {.name = "main5", .caption = "To the workshop", .piece = {.kind = "door"}}};
+    own.pieces = {{"jars", {.kind = "jarshelf", .looks = {.shownFull = true}}}};
+    std::vector<kit::Spot> spots = {
+        {.zoom = 1, .room = "main3", .caption = "Fridge", .piece = {.kind = "fridge"}},
+        {.zoom = 2, .room = "main3", .caption = "Oven", .piece = {.kind = "oven"}},
+        {.zoom = 3, .room = "main1", .caption = "Desk", .piece = {.kind = "desk"}}};
+    kit::ScenePickUp none;
+    SceneEntry room = own;
+    kit::addSpots(room, spots, [&none](int) -> const kit::ScenePickUp& { return none; });
+    ASSERT_NE(kit::hotspot(room, "zoom1"), nullptr);
+    ASSERT_NE(kit::hotspot(room, "zoom2"), nullptr);
+    EXPECT_EQ(kit::hotspot(room, "zoom3"), nullptr) << "a spot of another room";
+    const Hotspot* door = kit::hotspot(room, "main5");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->target(), "main5");
+    EXPECT_NEAR(door->y + door->h, scenery::roomBox(kPlayArea).floorY(), 1)
+        << "the door does not stand on the floor";
+    std::vector<Laid> all = piecesOf(room);
+    EXPECT_EQ(all.size(), 4u) << "the door, the shelf and the two spots";
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = i + 1; j < all.size(); ++j)
+            EXPECT_FALSE(overlap(all[i].box, all[j].box)) << all[i].name << " covers " << all[j].name;
+    const Hotspot* way = kit::hotspot(room, "main2");
+    EXPECT_LT(way->x, kPlayArea.x + 100) << "the chevron left its edge";
+    LevelConfig config;
+    EXPECT_TRUE(room.pieces[0].piece.looks.in(Data(config)).full) << "a shelf shown full is drawn full";
+}
+
 namespace {
 
 // main1 drawn in the study theme: the wardrobe into zoom1 (the key found
