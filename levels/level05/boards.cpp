@@ -13,30 +13,31 @@ namespace {
 
 // ---------------------------------------------------------------- symbol board
 
-// Each filled socket lights and shows the hour its clock dial must point at.
-constexpr int kBoardHours[] = {10, 7, 1, 4};
-const char* const kBoardFlags[] = {"hitFin5", "hitFin8", "hitFin11", "hitFin12"};
-
 void defineSymbolBoard(plat::Library& lib) {
     plat::ClipClass& socket = lib.define("ert_439", 21);
     lockFrames(socket, 2, 20);
     socket.scripts[1] = [](Clip& c) { c.stop(); };
     socket.scripts[21] = [](Clip& c) { c.stop(); };
+    // An empty hollow in the stone; filling, it glows; filled, the symbol put
+    // in it lies there over the hour its clock dial must point at.
     socket.draw = [](const Clip& c, Painter& p) {
         int f = c.currentFrame();
-        if (f == 1) {
-            p.circle(55, 55, 52, Color::rgb(0x3A3F45), Color::rgb(0x1E2226), 4);
-            art::Decor(p).text({0, 0, 110, 110}, "?", 44, Color::rgb(0x6B737C), plat::Align::Center, true);
-            return;
-        }
+        art::Decor d(p);
+        p.circle(55, 55, 52, Color::rgb(0x3A3F45), Color::rgb(0x1E2226), 4);
+        d.radial(Painter::ellipsePoints({8, 8, 94, 94}), {55, 70}, 50, Color::rgb(0x50565E),
+                 Color::rgb(0x1A1D21));
+        if (f == 1) return;
         if (f < 21) {
             double g = (f - 1) / 20.0;
-            p.circle(55, 55, 52, Color::rgb(0xF5C451, uint8_t(60 + 150 * g)), Color::rgb(0xFFE9A8), 4);
+            d.circle(55, 55, 50, Color::rgb(0xF5C451, uint8_t(40 + 150 * g)), Color::rgb(0xFFE9A8), 3);
             return;
         }
         int k = c.name.back() - '0';
-        p.rect({0, 0, 110, 110}, Color::rgb(0xF5C451), Color::rgb(0xFFF3C4), 4, 12);
-        drawClock(p, 55, 55, 46, kBoardHours[k - 1]);
+        d.circle(55, 55, 50, Color::rgb(0xF5C451, 90), Color::rgb(0xFFE9A8), 3);
+        drawClock(p, 55, 55, 40, kBoardHours[k - 1]);
+        const GameMc* g = gameOf(const_cast<Clip&>(c));
+        if (int item = g ? placedItem(*g, kBoardFlags[k - 1]) : 0)
+            art::itemPicture(p, g->config(), item, {70, 66, 44, 44});
     };
 
     plat::ClipClass& board = lib.define("HATJSTcopy2_433");
@@ -50,24 +51,20 @@ void defineSymbolBoard(plat::Library& lib) {
             if (ClipPtr s = c.child("b" + std::to_string(k)); s && g->flag(kBoardFlags[k - 1]))
                 s->gotoAndStop(21);
     };
+    // The pedestal's stone top with its four hollows.
     board.draw = [](const Clip&, Painter& p) {
-        p.rect({0, 0, 800, 220}, Color::rgb(0x6D6A64), Color::rgb(0x3E3B36), 5, 16);
-        art::Decor(p).text({0, 10, 800, 40}, "Four hollows for four symbols", 20, kInk, plat::Align::Center,
-                           true);
-        art::Decor(p).text({0, 186, 380, 30}, "Symbols fit here:", 16, Color::rgb(0xD8D2C4),
-                           plat::Align::Right);
-        double x = 390;
-        for (const char* e : {"⭐", "🌙", "☀️", "❄️"}) {
-            art::Decor(p).picture({x, 188, 26, 26}, e);
-            x += 32;
-        }
+        p.rect({0, 0, 800, 220}, Color::rgb(0x8A857C), Color::rgb(0x4A463F), 5, 16);
+        art::Decor d(p);
+        d.linear(Painter::rounded({8, 8, 784, 204}, 12), {0, 8}, Color::rgb(0xB8B2A6), {0, 212},
+                 Color::rgb(0x7A746A));
+        for (double x = 40; x < 780; x += 90)
+            d.line({x, 200}, {x + 30, 190}, Color::rgb(0x000000, 25), 2);
     };
 }
 
 // ---------------------------------------------------------------- clock dials
 
-constexpr int kClockAnswer[] = {10, 7, 1, 4};
-const char* const kClockGates[] = {"hitFin5", "hitFin8", "hitFin11", "hitFin12"};
+// The dials answer the hours the filled sockets show, and count only with all four filled.
 
 Clip* dial(Clip& lock, int k) {
     return lock.child("N" + std::to_string(k)).get();
@@ -88,15 +85,15 @@ void vFun(Clip& lock) {
     Clip* n2 = dial(lock, 2);
     Clip* n3 = dial(lock, 3);
     Clip* n4 = dial(lock, 4);
-    if (n1 && n1->currentFrame() == kClockAnswer[0] && n2) {
+    if (n1 && n1->currentFrame() == kBoardHours[0] && n2) {
         n2->visible = true;
         disarmDial(n1);
     }
-    if (n2 && n2->currentFrame() == kClockAnswer[1] && n3) {
+    if (n2 && n2->currentFrame() == kBoardHours[1] && n3) {
         n3->visible = true;
         disarmDial(n2);
     }
-    if (n3 && n3->visible && n3->currentFrame() == kClockAnswer[2] && n4) {
+    if (n3 && n3->visible && n3->currentFrame() == kBoardHours[2] && n4) {
         n4->visible = true;
         disarmDial(n3);
     }
@@ -109,9 +106,9 @@ void pressClock(Clip& lock, int k) {
     // Twelve hours round: the thirteenth frame is never shown.
     int next = d->currentFrame() + 1;
     d->gotoAndStop(next >= d->totalFrames() ? 1 : next);
-    for (const char* f : kClockGates)
+    for (const char* f : kBoardFlags)
         if (!g->flag(f)) return;
-    if (d->currentFrame() != kClockAnswer[k - 1]) return;
+    if (d->currentFrame() != kBoardHours[k - 1]) return;
     if (k < 4) {
         if (Clip* n = dial(lock, k + 1)) n->visible = true;
         vFun(lock);
@@ -128,8 +125,10 @@ void defineClockDials(plat::Library& lib) {
     d.draw = [](const Clip& c, Painter& p) {
         p.rect({0, 0, 104, 104}, Color::rgb(0x8D6E63), Color::rgb(0x4E342E), 3, 12);
         drawClock(p, 52, 52, 44, std::min(c.currentFrame(), 12));
-        if (c.var("set").asBool())
-            art::Decor(p).text({70, -6, 40, 36}, "✔", 28, Color::rgb(0x43E05A), plat::Align::Center, true);
+        // A set dial's lamp lights green.
+        bool set = c.var("set").asBool();
+        art::Decor(p).circle(92, 12, 8, set ? Color::rgb(0x43E05A) : Color::rgb(0x3E2723),
+                             Color::rgb(0x1B100C), 2);
     };
     PickUpSpec phone{.item = 13};
     definePickUp(lib, "ClockReward", phone);
@@ -161,17 +160,19 @@ void defineClockDials(plat::Library& lib) {
         static_cast<LockingClip&>(c).giveLock();
         if (ClipPtr pt = c.child("pt13")) armPickUp(*pt, {.item = 13});
     };
+    // The pedestal's drawer: its front holds the dials; it slides out on the phone.
     lock.draw = [](const Clip& c, Painter& p) {
         int f = c.currentFrame();
         p.rect({0, 0, 600, 200}, Color::rgb(0x6D4C41), Color::rgb(0x3E2723), 5, 14);
-        if (f == 1) {
-            art::Decor(p).text({0, 8, 600, 40}, "A drawer with clock dials", 20, kInk, plat::Align::Center,
-                               true);
-            return;
-        }
+        art::Decor d(p);
+        d.linear(Painter::rounded({6, 6, 588, 188}, 10), {0, 6}, Color::rgb(0x9A6E52), {0, 194},
+                 Color::rgb(0x5A3A28));
+        for (double y = 30; y < 190; y += 34)
+            d.line({14, y}, {586, y + 6}, Color::rgb(0x3E2723, 50), 2);
+        if (f == 1) return;
         double open = f >= 13 ? 1 : (f - 1) / 12.0;
-        art::Decor(p).rect({60, 40, 480, 30 + 120 * open}, Color::rgb(0x3E2723), Color::rgb(0xA1887F), 3, 10);
-        if (f == 13) art::Decor(p).text({0, 8, 600, 30}, "The drawer is open", 18, kInk);
+        d.rect({60, 40, 480, 30 + 120 * open}, Color::rgb(0x2A1A12), Color::rgb(0xA1887F), 3, 10);
+        d.rect({66, 46, 468, 12}, Color::rgb(0x000000, 90), {}, 0, 6);
     };
 }
 
@@ -239,9 +240,15 @@ void defineKeypad(plat::Library& lib) {
         for (double x : {20.0, 470.0})
             for (double y : {20.0, 390.0})
                 art::Decor(p).circle(x + 5, y + 5, 7, Color::rgb(0x616161));
-        art::Decor(p).picture({210, 90, 80, 80}, "🔌");
-        art::Decor(p).text({0, 170, 500, 60}, "CONTROL", 40, Color::rgb(0x212121), plat::Align::Center, true);
-        art::Decor(p).text({0, 240, 500, 40}, "Lift the cover", 22, Color::rgb(0x212121));
+        art::Decor d(p);
+        d.linear(Painter::rounded({8, 8, 484, 404}, 12), {0, 8}, Color::rgb(0xBDBDBD), {0, 412},
+                 Color::rgb(0x7E7E7E));
+        // A warning sign and the maker's word on the cover, a grip at its foot.
+        d.polygon({{250, 90}, {320, 210}, {180, 210}}, Color::rgb(0xF2C200), Color::rgb(0x212121), 4);
+        d.polygon({{256, 120}, {232, 168}, {250, 168}, {242, 198}, {270, 154}, {252, 154}},
+                  Color::rgb(0x212121));
+        d.text({0, 232, 500, 60}, "CONTROL", 40, Color::rgb(0x212121), plat::Align::Center, true);
+        d.rect({190, 360, 120, 22}, Color::rgb(0x616161), Color::rgb(0x424242), 2, 11);
     };
 
     plat::ClipClass& pad = lib.define("strjykcopy_466", 26);
@@ -315,8 +322,6 @@ void defineKeypad(plat::Library& lib) {
             art::Decor(p).circle(440, 40, 16, on ? Color::rgb(0x43E05A) : Color::rgb(0xE53935),
                                  Color::rgb(0xFFFFFF), 2);
             art::Decor(p).text({380, 60, 120, 26}, on ? "ON" : "OFF", 18, kInk, plat::Align::Center, true);
-            art::Decor(p).text({20, 14, 360, 40}, "Power, then the keys in order", 18, kInk,
-                               plat::Align::Left);
             for (int m = 1; m <= 6; ++m)
                 art::Decor(p).circle(117 + 50.0 * (m - 1), 86, 11, Color::rgb(0x102026), Color::rgb(0x607D8B),
                                      2);
@@ -329,9 +334,9 @@ void defineKeypad(plat::Library& lib) {
             art::Decor(p).text({60, 120, 380, 160}, s, 40, Color::rgb(0x9CFFB0));
             return;
         }
-        art::Decor(p).text({60, 40, 380, 60}, "Screen:", 22, kInk);
-        art::Decor(p).picture({80, 170, 60, 60}, "☎️");
-        drawRow(p, 160, 150, 60, 68, lockAnswer("HATJSTcopy3_192"), style::phone);
+        // The phone's code, in the phone's own digits.
+        art::Decor(p).picture({80, 170, 60, 60}, "📱");
+        writeAnswer(p, lockOf("HATJSTcopy3_192"), {170, 160, 60, 80}, 64, 52, Color::rgb(0x9CFFB0));
     };
 }
 

@@ -9,7 +9,6 @@ namespace level05 {
 
 void defineDrops(LevelConfig& c) {
     const std::vector<std::string> levers = {"i1", "i2", "i3", "i4"};
-    const std::vector<std::string> symbols = {"i5", "i8", "i11", "i12"};
     // A lever goes into any empty socket of the wall panel: its counter becomes 10.
     for (int k = 1; k <= 4; ++k) {
         std::string n = std::to_string(k);
@@ -22,14 +21,21 @@ void defineDrops(LevelConfig& c) {
                                         g.write(kSockets[k - 1], 10);
                                     }}));
     }
-    // A symbol goes into any empty socket of the board: the flag names the socket.
-    const char* const boardFlags[] = {"hitFin5", "hitFin8", "hitFin11", "hitFin12"};
-    for (int k = 1; k <= 4; ++k)
-        c.drops.push_back(dropRule({.scene = "zoom20",
-                                    .items = symbols,
-                                    .target = "phit5.b" + std::to_string(k),
-                                    .targetFrame = 1,
-                                    .setFlags = {boardFlags[k - 1]}}));
+    // A symbol goes into any empty socket of the board: the flag names the
+    // socket, and the socket keeps which symbol it holds so that it shows it.
+    for (int k = 1; k <= 4; ++k) {
+        std::vector<DropRuleSpec> symbols;
+        for (int item : {5, 8, 11, 12})
+            symbols.push_back({.scene = "zoom20",
+                               .items = {"i" + std::to_string(item)},
+                               .target = "phit5.b" + std::to_string(k),
+                               .targetFrame = 1,
+                               .setFlags = {kBoardFlags[k - 1]},
+                               .then = [k, item](GameMc& g, plat::Clip*) {
+                                   g.write(std::string(kBoardFlags[k - 1]) + "_item", item);
+                               }});
+        c.drops.push_back(firstOf(std::move(symbols)));
+    }
     // The plain cup into the oven.
     c.drops.push_back(dropRule({.scene = "zoom12",
                                 .items = {"i6"},

@@ -9,7 +9,7 @@ namespace level05 {
 
 void makeLevel(engine::LevelConfig& c, plat::Library& lib) {
     defineState(c);
-    definePictures(lib);
+    defineClues(lib);
     defineLeverPanel(lib);
     defineBoards(lib);
     defineLocks(lib);

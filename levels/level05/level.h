@@ -4,7 +4,6 @@
 #include "engine/level.h"
 
 #include <string>
-#include <vector>
 
 namespace level05 {
 
@@ -17,7 +16,7 @@ using plat::Clip;
 using plat::Color;
 using plat::Painter;
 
-// The light ink of captions and labels.
+// The light ink of words on dark metal and screens.
 inline constexpr Color kInk = Color::rgb(0xF2EEE4);
 
 // Fills the level's tables and defines its clip classes.
@@ -36,9 +35,11 @@ void defineBoards(plat::Library& lib);     // the symbol board, the clock dials,
 void defineLocks(plat::Library& lib);      // the eight dial locks
 void defineOpeners(plat::Library& lib);    // the two doors, the toy chest and the sink
 void defineReactions(plat::Library& lib);  // the oven, the portrait, the pouch, the bottle, the back door
-void definePictures(plat::Library& lib);   // clue pictures, room pictures, scene pick-ups
+void defineClues(plat::Library& lib);      // the clues, the things lying about, the title's art
 // The things lying in the close-ups, each with its picture in the room.
 const engine::kit::ScenePickUp& scenePickUp(int item);
+// A dial lock of the house by its class: what its clues show.
+const engine::CycleDialSpec& lockOf(const std::string& className);
 
 // A clip that takes the input lock in one frame script and gives it back in a
 // later one; one that dies holding it (its scene was left) gives it back.
@@ -62,25 +63,20 @@ inline const char* const kSockets[] = {"wc1", "wc2", "wc3", "wc4"};
 // A socket's frame from its counter: only 10 and 20 mean something, anything else is empty.
 int socketFrame(const engine::Data& d, int k);
 
-// How dial faces and the clues that stand for them are drawn, so a clue shows its
-// answer in the very symbols of its lock.
-struct FaceStyle {
-    plat::Color face, rim, ink;
-    bool pictures = false; // the symbols are pictograms
-};
-namespace style {
-extern const FaceStyle grey, brass, cream, fruit, dots, phone, tag, letters;
-} // namespace style
-// Rim colours of the colour safe's four dials (and the cards that match them).
+// The symbol board's socket flags, socket 1 to 4, and the hour each filled
+// socket shows (where its clock dial must point).
+inline const char* const kBoardFlags[] = {"hitFin5", "hitFin8", "hitFin11", "hitFin12"};
+inline constexpr int kBoardHours[] = {10, 7, 1, 4};
+
+// Rims of the shelf safe's four dials, and the cards that match them.
 extern const plat::Color kCardColours[4];
-void drawFace(plat::Painter& p, plat::Rect box, const std::string& symbol, const FaceStyle& s,
-              bool mark = false);
-// A clock face pointing at hour h with its numeral in the middle.
+// A clock face pointing at hour h, with the hour written small under the hub.
 void drawClock(plat::Painter& p, double cx, double cy, double r, int h);
-// A row of faces, spaced `pitch` apart, starting at (x, y).
-// The faces a lock shows when it opens, in its dial order: what its clue draws.
-std::vector<std::string> lockAnswer(const std::string& className);
-void drawRow(plat::Painter& p, double x, double y, double size, double pitch,
-             const std::vector<std::string>& symbols, const FaceStyle& s);
+// A lock's answer written out in its own symbols, one a box: the first box
+// `first`, each next `pitch` further right.
+void writeAnswer(plat::Painter& p, const engine::CycleDialSpec& lock, plat::Rect first, double pitch,
+                 double size, plat::Color ink);
+// A lever: its knob, shaft and foot, standing in a box of w by h from (x, y).
+void drawLever(plat::Painter& p, plat::Rect box);
 
 } // namespace level05

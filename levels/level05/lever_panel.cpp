@@ -53,25 +53,27 @@ void oKKKFun(Clip& socket) {
     socket.gotoAndPlay(11);
 }
 
+// A socket in the panel: a dark slot with a lamp under it. A lever slides in
+// from above, stands with its knob up, and is pulled down; the lamp turns green.
 void drawSocket(const Clip& c, Painter& p, Color rim) {
     int f = c.currentFrame();
-    p.rect({0, 0, kSocketW, kSocketH}, Color::rgb(0x1B1F24), rim, 5, 10);
-    if (f == 1) {
-        // An empty slot with the outline of what fits.
-        art::Decor(p).rect({30, 30, 40, 90}, {}, Color::rgb(0x8A9099), 2, 8);
-        art::Decor(p).text({0, 124, kSocketW, 30}, "empty", 17, Color::rgb(0xB0B6BE));
-        return;
-    }
+    art::Decor d(p);
+    p.rect({0, 0, kSocketW, kSocketH}, Color::rgb(0x2A3038), rim, 4, 12);
+    d.linear(Painter::rounded({34, 14, 32, 104}, 10), {34, 0}, Color::rgb(0x07090B), {66, 0},
+             Color::rgb(0x2B3139));
+    bool in = f > 1;
     bool pulled = f >= 20;
+    d.circle(kSocketW / 2, 138, 11,
+             pulled ? Color::rgb(0x43E05A)
+             : in   ? Color::rgb(0xE53935)
+                    : Color::rgb(0x4A2020),
+             Color::rgb(0x1B1F24), 2);
+    if (pulled || in) d.circle(kSocketW / 2 - 3, 135, 3, Color::rgb(0xFFFFFF, 150));
+    if (!in) return;
     double slide = f < 10 ? (f - 1) / 9.0 : 1;    // the lever sliding in
-    double swing = f <= 10 ? 0 : (f - 10) / 10.0; // the handle swinging down
-    double y = -60 + 80 * slide + 50 * swing;
-    art::Decor(p).picture({15, y, 70, 70}, "🕹️");
-    Color lamp = pulled ? Color::rgb(0x43E05A) : Color::rgb(0xE53935);
-    art::Decor(p).circle(kSocketW / 2, 135, 11, lamp, Color::rgb(0xFFFFFF), 2);
-    if (f == 10)
-        art::Decor(p).text({0, 92, kSocketW, 24}, "⬇ press", 17, Color::rgb(0xFFE082), plat::Align::Center,
-                           true);
+    double swing = f <= 10 ? 0 : (f - 10) / 10.0; // the handle pulled down
+    double y = -70 + 60 * slide + 50 * swing;
+    drawLever(p, {22, y, 56, 100});
 }
 
 } // namespace
@@ -132,20 +134,25 @@ void defineLeverPanel(plat::Library& lib) {
     panel.draw = [](const Clip& c, Painter& p) {
         int f = c.currentFrame();
         p.rect({0, 0, kPanelW, kPanelH}, Color::rgb(0x5B6470), Color::rgb(0x2E343C), 6, 14);
-        for (double x : {14.0, kPanelW - 26})
-            for (double y : {14.0, kPanelH - 26})
-                art::Decor(p).circle(x + 6, y + 6, 6, Color::rgb(0xA0A8B2));
-        // The hatch: closed on frame 1, sliding up on 2-12, open on 13.
-        art::Decor(p).rect({200, 40, 300, 150}, Color::rgb(0x11151A), Color::rgb(0x2E343C), 3, 8);
+        art::Decor d(p);
+        d.linear(Painter::rounded({6, 6, kPanelW - 12, kPanelH - 12}, 10), {0, 6}, Color::rgb(0x8A94A0),
+                 {0, kPanelH}, Color::rgb(0x4A525C));
+        // The hatch: shut on frame 1, sliding up on 2-12, open on 13.
+        d.rect({200, 40, 300, 150}, Color::rgb(0x11151A), Color::rgb(0x2E343C), 3, 8);
         double open = f <= 1 ? 0 : f >= 13 ? 1 : (f - 1) / 12.0;
-        if (open < 1)
-            art::Decor(p).rect({200, 40, 300, 150 * (1 - open)}, Color::rgb(0x7D8793), Color::rgb(0x2E343C),
-                               3, 8);
-        if (f == 1)
-            art::Decor(p).text({200, 90, 300, 40}, "All lamps green opens it", 20, Color::rgb(0x1B1F24),
-                               plat::Align::Center, true);
-        art::Decor(p).text({0, kSocketTop - 30, kPanelW, 26},
-                           "Put a lever in each socket, then press it down", 18, Color::rgb(0xF2EEE4));
+        if (open < 1) {
+            double h = 150 * (1 - open);
+            d.linear(Painter::rounded({200, 40, 300, h}, 8), {0, 40}, Color::rgb(0xA7B0BA), {0, 40 + h},
+                     Color::rgb(0x6A737D));
+            for (double x = 230; x < 480; x += 30)
+                d.line({x, 48}, {x, 32 + h}, Color::rgb(0x000000, 40), 2);
+        }
+        // Four arrows pressed into the metal: each lever is pulled down.
+        for (double x : kSocketCentres)
+            d.polygon({{x + 62, kSocketTop + 60}, {x + 74, kSocketTop + 60}, {x + 68, kSocketTop + 74}},
+                      Color::rgb(0x2E343C));
+        for (double x : kSocketCentres)
+            d.rect({x + 66, kSocketTop + 30, 4, 30}, Color::rgb(0x2E343C));
     };
 }
 

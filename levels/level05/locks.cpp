@@ -2,6 +2,17 @@
 // last symbol); the lock opens when every dial shows its answer and its clue was
 // read. The four locks in the item close-ups use up their item only once their
 // reward is taken, so closing the close-up early loses nothing.
+//
+// | lock            | where         | body     | symbols      | answer  | gates                   | gives |
+// |-----------------|---------------|----------|--------------|---------|-------------------------|-------|
+// | rah_169         | zoom40        | padlock  | 1-9          | 2 4 1 3 | clue1                   | 1     |
+// | HATJST_368      | zoom26        | safe     | 1-9, rimmed  | 3 4 2 1 | clue2 clue3 clue4 clue5 | 3     |
+// | easej_449       | zoom29        | padlock  | fruit        | 2 4 3 5 | clue7                   | -     |
+// | wgawhcopy_392   | main6         | safe     | 1-9          | 7 5 9 8 | open19                  | 11    |
+// | wgawh_383       | iner1         | padlock  | colour dots  | 2 4 1 3 | clue6                   | 8     |
+// | HATJSTcopy3_192 | iner2         | keypad   | 1-9, 0       | 9 8 4 6 | objtaken25              | 14    |
+// | rsjrt_397       | iner3         | padlock  | 1-15         | 2 5 10 13 | hitFin15              | 16    |
+// | HATJSTcopy4_400 | iner4 (L1-L4) | padlock  | A-E          | 2 1 4 3 | hitFin17                | 18    |
 
 #include "levels/level05/level.h"
 
@@ -9,212 +20,102 @@ namespace level05 {
 
 namespace {
 
-struct LockArt {
-    std::string caption;                                 // what the lock is
-    std::string closedEmoji;                             // shown beside the dials
-    std::string openEmoji;                               // the open lock
-    std::string openText;                                // what the open lock says
-    std::function<void(Painter&, double, double)> extra; // more on the open lock
-};
+constexpr double kDialSize = 72;
 
-struct Lock {
-    std::string className;
-    std::string solved;
-    std::string prefix = "N";
-    std::vector<std::string> symbols;
-    std::vector<int> answer;
-    std::vector<std::string> gates;
-    int frames;
-    FaceStyle face;
-    bool rims = false; // each dial rimmed in its card colour
-    bool lock = true;  // the opening takes the input lock
-    int rewardItem = 0;
-    int usedItem = 0; // leaves the strip when the reward lands
-    LockArt art;
-};
-
-void defineLock(plat::Library& lib, const Lock& l) {
-    constexpr double size = 72, gap = 16; // the family's spacing
-    double w = 4 * (size + gap) + gap, h = 250;
+// A dial lock of four dials, opening on its reward (the item it uses up leaves
+// the strip only when that reward is taken).
+CycleDialSpec lock(std::string solved, std::vector<std::string> symbols, std::vector<int> answer,
+                   std::vector<std::string> gates, int frames, LockBody body, std::string caption,
+                   std::string openCaption, int reward = 0, int used = 0) {
     CycleDialSpec s;
-    s.solvedFlag = l.solved;
+    s.solvedFlag = std::move(solved);
     s.dials = 4;
-    s.dialPrefix = l.prefix;
-    s.symbols = l.symbols;
-    s.answer = l.answer;
-    s.gates = l.gates;
+    s.symbols = std::move(symbols);
+    s.answer = std::move(answer);
+    s.gates = std::move(gates);
     s.delayMs = 400;
-    s.dialSize = size;
-    s.opening.frames = l.frames;
-    if (!l.lock) s.opening.lock = false;
-    if (l.rewardItem) {
-        PickUpSpec reward{.item = l.rewardItem};
-        if (l.usedItem) {
-            int used = l.usedItem;
-            reward.onTaken = [used](GameMc& g) { g.visiblefalse(used); };
-        }
-        s.opening.rewards = {{reward, w / 2, 150}};
+    s.dialSize = kDialSize;
+    s.opening.frames = frames;
+    s.body = body;
+    s.look = {.w = 4 * (kDialSize + 16) + 16, .h = 250, .caption = std::move(caption)};
+    s.look.openCaption = std::move(openCaption);
+    if (reward) {
+        PickUpSpec pu{.item = reward, .size = 64};
+        if (used) pu.onTaken = [used](GameMc& g) { g.visiblefalse(used); };
+        s.opening.rewards = {{pu, s.look.w / 2, 150}};
     }
-    FaceStyle face = l.face;
-    bool rims = l.rims;
-    std::vector<std::string> symbols = l.symbols;
-    s.dialDraw = [face, rims, symbols](const Clip& c, Painter& p) {
-        FaceStyle f = face;
-        if (rims) f.rim = kCardColours[(c.name.back() - '1') & 3];
-        size_t i = static_cast<size_t>(c.currentFrame() - 1);
-        drawFace(p, {0, 0, size, size * 1.3}, i < symbols.size() ? symbols[i] : "", f, true);
-    };
-    LockArt art = l.art;
-    int frames = l.frames;
-    s.look = {.w = w,
-              .h = h,
-              .caption = art.caption,
-              .emoji = art.closedEmoji,
-              .openEmoji = art.openEmoji,
-              .draw = [art, w, h, frames](const Clip& c, Painter& p) {
-                  int f = c.currentFrame();
-                  bool done = f == frames;
-                  look::panel(p, w, h, done);
-                  if (f == 1) {
-                      art::Decor(p).picture({w - 46, 8, 34, 34}, art.closedEmoji);
-                      art::Decor(p).text({12, 8, w - 60, 34}, art.caption, 18, Color::rgb(0xF2EEE4),
-                                         plat::Align::Left, true);
-                      art::Decor(p).text({0, 196, w, 40}, "Tap a wheel to turn it", 16, Color::rgb(0xD8D2C4));
-                      return;
-                  }
-                  if (!done) {
-                      double g = (f - 1) / double(frames - 1);
-                      art::Decor(p).picture({w / 2 - 50, 40, 100, 100}, art.closedEmoji);
-                      art::Decor(p).rect({20, h - 30, (w - 40) * g, 10}, Color::rgb(0xF5C451));
-                      return;
-                  }
-                  art::Decor(p).text({0, 8, w, 34}, art.openText, 20, Color::rgb(0xF2EEE4),
-                                     plat::Align::Center, true);
-                  art::Decor(p).picture({20, 60, 70, 70}, art.openEmoji);
-                  if (art.extra) art.extra(p, w, h);
-              }};
-    defineCycleDial(lib, l.className, std::move(s));
+    return s;
 }
 
-// The house's locks, one row each.
-const std::vector<Lock>& lockTable() {
-    static const std::vector<std::string> fruit = {"🍎", "🍌", "🍇", "🍒", "🍋", "🍐"};
-    static const std::vector<std::string> colourDots = {"🔴", "🟢", "🔵", "🟡", "🟣"};
-    static const std::vector<std::string> phoneDigits = [] {
-        std::vector<std::string> d = countingSymbols(9);
-        d.push_back("0");
-        return d;
-    }();
-
-    static const std::vector<Lock> locks = {
-        {.className = "rah_169",
-         .solved = "puzzlesolved1",
-         .symbols = countingSymbols(9),
-         .answer = {2, 4, 1, 3},
-         .gates = {"clue1"},
-         .frames = 13,
-         .face = style::grey,
-         .rewardItem = 1,
-         .art = {"Iron strongbox", "🧳", "🧳", "The lid is up"}},
-        {.className = "HATJST_368",
-         .solved = "puzzlesolved2",
-         .symbols = countingSymbols(9),
-         .answer = {3, 4, 2, 1},
-         .gates = {"clue2", "clue3", "clue4", "clue5"},
-         .frames = 14,
-         .face = style::cream,
-         .rims = true,
-         .rewardItem = 3,
-         .art = {"Wooden safe", "🧰", "🧰", "The door swings open"}},
-        {.className = "easej_449",
-         .solved = "puzzlesolved5",
-         .symbols = fruit,
-         .answer = {2, 4, 3, 5},
-         .gates = {"clue7"},
-         .frames = 14,
-         .face = style::fruit,
-         .art =
-             {"Fruit crate", "🍱", "⚡", "A fuse lights up",
-              [](Painter& p, double w, double) {
-                  art::Decor(p).text({100, 64, w - 110, 26}, "A note: press the keys", 16,
-                                     Color::rgb(0xF2EEE4));
-                  for (int k = 1; k <= 7; ++k) {
-                      double x = 100 + 40.0 * (k - 1);
-                      art::Decor(p).rect({x, 96, 34, 34}, Color::rgb(0x37474F), Color::rgb(0x90A4AE), 2, 6);
-                      art::Decor(p).text({x, 96, 34, 34}, std::to_string(k), 18, Color::rgb(0xF2EEE4),
-                                         plat::Align::Center, true);
-                      if (k < 7) art::Decor(p).text({x + 30, 100, 14, 26}, "›", 16, Color::rgb(0xFFE082));
-                  }
-              }}},
-        {.className = "wgawhcopy_392",
-         .solved = "puzzlesolved4",
-         .symbols = countingSymbols(9),
-         .answer = {7, 5, 9, 8},
-         .gates = {"open19"},
-         .frames = 15,
-         .face = style::brass,
-         .rewardItem = 11,
-         .art = {"Brass wall safe", "🔐", "🔓", "The safe is open"}},
-        {.className = "wgawh_383",
-         .solved = "puzzlesolved3",
-         .symbols = colourDots,
-         .answer = {2, 4, 1, 3},
-         .gates = {"clue6"},
-         .frames = 14,
-         .face = style::dots,
-         .lock = false,
-         .rewardItem = 8,
-         .usedItem = 7,
-         .art = {"Dots under the saucer", "☕", "🗄️", "A drawer slid out"}},
-        {.className = "HATJSTcopy3_192",
-         .solved = "puzzlesolved6",
-         .symbols = phoneDigits,
-         .answer = {9, 8, 4, 6},
-         .gates = {"objtaken25"},
-         .frames = 11,
-         .face = style::phone,
-         .rewardItem = 14,
-         .usedItem = 13,
-         .art = {"Enter code", "📱", "📲", "Unlocked: the back opens"}},
-        {.className = "rsjrt_397",
-         .solved = "puzzlesolved7",
-         .symbols = countingSymbols(15),
-         .answer = {2, 5, 10, 13},
-         .gates = {"hitFin15"},
-         .frames = 13,
-         .face = style::tag,
-         .rewardItem = 16,
-         .usedItem = 14,
-         .art = {"A tag on the pouch", "🏷️", "🏷️", "The tag opens"}},
-        {.className = "HATJSTcopy4_400",
-         .solved = "puzzlesolved8",
-         .prefix = "L",
-         .symbols = {"A", "B", "C", "D", "E"},
-         .answer = {2, 1, 4, 3},
-         .gates = {"hitFin17"},
-         .frames = 15,
-         .face = style::letters,
-         .rewardItem = 18,
-         .usedItem = 16,
-         .art = {"Letters on the cap", "🍾", "🍾", "The cap unscrews"}},
+// A dial whose symbols are pictures: the body's own dial with the picture on it.
+plat::DrawFn pictureDial(LockBody body, std::vector<std::string> symbols) {
+    return [body, symbols](const Clip& c, Painter& p) {
+        drawLockDial(p, body, kDialSize, "");
+        size_t i = static_cast<size_t>(c.currentFrame() - 1);
+        if (i < symbols.size()) art::Decor(p).picture({18, 18, kDialSize - 36, kDialSize - 36}, symbols[i]);
     };
-    return locks;
+}
+
+// The colour safe's dials: each ringed in the colour of the card that gives its digit.
+plat::DrawFn rimmedDial(std::vector<std::string> symbols) {
+    return [symbols](const Clip& c, Painter& p) {
+        size_t i = static_cast<size_t>(c.currentFrame() - 1);
+        drawLockDial(p, LockBody::SafeDial, kDialSize, i < symbols.size() ? symbols[i] : "");
+        Color rim = kCardColours[(c.name.back() - '1') & 3];
+        art::Decor(p).circle(kDialSize / 2, kDialSize / 2, kDialSize / 2 - 2, {}, rim, 5);
+    };
+}
+
+std::vector<std::pair<std::string, CycleDialSpec>> makeLocks() {
+    const std::vector<std::string> fruit = {"🍎", "🍌", "🍇", "🍒", "🍋", "🍐"};
+    const std::vector<std::string> colourDots = {"🔴", "🟢", "🔵", "🟡", "🟣"};
+    std::vector<std::string> phoneDigits = countingSymbols(9);
+    phoneDigits.push_back("0");
+
+    CycleDialSpec strongbox = lock("puzzlesolved1", countingSymbols(9), {2, 4, 1, 3}, {"clue1"}, 13,
+                                   LockBody::Padlock, "The strongbox", "The strongbox is open", 1);
+    CycleDialSpec shelfSafe =
+        lock("puzzlesolved2", countingSymbols(9), {3, 4, 2, 1}, {"clue2", "clue3", "clue4", "clue5"}, 14,
+             LockBody::SafeDial, "The shelf safe", "The shelf safe is open", 3);
+    shelfSafe.dialDraw = rimmedDial(shelfSafe.symbols);
+    CycleDialSpec fruitBox = lock("puzzlesolved5", fruit, {2, 4, 3, 5}, {"clue7"}, 14, LockBody::Padlock,
+                                  "The fruit box", "The power is on");
+    fruitBox.dialDraw = pictureDial(LockBody::Padlock, fruit);
+    // Opened, it shows the note that tells the control box's keys.
+    fruitBox.children = {{"KeyOrderNote", "note", 14, 14, fruitBox.look.w + 24, 20}};
+    CycleDialSpec wallSafe = lock("puzzlesolved4", countingSymbols(9), {7, 5, 9, 8}, {"open19"}, 15,
+                                  LockBody::SafeDial, "The wall safe", "The wall safe is open", 11);
+    CycleDialSpec saucer = lock("puzzlesolved3", colourDots, {2, 4, 1, 3}, {"clue6"}, 14, LockBody::Padlock,
+                                "The saucer's drawer", "The drawer slid out", 8, 7);
+    saucer.dialDraw = pictureDial(LockBody::Padlock, colourDots);
+    saucer.opening.lock = false;
+    CycleDialSpec phone = lock("puzzlesolved6", phoneDigits, {9, 8, 4, 6}, {"objtaken25"}, 11,
+                               LockBody::Keypad, "The phone", "The phone's back is open", 14, 13);
+    CycleDialSpec tag = lock("puzzlesolved7", countingSymbols(15), {2, 5, 10, 13}, {"hitFin15"}, 13,
+                             LockBody::Padlock, "The pouch's tag lock", "The tag lock is open", 16, 14);
+    CycleDialSpec cap = lock("puzzlesolved8", {"A", "B", "C", "D", "E"}, {2, 1, 4, 3}, {"hitFin17"}, 15,
+                             LockBody::Padlock, "The bottle's cap lock", "The cap is off", 18, 16);
+    cap.dialPrefix = "L";
+
+    return {{"rah_169", strongbox},      {"HATJST_368", shelfSafe}, {"easej_449", fruitBox},
+            {"wgawhcopy_392", wallSafe}, {"wgawh_383", saucer},     {"HATJSTcopy3_192", phone},
+            {"rsjrt_397", tag},          {"HATJSTcopy4_400", cap}};
+}
+
+const std::vector<std::pair<std::string, CycleDialSpec>>& locks() {
+    static const auto rows = makeLocks();
+    return rows;
 }
 
 } // namespace
 
-std::vector<std::string> lockAnswer(const std::string& className) {
-    std::vector<std::string> faces;
-    for (const Lock& l : lockTable())
-        if (l.className == className)
-            for (int a : l.answer)
-                faces.push_back(l.symbols[static_cast<size_t>(a - 1)]);
-    return faces;
+const CycleDialSpec& lockOf(const std::string& className) {
+    return kit::rowFor(locks(), className);
 }
 
 void defineLocks(plat::Library& lib) {
-    for (const Lock& l : lockTable())
-        defineLock(lib, l);
+    for (const auto& [name, spec] : locks())
+        defineCycleDial(lib, name, spec);
 }
 
 } // namespace level05

@@ -1,5 +1,9 @@
-// How the house is drawn: dial faces and the clues that show their answers in
-// the same faces, the pictures in the rooms, and the things lying about.
+// How the house's clues are drawn, each from its lock's own answer so that it
+// cannot disagree with it: the note on the fridge and the scrap on the
+// counter (the strongbox), four coloured cards (the shelf safe), the still life
+// (the fruit box), the dots around the glazed cup (the saucer's drawer) and the
+// note that comes with the fuse (the control box). Also the things lying about
+// and the title page's art.
 
 #include "levels/level05/level.h"
 
@@ -9,103 +13,124 @@ namespace level05 {
 
 using plat::Rect;
 
-namespace style {
-const FaceStyle grey{Color::rgb(0xCFD2D6), Color::rgb(0x4A4F57), Color::rgb(0x202428)};
-const FaceStyle brass{Color::rgb(0xE9C46A), Color::rgb(0x8A6A1E), Color::rgb(0x3A2A08)};
-const FaceStyle cream{Color::rgb(0xF4EBD6), Color::rgb(0x6B4F2A), Color::rgb(0x2A1A0A)};
-const FaceStyle fruit{Color::rgb(0xFFF6E0), Color::rgb(0xB5651D), Color::rgb(0x2A1A0A), true};
-const FaceStyle dots{Color::rgb(0xFAFAFA), Color::rgb(0x7A6A5A), Color::rgb(0x2A1A0A), true};
-const FaceStyle phone{Color::rgb(0x0F2A3A), Color::rgb(0x4FC3F7), Color::rgb(0x9CFFB0)};
-const FaceStyle tag{Color::rgb(0xFFFFFF), Color::rgb(0x1E4FA0), Color::rgb(0x1E4FA0)};
-const FaceStyle letters{Color::rgb(0xD8DEE6), Color::rgb(0x56606C), Color::rgb(0x6A1B9A)};
-} // namespace style
-
 const Color kCardColours[4] = {Color::rgb(0xD32F2F), Color::rgb(0x1E63C8), Color::rgb(0x2E9D45),
                                Color::rgb(0xF2C200)};
 
-void drawFace(Painter& p, Rect b, const std::string& symbol, const FaceStyle& s, bool mark) {
-    p.rect(b, s.face, s.rim, 5, 12);
-    if (mark)
-        art::Decor(p).polygon(
-            {{b.x + b.w / 2 - 8, b.y + 10}, {b.x + b.w / 2 + 8, b.y + 10}, {b.x + b.w / 2, b.y + 2}}, s.rim);
-    double m = std::min(b.w, b.h);
-    if (s.pictures)
-        art::Decor(p).picture({b.x + (b.w - m * 0.62) / 2, b.y + (b.h - m * 0.62) / 2, m * 0.62, m * 0.62},
-                              symbol);
-    else
-        art::Decor(p).text(b, symbol, m * (symbol.size() > 1 ? 0.42 : 0.55), s.ink, plat::Align::Center,
-                           true);
-}
-
 void drawClock(Painter& p, double cx, double cy, double r, int h) {
-    p.circle(cx, cy, r, Color::rgb(0xFFF8E7), Color::rgb(0x5D4037), 4);
+    art::Decor d(p);
+    d.radial(Painter::ellipsePoints({cx - r, cy - r, 2 * r, 2 * r}), {cx - r * 0.3, cy - r * 0.3}, r * 1.2,
+             Color::rgb(0xFFFDF4), Color::rgb(0xE8DCC0));
+    d.circle(cx, cy, r, {}, Color::rgb(0x5D4037), std::max(2.0, r * 0.08));
     for (int k = 1; k <= 12; ++k) {
         double a = k * M_PI / 6;
-        art::Decor(p).circle(cx + std::sin(a) * r * 0.82, cy - std::cos(a) * r * 0.82, k % 3 ? 1.5 : 3,
-                             Color::rgb(0x5D4037));
+        double in = k % 3 ? 0.84 : 0.76;
+        d.line({cx + std::sin(a) * r * in, cy - std::cos(a) * r * in},
+               {cx + std::sin(a) * r * 0.92, cy - std::cos(a) * r * 0.92}, Color::rgb(0x3E2723),
+               k % 3 ? 1.5 : 3);
     }
     double a = h * M_PI / 6;
-    art::Decor(p).line({cx, cy}, {cx + std::sin(a) * r * 0.7, cy - std::cos(a) * r * 0.7},
-                       Color::rgb(0xC62828), 4);
-    art::Decor(p).circle(cx, cy + r * 0.38, r * 0.26, Color::rgb(0xFFF8E7, 230));
-    art::Decor(p).text({cx - r * 0.4, cy + r * 0.14, r * 0.8, r * 0.48}, std::to_string(h), r * 0.36,
-                       Color::rgb(0x2A1A0A), plat::Align::Center, true);
+    d.line({cx, cy}, {cx + std::sin(a) * r * 0.68, cy - std::cos(a) * r * 0.68}, Color::rgb(0xB71C1C),
+           std::max(2.0, r * 0.09));
+    d.circle(cx, cy, r * 0.08, Color::rgb(0x3E2723));
+    d.text({cx - r * 0.4, cy + r * 0.22, r * 0.8, r * 0.4}, std::to_string(h), r * 0.3, Color::rgb(0x3E2723),
+           plat::Align::Center, true);
 }
 
-void drawRow(Painter& p, double x, double y, double size, double pitch,
-             const std::vector<std::string>& symbols, const FaceStyle& s) {
-    for (size_t k = 0; k < symbols.size(); ++k)
-        drawFace(p, {x + pitch * double(k), y, size, size * 1.15}, symbols[k], s);
+void writeAnswer(Painter& p, const CycleDialSpec& lock, Rect first, double pitch, double size, Color ink) {
+    for (size_t k = 0; k < lock.answer.size(); ++k)
+        art::Decor(p).text({first.x + pitch * double(k), first.y, first.w, first.h},
+                           dialSymbol(lock, lock.answer[k]), size, ink, plat::Align::Center, true);
+}
+
+void drawLever(Painter& p, Rect b) {
+    art::Decor d(p);
+    double cx = b.x + b.w / 2, knob = b.w * 0.36;
+    // The foot, the shaft, the red knob with its shine.
+    d.rect({b.x + b.w * 0.18, b.bottom() - b.h * 0.16, b.w * 0.64, b.h * 0.16}, Color::rgb(0x37474F),
+           Color::rgb(0x1C262B), 1.5, 4);
+    d.linear(Painter::corners({cx - b.w * 0.06, b.y + knob, b.w * 0.12, b.h * 0.84 - knob}),
+             {cx - b.w * 0.06, 0}, Color::rgb(0xE0E4E8), {cx + b.w * 0.06, 0}, Color::rgb(0x7A838C));
+    d.radial(Painter::ellipsePoints({cx - knob / 2, b.y, knob, knob}), {cx - knob * 0.15, b.y + knob * 0.35},
+             knob * 0.6, Color::rgb(0xFF6F61), Color::rgb(0xB0281C));
+    d.circle(cx - knob * 0.14, b.y + knob * 0.3, knob * 0.1, Color::rgb(0xFFFFFF, 160));
 }
 
 namespace {
 
-// A clue drawn on a backing (paper, wood, cork) with a line of text above its faces.
-void defineClueRow(plat::Library& lib, const std::string& cls, Color backing, const std::string& title,
-                   std::vector<std::string> symbols, const FaceStyle& s,
-                   Color titleInk = Color::rgb(0x2A1A0A)) {
-    plat::ClipClass& c = lib.define(cls);
-    c.draw = [=](const Clip&, Painter& p) {
-        double size = 76, pitch = 92;
-        double w = pitch * double(symbols.size()) + 40;
-        p.rect({0, 0, w, 170}, backing, Color::rgb(0x3B2A18), 3, 10);
-        art::Decor(p).text({0, 8, w, 36}, title, 20, titleInk, plat::Align::Center, true);
-        drawRow(p, 24, 54, size, pitch, symbols, s);
-    };
-    c.init = [](Clip& k) { k.mouseEnabled = false; };
+// A card the colour of one of the shelf safe's rims, its digit in a ring of that colour.
+void defineCard(plat::Library& lib, const std::string& cls, int colour) {
+    const CycleDialSpec& safe = lockOf("HATJST_368");
+    std::string digit = dialSymbol(safe, safe.answer[static_cast<size_t>(colour)]);
+    Color c = kCardColours[colour];
+    kit::definePaper(lib, cls, "", 180, 230, {.ground = art::ClueGround::Card}, [c, digit](Painter& p) {
+        art::Decor d(p);
+        d.rect({14, 14, 152, 36}, c, {}, 0, 6);
+        d.circle(90, 135, 58, Color::rgb(0xFFFFFF), c, 9);
+        d.text({30, 85, 120, 100}, digit, 64, art::kDark, plat::Align::Center, true);
+    });
 }
 
-// A coloured card with a big number, the colour of one of the safe's rims.
-void defineCard(plat::Library& lib, const std::string& cls, int colour, const std::string& digit) {
-    plat::ClipClass& c = lib.define(cls);
-    c.draw = [=](const Clip&, Painter& p) {
-        p.rect({0, 0, 200, 260}, kCardColours[colour], Color::rgb(0xFFFFFF), 5, 14);
-        FaceStyle rimmed = style::cream;
-        rimmed.rim = kCardColours[colour];
-        drawFace(p, {40, 60, 120, 140}, digit, rimmed);
-    };
-    c.init = [](Clip& k) { k.mouseEnabled = false; };
+// Pictures in a row, `size` across and `pitch` apart, centred on (cx, cy).
+void pictureRow(Painter& p, const std::vector<std::string>& pictures, double cx, double cy, double size,
+                double pitch) {
+    double x = cx - pitch * double(pictures.size() - 1) / 2;
+    for (const std::string& e : pictures) {
+        art::Decor(p).shadow(
+            Painter::ellipsePoints({x - size * 0.35, cy + size * 0.38, size * 0.7, size * 0.14}),
+            Color::rgb(0x000000, 70), 3);
+        art::Decor(p).picture({x - size / 2, cy - size / 2, size, size}, e);
+        x += pitch;
+    }
 }
 
-// A line of text on a dark band: what a close-up with nothing in it says.
-void defineSaying(plat::Library& lib, const std::string& cls, const std::string& text) {
+// A picture that takes no press and shows a lock's answer as the pictures of
+// its symbols: `draw` is given them in the lock's order.
+void defineAnswerPicture(plat::Library& lib, const std::string& cls, const std::string& lock,
+                         std::function<void(Painter&, const std::vector<std::string>&)> draw) {
     plat::ClipClass& c = lib.define(cls);
-    c.draw = [=](const Clip&, Painter& p) {
-        p.rect({0, 0, 700, 56}, Color::rgb(0x000000, 130), Color::rgb(0xC9A66B, 120), 1.5, 16);
-        art::Decor(p).text({0, 0, 700, 56}, text, 24, kInk);
-    };
     c.init = [](Clip& k) { k.mouseEnabled = false; };
+    const CycleDialSpec& l = lockOf(lock);
+    std::vector<std::string> symbols;
+    for (int a : l.answer)
+        symbols.push_back(dialSymbol(l, a));
+    c.draw = [symbols, draw = std::move(draw)](const Clip&, Painter& p) { draw(p, symbols); };
 }
 
-// Things lying in the close-ups, each with its picture in the room, seen from
-// afar: it is taken in the close-up.
+// The still life over the study's desk: four fruits on a ledge, left to right
+// in the fruit box's order, in a gilt frame.
+void stillLife(Painter& p, const std::vector<std::string>& fruit) {
+    art::Decor d(p);
+    p.rect({0, 0, 440, 300}, Color::rgb(0xB8862E), Color::rgb(0x6E4C14), 3, 6);
+    d.linear(Painter::corners({14, 14, 412, 272}), {0, 14}, Color::rgb(0xE8C878), {0, 286},
+             Color::rgb(0x8E6420));
+    d.linear(Painter::corners({34, 34, 372, 232}), {0, 34}, Color::rgb(0x3E3A52), {0, 266},
+             Color::rgb(0x1E1A2A));
+    d.rect({34, 196, 372, 70}, Color::rgb(0x6D4C41), {}, 0, 0);
+    d.rect({34, 196, 372, 6}, Color::rgb(0x8D6E63), {}, 0, 0);
+    pictureRow(p, fruit, 220, 160, 70, 86);
+}
+
+// Around the glazed cup: four painted dots in the saucer drawer's order.
+void cupDots(Painter& p, const std::vector<std::string>& dots) {
+    art::Decor d(p);
+    d.shadow(Painter::ellipsePoints({20, 300, 340, 40}), Color::rgb(0x000000, 80), 8);
+    // The cup's glazed body, its handle and rim.
+    d.circle(340, 170, 58, {}, Color::rgb(0xE8E4DA), 22);
+    d.linear({{30, 60}, {330, 60}, {310, 300}, {50, 300}}, {30, 0}, Color::rgb(0xD8D2C4), {330, 0},
+             Color::rgb(0xFFFFFF));
+    d.polygon(Painter::ellipsePoints({30, 40, 300, 40}), Color::rgb(0xC8BFA8));
+    d.polygon(Painter::ellipsePoints({44, 46, 272, 28}), Color::rgb(0x6D4C41));
+    pictureRow(p, dots, 180, 170, 54, 66);
+}
+
+// The scene pick-ups: lying in the close-ups, each with its picture in the room.
 const kit::ScenePickUp kScenePickUps[] = {
-    {.item = 2, .holderClass = "PickUp2", .copyClass = "RoomPicture2", .size = 90, .name = "lever2"},
-    {.item = 4, .holderClass = "PickUp4", .copyClass = "RoomPicture4", .size = 90, .name = "lever4"},
-    {.item = 6, .holderClass = "PickUp6", .copyClass = "RoomPicture6", .size = 90, .name = "cup6"},
-    {.item = 9, .holderClass = "PickUp9", .copyClass = "RoomPicture9", .size = 90, .name = "sponge9"},
-    {.item = 15, .holderClass = "PickUp15", .copyClass = "RoomPicture15", .size = 90, .name = "knife15"},
-    {.item = 17, .holderClass = "PickUp17", .copyClass = "RoomPicture17", .size = 90, .name = "bottle17"},
+    {.item = 2, .holderClass = "PickUp2", .copyClass = "RoomPicture2", .size = 80, .name = "lever2"},
+    {.item = 4, .holderClass = "PickUp4", .copyClass = "RoomPicture4", .size = 80, .name = "lever4"},
+    {.item = 6, .holderClass = "PickUp6", .copyClass = "RoomPicture6", .size = 80, .name = "cup6"},
+    {.item = 9, .holderClass = "PickUp9", .copyClass = "RoomPicture9", .size = 80, .name = "sponge9"},
+    {.item = 15, .holderClass = "PickUp15", .copyClass = "RoomPicture15", .size = 80, .name = "knife15"},
+    {.item = 17, .holderClass = "PickUp17", .copyClass = "RoomPicture17", .size = 80, .name = "bottle17"},
 };
 
 } // namespace
@@ -114,52 +139,34 @@ const kit::ScenePickUp& scenePickUp(int item) {
     return kit::pickUpOf(kScenePickUps, item);
 }
 
-void definePictures(plat::Library& lib) {
-    // Digit clues for the strongbox (grey digit wheels).
-    defineClueRow(lib, "FridgeNote", Color::rgb(0xFFF59D), "A note under a magnet:", lockAnswer("rah_169"),
-                  style::grey);
-    defineClueRow(lib, "CounterScratch", Color::rgb(0x8D6E63),
-                  "Scratched into the wood:", lockAnswer("rah_169"), style::grey, Color::rgb(0xF2EEE4));
-    // The four coloured cards for the colour safe.
-    const std::vector<std::string> safe = lockAnswer("HATJST_368");
-    defineCard(lib, "RedCard", 0, safe[0]);
-    defineCard(lib, "BlueCard", 1, safe[1]);
-    defineCard(lib, "GreenCard", 2, safe[2]);
-    defineCard(lib, "YellowCard", 3, safe[3]);
-    // The still life for the fruit box, in its fruit wheels.
-    defineClueRow(lib, "StillLife", Color::rgb(0x4E342E),
-                  "A still life, left to right:", lockAnswer("easej_449"), style::fruit,
-                  Color::rgb(0xF2EEE4));
-    // The painted dots on the glazed cup, in the saucer's dot wheels.
-    defineClueRow(lib, "CupDots", Color::rgb(0x37474F), "Painted around the cup:", lockAnswer("wgawh_383"),
-                  style::dots, Color::rgb(0xF2EEE4));
-
-    const std::pair<const char*, const char*> sayings[] = {{"zoom2", "Only old letters in the desk."},
-                                                           {"zoom8", "A comfortable armchair."},
-                                                           {"zoom14", "Tins of beans."},
-                                                           {"zoom15", "The clock has stopped."},
-                                                           {"zoom18", "A dusty plant."},
-                                                           {"zoom19", "The lamp has no bulb."},
-                                                           {"zoom21", "Plates for four."},
-                                                           {"zoom22", "Only static."},
-                                                           {"zoom25", "Empty."},
-                                                           {"zoom27", "Books about gardens."},
-                                                           {"zoom31", "Cold ashes."},
-                                                           {"zoom34", "An empty glass."},
-                                                           {"zoom35", "The garden, out of reach."}};
-    for (const auto& [label, text] : sayings)
-        defineSaying(lib, std::string("Saying.") + label, text);
+void defineClues(plat::Library& lib) {
+    const CycleDialSpec& strongbox = lockOf("rah_169");
+    kit::defineAnswerClue(lib, "FridgeNote", "Under a magnet", strongbox,
+                          {.paper = {.ground = art::ClueGround::Pinned}});
+    kit::defineAnswerClue(lib, "CounterScratch", "A scrap by the bread", strongbox,
+                          {.paper = {.ground = art::ClueGround::Card}});
+    defineCard(lib, "RedCard", 0);
+    defineCard(lib, "BlueCard", 1);
+    defineCard(lib, "GreenCard", 2);
+    defineCard(lib, "YellowCard", 3);
+    defineAnswerPicture(lib, "StillLife", "easej_449", stillLife);
+    defineAnswerPicture(lib, "CupDots", "wgawh_383", cupDots);
+    // The note that comes with the fuse: the control box's keys, in order.
+    kit::definePaper(lib, "KeyOrderNote", "Press in order", 250, 150, {.ground = art::ClueGround::Pinned},
+                     [](Painter& p) {
+                         art::clueText(p, art::ClueGround::Pinned, {10, 60, 230, 60}, "1 2 3 4 5 6 7", 30);
+                     });
 
     for (const kit::ScenePickUp& pu : kScenePickUps)
         kit::defineScenePickUp(lib, pu);
 
-    // The title page's art beside the door.
-    plat::ClipClass& art = lib.define("TitleArt");
-    art.draw = [](const Clip&, Painter& p) {
-        art::Decor(p).picture({0, 0, 90, 90}, "🕹️");
-        art::Decor(p).picture({560, 0, 90, 90}, "🕹️");
+    // The title page's art: a lever on either side.
+    plat::ClipClass& title = lib.define("TitleArt");
+    title.draw = [](const Clip&, Painter& p) {
+        drawLever(p, {10, 0, 70, 110});
+        drawLever(p, {570, 0, 70, 110});
     };
-    art.init = [](Clip& k) { k.mouseEnabled = false; };
+    title.init = [](Clip& k) { k.mouseEnabled = false; };
 }
 
 } // namespace level05

@@ -7,104 +7,88 @@ namespace level05 {
 
 namespace {
 
-// A doorway through an opened door: its instance name is the room it leads to.
-void defineDoorway(plat::Library& lib, const std::string& cls, const std::string& caption) {
+// A door as it stands in the room, and the way through it once open.
+constexpr double kDoorW = 130, kDoorH = 260;
+
+// The way through an opened door: its instance name is the room it leads to.
+// It fills the dark of the doorway; the open door around it is its picture.
+void defineDoorway(plat::Library& lib, const std::string& cls) {
     plat::ClipClass& c = lib.define(cls);
     c.init = [](Clip& k) { k.buttonMode = true; };
-    c.draw = [caption](const Clip&, Painter& p) {
-        p.rect({0, 0, 120, 250}, Color::rgb(0xFFE7A8), Color::rgb(0xC9A66B), 4, 6);
-        art::Decor(p).picture({20, 70, 80, 80}, "🛋️");
-        art::Decor(p).rect({-20, 256, 160, 30}, Color::rgb(0x000000, 160), Color::rgb(0xF5C451, 90), 1, 14);
-        art::Decor(p).text({-20, 256, 160, 30}, caption, 16, kInk);
+    c.draw = [](const Clip&, Painter& p) {
+        p.rect({0, 0, kDoorW * 0.56, kDoorH * 0.8}, Color::rgb(0xFFE7A8, 30), {}, 0, 4);
     };
 }
 
-// A door 140 wide and 300 tall: the leaf swings open over the frames.
-plat::DrawFn doorLook(int frames) {
-    return [frames](const Clip& c, Painter& p) {
-        int f = c.currentFrame();
-        p.rect({0, 0, 140, 300}, Color::rgb(0x3E2723), Color::rgb(0xC9A66B), 5, 6);
-        if (f == frames) return; // the doorway stands in it
-        double open = f <= 1 ? 0 : (f - 1) / double(frames - 1);
-        double w = 130 * (1 - open);
-        art::Decor(p).rect({5, 5, w, 290}, Color::rgb(0x8D5524), Color::rgb(0x5D3A1A), 3, 4);
-        if (w > 30) art::Decor(p).circle(w - 12, 160, 7, Color::rgb(0xF5C451));
-        if (f == 1) art::Decor(p).picture({35, 110, 70, 70}, "🚪");
-    };
-}
-
-void defineDoor(plat::Library& lib, const std::string& cls, int n, int frames, const std::string& room,
-                const std::string& caption) {
-    defineDoorway(lib, cls + ".doorway", caption);
+void defineDoor(plat::Library& lib, const std::string& cls, int n, int frames, const std::string& room) {
+    defineDoorway(lib, cls + ".doorway");
     OpenerSpec s = OpenerSpec::movefun(n, frames);
-    s.caption = "Open the door";
-    s.look = {.w = 140, .h = 300, .draw = doorLook(frames)};
-    s.children = {{cls + ".doorway", room, frames, frames, 10, 25}};
+    s.look = {.w = kDoorW, .h = kDoorH, .caption = "", .piece = "door"};
+    s.children = {{cls + ".doorway", room, frames, frames, kDoorW * 0.3, kDoorH * 0.14}};
     defineOpener(lib, cls, std::move(s));
 }
 
 void defineChest(plat::Library& lib) {
     OpenerSpec s = OpenerSpec::movefun(5, 11);
-    s.caption = "Open the chest";
-    s.opening.rewards = {Reward::of(12, 150, 110)};
-    s.look = {.w = 300, .h = 240, .draw = [](const Clip& c, Painter& p) {
-                  int f = c.currentFrame();
-                  double open = f <= 1 ? 0 : (f - 1) / 10.0;
-                  p.rect({0, 90, 300, 150}, Color::rgb(0xC0392B), Color::rgb(0x6E1F16), 5, 10);
-                  art::Decor(p).rect({0, 90 - 80 * open, 300, 40}, Color::rgb(0xE74C3C), Color::rgb(0x6E1F16),
-                                     4, 10);
-                  if (f == 1) art::Decor(p).picture({220, 150, 70, 70}, "🧸");
-                  art::Decor(p).text({0, 246, 300, 26}, f == 11 ? "The toy chest is open" : "A toy chest", 17,
-                                     kInk);
-              }};
+    s.opening.rewards = {Reward::of(12, 0, 0, 60)};
+    s.look = {.w = 260, .h = 190, .caption = "", .piece = "toychest"};
     defineOpener(lib, "raehraedh_160", std::move(s));
 }
 
 // The sink: a click on the tap fills the basin (stage 1, open4); the dry sponge
-// dropped into the suds soaks (stage 2, open20) and leaves a soapy scrub.
+// dropped into the suds soaks (stage 2, open20) and leaves a soapy scrub on
+// the edge.
+constexpr double kSinkW = 440, kSinkH = 400;
+constexpr plat::Rect kSink{40, 30, 360, 360};
+
 void defineSink(plat::Library& lib) {
+    // The suds take the sponge; the sink around them is their picture.
     plat::ClipClass& basin = lib.define("sxcdsa_390.basin");
     basin.draw = [](const Clip&, Painter& p) {
-        p.rect({0, 0, 200, 120}, Color::rgb(0xE3F2FD, 60), Color::rgb(0xFFFFFF), 2, 16);
+        p.rect({0, 0, 220, 60}, Color::rgb(0xFFFFFF, 30), {}, 0, 20);
     };
     StagedClipSpec s;
-    s.stages = {StageSpec{.frame = 1,
-                          .flag = "open4",
-                          .trigger = Trigger::Click,
-                          .handler = "movefun4",
-                          .caption = "Turn on the tap"},
+    s.stages = {StageSpec{.frame = 1, .flag = "open4", .trigger = Trigger::Click, .handler = "movefun4"},
                 StageSpec{.frame = 20, .flag = "open20", .trigger = Trigger::Drop}};
     s.opening.frames = 60;
-    s.opening.rewards = {Reward::of(10, 470, 330)};
-    s.children = {{"sxcdsa_390.basin", "mc", 20, 20, 150, 150}};
-    s.look = {
-        .w = 500, .h = 400, .draw = [](const Clip& c, Painter& p) {
-            int f = c.currentFrame();
-            p.rect({0, 0, 500, 400}, Color::rgb(0x90A4AE), Color::rgb(0x455A64), 5, 16);
-            art::Decor(p).rect({120, 130, 260, 180}, Color::rgb(0xCFD8DC), Color::rgb(0x607D8B), 4, 30);
-            art::Decor(p).picture({210, 20, 80, 80}, "🚰");
-            double full = f <= 1 ? 0 : f >= 20 ? 1 : (f - 1) / 19.0;
-            if (full > 0)
-                art::Decor(p).rect({130, 300 - 160 * full, 240, 160 * full}, Color::rgb(0xE1F5FE), {}, 0, 24);
-            if (f >= 20)
-                for (int k = 0; k < 7; ++k)
-                    art::Decor(p).circle(160 + 30.0 * k, 160 + (k % 2) * 14, 12, Color::rgb(0xFFFFFF, 200));
-            std::string say = f == 1    ? "A dry sink"
-                              : f < 20  ? "Water runs…"
-                              : f == 20 ? "Soak something here"
-                              : f < 60  ? "Soaking…"
-                                        : "A soapy scrub on the edge";
-            if (f > 20 && f < 60) art::Decor(p).picture({210, 190, 70, 70}, "🧽");
-            art::Decor(p).text({0, 352, 500, 36}, say, 20, Color::rgb(0x102027), plat::Align::Center, true);
-        }};
+    s.opening.rewards = {Reward::of(10, kSink.right() - 40, kSink.y + 120, 64)};
+    s.children = {{"sxcdsa_390.basin", "mc", 20, 20, kSink.x + 70, kSink.y + 40}};
+    s.look = {.w = kSinkW, .h = kSinkH, .draw = [](const Clip& c, Painter& p) {
+                  int f = c.currentFrame();
+                  p.rect({0, 0, kSinkW, kSinkH}, Color::rgb(0x000000, 1));
+                  scenery::drawPiece(p, "sink", kSink, {.full = f >= 20});
+                  art::Decor d(p);
+                  // Water running from the tap while the basin fills.
+                  if (f > 1 && f < 20)
+                      d.linear(Painter::corners({kSink.x + kSink.w / 2 - 6, kSink.y + 18, 12, 60}),
+                               {0, kSink.y + 18}, Color::rgb(0xB3E5FC, 220), {0, kSink.y + 78},
+                               Color::rgb(0x81D4FA, 120));
+                  if (f >= 20 && f < 60)
+                      for (int k = 0; k < 9; ++k)
+                          d.circle(kSink.x + 100 + 20.0 * k, kSink.y + 58 + (k % 3) * 6, 10 + (k % 2) * 4,
+                                   Color::rgb(0xFFFFFF, 220), Color::rgb(0xB0BEC5, 160), 1);
+                  if (f > 20 && f < 60) d.picture({kSink.x + 150, kSink.y + 34, 56, 56}, "🧽");
+              }};
     defineStagedClip(lib, "sxcdsa_390", std::move(s));
+    // The tap's handle is what the player turns: it stands beside the spout.
+    plat::ClipClass& tap = lib.extend("sxcdsa_390.mc1");
+    tap.draw = [](const Clip&, Painter& p) {
+        art::Decor d(p);
+        p.circle(22, 22, 22, Color::rgb(0x000000, 1));
+        d.radial(Painter::ellipsePoints({4, 4, 36, 36}), {16, 14}, 22, Color::rgb(0xFFF3C4),
+                 Color::rgb(0xB8862E));
+        d.rect({18, 2, 8, 40}, Color::rgb(0xC9A227), Color::rgb(0x8A6A1E), 1.5, 3);
+        d.rect({2, 18, 40, 8}, Color::rgb(0xC9A227), Color::rgb(0x8A6A1E), 1.5, 3);
+    };
+    for (plat::Placement& child : lib.extend("sxcdsa_390").children)
+        if (child.className == "sxcdsa_390.mc1") child.x = kSink.x + kSink.w * 0.66, child.y = kSink.y - 4;
 }
 
 } // namespace
 
 void defineOpeners(plat::Library& lib) {
-    defineDoor(lib, "sjusrt_155", 1, 16, "main2", "To the living room");
-    defineDoor(lib, "ewgarewh_361", 2, 15, "main3", "To the kitchen");
+    defineDoor(lib, "sjusrt_155", 1, 16, "main2");
+    defineDoor(lib, "ewgarewh_361", 2, 15, "main3");
     defineChest(lib);
     defineSink(lib);
 }

@@ -48,26 +48,29 @@ void defineState(LevelConfig& c) {
                       "Drag things from your bag onto where they fit; tap a cup, phone, pouch or bottle in "
                       "the bag to look at it.",
                       "Open the back door to escape."};
+    // The four levers are one kind of thing, told apart by their numbers; the
+    // symbols, cups, scrubs and bottles are each a different thing with a name
+    // of its own.
     c.items = {{"Lever", "🕹️", "objtaken1", "1"},
                {"Lever", "🕹️", "objtaken2", "2"},
                {"Lever", "🕹️", "objtaken3", "3"},
                {"Lever", "🕹️", "objtaken4", "4"},
-               {"Symbol", "⭐", "objtaken5"},
+               {"Star", "⭐", "objtaken5"},
                {"Cup", "🍵", "objtaken6"},
-               {"Cup", "☕", "objtaken7"},
-               {"Symbol", "🌙", "objtaken8"},
+               {"Teacup", "☕", "objtaken7"},
+               {"Moon", "🌙", "objtaken8"},
                {"Scrub", "🧽", "objtaken9"},
-               {"Scrub", "🧼", "objtaken10"},
-               {"Symbol", "☀️", "clue20"},
-               {"Symbol", "❄️", "objtaken12"},
+               {"Wet scrub", "🧼", "objtaken10"},
+               {"Sun", "☀️", "clue20"},
+               {"Snowflake", "❄️", "objtaken12"},
                {"Phone", "📱", "objtaken13"},
                {"Powder pocket", "👝", "objtaken14"},
                {"Knife", "🔪", "objtaken15"},
                {"Bottle", "🍾", "objtaken16"},
-               {"Bottle", "🧴", "objtaken17"},
+               {"Flask", "🧴", "objtaken17"},
                {"Key", "🔑", "objtaken18"},
                {"Lens", "🔍"},
-               {"Key", "🗝️"}};
+               {"Old key", "🗝️"}};
     kit::addFlags(c, {std::begin(kFlags), std::end(kFlags)});
     for (const char* k : kSockets) {
         c.counters.push_back({k, 1});
