@@ -127,8 +127,8 @@ void definePouch(plat::Library& lib) {
                            d.line({x, 100 - gap}, {x + 10, 108 - gap}, Color::rgb(0xF0E0C0), 3);
                        }
                        if (c.currentFrame() < 35) return;
-                       d.rect({70, 20, 190, 100}, Color::rgb(0xFAF6EA), Color::rgb(0xB8AE98), 2, 4);
-                       writeAnswer(p, lockOf("rsjrt_397"), {80, 40, 40, 60}, 44, 28, Color::rgb(0x1E4FA0));
+                       d.rect({50, 20, 230, 100}, Color::rgb(0xFAF6EA), Color::rgb(0xB8AE98), 2, 4);
+                       writeAnswer(p, lockOf("rsjrt_397"), {57, 40, 50, 60}, 54, 28, Color::rgb(0x1E4FA0));
                    });
 }
 
@@ -149,7 +149,7 @@ void defineBottle(plat::Library& lib) {
             std::vector<plat::Point> glass = {{140, 100}, {190, 100}, {190, 170}, {250, 220},
                                               {250, 380}, {80, 380},  {80, 220},  {140, 170}};
             d.polygon(glass, Color::rgb(0x2E7D32, 150), Color::rgb(0x1B5E20), 3);
-            double top = 370 - 190 * fill;
+            double top = 376 - 150 * fill; // up to the shoulders
             if (fill > 0)
                 d.linear(Painter::corners({84, top, 162, 376 - top}), {0, top}, Color::rgb(0x9CCC65, 200),
                          {0, 376}, Color::rgb(0x558B2F, 220));

@@ -32,7 +32,7 @@
 //          zoom32 Back door (main3)    exit phit6, pt17    zoom33 Control box (main5) strjykcopy_466
 //          zoom34 Side table (main2)                       zoom35 Window (main1)
 //          zoom40 Strongbox (main8)    rah_169
-//   45     iner1    Teacup (item 7)            its slot            clue6 (the dots), lock wgawh_383
+//   45     iner1    Glazed cup (item 7)        its slot            clue6 (the dots), lock wgawh_383
 //   46     iner2    Phone (item 13)            its slot            lock HATJSTcopy3_192
 //   47     iner3    Powder pocket (item 14)    its slot            pouch phit7, lock rsjrt_397
 //   48     iner4    Bottle (item 16)           its slot            bottle phit8, lock HATJSTcopy4_400
@@ -56,9 +56,9 @@ using kit::Side;
 using kit::Spot;
 using scenery::Place;
 
-// A piece standing where its kind usually stands, `depth` into the room.
+// A piece standing on the floor, `depth` into the room.
 Piece piece(std::string kind, double depth = 0) {
-    return {.kind = std::move(kind), .depth = depth};
+    return {.kind = std::move(kind), .place = Place::Floor, .depth = depth};
 }
 Piece hung(std::string kind) {
     return {.kind = std::move(kind), .place = Place::BackWall};
@@ -252,7 +252,7 @@ const std::vector<Spot>& spots() {
              0,
              "",
              true,
-             hung("panel")},
+             hung("keypad")},
             {34, "main2", "Side table", "🍷", {}, 0, "", true, piece("sidetable")},
             {35, "main1", "Window", "🪟", {}, 0, "", true, hungAt("window", 592, 92, 0.7)},
             {40, "main8", "Strongbox", "🧳", {lockProp("rah_169", 340, 250)}, 0, "", true, strongbox},
@@ -266,7 +266,7 @@ struct Beside {
     int zoom;
     double x, y;
 };
-constexpr Beside kBeside[] = {{3, 820, 420}, {16, 840, 470}, {32, 840, 560}};
+constexpr Beside kBeside[] = {{3, 740, 250}, {16, 840, 470}, {32, 840, 560}};
 
 // The close-ups whose props lie on or in their spot's piece, seen behind them.
 constexpr int kBehind[] = {1, 3, 4, 5, 6, 7, 29, 40};
@@ -356,9 +356,11 @@ void defineScenes(LevelConfig& c) {
                              {"boxes", full(hung("boxshelf"))},
                              {"basket", full(piece("basket"))}});
 
-    SceneEntry main5 =
-        room("main5", "The workshop", "workshop", {way("main3", Side::Left, "To the kitchen")},
-             {{"bench", piece("table")}, {"tools", onTop("toolbox", "bench")}, {"rack", piece("rack")}});
+    SceneEntry main5 = room("main5", "The workshop", "workshop", {way("main3", Side::Left, "To the kitchen")},
+                            {{"bench", piece("table")},
+                             {"tools", onTop("toolbox", "bench")},
+                             {"stool", piece("stool")},
+                             {"boxes", full(hung("boxshelf"))}});
 
     // The wall safe stands in the stairs' wall, by the ways up and down.
     const plat::Rect safe{300, 130, 380, 260};
@@ -394,14 +396,16 @@ void defineScenes(LevelConfig& c) {
     // The item close-ups: each item's slot opens its own.
     addInerWindow(c, {.label = "iner1",
                       .item = 7,
-                      .caption = "The teacup",
+                      .caption = "The glazed cup",
                       .props = {{"CupDots", "dots", 60, 200}, {"wgawh_383", "wgawh_383", 620, 200}},
                       .itemPicture = false,
                       .script = clues({"clue6"})});
     addInerWindow(c, {.label = "iner2",
                       .item = 13,
                       .caption = "The phone",
-                      .props = {{"HATJSTcopy3_192", "HATJSTcopy3_192", 620, 200}}});
+                      // The phone's keypad fills its close-up.
+                      .props = {{"HATJSTcopy3_192", "HATJSTcopy3_192", 356, 200}},
+                      .itemPicture = false});
     addInerWindow(c, {.label = "iner3",
                       .item = 14,
                       .caption = "The powder pocket",
