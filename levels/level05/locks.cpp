@@ -114,8 +114,8 @@ const CycleDialSpec& lockOf(const std::string& className) {
 }
 
 void defineLocks(plat::Library& lib) {
-    for (const auto& [name, spec] : locks())
-        defineCycleDial(lib, name, spec);
+    for (const auto& [name, dial] : locks())
+        defineCycleDial(lib, name, dial);
 }
 
 } // namespace level05
