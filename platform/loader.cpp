@@ -45,8 +45,8 @@ bool readAt(int fd, void* out, size_t n, off_t offset) {
     return true;
 }
 
-// The first byte past a table of count entries of size each at offset, if it
-// lies within size.
+// Whether a table of count entries of `each` bytes starting at offset ends
+// within a file of size bytes.
 bool fits(uint64_t offset, uint64_t count, uint64_t each, uint64_t size) {
     if (offset > size) return false;
     if (each != 0 && count > (size - offset) / each) return false;
