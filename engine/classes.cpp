@@ -530,7 +530,7 @@ void defineDrawnHotspot(plat::Library& lib, const std::string& cls, const Hotspo
     c.draw = [h, piece, kept = std::make_shared<KeptDrawing<Look>>()](const Clip& k, Painter& p) {
         Rect box{0, 0, h.w, h.h};
         bool hover = k.var("hover").asBool();
-        const GameMc* g = gameOf(const_cast<Clip&>(k));
+        const GameMc* g = gameOf(k);
         scenery::State state = g && piece.named() ? piece.looks.in(g->data()) : scenery::State{};
         kept->draw(p, {state, hover}, [&](Painter& q) {
             if (!piece.named()) {
@@ -570,7 +570,7 @@ void defineRoomGround(plat::Library& lib, const std::string& cls, const LevelCon
     using Look = std::vector<scenery::State>; // each still piece's
     c.draw = [&e, theme = cfg.drawnTheme(e), kept = std::make_shared<KeptDrawing<Look>>()](const Clip& k,
                                                                                            Painter& p) {
-        const GameMc* g = gameOf(const_cast<Clip&>(k));
+        const GameMc* g = gameOf(k);
         Look states;
         for (const StillPiece& s : e.pieces)
             if (s.piece.box) states.push_back(g ? s.piece.looks.in(g->data()) : scenery::State{});
@@ -692,7 +692,7 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
         p.rect({-10, -30, 220, 60}, Color::rgb(0x2F3646), Color::rgb(0x8C94A6), 2, 8);
         p.rect({0, -3, 200, 6}, Color::rgb(0x8C94A6));
         double v = 1;
-        if (const GameMc* g = gameOf(const_cast<Clip&>(k))) v = g->data().volumse;
+        if (const GameMc* g = gameOf(k)) v = g->data().volumse;
         p.circle(200 * v, 0, 10, kInk);
     };
 

@@ -419,7 +419,7 @@ void defineRoomCopy(plat::Library& lib, const ScenePickUp& pu) {
     plat::ClipClass& part = lib.define(pu.copyClass + ".part");
     part.init = [](plat::Clip& k) { k.mouseEnabled = false; };
     part.draw = [item](const plat::Clip& c, plat::Painter& p) {
-        const GameMc* g = gameOf(const_cast<plat::Clip&>(c));
+        const GameMc* g = gameOf(c);
         if (g) art::itemPicture(p, g->config(), item, {-22, -22, 44, 44});
     };
     plat::ClipClass& copy = lib.define(pu.copyClass);

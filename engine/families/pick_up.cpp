@@ -49,7 +49,7 @@ void definePickUp(plat::Library& lib, const std::string& className, PickUpSpec d
     std::string partClass = className + ".part";
     plat::ClipClass& part = lib.define(partClass);
     part.draw = [def](const plat::Clip& c, plat::Painter& p) {
-        const GameMc* g = gameOf(const_cast<plat::Clip&>(c));
+        const GameMc* g = gameOf(c);
         std::string emoji = g ? g->config().emojiOf(def.item) : "❔";
         double h = def.size / 2;
         if (def.lying) {

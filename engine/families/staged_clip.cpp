@@ -173,7 +173,7 @@ int FamilyClip::stageIndex() const {
 bool FamilyClip::stageOpen(size_t i) const {
     const std::string& f = spec_->stages[i].flag;
     if (f.empty()) return true;
-    GameMc* g = gameOf(const_cast<FamilyClip&>(*this));
+    const GameMc* g = gameOf(*this);
     return !g || !g->flag(f);
 }
 
