@@ -458,7 +458,7 @@ void defineHotspot(plat::Library& lib, const std::string& cls, const Hotspot& h,
 // box; with its soft outline while the pointer is over it.
 void drawScenePiece(Painter& p, const Piece& piece, Rect box, plat::Point origin, const scenery::State& state,
                     bool hover) {
-    Place place = piece.place ? *piece.place : scenery::kind(piece.kind).place;
+    Place place = piece.where();
     if (place == Place::LeftWall || place == Place::RightWall) {
         scenery::RoomBox room = scenery::roomBox(kPlayArea);
         const Rect &a = room.area, &w = room.back;

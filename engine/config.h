@@ -106,6 +106,8 @@ struct Piece {
     PieceLooks looks;
     // A piece is drawn where it names a kind, or a pictogram standing in scale.
     bool named() const { return !kind.empty() || !emoji.empty(); }
+    // Where it stands: its own place, or where its kind usually stands.
+    scenery::Place where() const { return place ? *place : scenery::kind(kind).place; }
 };
 
 // A doorway or arrow on a scene frame. Its instance name is what zoomFun reads:

@@ -150,10 +150,6 @@ Rect wayBox(const Hotspot& h) {
     return kDownChevron;
 }
 
-Place placeOf(const Piece& p) {
-    return p.place ? *p.place : scenery::kind(p.kind).place;
-}
-
 bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.right() - 0.5 && b.x < a.right() - 0.5 && a.y < b.bottom() - 0.5 && b.y < a.bottom() - 0.5;
 }
@@ -163,9 +159,9 @@ class Layout {
     Layout(SceneEntry& room, const std::vector<Rect>& keepClear)
         : box_(scenery::roomBox(kPlayArea)), clear_(keepClear) {
         for (Hotspot& h : room.hotspots)
-            if (h.piece.named()) all_.push_back({&h.piece, &h, h.name, placeOf(h.piece)});
+            if (h.piece.named()) all_.push_back({&h.piece, &h, h.name, h.piece.where()});
         for (StillPiece& s : room.pieces)
-            all_.push_back({&s.piece, nullptr, s.name, placeOf(s.piece)});
+            all_.push_back({&s.piece, nullptr, s.name, s.piece.where()});
         // The title's tag and the ways at the edges stay clear.
         clear_.push_back({kPlayArea.x, kPlayArea.y, 420, 64});
         for (Hotspot& h : room.hotspots) {
@@ -507,7 +503,7 @@ void addSpots(SceneEntry& r, const std::vector<Spot>& spots, const PickUpOf& pic
 
 plat::Rect nearBox(const Piece& piece) {
     const scenery::Kind& k = scenery::kind(piece.kind);
-    Place place = piece.place ? *piece.place : k.place;
+    Place place = piece.where();
     bool hung = place == Place::BackWall || place == Place::LeftWall || place == Place::RightWall;
     double top = kPlayArea.y + 72, bottom = hung ? kCloseUpFloor - 30 : kDownChevron.y - 10;
     double s = std::min((bottom - top) / k.h, kPlayArea.w * 0.62 / k.w);
