@@ -47,22 +47,30 @@ const Color kTileEdge = Color::rgb(0x8A6D3B);
 const Rect kPanel{16, 16, 1052, 688};
 constexpr double kHeader = 52;
 
+// How many letters a text holds (its characters, not its bytes).
+double letters(const std::string& text) {
+    size_t chars = 0;
+    for (unsigned char ch : text)
+        if ((ch & 0xC0) != 0x80) ++chars;
+    return static_cast<double>(chars);
+}
+
 // A font size at which a line of n characters fits a width (an estimate: the
 // text font's characters average about 0.6 of its size).
 double fittingSize(const std::string& text, double width, double size, double smallest = 9) {
-    size_t chars = 0;
-    for (unsigned char ch : text)
-        if ((ch & 0xC0) != 0x80) ++chars;
+    double chars = letters(text);
     if (chars == 0) return size;
-    return std::clamp(width / (0.6 * static_cast<double>(chars)), smallest, size);
+    return std::clamp(width / (0.6 * chars), smallest, size);
 }
 
-// About how wide a line of text is at a font size (the estimate above, bold).
+// About how wide a line of bold text is at a font size (a little over the estimate above).
 double fittingWidth(const std::string& text, double size) {
-    size_t chars = 0;
-    for (unsigned char ch : text)
-        if ((ch & 0xC0) != 0x80) ++chars;
-    return 0.62 * size * static_cast<double>(chars);
+    return 0.62 * size * letters(text);
+}
+
+// As wide as bold letters run at the widest: a width no line laid out by it outgrows.
+double boldWidth(const std::string& text, double size) {
+    return 0.7 * size * letters(text);
 }
 
 // A tile's name as it is drawn: one line at the largest size up to `largest`
@@ -75,13 +83,6 @@ struct TileName {
     std::vector<std::string> lines;
     double size = 0;
 };
-
-double boldWidth(const std::string& text, double size) {
-    size_t chars = 0;
-    for (unsigned char ch : text)
-        if ((ch & 0xC0) != 0x80) ++chars;
-    return 0.7 * size * static_cast<double>(chars);
-}
 
 TileName tileName(const std::string& name, double width, double largest, double readable, double twoLines) {
     auto sizeFor = [&](const std::string& line, double most) {
