@@ -43,8 +43,8 @@ const Color kGoldEdge = Color::rgb(0x3A2A00);
 const Color kTile = Color::rgb(0xEDE4D0);
 const Color kTileEdge = Color::rgb(0x8A6D3B);
 
-// The panel a room or close-up is drawn in, and the header bar holding its caption.
-const Rect kPanel{16, 16, 1052, 688};
+// The panel a room or close-up is drawn in (the whole play area), and the header bar holding its caption.
+constexpr Rect kPanel = kPlayArea;
 constexpr double kHeader = 52;
 
 // How many letters a text holds (its characters, not its bytes).
