@@ -33,7 +33,7 @@ bool overlaps(const plat::Clip& slot, const plat::Clip& hit, Overlap how);
 // What a drop area is drawn as. `Marked`: a marked rectangle with an optional
 // caption along its foot. The others draw the fitting itself in the area, with
 // no words (the place says "something goes here", never what): a keyhole on its
-// plate, a slot, a round socket, a hook, an empty plate, a hole.
+// plate, a slot, a round socket, a hook, an empty plate, a hole, a screw head.
 enum class DropAreaKind { Marked, Keyhole, Slot, Socket, Hook, Plate, Hole, Screw };
 
 // A hit part drawn as what it is. The overlap test measures the whole area
