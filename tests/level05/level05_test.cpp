@@ -1,6 +1,6 @@
 // The lever-panel house's own mechanics: the lever panel and its counters, the
-// rewards of the item close-ups, the clock dials, the control box keypad, and
-// which of them make a sound.
+// rewards of the item close-ups, the symbol board, the clock dials, the control
+// box keypad, and which of them make a sound.
 
 #include "levels/level05/level.h"
 
@@ -161,6 +161,40 @@ INSTANTIATE_TEST_SUITE_P(
                       HideCase{"bottleSolvedOnly", 16, {"puzzlesolved8"}, true},
                       HideCase{"bottleRewardTaken", 16, {"puzzlesolved8", "objtaken18"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- symbol board
+
+// The pictures a clip draws, in drawing order.
+std::vector<std::string> picturesIn(const plat::Clip& c) {
+    std::vector<plat::Stage::StageShape> shapes;
+    plat::Stage::collectShapes(c, shapes, false);
+    std::vector<std::string> out;
+    for (const plat::Stage::StageShape& s : shapes)
+        if (s.shape.kind == plat::ShapeKind::Picture) out.push_back(s.shape.text);
+    return out;
+}
+
+// Any symbol fills any socket, and the socket shows the one put in it, also
+// when the game is continued: the moon in socket 3, the star in socket 1.
+TEST(SymbolBoard, ASocketShowsTheSymbolPutInItAfterContinuing) {
+    House h;
+    h.put(1, 8);
+    h.put(2, 5);
+    h.g().go("zoom20");
+    h.dragItemOnto(8, "phit5.b3");
+    h.wait(1500);
+    h.dragItemOnto(5, "phit5.b1");
+    h.wait(1500);
+    EXPECT_TRUE(h.flag("hitFin11"));
+    EXPECT_TRUE(h.flag("hitFin5"));
+    EXPECT_FALSE(h.flag("hitFin8"));
+    h.continueGame();
+    h.g().go("zoom20");
+    const std::string moon = h.g().config().emojiOf(8), star = h.g().config().emojiOf(5);
+    EXPECT_EQ(picturesIn(*h.at("phit5.b3")), std::vector<std::string>{moon});
+    EXPECT_EQ(picturesIn(*h.at("phit5.b1")), std::vector<std::string>{star});
+    EXPECT_TRUE(picturesIn(*h.at("phit5.b2")).empty());
+}
 
 // ---------------------------------------------------------------- clock dials
 
