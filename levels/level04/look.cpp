@@ -232,24 +232,29 @@ plat::Rect nearOf(const std::string& kind) {
     return kit::nearBox(Piece{.kind = kind});
 }
 
+namespace {
+
+// The room copy of `item`: a picture only, lying small on the piece it is found in.
+void drawCopyOf(plat::Library& lib, int item) {
+    lib.extend("copy" + std::to_string(item) + ".part").draw = [item](const Clip& c, Painter& p) {
+        const GameMc* g = gameOf(const_cast<Clip&>(c));
+        drawCopy(p, item, g ? g->config().emojiOf(item) : "");
+    };
+}
+
+} // namespace
+
 void defineArt(plat::Library& lib) {
     // The whisky and the lemon juice are held by clips of their own (openers.cpp);
     // their rooms show them too.
-    for (int item : {15, 17})
+    for (int item : {15, 17}) {
         kit::defineRoomCopy(lib, heldPickUp(item));
-    for (int item : {15, 17})
-        lib.extend("copy" + std::to_string(item) + ".part").draw = [item](const Clip& c, Painter& p) {
-            const GameMc* g = gameOf(const_cast<Clip&>(c));
-            drawCopy(p, item, g ? g->config().emojiOf(item) : "");
-        };
+        drawCopyOf(lib, item);
+    }
     for (int item : kScenePicks) {
         std::string n = std::to_string(item);
         kit::defineScenePickUp(lib, scenePickUp(item));
-        // Room copies: pictures only, in the doorway that leads to the pick-up.
-        lib.extend("copy" + n + ".part").draw = [item](const Clip& c, Painter& p) {
-            const GameMc* g = gameOf(const_cast<Clip&>(c));
-            drawCopy(p, item, g ? g->config().emojiOf(item) : "");
-        };
+        drawCopyOf(lib, item);
         if (item >= 10 && item <= 12)
             lib.extend("pick" + n + ".part").draw = [item](const Clip&, Painter& p) {
                 drawFoundBottle(p, bottleColor(item));
