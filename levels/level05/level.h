@@ -76,7 +76,7 @@ void drawClock(plat::Painter& p, double cx, double cy, double r, int h);
 // `first`, each next `pitch` further right.
 void writeAnswer(plat::Painter& p, const engine::CycleDialSpec& lock, plat::Rect first, double pitch,
                  double size, plat::Color ink);
-// A lever: its knob, shaft and foot, standing in a box of w by h from (x, y).
+// A lever: its knob, shaft and foot, standing in `box`.
 void drawLever(plat::Painter& p, plat::Rect box);
 
 } // namespace level05
