@@ -4,7 +4,7 @@
 // | clip       | class              | stops (flag)                              | last | gives          |
 // |------------|--------------------|-------------------------------------------|------|----------------|
 // | drawMc1    | jrst_295           | 1 key_hitted1                             | 23   | 6 Gem Chart    |
-// | drawMc2    | rhaerj_242         | 1 gem_hitted, 10 "a2" open2 (lid click)   | 21   | 7 Moon         |
+// | drawMc2    | rhaerj_242         | 1 gem_hitted, 10 "a2" open2 (drawer pull) | 21   | 7 Moon         |
 // | wmc        | ew_438             | 1 wood_hitted                             | 21   | 24 Hammer      |
 // | fmc        | zstrjuy_379        | 1 tool_hitted, 7 "a2" hammer_hitted       | 74   | 23 Key         |
 // | wheelMc    | sydtkdytkdtt_271   | 1 rope_hitted, 18 "a2" weight_hitted      | 41   | 15 Brush       |
