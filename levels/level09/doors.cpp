@@ -102,7 +102,7 @@ void drawBar(plat::Painter& p, Bar bar) {
             double y = kH * (0.34 + 0.16 * k);
             std::vector<plat::Point> board{{-6, y + 8 - 16 * k},
                                            {kW + 6, y - 8 + 16 * k},
-                                           {kW + 6, y + 20 - 16 * k + 16 * k},
+                                           {kW + 6, y + 20 + 16 * k},
                                            {-6, y + 36 - 16 * k}};
             d.shadow(board, Color::rgb(0x000000, 90), 5);
             d.polygon(board, Color::rgb(0x9A7246), Color::rgb(0x4A3018), 2);
