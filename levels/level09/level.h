@@ -4,6 +4,7 @@
 #include "engine/level.h"
 
 #include <string>
+#include <vector>
 
 namespace level09 {
 
@@ -28,11 +29,7 @@ void defineLook(plat::Library& lib);    // look.cpp: the clues on scenes and in 
 const engine::CycleDialSpec& lockDefinition(const std::string& className);
 
 // The pick-ups found in close-ups, each with its picture in the room (openers.cpp).
-const engine::kit::ScenePickUp& bookPick();    // 10, the bookshelf of room 4
-const engine::kit::ScenePickUp& batteryPick(); // 12, the drawer of room 4
-const engine::kit::ScenePickUp& paperPick14(); // 14, the chair of room 5
-const engine::kit::ScenePickUp& glassPick();   // 18, the sideboard of room 6
-const engine::kit::ScenePickUp& paperPick20(); // 20, the bed of room 6
+const std::vector<engine::kit::ScenePickUp>& scenePickUps();
 
 // Where each room's door stands in its back wall, and the pond on room 7's floor.
 constexpr plat::Rect kDoorBox{822, 262, 132, 250};

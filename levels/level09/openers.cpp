@@ -114,9 +114,8 @@ void defineOpeners(plat::Library& lib) {
     defineLinkButton(lib, "CDCD_7", {.address = kPortalPage1, .caption = "More games"});
     defineLinkButton(lib, "ffedfr_2", {.address = kPortalPage2, .caption = "More rooms"});
 
-    for (const kit::ScenePickUp* pu :
-         {&bookPick(), &batteryPick(), &paperPick14(), &glassPick(), &paperPick20()})
-        kit::defineScenePickUp(lib, *pu);
+    for (const kit::ScenePickUp& pu : scenePickUps())
+        kit::defineScenePickUp(lib, pu);
     // Lying in the rooms themselves.
     definePickUp(lib, "StickPick", {.item = 6, .size = 64, .lying = true});
     definePickUp(lib, "HammerPick", {.item = 30, .size = 64, .lying = true});
@@ -124,25 +123,15 @@ void defineOpeners(plat::Library& lib) {
     definePickUp(lib, "jbhtuykjicopy_131", {.item = 29, .size = 96, .caption = "Caught in the net"});
 }
 
-const kit::ScenePickUp& bookPick() {
-    static const kit::ScenePickUp p{.item = 10, .holderClass = "BookPick", .copyClass = "BookCopy"};
-    return p;
-}
-const kit::ScenePickUp& batteryPick() {
-    static const kit::ScenePickUp p{.item = 12, .holderClass = "BatteryPick", .copyClass = "BatteryCopy"};
-    return p;
-}
-const kit::ScenePickUp& paperPick14() {
-    static const kit::ScenePickUp p{.item = 14, .holderClass = "PaperPick14", .copyClass = "PaperCopy14"};
-    return p;
-}
-const kit::ScenePickUp& glassPick() {
-    static const kit::ScenePickUp p{.item = 18, .holderClass = "GlassPick", .copyClass = "GlassCopy"};
-    return p;
-}
-const kit::ScenePickUp& paperPick20() {
-    static const kit::ScenePickUp p{.item = 20, .holderClass = "PaperPick20", .copyClass = "PaperCopy20"};
-    return p;
+const std::vector<kit::ScenePickUp>& scenePickUps() {
+    static const std::vector<kit::ScenePickUp> rows = {
+        {.item = 10, .holderClass = "BookPick", .copyClass = "BookCopy"},       // the bookshelf of room 4
+        {.item = 12, .holderClass = "BatteryPick", .copyClass = "BatteryCopy"}, // the drawer of room 4
+        {.item = 14, .holderClass = "PaperPick14", .copyClass = "PaperCopy14"}, // the chair of room 5
+        {.item = 18, .holderClass = "GlassPick", .copyClass = "GlassCopy"},     // the sideboard of room 6
+        {.item = 20, .holderClass = "PaperPick20", .copyClass = "PaperCopy20"}, // the bed of room 6
+    };
+    return rows;
 }
 
 } // namespace level09

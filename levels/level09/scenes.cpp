@@ -88,10 +88,7 @@ namespace {
 using scenery::Place;
 
 const kit::ScenePickUp& pickUpOf(int item) {
-    for (const kit::ScenePickUp* pu :
-         {&bookPick(), &batteryPick(), &paperPick14(), &glassPick(), &paperPick20()})
-        if (pu->item == item) return *pu;
-    return bookPick();
+    return kit::pickUpOf(scenePickUps(), item);
 }
 
 // One thing in the middle of a close-up.
