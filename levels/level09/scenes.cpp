@@ -318,18 +318,10 @@ SceneEntry room(const char* label, const char* caption, const char* theme, const
                 const char* flag, int last, const char* back, const char* backCaption,
                 std::vector<plat::Rect> keepClear = {}) {
     keepClear.push_back(kDoorBox);
-    SceneEntry e = kit::spotRoom(label, caption, theme, all, pickUpOf, keepClear);
-    if (!still.empty()) {
-        // Laid out again with the still pieces, which others may stand on; the
-        // room copies then lie on their pieces' new places.
-        e.pieces = std::move(still);
-        for (Hotspot& h : e.hotspots)
-            h.piece.box.reset();
-        std::erase_if(e.props, [](const Prop& p) { return p.className.find("Copy") != std::string::npos; });
-        kit::layOut(e, keepClear);
-        for (const kit::Spot& s : all)
-            if (s.room == label && s.pickUp) kit::addRoomCopy(e, pickUpOf(s.pickUp), kit::zoomLabel(s.zoom));
-    }
+    // The spots laid out with the still pieces, which they may stand on.
+    SceneEntry e = kit::room(label, caption, theme);
+    e.pieces = std::move(still);
+    kit::addSpots(e, all, pickUpOf, keepClear);
     if (back) {
         e.hotspots.push_back(kit::arrow(back, kit::Side::Left, backCaption));
         kit::layOut(e, keepClear);
