@@ -28,6 +28,9 @@ void defineLook(plat::Library& lib);
 const engine::CycleDialSpec& dialLock(const std::string& name);
 // The press panel's order, as button numbers (puzzles.cpp).
 const std::vector<int>& pressOrder();
+// The thirteen plain pick-ups, each found in a close-up of its own, lying
+// where they are found (part "mc", click "takeFun"; puzzles.cpp).
+const std::vector<engine::kit::ScenePickUp>& plainPickUps();
 
 namespace look = engine::art;
 

@@ -62,6 +62,24 @@ void arrange(CycleDialSpec& s, int columns, double size) {
 
 } // namespace
 
+const std::vector<kit::ScenePickUp>& plainPickUps() {
+    static const std::vector<kit::ScenePickUp> rows = [] {
+        std::vector<kit::ScenePickUp> r;
+        for (int item : {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 22, 24, 26}) {
+            std::string cls = "pick" + std::to_string(item);
+            r.push_back({.item = item,
+                         .holderClass = cls,
+                         .size = 96,
+                         .name = cls,
+                         .part = "mc",
+                         .handler = "takeFun",
+                         .lying = true});
+        }
+        return r;
+    }();
+    return rows;
+}
+
 const CycleDialSpec& dialLock(const std::string& name) {
     static const std::map<std::string, CycleDialSpec> locks = [] {
         std::map<std::string, CycleDialSpec> m;
@@ -224,11 +242,15 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
                         .pieceSize = 96,
                         .caption = "The balls, each with its number"});
 
-    // The plain pick-ups: silent, part mc, lying where they are found.
-    for (int item : {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 22, 24, 26})
-        definePickUp(
-            lib, "pick" + std::to_string(item),
-            {.item = item, .sound = false, .part = "mc", .handler = "takeFun", .size = 96, .lying = true});
+    // The plain pick-ups: silent.
+    for (const kit::ScenePickUp& pu : plainPickUps())
+        definePickUp(lib, pu.holderClass,
+                     {.item = pu.item,
+                      .sound = false,
+                      .part = pu.part,
+                      .handler = pu.handler,
+                      .size = pu.size,
+                      .lying = pu.lying});
 }
 
 } // namespace level20

@@ -94,27 +94,8 @@ Piece opensWith(Piece p, const char* flag) {
     return p;
 }
 
-// The thirteen plain pick-ups, each found in a close-up of its own (their
-// part is "mc", their click "takeFun").
-const std::vector<kit::ScenePickUp>& pickUps() {
-    static const std::vector<kit::ScenePickUp> rows = [] {
-        std::vector<kit::ScenePickUp> r;
-        for (int item : {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 22, 24, 26}) {
-            std::string cls = "pick" + std::to_string(item);
-            r.push_back({.item = item,
-                         .holderClass = cls,
-                         .size = 96,
-                         .name = cls,
-                         .part = "mc",
-                         .handler = "takeFun"});
-        }
-        return r;
-    }();
-    return rows;
-}
-
 const kit::ScenePickUp& pickUpOf(int item) {
-    return kit::pickUpOf(pickUps(), item);
+    return kit::pickUpOf(plainPickUps(), item);
 }
 
 // A piece placed by hand: the things lying forward on the floor.
