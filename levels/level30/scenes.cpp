@@ -589,11 +589,12 @@ void layOnPiece(SceneEntry& e, const kit::Spot& s) {
     // On a table top, or on what does not open (a seat) where a thing lies on it.
     double top = kind.opens ? b.y + b.h * kind.topAt : scenery::inside(near.kind, b).bottom();
     double x = e.props.size() == 1 ? b.x + b.w / 2 - 50 : b.x + b.w * 0.12;
+    const plat::Rect card = look::answerPaperBox(lockDefinition("Symbol49copy_275"), kCardCode);
     for (Prop& p : e.props) {
         bool paper = p.name == "note";
-        double w = paper ? look::answerPaperBox(lockDefinition("Symbol49copy_275"), kCardCode).w : 100;
+        double w = paper ? card.w : 100;
         if (paper) {
-            p.x = x, p.y = top - look::answerPaperBox(lockDefinition("Symbol49copy_275"), kCardCode).h + 6;
+            p.x = x, p.y = top - card.h + 6;
         } else {
             p.x = x + w / 2, p.y = top - 44;
         }
