@@ -27,10 +27,6 @@ void defineProps(engine::LevelConfig& c, plat::Library& lib);
 // The clues (look.cpp).
 void defineLook(plat::Library& lib);
 
-// The name of room 1 to 8 as a caption heads it ("Kitchen"), or as a door
-// and a way name it ("the kitchen") (scenes.cpp).
-std::string roomName(int room, bool heading);
-
 // A lock by class name, as its clue shows it (puzzles.cpp).
 const engine::CycleDialSpec& lockDefinition(const std::string& className);
 

@@ -86,11 +86,9 @@ using scenery::Place;
 
 namespace {
 
-// Each room's name at the head of its picture, and as a door names it.
-const char* const kRoomNames[][2] = {
-    {"Hall", "the hall"},           {"Kitchen", "the kitchen"},    {"Living room", "the living room"},
-    {"Playroom", "the playroom"},   {"TV room", "the TV room"},    {"Study", "the study"},
-    {"Lamp room", "the lamp room"}, {"Last room", "the last room"}};
+// Each room's name at the head of its picture.
+const char* const kRoomNames[] = {"Hall",    "Kitchen", "Living room", "Playroom",
+                                  "TV room", "Study",   "Lamp room",   "Last room"};
 
 Prop lock(const char* cls) {
     const CycleDialSpec& l = lockDefinition(cls);
@@ -560,11 +558,11 @@ constexpr plat::Rect kDoor{790, 212, 150, 290};
 // Room k with its pieces, its door and, in rooms 2 to 8, the way back to room 1.
 SceneEntry roomOf(int k, const char* doorClass, const char* doorName, std::vector<PropWay> ways) {
     const RoomLook& look = roomLook(k);
-    SceneEntry room = kit::room("main" + std::to_string(k), roomName(k, true), look.theme);
+    SceneEntry room = kit::room("main" + std::to_string(k), kRoomNames[k - 1], look.theme);
     room.pieces = look.pieces;
     if (k > 1) {
         room.backFrame = "main1";
-        Hotspot down = kit::arrow("downbtn", Side::Left, "To " + roomName(1, false));
+        Hotspot down = kit::arrow("downbtn", Side::Left, "To the hall");
         down.leadsTo = "main1";
         room.hotspots.push_back(down);
     }
@@ -617,10 +615,6 @@ plat::Rect lidBox() {
     const scenery::Kind& chest = scenery::kind("chest");
     double w = 440, h = w * chest.h / chest.w;
     return {60, kDownChevron.y - 10 - h, w, h};
-}
-
-std::string roomName(int room, bool heading) {
-    return kRoomNames[room - 1][heading ? 0 : 1];
 }
 
 void addScenes(LevelConfig& c) {
