@@ -27,6 +27,14 @@ inline uint64_t drawnLook(const plat::Clip& c) {
     return h.value();
 }
 
+// The texts a clip draws itself (not its children's), in drawing order.
+inline std::vector<std::string> ownTexts(const plat::Clip& c) {
+    std::vector<std::string> out;
+    for (const plat::Shape& s : c.shapes())
+        if (s.kind == plat::ShapeKind::Text) out.push_back(s.text);
+    return out;
+}
+
 struct LevelGame : Game {
     using Game::Game;
 

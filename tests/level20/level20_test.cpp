@@ -147,14 +147,6 @@ TEST(Diamonds, TheSquareHolderShowsItsPlacedSquaresAndBecomesTheBoardWithTheFour
 
 // ---------------------------------------------------------------- names
 
-// The texts a clip draws itself (not its children's), in drawing order.
-std::vector<std::string> ownTexts(const plat::Clip& c) {
-    std::vector<std::string> out;
-    for (const plat::Shape& s : c.shapes())
-        if (s.kind == plat::ShapeKind::Text) out.push_back(s.text);
-    return out;
-}
-
 // The caption of the scene labelled `label`.
 std::string sceneCaption(Diamonds& t, const std::string& label) {
     for (const SceneEntry& e : t.root->config().scenes)
@@ -209,7 +201,7 @@ TEST(Names, EveryLockAndCatchHasANameOfItsOwnThatItsCluesRepeat) {
         t.g().go(scene);
         plat::ClipPtr c = t.at(path);
         if (!c) return std::string("(no ") + path + " on " + scene + ")";
-        std::vector<std::string> texts = ownTexts(*c);
+        std::vector<std::string> texts = enginetest::ownTexts(*c);
         return texts.size() == 1 ? texts[0] : "(" + std::to_string(texts.size()) + " texts)";
     };
     for (const auto& k : locks) {
@@ -227,7 +219,7 @@ TEST(Names, EveryLockAndCatchHasANameOfItsOwnThatItsCluesRepeat) {
             t.g().go(c.scene);
             plat::ClipPtr clip = t.at(c.path);
             ASSERT_TRUE(clip) << c.path << " on " << c.scene;
-            std::vector<std::string> texts = ownTexts(*clip);
+            std::vector<std::string> texts = enginetest::ownTexts(*clip);
             ASSERT_FALSE(texts.empty()) << c.path << " on " << c.scene;
             EXPECT_TRUE(startsWith(texts[0], name))
                 << c.scene << ": the clue to " << name << " reads " << texts[0];

@@ -326,14 +326,6 @@ TEST(ExitLock, ThePencilsGateItAndItsSolveTakesThemAndSendsThePlayerToTheWayOut)
 
 // ---------------------------------------------------------------- words
 
-// The texts a clip draws itself (not its children's).
-std::vector<std::string> ownTexts(const plat::Clip& c) {
-    std::vector<std::string> out;
-    for (const plat::Shape& s : c.shapes())
-        if (s.kind == plat::ShapeKind::Text) out.push_back(s.text);
-    return out;
-}
-
 // A door, a panel or a lock writes no name plate of its own in any state it
 // stands in (no note of which key fits, what is missing or that it is open):
 // what is looked at is named by the close-up's title alone.
@@ -371,7 +363,7 @@ TEST(Words, AThingWritesNoNameOfItsOwnInAnyState) {
             t.wait(100);
             plat::ClipPtr c = t.at(k.clip);
             ASSERT_TRUE(c) << k.clip << " on " << k.scene;
-            EXPECT_EQ(ownTexts(*c), std::vector<std::string>{}) << k.clip << " in state " << s;
+            EXPECT_EQ(enginetest::ownTexts(*c), std::vector<std::string>{}) << k.clip << " in state " << s;
         }
     }
 }
@@ -404,7 +396,7 @@ TEST(Words, ADropAreaNamesNoItem) {
         t.wait(100);
         plat::ClipPtr c = t.at(k.area);
         ASSERT_TRUE(c) << k.area << " on " << k.scene;
-        EXPECT_EQ(ownTexts(*c), std::vector<std::string>{}) << k.area << " on " << k.scene;
+        EXPECT_EQ(enginetest::ownTexts(*c), std::vector<std::string>{}) << k.area << " on " << k.scene;
     }
 }
 
