@@ -43,10 +43,32 @@ using plat::Color;
 using plat::Painter;
 using plat::Stage;
 
-const std::set<std::string> kNotYetDrawn = {"level07", "level08", "level10", "level11", "level12", "level13",
-                                            "level14", "level15", "level16", "level17", "level18", "level19",
-                                            "level21", "level22", "level23", "level24", "level25", "level26",
-                                            "level27", "level28", "level29"};
+// One name a line, so that levels drawn side by side leave the list apart.
+// clang-format off
+const std::set<std::string> kNotYetDrawn = {
+    "level07",
+    "level08",
+    "level10",
+    "level11",
+    "level12",
+    "level13",
+    "level14",
+    "level15",
+    "level16",
+    "level17",
+    "level18",
+    "level19",
+    "level21",
+    "level22",
+    "level23",
+    "level24",
+    "level25",
+    "level26",
+    "level27",
+    "level28",
+    "level29",
+};
+// clang-format on
 
 // ---------------------------------------------------------------- the rules on small scenes
 
