@@ -2634,6 +2634,90 @@ Def sheet(std::string name, double w, double h, Look look, Sheet s) {
     return d;
 }
 
+// A car seen from the side, facing left: its body low and long, the cabin with
+// two windows on it, two wheels under it and its lamps at the ends.
+std::vector<Point> carOutline(Rect b) {
+    return {{b.x, b.y + b.h * 0.42},
+            {b.x + b.w * 0.2, b.y + b.h * 0.36},
+            {b.x + b.w * 0.3, b.y},
+            {b.x + b.w * 0.72, b.y},
+            {b.x + b.w * 0.84, b.y + b.h * 0.36},
+            {b.right(), b.y + b.h * 0.44},
+            {b.right(), b.y + b.h * 0.86},
+            {b.x, b.y + b.h * 0.86}};
+}
+
+void drawCar(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    double u = c.u;
+    groundShadow(c, b.x + b.w * 0.02, b.w * 0.96, b.bottom());
+    std::vector<Point> shell = carOutline(b);
+    deco(c.p.linear(shell, {b.x, b.y}, shade(c.d.look.body, 0.15), {b.x, b.y + b.h * 0.86},
+                    shade(c.d.look.body, -0.2)));
+    deco(c.p.polygon(shell, {}, shade(c.d.look.body, -0.4), std::max(1.0, 0.8 * u)));
+    // The windows, front and back, and the pillar between them.
+    std::vector<Point> front{{b.x + b.w * 0.24, b.y + b.h * 0.36},
+                             {b.x + b.w * 0.32, b.y + b.h * 0.07},
+                             {b.x + b.w * 0.49, b.y + b.h * 0.07},
+                             {b.x + b.w * 0.49, b.y + b.h * 0.36}};
+    std::vector<Point> back{{b.x + b.w * 0.53, b.y + b.h * 0.36},
+                            {b.x + b.w * 0.53, b.y + b.h * 0.07},
+                            {b.x + b.w * 0.7, b.y + b.h * 0.07},
+                            {b.x + b.w * 0.79, b.y + b.h * 0.36}};
+    for (const auto& w : {front, back})
+        deco(c.p.linear(w, {b.x, b.y}, rgb(0xCFE6F2), {b.x, b.y + b.h * 0.36}, rgb(0x6F93A8)));
+    // A door's seam and handle, the belt line.
+    deco(c.p.line({b.x + b.w * 0.51, b.y + b.h * 0.38}, {b.x + b.w * 0.51, b.y + b.h * 0.8},
+                  shade(c.d.look.body, -0.35), std::max(0.8, 0.5 * u)));
+    deco(c.p.rect({b.x + b.w * 0.42, b.y + b.h * 0.46, b.w * 0.06, b.h * 0.04}, c.d.look.metal, {}, 0, u));
+    deco(c.p.line({b.x + b.w * 0.02, b.y + b.h * 0.62}, {b.right() - b.w * 0.02, b.y + b.h * 0.62},
+                  shade(c.d.look.body, 0.25), std::max(0.8, 0.6 * u)));
+    // Lamps and bumpers.
+    deco(c.p.ellipse({b.x + b.w * 0.01, b.y + b.h * 0.46, b.w * 0.05, b.h * 0.1}, rgb(0xFFF1B8),
+                     c.d.look.metal, std::max(0.6, 0.4 * u)));
+    deco(c.p.rect({b.right() - b.w * 0.035, b.y + b.h * 0.48, b.w * 0.03, b.h * 0.1}, rgb(0xC0392B), {}, 0,
+                  u));
+    for (double x : {0.0, 0.9})
+        deco(c.p.rect({b.x + b.w * x - b.w * 0.01, b.y + b.h * 0.74, b.w * 0.12, b.h * 0.07}, c.d.look.metal,
+                      shade(c.d.look.metal, -0.4), std::max(0.6, 0.4 * u), 2 * u));
+    // The wheels, their tyres over the body's foot.
+    for (double x : {0.22, 0.78}) {
+        double r = b.h * 0.2, cx = b.x + b.w * x, cy = b.bottom() - r;
+        deco(c.p.circle(cx, cy, r, rgb(0x24262A), rgb(0x121316), std::max(0.8, 0.6 * u)));
+        deco(c.p.circle(cx, cy, r * 0.55, c.d.look.metal, shade(c.d.look.metal, -0.4),
+                        std::max(0.6, 0.4 * u)));
+        deco(c.p.circle(cx, cy, r * 0.15, shade(c.d.look.metal, -0.3)));
+    }
+}
+
+// A paint tin: a short metal can with its label; open, its lid lies beside it
+// and the paint shows.
+void drawPaintTin(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    double u = c.u;
+    Rect can = within(b, 0.06, 0.22, 0.62, 0.78);
+    groundShadow(c, can.x, can.w, can.bottom());
+    double rim = can.h * 0.14;
+    deco(c.p.linear(Painter::corners({can.x, can.y + rim / 2, can.w, can.h - rim}), {can.x, 0},
+                    shade(c.d.look.metal, 0.2), {can.right(), 0}, shade(c.d.look.metal, -0.3)));
+    deco(c.p.ellipse({can.x, can.bottom() - rim, can.w, rim}, shade(c.d.look.metal, -0.3)));
+    Rect label = within(can, 0, 0.3, 1, 0.45);
+    deco(c.p.rect(label, c.d.look.trim, {}, 0, 0));
+    deco(c.p.circle(label.x + label.w / 2, label.y + label.h / 2, label.h * 0.3, c.d.look.body));
+    Rect top{can.x, can.y, can.w, rim};
+    if (c.s.open) {
+        deco(c.p.ellipse(top, shade(c.d.look.metal, -0.2)));
+        deco(c.p.ellipse(within(top, 0.08, 0.15, 0.84, 0.7), c.d.look.body));
+        // The lid leaning on the tin's side.
+        Rect lid = within(b, 0.7, 0.3, 0.28, 0.66);
+        deco(c.p.ellipse(lid, shade(c.d.look.metal, 0.1), shade(c.d.look.metal, -0.4),
+                         std::max(0.6, 0.5 * u)));
+    } else {
+        deco(c.p.ellipse(top, shade(c.d.look.metal, 0.15), shade(c.d.look.metal, -0.35),
+                         std::max(0.6, 0.5 * u)));
+    }
+}
+
 Def plate(std::string name, double w, double h, Look look, Plate kind, bool lights = false) {
     Def d = def(std::move(name), w, h, Place::BackWall, look, [kind](Ctx& c) { drawPlate(c, kind); });
     d.k.lights = lights;
@@ -2955,6 +3039,21 @@ std::vector<Def> makeDefs() {
         Def& d = add(def("radio", 110, 90, O, {rgb(0x8A5A34), rgb(0xD8C8A0), kGold}, drawRadio));
         d.k.lights = true;
         d.side = 0.08;
+    }
+    // A car in a garage, seen from the side.
+    {
+        Def& d = add(def("car", 300, 130, F, {rgb(0x3A6EB8), rgb(0x2E2E32), kSteel}, drawCar));
+        d.shape = [](const Def& d, Rect box) { return carOutline(bodyOf(d, box)); };
+        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.3, 0.6, 0.4, 0.4); };
+    }
+    // A paint tin, its lid prised off when open.
+    {
+        Def& d = add(def("painttin", 70, 60, O, {rgb(0x4E8A4E), rgb(0xEEEAE0), kSteel}, drawPaintTin));
+        d.k.opens = true;
+        d.shape = [](const Def& d, Rect box) {
+            return Painter::corners(within(bodyOf(d, box), 0.06, 0.22, 0.62, 0.78));
+        };
+        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.12, 0.3, 0.5, 0.55); };
     }
     return v;
 }
