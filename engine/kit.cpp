@@ -451,6 +451,23 @@ void addRoomCopy(SceneEntry& room, const ScenePickUp& pu, const std::string& doo
     room.props.push_back({.className = pu.copyClass, .x = x, .y = y, .unwired = true});
 }
 
+Piece standing(std::string kind, double depth) {
+    return {.kind = std::move(kind), .depth = depth};
+}
+
+Piece hung(std::string kind) {
+    return {.kind = std::move(kind), .place = scenery::Place::BackWall};
+}
+
+Piece onTop(std::string kind, std::string under) {
+    return {.kind = std::move(kind), .place = scenery::Place::OnPiece, .on = std::move(under)};
+}
+
+Piece opensWith(Piece piece, std::string flag) {
+    piece.looks.open = std::move(flag);
+    return piece;
+}
+
 std::string zoomLabel(int n) {
     return "zoom" + std::to_string(n);
 }

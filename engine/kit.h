@@ -166,6 +166,15 @@ struct Spot {
     Piece piece = {};
 };
 
+// The pieces a spot row names, by where they stand: on the floor against the
+// back wall (`depth` further forward, see Piece::depth), hung on the back wall,
+// or on the piece named `under` (a still piece, or another spot's "zoom" + N);
+// and a piece drawn open once `flag` is set, in its room as in its close-up.
+Piece standing(std::string kind, double depth = 0);
+Piece hung(std::string kind);
+Piece onTop(std::string kind, std::string under);
+Piece opensWith(Piece piece, std::string flag);
+
 // The scene pick-up of an item, from the level's table of them.
 using PickUpOf = std::function<const ScenePickUp&(int item)>;
 
