@@ -89,7 +89,8 @@ void defineBoards(plat::Library& lib) {
                    {12, 11}};
     cars.goal = {3, 6, 9, 12};
     cars.rewards = {{.pickUp = {.item = 27, .flag = "button_taken4", .size = 90}, .x = 120, .y = 200}};
-    cars.look = {.w = 360, .h = 480, .caption = "Car park: one car in each green bay", .emoji = "🅿️"};
+    // The board is as tall as the wall: the green bays tell the goal without words under it.
+    cars.look = {.w = 360, .h = 480, .emoji = "🅿️"};
     defineRouteSlide(lib, "Symbol41_20", cars);
 
     // ---- the matchsticks
@@ -106,7 +107,7 @@ void defineBoards(plat::Library& lib) {
     sticks.tray = {520, 80};
     sticks.resetAt = {510, 250};
     sticks.hintAt = {40, 270};
-    sticks.look = {.w = 640, .h = 320, .caption = "Matchsticks: make the figure on the scroll", .emoji = "🔥"};
+    sticks.look = {.w = 640, .h = 320, .caption = "Make the figure on the scroll", .emoji = "🔥"};
     defineMatchsticks(lib, "Symbol4_305", sticks);
 
     // ---- the nut holder
@@ -120,13 +121,11 @@ void defineBoards(plat::Library& lib) {
         .frames = 8,
         .rewards = {{.pickUp = {.item = 8, .flag = "brokenkey_taken1", .size = 90}, .x = 120, .y = 40},
                     {.pickUp = {.item = 9, .flag = "button_taken1", .size = 90}, .x = 320, .y = 40}}};
-    nuts.look = {.w = 560,
-                 .h = 320,
-                 .caption = "Bolt holder: four bolts, then tighten each nut",
-                 .emoji = "🔩",
-                 .openEmoji = "📭"};
+    nuts.look = {
+        .w = 560, .h = 320, .caption = "Four bolts, then tighten each nut", .emoji = "🔩", .openEmoji = "📭"};
+    // The four holes the bolts go in.
     defineDropArea(lib, "Symbol17_194.bhit",
-                   {.area = {0, 0, 240, 90}, .caption = "the bolts", .ink = look::kInk});
+                   {.area = {0, 0, 240, 90}, .kind = DropAreaKind::Hole, .count = 4});
     nuts.children = {{"Symbol17_194.bhit", "bhit", 1, 1, 300, 20}};
     defineNutTighten(lib, "Symbol17_194", nuts);
 }

@@ -27,6 +27,13 @@ void defineLook(plat::Library& lib);   // look.cpp: the clues, the codes, the it
 // The dial locks by class name, the clock among them, as their clues show them (locks.cpp).
 const engine::CycleDialSpec& lockDefinition(const std::string& className);
 
+// The hall door in the back wall, and the corner where the link to more games sits.
+constexpr plat::Rect kDoorBox{822, 262, 132, 250};
+constexpr plat::Rect kLinkBox{28, 636, 180, 50};
+// The sizes of the openers seen near: a cabinet or a chest of drawers, the
+// paint tin beside the drawers, the latch on the workbench.
+constexpr double kCabinet = 280, kTinW = 170, kTinH = 146, kLatchW = 130, kLatchH = 170;
+
 // The eight pick-ups lying in close-ups, each with its copy in its room (look.cpp).
 const engine::kit::ScenePickUp& scenePickUp(int item);
 

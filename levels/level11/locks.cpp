@@ -31,8 +31,9 @@ struct LockRow {
     const char* taken;
     int frames; // its last frame
     bool lockAtSolve;
-    const char* caption;
+    const char* caption; // the lock's name, for the clues that answer it; no words are drawn under it
     const char* emblem;
+    LockBody body;
 };
 
 const LockRow kLocks[] = {
@@ -45,8 +46,9 @@ const LockRow kLocks[] = {
      "bolt_taken4",
      10,
      true,
-     "Three-room lock: a number on a wall of each room",
-     "🖼️"},
+     "Three-room lock",
+     "🖼️",
+     LockBody::SafeDial},
     {"Symbol33_258",
      {6, 4, 2, 5, 7},
      {"accesscard_hitted"},
@@ -56,8 +58,9 @@ const LockRow kLocks[] = {
      "button_taken2",
      9,
      false,
-     "Phone lock: the code on the phone",
-     "📱"},
+     "Phone lock",
+     "📱",
+     LockBody::Keypad},
     {"Symbol35_205",
      {3, 1, 2},
      {"clue_seen5"},
@@ -67,8 +70,9 @@ const LockRow kLocks[] = {
      "scroll_taken1",
      9,
      false,
-     "Card chest: read the cards",
-     "🃏"},
+     "Card chest",
+     "🃏",
+     LockBody::Padlock},
     {"Symbol36_260",
      {4, 3, 5},
      {"clue_seen5"},
@@ -78,8 +82,9 @@ const LockRow kLocks[] = {
      "handle_taken",
      9,
      false,
-     "Scroll chest: read the scroll",
-     "📜"},
+     "Scroll chest",
+     "📜",
+     LockBody::Padlock},
     {"Symbol7_175",
      {5, 7, 3, 1, 2},
      {"mirror_hitted"},
@@ -89,8 +94,9 @@ const LockRow kLocks[] = {
      "bolt_taken2",
      10,
      false,
-     "Mirror lock: the code the beam writes",
-     "🪞"},
+     "Wall safe",
+     "🪞",
+     LockBody::SafeDial},
 };
 
 CycleDialSpec lockDefOf(const LockRow& r) {
@@ -107,6 +113,7 @@ CycleDialSpec lockDefOf(const LockRow& r) {
     s.opening.frames = r.frames;
     s.opening.rewards = {{.pickUp = {.item = r.item, .flag = r.taken, .size = 90}, .x = 150, .y = 70}};
     s.look = {.w = 420, .h = 220, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"};
+    s.body = r.body;
     s.dialSize = 66;
     return s;
 }
@@ -126,15 +133,11 @@ CycleDialSpec clockDef() {
     clock.opening.rewards = {
         {.pickUp = {.item = 21, .flag = "brokenkey_taken3", .size = 90}, .x = 60, .y = 70},
         {.pickUp = {.item = 22, .flag = "scroll_taken2", .size = 90}, .x = 250, .y = 70}};
-    clock.look = {.w = 420,
-                  .h = 240,
-                  .caption = "Wall clock: hour hand, minute hand",
-                  .emoji = "🕰️",
-                  .openEmoji = "🕰️"};
+    clock.look = {.w = 420, .h = 240, .caption = "Wall clock", .emoji = "🕰️", .openEmoji = "🕰️"};
     clock.dialSize = 66;
     clock.children = {{"gfghg_269", "n1", 1, 11, 250, 130},
                       {"ewrdt_270", "n2", 1, 11, 310, 130},
-                      {"Symbol6_267.nhit", "nhit", 1, 1, 240, 110}};
+                      {"Symbol6_267.nhit", "nhit", 1, 1, 180, 82}};
     return clock;
 }
 
@@ -151,9 +154,16 @@ const CycleDialSpec& lockDefinition(const std::string& className) {
     return kit::rowFor(lockDefs, className);
 }
 
+// The locks and the clock carry no words under them: their names are for the clues that answer them.
+CycleDialSpec shown(const std::string& className) {
+    CycleDialSpec s = lockDefinition(className);
+    s.look.caption.clear();
+    return s;
+}
+
 void defineLocks(plat::Library& lib) {
     for (const LockRow& r : kLocks)
-        defineCycleDial(lib, r.className, lockDefinition(r.className));
+        defineCycleDial(lib, r.className, shown(r.className));
 
     // The needle places of the clock: each needle goes on in its own run.
     const char* const needles[] = {"gfghg_269", "ewrdt_270"};
@@ -166,9 +176,9 @@ void defineLocks(plat::Library& lib) {
         };
         defineReactClip(lib, needles[k], place);
     }
-    defineDropArea(lib, "Symbol6_267.nhit",
-                   {.area = {0, 0, 150, 110}, .caption = "the needles", .ink = look::kInk});
-    defineCycleDial(lib, "Symbol6_267", lockDefinition("Symbol6_267"));
+    // The pin at the clock face's middle that the hands go on.
+    defineDropArea(lib, "Symbol6_267.nhit", {.area = {0, 0, 60, 60}, .kind = DropAreaKind::Socket});
+    defineCycleDial(lib, "Symbol6_267", shown("Symbol6_267"));
 
     PressSequenceSpec press;
     press.solvedFlag = "puzzlesolved2";
@@ -181,11 +191,7 @@ void defineLocks(plat::Library& lib) {
     press.delayMs = 200;
     press.opening.frames = 10;
     press.opening.rewards = {{.pickUp = {.item = 6, .flag = "bolt_taken3", .size = 90}, .x = 120, .y = 60}};
-    press.look = {.w = 340,
-                  .h = 200,
-                  .caption = "Button panel: the cabinets tell the order",
-                  .emoji = "🎛️",
-                  .openEmoji = "🔓"};
+    press.look = {.w = 340, .h = 200, .emoji = "🎛️", .openEmoji = "🔓"};
     press.buttonSize = 66;
     definePressSequence(lib, "Symbol19_178", press);
 }

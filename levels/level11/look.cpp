@@ -5,6 +5,7 @@
 #include "levels/level11/level.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace level11 {
 
@@ -28,46 +29,93 @@ void card(plat::Painter& p, double w, double h, const std::string& emoji, const 
 
 namespace {
 
-// A note: the emblem of the lock it answers, a title, and the answer in the lock's own
-// symbols (`dial`: only that dial's, the others dotted), drawn from the lock itself.
-void defineNote(plat::Library& lib, const std::string& className, std::string emblem, std::string title,
+// What a clue is drawn on: a piece of the room near (a painting, a poster, a
+// sign) with the answer on a label across it, or a paper of its own.
+struct Ground {
+    const char* piece = nullptr; // nullptr: a card with its heading
+    art::ClueGround paper = art::ClueGround::Card;
+};
+
+// The answer in the lock's own symbols (`dial`: only that dial's, the others
+// dotted), drawn from the lock itself, so the clue cannot disagree with it.
+std::string answerOf(const std::string& lock, int dial) {
+    const CycleDialSpec& lockDef = lockDefinition(lock);
+    std::string shown;
+    for (size_t i = 0; i < lockDef.answer.size(); ++i)
+        shown += (i ? "  " : "") + (dial == 0 || static_cast<int>(i) + 1 == dial
+                                        ? dialSymbol(lockDef, lockDef.answer[i])
+                                        : std::string("·"));
+    return shown;
+}
+
+// A clue of w by 190 * w / 300, shown only while `shownWhile` is set (when given).
+void defineNote(plat::Library& lib, const std::string& className, Ground ground, std::string heading,
                 std::string lock, int dial = 0, std::string shownWhile = {}, double w = 300) {
     plat::ClipClass& cls = lib.define(className);
+    cls.init = [](Clip& k) { k.mouseEnabled = false; };
     double k = w / 300, h = 190 * k;
-    cls.draw = [emblem, title, lock, dial, shownWhile, w, h, k](const Clip& c, plat::Painter& p) {
+    cls.draw = [ground, heading, lock, dial, shownWhile, w, h, k](const Clip& c, plat::Painter& p) {
         if (!shownWhile.empty()) {
-            const GameMc* g = gameOf(const_cast<Clip&>(c));
+            const GameMc* g = gameOf(c);
             if (!g || !g->flag(shownWhile)) return;
         }
-        look::Decor d(p);
-        d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 3, 10);
-        d.picture({10 * k, 10 * k, 48 * k, 48 * k}, emblem);
-        d.text({64 * k, 12 * k, w - 74 * k, 44 * k}, title, 18 * k, look::kDark, plat::Align::Left, true);
-        const CycleDialSpec& lockDef = lockDefinition(lock);
-        plat::Rect box{0, 70 * k, w, 100 * k};
-        if (dial == 0) {
-            look::answerText(p, lockDef, box, 48 * k);
+        std::string answer = answerOf(lock, dial);
+        if (ground.piece) {
+            scenery::drawPiece(p, ground.piece, {0, 0, w, h});
+            // The numbers on a paper label stuck across the piece.
+            plat::Rect label{w * 0.2, h * 0.58, w * 0.6, h * 0.3};
+            look::Decor(p).rect(label, look::kPaper, look::kPaperEdge, 1.5, 4);
+            art::clueText(p, art::ClueGround::Card, label, answer, 30 * k);
             return;
         }
-        std::string shown;
-        for (size_t i = 0; i < lockDef.answer.size(); ++i)
-            shown +=
-                (i ? "  " : "") +
-                (static_cast<int>(i) + 1 == dial ? dialSymbol(lockDef, lockDef.answer[i]) : std::string("·"));
-        d.text(box, shown, 48 * k, look::kDark, plat::Align::Center, true);
+        if (ground.paper == art::ClueGround::Wall) {
+            // Written in light: the spot the beam throws on the wall, the numbers dark in it.
+            look::Decor(p).radial(plat::Painter::ellipsePoints({0, 40 * k, w, 150 * k}), {w / 2, 115 * k},
+                                  w / 2, Color::rgb(0xFFF6C8, 235), Color::rgb(0xFFE9A0, 0));
+            art::clueText(p, art::ClueGround::Card, {0, 70 * k, w, 100 * k}, answer, 42 * k);
+            return;
+        }
+        art::paper(p, w, h, heading, {.headingSize = 18 * k, .ground = ground.paper});
+        art::clueText(p, ground.paper, {0, 70 * k, w, 100 * k}, answer, 42 * k);
     };
 }
 
-// A note with a plain message.
-void defineMessage(plat::Library& lib, const std::string& className, std::string emblem, std::string title,
-                   std::string text) {
-    lib.define(className).draw = [emblem, title, text](const Clip&, plat::Painter& p) {
+// The stopped clock: its hour hand and minute hand where the clock lock's dials must stand.
+void defineStoppedClock(plat::Library& lib, const std::string& className) {
+    plat::ClipClass& cls = lib.define(className);
+    cls.init = [](Clip& k) { k.mouseEnabled = false; };
+    cls.draw = [](const Clip&, plat::Painter& p) {
+        const CycleDialSpec& clock = lockDefinition("Symbol6_267");
+        const double cx = 150, cy = 95, r = 88;
         look::Decor d(p);
-        d.rect({0, 0, 300, 190}, look::kPaper, look::kPaperEdge, 3, 10);
-        d.picture({10, 10, 48, 48}, emblem);
-        d.text({64, 12, 226, 44}, title, 18, look::kDark, plat::Align::Left, true);
-        d.text({10, 70, 280, 100}, text, 26, look::kDark, plat::Align::Center, true);
+        d.shadow(plat::Painter::ellipsePoints({cx - r + 4, cy - r + 6, 2 * r, 2 * r}),
+                 Color::rgb(0x000000, 90), 6);
+        d.circle(cx, cy, r, Color::rgb(0x6B4A2E), Color::rgb(0x3E2A18), 3);
+        d.circle(cx, cy, r - 10, Color::rgb(0xFBF6EA), Color::rgb(0xC9B48A), 1.5);
+        for (int t = 0; t < 12; ++t) {
+            double a = t * M_PI / 6;
+            double s = t % 3 == 0 ? 6 : 3;
+            d.circle(cx + std::sin(a) * (r - 22), cy - std::cos(a) * (r - 22), s / 2 + 1, look::kDark);
+        }
+        auto hand = [&](double turns, double len, double width) {
+            double a = turns * 2 * M_PI;
+            plat::Point tip{cx + std::sin(a) * len, cy - std::cos(a) * len};
+            plat::Point side{std::cos(a) * width / 2, std::sin(a) * width / 2};
+            d.polygon({{cx + side.x, cy + side.y}, {tip.x, tip.y}, {cx - side.x, cy - side.y}}, look::kDark);
+        };
+        // The hour dial counts hours, the minute dial the five minutes on the face.
+        hand(clock.answer[0] / 12.0, r * 0.45, 9);
+        hand(clock.answer[1] / 12.0, r * 0.7, 6);
+        d.circle(cx, cy, 6, Color::rgb(0xC23B2E));
     };
+}
+
+// A card with a plain message.
+void defineMessage(plat::Library& lib, const std::string& className, std::string heading, std::string text) {
+    kit::definePaper(lib, className, std::move(heading), 300, 190,
+                     {.headingSize = 18, .ground = art::ClueGround::Card}, [text](plat::Painter& p) {
+                         art::clueText(p, art::ClueGround::Card, {10, 60, 280, 120}, text, 24);
+                     });
 }
 
 // The goal figure of the matchsticks, drawn on the scroll.
@@ -104,15 +152,17 @@ const kit::ScenePickUp& scenePickUp(int item) {
 }
 
 void defineLook(plat::Library& lib) {
-    defineNote(lib, "Clue1Note", "🖼️", "Three-room lock, first number", "Symbol27_244", 1);
-    defineNote(lib, "Clue2Note", "🖼️", "Three-room lock, second number", "Symbol27_244", 2);
-    defineNote(lib, "Clue3Note", "🖼️", "Three-room lock, third number", "Symbol27_244", 3);
-    defineNote(lib, "ClockNote", "🕰️", "The clock stopped at: hour, minute", "Symbol6_267");
-    defineNote(lib, "CardsNote", "🃏", "Card chest", "Symbol35_205");
-    defineNote(lib, "ScrollNote", "📜", "Scroll chest", "Symbol36_260");
-    defineNote(lib, "MirrorCode", "🪞", "Written by the beam", "Symbol7_175", 0, "mirror_hitted", 240);
-    defineNote(lib, "PhoneCode", "📱", "Phone lock code", "Symbol33_258", 0, {}, 240);
-    defineMessage(lib, "MatchNote", "🔥", "The match box", "Take three sticks away, then lay them again");
+    // One number of the three-room lock on a wall of each room.
+    defineNote(lib, "Clue1Note", {.piece = "picture"}, "", "Symbol27_244", 1);
+    defineNote(lib, "Clue2Note", {.piece = "poster"}, "", "Symbol27_244", 2);
+    defineNote(lib, "Clue3Note", {.piece = "doorplate"}, "", "Symbol27_244", 3);
+    defineStoppedClock(lib, "ClockNote");
+    defineNote(lib, "CardsNote", {}, "The cards", "Symbol35_205");
+    defineNote(lib, "ScrollNote", {.paper = art::ClueGround::Plain}, "The scroll", "Symbol36_260");
+    defineNote(lib, "MirrorCode", {.paper = art::ClueGround::Wall}, "", "Symbol7_175", 0, "mirror_hitted",
+               240);
+    defineNote(lib, "PhoneCode", {.paper = art::ClueGround::Screen}, "", "Symbol33_258", 0, {}, 280);
+    defineMessage(lib, "MatchNote", "The match box", "Take three sticks away, then lay them again");
     defineFigure(lib, "FigureNote");
 
     for (const int item : {1, 3, 4, 10, 12, 19, 20, 23})

@@ -38,22 +38,38 @@ plat::DrawFn drawTarget(std::string title, StateFn state, double w = kW, double 
     };
 }
 
-// A drop area at the target's right with what it waits for written under it.
-plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name,
-                     const std::string& caption, int from, int to) {
-    return kit::dropAreaOn(lib, owner, name,
-                           {.area = {0, 0, kHit.w, kHit.h}, .caption = caption, .ink = look::kInk}, kHit.x,
-                           kHit.y, from, to);
+// A drop area in the middle of the target's right part, drawn as what it is
+// (a keyhole, a slot, a screw head), with nothing written on it.
+plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name, DropAreaKind kind,
+                     int from, int to) {
+    constexpr double s = 110;
+    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, s, s}, .kind = kind}, kHit.x + (kHit.w - s) / 2,
+                           kHit.y + (kHit.h - s) / 2, from, to);
 }
 
-// A doorway inside a door clip; its instance name is the room it leads to.
-void defineDoorway(plat::Library& lib, const std::string& className, std::string caption) {
+// The hall door, drawn in the back wall.
+const plat::Rect kDoor{0, 0, kDoorBox.w, kDoorBox.h};
+// Its doorway: the light inside the open door; its instance name is the room it leads to.
+void defineDoorway(plat::Library& lib, const std::string& className) {
+    const plat::Rect way = scenery::inside("door", kDoor);
     plat::ClipClass& cls = lib.define(className);
     cls.init = [](Clip& k) { k.buttonMode = true; };
-    cls.draw = [caption](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, 150, 190}, Color::rgb(0x140F0A), look::kGold, 4, 6);
-        p.rect({8, 8, 134, 70}, Color::rgb(0xF5C451, 40), {}, 0, 4).hit = false;
-        p.text({0, 140, 150, 40}, caption, 20, look::kInk, plat::Align::Center, true).hit = false;
+    cls.draw = [way](const Clip&, plat::Painter& p) {
+        p.rect({0, 0, way.w, way.h}, Color::rgb(0xFFF3C4, 40), {}, 0, 4);
+        look::Decor(p).linear(plat::Painter::rounded({0, 0, way.w, way.h}, 4), {0, 0},
+                              Color::rgb(0xFFF3C4, 150), {0, way.h}, Color::rgb(0xC9A66B, 60));
+    };
+}
+
+// The card lying in an opened cabinet: the number of the button it stands for.
+void defineCabinetCard(plat::Library& lib, const std::string& className, std::string number) {
+    plat::ClipClass& cls = lib.define(className);
+    cls.init = [](Clip& k) { k.mouseEnabled = false; };
+    cls.draw = [number](const Clip&, plat::Painter& p) {
+        look::Decor d(p);
+        d.shadow(plat::Painter::corners({4, 6, 70, 90}), Color::rgb(0x000000, 90), 5);
+        d.rect({0, 0, 70, 90}, look::kPaper, look::kPaperEdge, 2, 6);
+        d.text({0, 8, 70, 74}, number, 52, look::kDark, plat::Align::Center, true);
     };
 }
 
@@ -75,21 +91,22 @@ struct OpenerRow {
     int frames; // its last frame; input comes back on the one before
     int item;   // its reward, 0: none
     const char* taken;
-    const char* caption;
+    const char* piece; // drawn as this piece, opened by a tap on it
+    double w, h;
     const char* closed;
     const char* open;
-    const char* button;
+    const char* number; // the card lying in it once open: which button comes when; nullptr: none
 };
 
 // The four cabinets that free the press panel show, open, which button comes when.
 const OpenerRow kOpeners[] = {
-    {"Symbol10_169", 4, "open4", 10, 0, "", "Red cabinet: press 1 first", "🟥", "1️⃣", "Open"},
-    {"Symbol9_168", 5, "open5", 11, 0, "", "Blue cabinet: then 2", "🟦", "2️⃣", "Open"},
-    {"Symbol11_171", 6, "open6", 11, 0, "", "Green cabinet: then 3", "🟩", "3️⃣", "Open"},
-    {"Symbol12_173", 7, "open7", 10, 0, "", "Yellow cabinet: 4 last", "🟨", "4️⃣", "Open"},
-    {"Symbol21_219", 9, "open9", 9, 14, "cards_taken", "Card drawer", "🗄️", "🗃️", "Pull"},
-    {"Symbol2copy_301", 10, "open10", 7, 0, "", "Paint tin", "🥫", "🎨", "Prise lid"},
-    {"jkjk_304", 12, "open12", 8, 0, "", "Latch: frees the matchsticks", "🔒", "🔓", "Lift latch"},
+    {"Symbol10_169", 4, "open4", 10, 0, "", "cabinet:red", kCabinet, kCabinet, "", "", "1"},
+    {"Symbol9_168", 5, "open5", 11, 0, "", "cabinet:blue", kCabinet, kCabinet, "", "", "2"},
+    {"Symbol11_171", 6, "open6", 11, 0, "", "cabinet:green", kCabinet, kCabinet, "", "", "3"},
+    {"Symbol12_173", 7, "open7", 10, 0, "", "cabinet:yellow", kCabinet, kCabinet, "", "", "4"},
+    {"Symbol21_219", 9, "open9", 9, 14, "cards_taken", "drawers", kCabinet, kCabinet, "", "", nullptr},
+    {"Symbol2copy_301", 10, "open10", 7, 0, "", "painttin", kTinW, kTinH, "", "", nullptr},
+    {"jkjk_304", 12, "open12", 8, 0, "", "padlock", kLatchW, kLatchH, "", "", nullptr},
 };
 
 } // namespace
@@ -99,35 +116,40 @@ void defineProps(plat::Library& lib) {
     for (const OpenerRow& r : kOpeners) {
         OpenerSpec s = OpenerSpec::movefun(r.n, r.frames);
         s.flag = r.flag;
-        s.caption = r.button;
-        if (r.item) s.opening.rewards = {reward(r.item, r.taken, 120, 80)};
-        s.look = {.w = 320, .h = 220, .caption = r.caption, .emoji = r.closed, .openEmoji = r.open};
+        if (r.item) s.opening.rewards = {reward(r.item, r.taken)};
+        s.look = {.w = r.w, .h = r.h, .emoji = r.closed, .openEmoji = r.open, .piece = r.piece};
+        if (r.number) {
+            std::string card = std::string(r.className) + ".card";
+            defineCabinetCard(lib, card, r.number);
+            plat::Rect in = scenery::inside(r.piece, {0, 0, r.w, r.h});
+            s.children = {{card, "card", r.frames, r.frames, in.x + in.w / 2 - 35, in.bottom() - 96}};
+        }
         defineOpener(lib, r.className, s);
     }
-    defineDoorway(lib, "WorkshopDoorway", "Workshop");
+    defineDoorway(lib, "WorkshopDoorway");
     OpenerSpec door = OpenerSpec::movefun(3, 10);
     door.flag = "open1";
-    door.caption = "Open";
-    door.look = {.w = 200, .h = 260, .caption = "Door to the workshop", .emoji = "🚪", .openEmoji = "🚪"};
-    door.children = {{"WorkshopDoorway", "main2", 10, 10, 25, 30}};
+    door.look = {.w = kDoor.w, .h = kDoor.h, .piece = "door"};
+    const plat::Rect way = scenery::inside("door", kDoor);
+    door.children = {{"WorkshopDoorway", "main2", 10, 10, way.x, way.y}};
     defineOpener(lib, "gbfhh_42", door);
 
     // ---- reactions with a reward
     ReactClipSpec tool{.flag = "tool_hitted"};
     tool.opening = {.frames = 23, .rewards = {reward(2, "bolt_taken1", 300, 110, "takeFun12")}};
-    tool.children = {area(lib, "Symbol4_15", "thit", "the tool", 1, 1)};
+    tool.children = {area(lib, "Symbol4_15", "thit", DropAreaKind::Screw, 1, 1)};
     tool.look.draw = drawTarget("Tool board", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"🪛", "Unscrewed: a bolt fell out"};
+        if (c.atEnd()) return {"🪛", "Unscrewed, and a bolt fell out"};
         if (c.currentFrame() > 1) return {"🔧", "Turning..."};
-        return {"🪛", "A plate held by a bolt. A tool would undo it."};
+        return {"🪛", "A plate held by one screw."};
     });
     defineReactClip(lib, "Symbol4_15", tool);
 
     ReactClipSpec car{.flag = "lifter_hitted"};
     car.opening = {.frames = 15, .rewards = {reward(18, "brokenkey_taken2")}};
-    car.children = {area(lib, "Symbol31_9", "lhit", "a lifting tool", 1, 1)};
+    car.children = {area(lib, "Symbol31_9", "lhit", DropAreaKind::Plate, 1, 1)};
     car.look.draw = drawTarget("Old car", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"🚙", "Jacked up: something lay under it"};
+        if (c.atEnd()) return {"🚙", "Jacked up, and something lay under it"};
         if (c.currentFrame() > 1) return {"🛠️", "Lifting..."};
         return {"🚗", "Something glints under the car. Lift it."};
     });
@@ -135,11 +157,11 @@ void defineProps(plat::Library& lib) {
 
     ReactClipSpec box{.flag = "fullkey_hitted"};
     box.opening = {.frames = 14, .rewards = {reward(26, "button_taken3")}};
-    box.children = {area(lib, "Symbol39_276", "fhit", "a whole key", 1, 1)};
+    box.children = {area(lib, "Symbol39_276", "fhit", DropAreaKind::Keyhole, 1, 1)};
     box.look.draw = drawTarget("Iron box", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"📦", "Open: a blue button inside"};
+        if (c.atEnd()) return {"📦", "Open, a blue button inside"};
         if (c.currentFrame() > 1) return {"🔏", "The key turns..."};
-        return {"🧰", "Locked tight. Its keyhole wants a whole key."};
+        return {"🧰", "Locked tight."};
     });
     defineReactClip(lib, "Symbol39_276", box);
 
@@ -169,12 +191,12 @@ void defineProps(plat::Library& lib) {
     pmc.onFrame = [](GameMc& g, Clip&, int frame) {
         if (frame == 86) g.visibletrue(4);
     };
-    pmc.children = {area(lib, "Symbol5_250", "ghit", "glue", 1, 6),
-                    area(lib, "Symbol5_250", "mhit", "a mirror", 54, 87),
+    pmc.children = {area(lib, "Symbol5_250", "ghit", DropAreaKind::Slot, 1, 6),
+                    area(lib, "Symbol5_250", "mhit", DropAreaKind::Hook, 54, 87),
                     {"MirrorCode", "code", 54, 87, 20, 50}};
     pmc.look.draw = drawTarget("Sealed cabinet", [](const GameMc& g, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
-        if (f == 1) return {"🚪", "Its seam is cracked. Glue would seal it."};
+        if (f == 1) return {"🚪", "Its seam is cracked."};
         if (f < 7) return {"🧴", "Gluing..."};
         if (f == 7) return {"🔩", "Sealed. A cap sits on top."};
         if (f < 48) return {"🔩", "..."};
@@ -192,13 +214,13 @@ void defineProps(plat::Library& lib) {
     kmc.stages = {{.frame = 1, .flag = "brokenkey_hitted", .trigger = Trigger::Drop},
                   {.frame = 6, .label = "a2", .flag = "cuttingplier_hitted", .trigger = Trigger::Drop}};
     kmc.opening = {.frames = 40, .rewards = {reward(11, "accesscard_taken")}};
-    kmc.children = {area(lib, "Symbol32_188", "khit", "a broken key", 1, 5),
-                    area(lib, "Symbol32_188", "chit", "a plier", 6, 40)};
+    kmc.children = {area(lib, "Symbol32_188", "khit", DropAreaKind::Keyhole, 1, 5),
+                    area(lib, "Symbol32_188", "chit", DropAreaKind::Hook, 6, 40)};
     kmc.look.draw = drawTarget("Wired box", [](const GameMc&, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
-        if (c.atEnd()) return {"💳", "Open: an access card"};
+        if (c.atEnd()) return {"💳", "Open, an access card inside"};
         if (f == 1) return {"🔒", "A lock with a broken key's outline."};
-        if (f == 6) return {"➰", "Unlocked, but wired shut. Cut the wire."};
+        if (f == 6) return {"➰", "Unlocked, but wired shut."};
         return {"✂️", "..."};
     });
     defineStagedClip(lib, "Symbol32_188", kmc);
@@ -209,11 +231,11 @@ void defineProps(plat::Library& lib) {
     key.stages = {{.frame = 1, .flag = "brokenkey_hitted2", .trigger = Trigger::Drop},
                   {.frame = 7, .label = "a2", .flag = "metalglue_hitted", .trigger = Trigger::Drop}};
     key.opening = {.frames = 25, .rewards = {reward(25, "fullkey_taken")}};
-    key.children = {area(lib, "Symbol1copy4_331", "khit", "the other half", 1, 6),
-                    area(lib, "Symbol1copy4_331", "ghit", "metal glue", 7, 25)};
+    key.children = {area(lib, "Symbol1copy4_331", "khit", DropAreaKind::Slot, 1, 6),
+                    area(lib, "Symbol1copy4_331", "ghit", DropAreaKind::Plate, 7, 25)};
     key.look.draw = drawTarget("Broken key", [](const GameMc&, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
-        if (c.atEnd()) return {"🔏", "Mended: a whole key"};
+        if (c.atEnd()) return {"🔏", "Mended into a whole key"};
         if (f == 1) return {"🔐", "Half a key. Where is its other half?"};
         if (f == 7) return {"🔑", "Both halves fit. They need gluing."};
         return {"🧪", "..."};
@@ -226,13 +248,13 @@ void defineProps(plat::Library& lib) {
         {.frame = 1, .flag = "open8", .trigger = Trigger::Click, .handler = "movefun8", .caption = "Wake up"},
         {.frame = 14, .label = "a2", .flag = "accesscard_hitted", .trigger = Trigger::Drop}};
     phone.opening = {.frames = 67};
-    phone.children = {area(lib, "strjykcopy_297", "ahit", "an access card", 14, 14),
+    phone.children = {area(lib, "strjykcopy_297", "ahit", DropAreaKind::Slot, 14, 14),
                       {"PhoneCode", "code", 67, 67, 20, 50}};
     phone.look.draw = drawTarget("Mobile phone", [](const GameMc&, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
         if (c.atEnd()) return {"📱", "Access granted. The screen reads a code."};
         if (f == 1) return {"📴", "The screen is dark."};
-        if (f == 14) return {"📲", "Locked: \"insert access card\""};
+        if (f == 14) return {"📲", "Locked. Insert access card."};
         return {"📱", "..."};
     });
     defineStagedClip(lib, "strjykcopy_297", phone);
@@ -255,10 +277,10 @@ void defineProps(plat::Library& lib) {
         {.frame = 2, .flag = "open11", .trigger = Trigger::Click, .handler = "movefun11", .caption = "Pull"}};
     drawer.opening = {.frames = 11, .rewards = {reward(17, "lifter_taken")}};
     drawer.children = {{"dfdfdf_147", "b1", 1, 11, 60, 200},
-                       area(lib, "Symbol29_144", "bhit", "a handle", 1, 1)};
+                       area(lib, "Symbol29_144", "bhit", DropAreaKind::Hole, 1, 1)};
     drawer.look.draw = drawTarget("Drawer", [](const GameMc&, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
-        if (c.atEnd()) return {"🗃️", "Open: a lifting tool"};
+        if (c.atEnd()) return {"🗃️", "Open, a lifting tool inside"};
         if (f == 1) return {"🗄️", "A drawer with no handle."};
         if (f == 2) return {"🗄️", "The handle is on. Pull it."};
         return {"🗄️", "..."};
@@ -276,9 +298,9 @@ void defineProps(plat::Library& lib) {
     constexpr double kExitH = 360;
     exit.look = {.w = kW, .h = kExitH};
     exit.look.draw = drawTarget(
-        "Garage door: any button fits any socket",
+        "Garage door",
         [](const GameMc&, const FamilyClip& c) -> Shown {
-            if (c.atEnd()) return {"🌅", "Open: out you go!"};
+            if (c.atEnd()) return {"🌅", "Open. Out you go!"};
             if (c.currentFrame() > 1) return {"🚪", "The door rolls up..."};
             return {"🚪", ""};
         },
@@ -287,7 +309,7 @@ void defineProps(plat::Library& lib) {
         ReactClipSpec place{.flag = "button_hitted" + std::to_string(k + 1)};
         place.opening = {.frames = 11};
         place.look.draw = [](const Clip& c, plat::Painter& p) {
-            p.circle(35, 35, 35, Color::rgb(0x1E140A), look::kGold, 3).hit = false;
+            scenery::drawFitting(p, scenery::Fitting::Socket, {0, 0, 70, 70});
             int f = c.currentFrame();
             if (f == 1) return;
             double s = 20 + 30 * std::min(1.0, f / 10.0);
@@ -297,8 +319,11 @@ void defineProps(plat::Library& lib) {
         exit.children.push_back(
             {places[k], "b" + std::to_string(k + 1), 1, 46, 270 + (k % 2) * 90.0, 44 + (k / 2) * 80.0});
     }
-    exit.children.push_back(area(lib, "aerwher_211", "bhit", "the buttons", 1, 1));
-    exit.children.back().y = 205;
+    // Over the four sockets: any button goes in any socket. The sockets are drawn by their places.
+    exit.children.push_back(kit::dropAreaOn(
+        lib, "aerwher_211", "bhit",
+        {.area = {0, 0, 180, 170}, .fill = Color::rgb(0x000000, 1), .stroke = Color::rgb(0x000000, 1)}, 260,
+        34));
     defineExitClip(lib, "aerwher_211", exit);
 
     // ---- the poster with the link

@@ -4,7 +4,7 @@
 // | frame | label  | kind | back  | holds (instance: class)                                   | ways in            |
 // |-------|--------|------|-------|-----------------------------------------------------------|--------------------|
 // | 1-3   | start, inst, game | pages                                                           |                    |
-// | 4     | main1  | room | -     | Hall: door doorMc: gbfhh_42 (child main2 once open), poster linkMc: BNH_6; views pt19 pt23 (unwired); records, no "saved" | start; main1 arrows |
+// | 4     | main1  | room | -     | Hall: door doorMc: gbfhh_42 (child main2 once open), link linkMc: BNH_6 in the corner; views pt19 pt23 (unwired); records, no "saved" | start; main1 arrows |
 // | 5     | main2  | room | -     | Workshop; views pt1 pt3 pt4 pt12 (unwired)                | doorMc.main2; arrow in main3 |
 // | 6     | main3  | room | -     | Garage; views pt10 pt20 (unwired)                         | arrow in main2     |
 // | 7     | zoom0  | C    | main1 | press panel pressMc: Symbol19_178 (Bolt 6)                | hotspot in main1   |
@@ -48,149 +48,235 @@
 // | 45    | end    | page |       | score, play again                                         |                    |
 // clang-format on
 //
+// The rooms are drawn from the table of spots below (the hall, the workshop and
+// the garage, in the cellar's bricks): each close-up is a piece of its room,
+// standing open once opened; the hall door is drawn in the back wall.
+//
 // The workshop opens only through the hall door; the garage lies beyond the
 // workshop. Each lock stands in a close-up of its own, never in the close-up of
 // the item it uses up, so closing an item close-up can lose no reward.
 
 #include "levels/level11/level.h"
 
+#include <algorithm>
+
 namespace level11 {
 
 using namespace engine;
 
+using kit::centred;
 using kit::Side;
 
 namespace {
 
-// The workshop's fourteen doorways stand in two rows of seven above the arrows along its foot.
-const kit::DoorwayGrid kGrid = {.x = 22,
-                                .y = 90,
-                                .dx = 148,
-                                .dy = 230,
-                                .perRow = 7,
-                                .emojiDx = 20,
-                                .emojiSize = 80,
-                                .arrowDy = 95,
-                                .w = 120,
-                                .h = 52};
+// Two things standing side by side on a close-up's floor, the left one `w` by
+// `h`, the right one `rw` by `rh`.
+std::vector<Prop> pair(const char* left, const char* leftName, const char* right, const char* rightName,
+                       double w, double h, double rw = 0, double rh = 0) {
+    if (rw == 0) rw = w, rh = h;
+    double foot = kCloseUpFloor + 40;
+    return {{left, leftName, 542 - 30 - w, foot - h}, {right, rightName, 542 + 30, foot - rh}};
+}
 
-// The copies of the pick-ups found behind a room's doorways.
-void addCopies(SceneEntry& room, std::vector<std::pair<int, const char*>> copies) {
-    for (const auto& [item, doorway] : copies)
-        kit::addRoomCopy(room, scenePickUp(item), doorway);
+// Every close-up of the three rooms: the piece of its room it is (standing on
+// the floor against the back wall unless its row says more), what stands in
+// it and the item found there.
+std::vector<kit::Spot> spots() {
+    using kit::hung, kit::onTop, kit::opensWith, kit::standing;
+    return {
+        // The hall (its button panel, zoom0, is a hotspot of its own below)
+        {.zoom = 2,
+         .room = "main1",
+         .caption = "Red and blue cabinets",
+         .props = pair("Symbol10_169", "op4", "Symbol9_168", "op5", kCabinet, kCabinet),
+         .piece = opensWith(standing("cabinet:red"), "open5")},
+        {.zoom = 3,
+         .room = "main1",
+         .caption = "Painting",
+         .props = {centred("Clue1Note", "note", 300, 190)},
+         .clue = "clue1",
+         .piece = hung("picture")},
+        {.zoom = 5,
+         .room = "main1",
+         .caption = "Wall safe",
+         .props = {centred("Symbol7_175", "lockE", 420, 220)},
+         .piece = opensWith(hung("wallsafe"), "puzzlesolved1")},
+        {.zoom = 6,
+         .room = "main1",
+         .caption = "Basket",
+         .pickUp = 19,
+         .piece = {.kind = "basket", .box = plat::Rect{880, 540, 84, 64}}},
+        {.zoom = 7,
+         .room = "main1",
+         .caption = "Stopped clock",
+         .props = {centred("ClockNote", "note", 300, 190)},
+         .clue = "clue_seen7",
+         .piece = hung("clock")},
+        {.zoom = 8, .room = "main1", .caption = "Stool", .pickUp = 23, .piece = standing("stool", 0.2)},
+        {.zoom = 9,
+         .room = "main1",
+         .caption = "Car park game",
+         .props = {{"Symbol41_20", "carBoard", 542 - 180, 40}},
+         .piece = standing("cardtable", 0.3)},
+        // The workshop
+        {.zoom = 10, .room = "main2", .caption = "Toolbox", .pickUp = 1, .piece = onTop("toolbox", "bench")},
+        {.zoom = 11, .room = "main2", .caption = "Shelf", .pickUp = 3, .piece = hung("shelf")},
+        {.zoom = 13, .room = "main2", .caption = "Sofa", .pickUp = 4, .piece = standing("sofa", 0.3)},
+        {.zoom = 1,
+         .room = "main2",
+         .caption = "Tool board",
+         .props = {centred("Symbol4_15", "tmc", 480, 300)},
+         .piece = hung("screwpanel")},
+        {.zoom = 4,
+         .room = "main2",
+         .caption = "Sealed cabinet",
+         .props = {centred("Symbol5_250", "pmc", 480, 300)},
+         .piece = opensWith(standing("cupboard:grey"), "open3")},
+        {.zoom = 12,
+         .room = "main2",
+         .caption = "Bolt holder",
+         .props = {{"Symbol17_194", "bmc", 542 - 310, 100}},
+         .piece = hung("socketpanel")},
+        {.zoom = 15,
+         .room = "main2",
+         .caption = "Poster",
+         .props = {centred("Clue2Note", "note", 300, 190)},
+         .clue = "clue2",
+         .piece = hung("poster")},
+        {.zoom = 14,
+         .room = "main2",
+         .caption = "Wired box",
+         .props = {centred("Symbol32_188", "kmc", 480, 300)},
+         .piece = opensWith(onTop("toolcase", "bench"), "cuttingplier_hitted")},
+        {.zoom = 16,
+         .room = "main2",
+         .caption = "Three-room lock",
+         .props = {centred("Symbol27_244", "lockA", 420, 220)},
+         .piece = hung("dialpanel")},
+        {.zoom = 17, .room = "main2", .caption = "Desk", .pickUp = 12, .piece = standing("desk")},
+        {.zoom = 18,
+         .room = "main2",
+         .caption = "Green and yellow cabinets",
+         .props = pair("Symbol11_171", "op6", "Symbol12_173", "op7", kCabinet, kCabinet),
+         .piece = opensWith(standing("cabinet:green"), "open7")},
+        {.zoom = 19,
+         .room = "main2",
+         .caption = "Phone lock",
+         .props = {centred("Symbol33_258", "lockB", 420, 220)},
+         .piece = hung("keypad")},
+        {.zoom = 22,
+         .room = "main2",
+         .caption = "Drawers",
+         .props = pair("Symbol21_219", "op9", "Symbol2copy_301", "op10", kCabinet, kCabinet, kTinW, kTinH),
+         .piece = opensWith(standing("drawers"), "open9")},
+        {.zoom = 23,
+         .room = "main2",
+         .caption = "Two chests",
+         .props = {{"Symbol35_205", "lockC", 90, 170}, {"Symbol36_260", "lockD", 560, 170}},
+         .piece = opensWith(standing("chest", 0.25), "puzzlesolved6")},
+        // The garage
+        {.zoom = 21,
+         .room = "main3",
+         .caption = "Old car",
+         .props = {centred("Symbol31_9", "carMc", 480, 300)},
+         .piece = {.kind = "car", .box = plat::Rect{70, 486, 400, 172}}},
+        {.zoom = 24,
+         .room = "main3",
+         .caption = "Sign",
+         .props = {centred("Clue3Note", "note", 300, 190)},
+         .clue = "clue3",
+         .piece = hung("doorplate")},
+        {.zoom = 20,
+         .room = "main3",
+         .caption = "Drawer",
+         .props = {centred("Symbol29_144", "dmc", 480, 300)},
+         .piece = opensWith(standing("sidetable"), "open11")},
+        {.zoom = 26,
+         .room = "main3",
+         .caption = "Crate",
+         .pickUp = 10,
+         .piece = {.kind = "woodbox", .box = plat::Rect{880, 570, 130, 100}}},
+        {.zoom = 25,
+         .room = "main3",
+         .caption = "Wall clock",
+         .props = {centred("Symbol6_267", "clockMc", 420, 240)},
+         .piece = hung("clock")},
+        {.zoom = 27,
+         .room = "main3",
+         .caption = "Iron box",
+         .props = {centred("Symbol39_276", "boxMc", 480, 300)},
+         .piece = opensWith(onTop("strongbox", "zoom28"), "fullkey_hitted")},
+        {.zoom = 28,
+         .room = "main3",
+         .caption = "Workbench",
+         .props = {{"jkjk_304", "latchMc", 150, 200}, {"Symbol4_305", "stickMc", 400, 100}},
+         .pickUp = 20,
+         .piece = standing("counter")},
+        {.zoom = 30,
+         .room = "main3",
+         .caption = "Garage door",
+         .props = {centred("aerwher_211", "lockMc", 480, 360)},
+         .piece = hung("door")},
+    };
+}
+
+// A drawn room from the spots, with its still pieces and its ways to the other rooms.
+SceneEntry room(const char* label, const char* caption, const char* theme, const std::vector<kit::Spot>& all,
+                std::vector<StillPiece> still, std::vector<Hotspot> ways,
+                const std::vector<plat::Rect>& keepClear = {}) {
+    SceneEntry e = kit::room(label, caption, theme);
+    e.pieces = std::move(still);
+    e.hotspots = std::move(ways);
+    kit::addSpots(e, all, scenePickUp, keepClear);
+    return e;
 }
 
 } // namespace
 
 void addScenes(LevelConfig& c, plat::Library&) {
+    const std::vector<kit::Spot> all = spots();
+
     // The hall writes no save: a game counts as started once the player leaves it (or the clock ticks).
-    SceneEntry main1 = kit::room("main1", "Hall");
+    // The button panel's close-up is zoom0, a number no row of spots can carry.
+    Hotspot panel{.name = "zoom0", .caption = "Button panel", .piece = kit::hung("buttonpanel")};
+    SceneEntry main1 = room("main1", "Hall", "hall", all, {{"rug", {.kind = "rug", .depth = 0.6}}}, {panel},
+                            {kDoorBox, kLinkBox});
     main1.writesSaved = false;
-    kit::addDoorways(main1,
-                     {{"zoom0", "Button panel", "🎛️"},
-                      {"zoom2", "Cabinets", "🗄️"},
-                      {"zoom3", "Painting", "🖼️"},
-                      {"zoom5", "Mirror lock", "🪞"},
-                      {"zoom6", "Basket", "🧺"},
-                      {"zoom7", "Stopped clock", "🕰️"},
-                      {"zoom8", "Stool", "🪑"},
-                      {"zoom9", "Car park game", "🅿️"}},
-                     {.dx = 200, .perRow = 4});
-    addCopies(main1, {{19, "zoom6"}, {23, "zoom8"}});
-    main1.props.push_back({"gbfhh_42", "doorMc", 850, 80});
-    main1.props.push_back({"BNH_6", "linkMc", 60, 580});
+    main1.props.push_back({"gbfhh_42", "doorMc", kDoorBox.x, kDoorBox.y});
+    main1.props.push_back({"BNH_6", "linkMc", kLinkBox.x, kLinkBox.y});
     // The door holds a doorway into the workshop, there once it is open.
     main1.ways = {{.prop = "doorMc", .child = "main2", .flags = {"open1"}, .frame = 10}};
 
-    SceneEntry main2 = kit::room("main2", "Workshop");
-    kit::addDoorways(main2,
-                     {{"zoom10", "Tool rack", "🧰"},
-                      {"zoom11", "Shelf", "🪣"},
-                      {"zoom13", "Sofa", "🛋️"},
-                      {"zoom1", "Tool board", "🪛"},
-                      {"zoom4", "Sealed cabinet", "🚪"},
-                      {"zoom12", "Bolt holder", "🔩"},
-                      {"zoom15", "Poster", "📰"},
-                      {"zoom14", "Wired box", "📦"},
-                      {"zoom16", "Three-room lock", "🔒"},
-                      {"zoom17", "Desk", "🗃️"},
-                      {"zoom18", "Cabinets", "🗄️"},
-                      {"zoom19", "Phone lock", "🔐"},
-                      {"zoom22", "Drawers", "🗂️"},
-                      {"zoom23", "Two chests", "🧳"}},
-                     kGrid);
-    addCopies(main2, {{1, "zoom10"}, {3, "zoom11"}, {4, "zoom13"}, {12, "zoom17"}});
-    main2.hotspots.push_back(kit::arrow("main1", Side::Left, "Hall"));
-    main2.hotspots.push_back(kit::arrow("main3", Side::Right, "Garage"));
-
-    SceneEntry workbench =
-        kit::closeUp("zoom28", "Workbench", "main3",
-                     {{"jkjk_304", "latchMc", 60, 100}, {"Symbol4_305", "stickMc", 400, 100}});
-    kit::addPickUp(workbench, scenePickUp(20), 150, 420);
-
-    SceneEntry main3 = kit::room("main3", "Garage");
-    kit::addDoorways(main3,
-                     {{"zoom21", "Old car", "🚗"},
-                      {"zoom24", "Sign", "🪧"},
-                      {"zoom20", "Drawer", "🗄️"},
-                      {"zoom26", "Crate", "🧺"},
-                      {"zoom25", "Wall clock", "🕰️"},
-                      {"zoom27", "Iron box", "🧰"},
-                      {"zoom28", "Workbench", "🪵"},
-                      {"zoom30", "Garage door", "🚪"}},
-                     {.dx = 200, .perRow = 4});
-    addCopies(main3, {{10, "zoom26"}, {20, "zoom28"}});
-    main3.hotspots.push_back(kit::arrow("main2", Side::Left, "Workshop"));
-    main3.hotspots.push_back(kit::arrow("main1", Side::Right, "Hall"));
+    SceneEntry main2 =
+        room("main2", "Workshop", "workshop", all, {{"bench", {.kind = "table", .depth = 0.15}}},
+             {kit::arrow("main1", Side::Left, "Hall"), kit::arrow("main3", Side::Right, "Garage")});
+    SceneEntry main3 =
+        room("main3", "Garage", "cellar", all, {},
+             {kit::arrow("main2", Side::Left, "Workshop"), kit::arrow("main1", Side::Right, "Hall")});
 
     c.scenes = kit::startPages();
-    c.scenes.insert(
-        c.scenes.end(),
-        {
-            main1,
-            main2,
-            main3,
-            kit::closeUp("zoom0", "Button panel", "main1",
-                         {kit::centred("Symbol19_178", "pressMc", 340, 200)}),
-            kit::pickUpCloseUp("zoom10", "Tool rack", "main2", scenePickUp(1), "🧰"),
-            kit::closeUp("zoom2", "Red and blue cabinets", "main1",
-                         {{"Symbol10_169", "op4", 180, 170}, {"Symbol9_168", "op5", 580, 170}}),
-            kit::pickUpCloseUp("zoom11", "Shelf", "main2", scenePickUp(3), "🪣"),
-            kit::pickUpCloseUp("zoom13", "Sofa", "main2", scenePickUp(4), "🛋️"),
-            kit::closeUp("zoom21", "Old car", "main3", {kit::centred("Symbol31_9", "carMc", 480, 300)}),
-            kit::closeUp("zoom1", "Tool board", "main2", {kit::centred("Symbol4_15", "tmc", 480, 300)}),
-            kit::closeUp("zoom4", "Sealed cabinet", "main2", {kit::centred("Symbol5_250", "pmc", 480, 300)}),
-            kit::closeUp("zoom12", "Bolt holder", "main2", {kit::centred("Symbol17_194", "bmc", 620, 320)}),
-            kit::clueCloseUp("zoom3", "Painting", "main1", "Clue1Note", "clue1"),
-            kit::clueCloseUp("zoom15", "Poster", "main2", "Clue2Note", "clue2"),
-            kit::clueCloseUp("zoom24", "Sign", "main3", "Clue3Note", "clue3"),
-            kit::closeUp("zoom20", "Drawer", "main3", {kit::centred("Symbol29_144", "dmc", 480, 300)}),
-            kit::closeUp("zoom14", "Wired box", "main2", {kit::centred("Symbol32_188", "kmc", 480, 300)}),
-            kit::pickUpCloseUp("zoom26", "Crate", "main3", scenePickUp(10), "🧺"),
-            kit::closeUp("zoom16", "Three-room lock", "main2",
-                         {kit::centred("Symbol27_244", "lockA", 420, 220)}),
-            kit::pickUpCloseUp("zoom17", "Desk", "main2", scenePickUp(12), "🗃️"),
-            kit::closeUp("zoom25", "Wall clock", "main3", {kit::centred("Symbol6_267", "clockMc", 420, 240)}),
-            kit::closeUp("zoom18", "Green and yellow cabinets", "main2",
-                         {{"Symbol11_171", "op6", 180, 170}, {"Symbol12_173", "op7", 580, 170}}),
-            kit::closeUp("zoom19", "Phone lock", "main2", {kit::centred("Symbol33_258", "lockB", 420, 220)}),
-            kit::closeUp("zoom27", "Iron box", "main3", {kit::centred("Symbol39_276", "boxMc", 480, 300)}),
-            kit::closeUp("zoom22", "Drawers", "main2",
-                         {{"Symbol21_219", "op9", 180, 170}, {"Symbol2copy_301", "op10", 580, 170}}),
-            kit::closeUp("zoom5", "Mirror lock", "main1", {kit::centred("Symbol7_175", "lockE", 420, 220)}),
-            kit::pickUpCloseUp("zoom6", "Basket", "main1", scenePickUp(19), "🧺"),
-            workbench,
-            kit::clueCloseUp("zoom7", "Stopped clock", "main1", "ClockNote", "clue_seen7"),
-            kit::closeUp("zoom30", "Garage door", "main3", {kit::centred("aerwher_211", "lockMc", 480, 360)}),
-            kit::pickUpCloseUp("zoom8", "Stool", "main1", scenePickUp(23), "🪑"),
-            kit::closeUp("zoom31", "Corner", "main3"),
-            kit::closeUp("zoom9", "Car park game", "main1",
-                         {kit::centred("Symbol41_20", "carBoard", 360, 480)}),
-            kit::closeUp("zoom32", "Corner", "main3"),
-            kit::closeUp("zoom23", "Two chests", "main2",
-                         {{"Symbol35_205", "lockC", 90, 170}, {"Symbol36_260", "lockD", 560, 170}}),
-            kit::page("end"),
-        });
+    c.scenes.insert(c.scenes.end(), {main1, main2, main3});
+    // The close-ups in the frame order of the table above; zoom31 and zoom32 are
+    // two corners of the garage that no way leads to.
+    for (int zoom : {0,  10, 2,  11, 13, 21, 1, 4, 12, 3, 15, 24, 20, 14, 26, 16,
+                     17, 25, 18, 19, 27, 22, 5, 6, 28, 7, 30, 8,  31, 9,  32, 23}) {
+        auto spot =
+            std::find_if(all.begin(), all.end(), [zoom](const kit::Spot& s) { return s.zoom == zoom; });
+        if (zoom == 0) {
+            c.scenes.push_back(kit::closeUp("zoom0", "Button panel", "main1",
+                                            {centred("Symbol19_178", "pressMc", 340, 200)}));
+            continue;
+        }
+        if (spot == all.end()) {
+            c.scenes.push_back(kit::closeUp(kit::zoomLabel(zoom), "Corner", "main3"));
+            continue;
+        }
+        SceneEntry e = kit::spotCloseUp(*spot, scenePickUp, 150);
+        // On the workbench the needle lies in front of the latch.
+        if (zoom == 28) e.props.back().y = 470;
+        c.scenes.push_back(std::move(e));
+    }
+    c.scenes.push_back(kit::page("end"));
 
     addInerWindow(c, {.label = "iner1",
                       .item = 12,

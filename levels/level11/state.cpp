@@ -36,14 +36,15 @@ void addState(LevelConfig& c) {
         "lay the matchsticks and read the clues on the walls.",
         "Tap things to look closer, drag items from the strip onto things, tap an item to examine it."};
 
-    // Items 1 to 27 with their taken flags; items that share a name have pictures of their own.
+    // Items 1 to 27 with their taken flags; items that share a name have pictures of their own, or
+    // (the four bolts) a number on theirs.
     c.items = {{"Tool", "🔧", "tool_taken"},
-               {"Bolt", "🔩", "bolt_taken1"},
+               {"Bolt", "🔩", "bolt_taken1", "1"},
                {"Gum Bottle", "🧴", "gum_taken"},
                {"Mirror", "🪞", "mirror_taken"},
-               {"Bolt", "📌", "bolt_taken2"},
-               {"Bolt", "📍", "bolt_taken3"},
-               {"Bolt", "🧷", "bolt_taken4"},
+               {"Bolt", "🔩", "bolt_taken2", "2"},
+               {"Bolt", "🔩", "bolt_taken3", "3"},
+               {"Bolt", "🔩", "bolt_taken4", "4"},
                {"Broken Key", "🔑", "brokenkey_taken1"},
                {"Button", "🔴", "button_taken1"},
                {"Cutting plier", "✂️", "cuttingplier_taken"},
