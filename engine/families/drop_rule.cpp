@@ -255,6 +255,8 @@ void drawDropArea(const plat::Clip& area, plat::Painter& p, const DropAreaLook& 
             case DropAreaKind::Marked:
                 hole(p, cell);
                 break;
+            case DropAreaKind::Bare:
+                break;
             }
         }
     }

@@ -34,7 +34,9 @@ bool overlaps(const plat::Clip& slot, const plat::Clip& hit, Overlap how);
 // caption along its foot. The others draw the fitting itself in the area, with
 // no words (the place says "something goes here", never what): a keyhole on its
 // plate, a slot, a round socket, a hook, an empty plate, a hole, a screw head.
-enum class DropAreaKind { Marked, Keyhole, Slot, Socket, Hook, Plate, Hole, Screw };
+// `Bare` draws nothing of its own: the place is the thing drawn under it (a
+// person, a cup, a picture), and shows only the outline while an item is dragged.
+enum class DropAreaKind { Marked, Keyhole, Slot, Socket, Hook, Plate, Hole, Screw, Bare };
 
 // A hit part drawn as what it is. The overlap test measures the whole area
 // (a rounded rectangle) whatever its kind; while the player drags an item

@@ -61,13 +61,13 @@ struct Hit {
 Hit hitOf(Bar bar) {
     switch (bar) {
     case Bar::Boards:
-        return {{6, kH * 0.3, kW - 12, kH * 0.32}, DropAreaKind::Marked};
+        return {{6, kH * 0.3, kW - 12, kH * 0.32}, DropAreaKind::Bare};
     case Bar::Remote:
         return {{kW * 0.48, kH * 0.41, 50, 50}, DropAreaKind::Socket};
     case Bar::Knob:
         return {{kW * 0.62, kH * 0.46, 40, 40}, DropAreaKind::Hole};
     case Bar::Chain:
-        return {{10, kH * 0.4, kW - 20, kH * 0.24}, DropAreaKind::Marked};
+        return {{10, kH * 0.4, kW - 20, kH * 0.24}, DropAreaKind::Bare};
     default:
         return {{kW * 0.64, kH * 0.46, 34, 50}, DropAreaKind::Keyhole};
     }
@@ -76,10 +76,9 @@ Hit hitOf(Bar bar) {
 // The door's drop area, part "mc", on its closed frame.
 plat::Placement dropArea(plat::Library& lib, const std::string& owner, Bar bar) {
     Hit h = hitOf(bar);
-    DropAreaLook look{.area = {0, 0, h.at.w, h.at.h}, .kind = h.kind};
-    // The boards and the chain are drawn by the door; the area over them shows only while dragging.
-    if (h.kind == DropAreaKind::Marked) look.fill = look.stroke = Color::rgb(0x000000, 1);
-    return kit::dropAreaOn(lib, owner, "mc", look, h.at.x, h.at.y);
+    // The boards and the chain are drawn by the door; the bare area over them shows only while dragging.
+    return kit::dropAreaOn(lib, owner, "mc", {.area = {0, 0, h.at.w, h.at.h}, .kind = h.kind}, h.at.x,
+                           h.at.y);
 }
 
 // The doorway inside an open door; its instance name is the room it leads to.

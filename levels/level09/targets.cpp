@@ -128,10 +128,8 @@ void definePond(plat::Library& lib) {
             d.ellipse({w / 2 - r, h / 2 - r / 3, 2 * r, 2 * r / 1.5}, {}, Color::rgb(0xFFFFFF, 90), 2);
         }
     };
-    s.children = {kit::dropAreaOn(
-        lib, "Symbol67_329", "mc",
-        {.area = {0, 0, w - 60, h - 30}, .fill = Color::rgb(0x000000, 1), .stroke = Color::rgb(0x000000, 1)},
-        30, 15)};
+    s.children = {kit::dropAreaOn(lib, "Symbol67_329", "mc",
+                                  {.area = {0, 0, w - 60, h - 30}, .kind = DropAreaKind::Bare}, 30, 15)};
     defineReactClip(lib, "Symbol67_329", s);
 }
 

@@ -380,9 +380,7 @@ void defineTiles(plat::Library& lib) {
     // The lens under the magnifier shows the tiles' order for a moment, and gives it back.
     // The magnifier goes over the writing itself: the place shows only the
     // outline every drop area shows while an item is dragged.
-    defineDropArea(
-        lib, "LensHit",
-        {.area = {0, 0, 160, 80}, .fill = Color::rgb(0x000000, 0), .stroke = Color::rgb(0x000000, 0)});
+    defineDropArea(lib, "LensHit", {.area = {0, 0, 160, 80}, .kind = DropAreaKind::Bare});
     defineToolDip(
         lib, "Symbol5copy8_864",
         {.tool = 23,

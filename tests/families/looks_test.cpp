@@ -66,7 +66,7 @@ TEST(DropAreaLooks, EveryKindTakesTheDropOverItsWholeAreaAndNamesNothing) {
     const std::pair<const char*, DropAreaKind> kinds[] = {
         {"marked", DropAreaKind::Marked}, {"keyhole", DropAreaKind::Keyhole}, {"slot", DropAreaKind::Slot},
         {"socket", DropAreaKind::Socket}, {"hook", DropAreaKind::Hook},       {"plate", DropAreaKind::Plate},
-        {"hole", DropAreaKind::Hole},     {"screw", DropAreaKind::Screw}};
+        {"hole", DropAreaKind::Hole},     {"screw", DropAreaKind::Screw},     {"bare", DropAreaKind::Bare}};
     const plat::Rect area{0, 0, 160, 90};
     for (auto [name, kind] : kinds) {
         DropRuleSpec rule = kit::singleDrop({"zoom1", "i1", "box_hit", "box", "hit"});
@@ -110,6 +110,35 @@ TEST(DropAreaLooks, EveryAreaShowsItsOutlineOnlyWhileAnItemIsDragged) {
     p.stage->pointerUp({from.x - 300, from.y + 100});
     EXPECT_EQ(both(), 0) << "let go";
     EXPECT_FALSE(p.flag("box_hit"));
+}
+
+// A bare area lies on a thing drawn under it (a face, a cup): it hides none
+// of it, showing nothing at all until an item is dragged, and then only its
+// outline; the fittings draw something of their own.
+TEST(DropAreaLooks, ABareAreaShowsOnlyTheOutlineWhileAnItemIsDragged) {
+    const plat::Rect area{0, 0, 120, 80};
+    AreaBox p({{"hit", {.area = area, .kind = DropAreaKind::Bare}},
+               {"hook", {.area = area, .kind = DropAreaKind::Hook}}},
+              {kit::singleDrop({"zoom1", "i1", "box_hit", "box", "hit"})});
+    plat::ClipPtr bare = p.at("box.hit"), hook = p.at("box.hook");
+    ASSERT_TRUE(bare && hook);
+    auto seen = [](const plat::Clip& c) {
+        int n = 0;
+        for (const plat::Shape& s : c.shapes())
+            if (s.fill.a > 8 || (s.strokeWidth > 0 && s.stroke.a > 8)) ++n;
+        return n;
+    };
+    EXPECT_EQ(seen(*bare), 0) << "nothing is dragged";
+    EXPECT_GT(seen(*hook), 0) << "a hook is drawn";
+    plat::Point from = p.g().slot(1)->localToStage({0, 0});
+    p.stage->pointerDown(from);
+    p.stage->pointerMove({from.x - 300, from.y + 100});
+    EXPECT_TRUE(outlined(*bare, area)) << "the key is dragged";
+    EXPECT_EQ(seen(*bare), 1) << "the outline alone";
+    p.stage->pointerUp(bare->localToStage({60, 40}));
+    p.wait(300);
+    EXPECT_TRUE(p.flag("box_hit")) << "let go over the bare area";
+    EXPECT_EQ(seen(*bare), 0);
 }
 
 // ---------------------------------------------------------------- locks
