@@ -253,9 +253,6 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
             bool atDials = false;
             for (const DialStage& st : *stages)
                 atDials = atDials || c.currentFrame() == st.frame;
-            std::string told = lk.caption;
-            if (done)
-                told = !lk.openCaption.empty() ? lk.openCaption : told.empty() ? "Open" : told + ": open";
             if (shared->body != LockBody::Panel) {
                 drawLockBody(p, shared->body, lk.w, lk.h, done);
                 // Before its dials (a lid, a board): what that stop shows, on the body.
@@ -266,10 +263,14 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
                     art::Decor(p).picture({(lk.w - e) / 2, (lk.h - e) / 2, e, e},
                                           st.emoji.empty() ? lk.emoji : st.emoji);
                 }
-                // The body shows itself open; it is named only where the level names it.
-                if (!lk.caption.empty() || !lk.openCaption.empty()) look::caption(p, lk.w, lk.h, told);
+                // The body shows itself open: its caption is only the level's own, never a
+                // word added for the state.
+                look::caption(p, lk.w, lk.h, lk.captionFor(done));
                 return;
             }
+            std::string told = lk.caption;
+            if (done)
+                told = !lk.openCaption.empty() ? lk.openCaption : told.empty() ? "Open" : told + ": open";
             look::panel(p, lk.w, lk.h, done);
             if (!atDials) {
                 double e = std::min(lk.w, lk.h) * 0.5;

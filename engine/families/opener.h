@@ -21,7 +21,9 @@ struct OpenerSpec {
     Look look;
     std::vector<StageSpec> moreStages; // further click stages after frame 1, in order
     std::vector<plat::Placement> children;
-    std::string caption = "Open"; // on the click part
+    // What the click part says: a plain panel's tag reads "Open" where it is
+    // empty; an opener drawn as its piece is opened by the piece and says nothing.
+    std::string caption;
     // Called on every frame of the clip after the family's part of it (a frame of the
     // opening that switches something else on).
     std::function<void(GameMc&, plat::Clip&, int)> onFrame;

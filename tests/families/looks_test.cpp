@@ -9,6 +9,7 @@
 #include "engine/scenery.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace engine;
 using familytest::declare;
@@ -232,6 +233,80 @@ TEST(LockLooks, ABodyWithNoCaptionWritesNothingShutOrOpen) {
         else
             EXPECT_TRUE(open.empty()) << static_cast<int>(body) << ": " << open.front();
     }
+}
+
+// A lock drawn as its body, or an opener drawn as its piece, is named only by
+// the level's own caption, shut and open: the state shows in the drawing, never
+// as a word such as "Open" or a note joined to the name.
+TEST(LockLooks, ALockOrOpenerDrawnAsItsPieceAddsNoWordForItsState) {
+    struct Case {
+        const char* name;
+        std::function<void(plat::Library&)> define;
+        std::vector<std::string> shut, open;
+        const char* part; // what the player taps to open it
+    };
+    auto padlock = [](Look look) {
+        return [look](plat::Library& lib) {
+            defineCycleDial(lib, "Thing",
+                            {.solvedFlag = "open1",
+                             .answer = {2},
+                             .opening = {.frames = 4},
+                             .look = look,
+                             .body = LockBody::Padlock});
+        };
+    };
+    auto cabinet = [](Look look) {
+        return [look](plat::Library& lib) {
+            OpenerSpec s = OpenerSpec::movefun(1, 4);
+            s.look = look;
+            defineOpener(lib, "Thing", s);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"padlock", padlock({.w = 300, .h = 180, .caption = "Lock"}), {"Lock"}, {"Lock"}, "thing.N1"},
+        {"padlock with its open caption",
+         padlock({.w = 300, .h = 180, .caption = "Lock", .openCaption = "The lock hangs open"}),
+         {"Lock"},
+         {"The lock hangs open"},
+         "thing.N1"},
+        {"cabinet",
+         cabinet({.w = 300, .h = 260, .caption = "Cabinet", .piece = "cabinet"}),
+         {"Cabinet"},
+         {"Cabinet"},
+         "thing.mc"},
+        {"cabinet with no caption", cabinet({.w = 300, .h = 260, .piece = "cabinet"}), {}, {}, "thing.mc"},
+    };
+    for (const Case& k : cases) {
+        Play p([&](LevelConfig& c, plat::Library& lib) {
+            declare(c, {"open1"});
+            k.define(lib);
+            familytest::addCloseUp(c, "zoom1", {{"Thing", "thing", 300, 150}});
+        });
+        p.go("zoom1");
+        EXPECT_EQ(textsOf(*p.at("thing")), k.shut) << k.name << ", shut";
+        if (plat::ClipPtr mc = p.at("thing.mc")) {
+            EXPECT_TRUE(textsOf(*mc).empty()) << k.name << ": the piece is opened by itself, with no tag";
+        }
+        ASSERT_TRUE(p.tap(k.part)) << k.name;
+        p.wait(1000);
+        ASSERT_TRUE(p.family("thing")->atEnd()) << k.name;
+        EXPECT_EQ(textsOf(*p.at("thing")), k.open) << k.name << ", open";
+    }
+}
+
+// A plain panel opener keeps its tag, which reads "Open" where the level gives
+// it no word of its own; the panel's caption is the name alone.
+TEST(LockLooks, APanelOpenersTagSaysOpenAndItsCaptionIsTheNameAlone) {
+    Play p([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"open1"});
+        OpenerSpec s = OpenerSpec::movefun(1, 4);
+        s.look = {.w = 300, .h = 200, .caption = "Cabinet"};
+        defineOpener(lib, "Thing", s);
+        familytest::addCloseUp(c, "zoom1", {{"Thing", "thing", 300, 150}});
+    });
+    p.go("zoom1");
+    EXPECT_EQ(textsOf(*p.at("thing")), std::vector<std::string>{"Cabinet"});
+    EXPECT_EQ(textsOf(*p.at("thing.mc")), std::vector<std::string>{"Open"});
 }
 
 // ---------------------------------------------------------------- pieces
