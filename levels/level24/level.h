@@ -35,6 +35,22 @@ const std::vector<std::vector<int>>& dollDresses();
 // The pick-ups that stand in close-ups, with their copies in the rooms (props.cpp).
 const engine::kit::ScenePickUp& scenePickUp(int item);
 
+// Sizes the scene table places the level's clips by (props.cpp and locks.cpp draw them so).
+constexpr double kPanelW = 300, kPanelH = 320; // a press panel of nine buttons
+constexpr double kDialH = 170;                 // a dial lock
+constexpr double dialW(int dials) {
+    return 90.0 * dials + 16;
+}
+constexpr double kTargetW = 480, kTargetH = 300; // the screwed panel, the chained box
+constexpr double kHolderW = 520, kHolderH = 300; // the key panel
+constexpr double kBoxW = 300;                    // the button box (as high as the key panel)
+// The lamp's close-up: the switch on the wall at its top left, the lamp beside it.
+constexpr double kSwitchX = 200, kSwitchY = 230;
+// The workshop door, in the back wall.
+constexpr plat::Rect kDoorBox{822, 262, 132, 250};
+// The game corner's links and its poster (props.cpp defines them).
+std::vector<engine::Prop> gameCorner();
+
 // The game portal: its pages are its host, then "/play/", a game's slug, then "/overview".
 inline const char* const kPortalHost = "https://games.example.org";
 

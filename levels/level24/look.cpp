@@ -15,15 +15,16 @@ using plat::Color;
 
 namespace {
 
-// A read-only sheet with a title; its body is drawn by `body`.
+// A clue that takes no press: a paper (a card, a page pinned up) of w by h
+// with its heading; its body is drawn by `body`.
 void sheet(plat::Library& lib, const std::string& cls, std::string title, double w, double h,
-           std::function<void(plat::Painter&, const GameMc&)> body) {
+           look::ClueGround ground, std::function<void(plat::Painter&, const GameMc&)> body) {
     plat::ClipClass& k = lib.define(cls);
     k.init = [](Clip& c) { c.mouseEnabled = false, c.mouseChildren = false; };
-    k.draw = [title, w, h, body](const Clip& c, plat::Painter& p) {
-        look::Decor d(p);
-        d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 4, 8);
-        d.text({0, 12, w, 32}, title, 24, look::kDark, plat::Align::Center, true);
+    k.draw = [title, w, h, ground, body](const Clip& c, plat::Painter& p) {
+        // A pinned page keeps its heading clear of the pin.
+        double top = ground == look::ClueGround::Pinned ? 28 : 12;
+        look::paper(p, w, h, title, {.headingY = top, .headingSize = 24, .ground = ground});
         if (const GameMc* g = gameOf(const_cast<Clip&>(c))) body(p, *g);
     };
 }
@@ -47,58 +48,78 @@ void codeOf(plat::Painter& p, const std::string& lock, double w, double y, doubl
 } // namespace
 
 void defineLook(plat::Library& lib) {
+    using look::ClueGround;
     // Which dress goes on which doll.
-    sheet(lib, "orderClue", "FASHION SHOW: WHO WEARS WHAT", 700, 380, [](plat::Painter& p, const GameMc& g) {
-        static const char* faces[] = {"👧", "👩", "👵"};
+    sheet(
+        lib, "orderClue", "Fashion show", 700, 380, ClueGround::Pinned,
+        [](plat::Painter& p, const GameMc& g) {
+            static const char* faces[] = {"👧", "👩", "👵"};
+            look::Decor d(p);
+            const auto& dolls = dollDresses();
+            for (size_t k = 0; k < dolls.size(); ++k) {
+                double x = 40 + 220.0 * static_cast<double>(k);
+                d.picture({x + 50, 60, 80, 80}, faces[k]);
+                look::clueText(p, ClueGround::Pinned, {x, 140, 180, 32}, "Doll " + std::to_string(k + 1), 24);
+                for (size_t j = 0; j < dolls[k].size(); ++j)
+                    look::itemPicture(p, g.config(), dolls[k][j],
+                                      {x + 10 + 90.0 * static_cast<double>(j), 190, 80, 80});
+            }
+            look::clueText(p, ClueGround::Pinned, {0, 300, 700, 40}, "Every doll wears two dresses", 22,
+                           false);
+        });
+    auto order = [](const char* panel) {
+        return [panel](plat::Painter& p, const GameMc&) {
+            look::clueText(p, ClueGround::Pinned, {0, 74, 500, 30}, "Press its buttons in this order:", 22,
+                           false);
+            look::clueText(p, ClueGround::Pinned, {0, 120, 500, 80}, pressLine(panel), 56);
+        };
+    };
+    sheet(lib, "cabinetNote", "The doll cabinet", 500, 240, ClueGround::Pinned, order("zrhstjs_213"));
+    sheet(lib, "toolPage", "The tool cabinet", 500, 240, ClueGround::Pinned, order("tjsrt_196"));
+    // The calendar: its page under a red band and its rings, the drawer's code ringed on it.
+    plat::ClipClass& calendar = lib.define("drawerCalendar");
+    calendar.init = [](Clip& c) { c.mouseEnabled = false; };
+    calendar.draw = [](const Clip&, plat::Painter& p) {
+        const double w = 500, h = 300;
         look::Decor d(p);
-        const auto& dolls = dollDresses();
-        for (size_t k = 0; k < dolls.size(); ++k) {
-            double x = 40 + 220.0 * static_cast<double>(k);
-            d.picture({x + 50, 60, 80, 80}, faces[k]);
-            d.text({x, 140, 180, 32}, "Doll " + std::to_string(k + 1), 24, look::kDark, plat::Align::Center,
-                   true);
-            for (size_t j = 0; j < dolls[k].size(); ++j)
-                look::itemPicture(p, g.config(), dolls[k][j],
-                                  {x + 10 + 90.0 * static_cast<double>(j), 190, 80, 80});
-        }
-        d.text({0, 300, 700, 60}, "Every doll wears two dresses", 22, look::kDark);
-    });
-    sheet(lib, "cabinetNote", "THE DOLL CABINET", 500, 240, [](plat::Painter& p, const GameMc&) {
-        look::Decor d(p);
-        d.text({0, 60, 500, 30}, "Press its buttons in this order:", 22, look::kDark);
-        d.text({0, 110, 500, 80}, pressLine("zrhstjs_213"), 56, look::kDark, plat::Align::Center, true);
-    });
-    sheet(lib, "toolPage", "THE TOOL CABINET", 500, 240, [](plat::Painter& p, const GameMc&) {
-        look::Decor d(p);
-        d.text({0, 60, 500, 30}, "Press its buttons in this order:", 22, look::kDark);
-        d.text({0, 110, 500, 80}, pressLine("tjsrt_196"), 56, look::kDark, plat::Align::Center, true);
-    });
-    sheet(lib, "drawerCalendar", "CALENDAR: THE FOUR-DIAL DRAWER", 500, 260,
-          [](plat::Painter& p, const GameMc&) { codeOf(p, "rstej_38", 500, 150, 36); });
-    sheet(lib, "cluePaper", "THE EIGHT-DIAL CHEST", 780, 260,
+        d.rect({6, 8, w, h}, Color::rgb(0x000000, 60), {}, 0, 6);
+        d.rect({0, 0, w, h}, Color::rgb(0xFBF8F0), Color::rgb(0xB8B0A0), 2, 6);
+        d.rect({0, 0, w, 64}, Color::rgb(0xC8403A), {}, 0, 6);
+        for (double x : {120.0, 250.0, 380.0})
+            d.rect({x - 5, -12, 10, 26}, Color::rgb(0x9AA0A6), Color::rgb(0x5A6066), 1.5, 4);
+        d.text({0, 14, w, 40}, "The drawer", 26, Color::rgb(0xFFF6EC), plat::Align::Center, true);
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 7; ++col)
+                d.rect({18 + col * 67.0, 84 + row * 70.0, 62, 64}, {}, Color::rgb(0xD8D0C0), 1);
+        codeOf(p, "rstej_38", w, 190, 40);
+    };
+    sheet(lib, "cluePaper", "The chest", 780, 260, ClueGround::Plain,
           [](plat::Painter& p, const GameMc&) { codeOf(p, "dydy_186", 780, 150, 34); });
-    sheet(lib, "buttonSafeCode", "BUTTON SAFE", 280, 150,
-          [](plat::Painter& p, const GameMc&) { codeOf(p, "rstejcopy_42", 280, 95, 26); });
-    sheet(lib, "chemistCode", "CHEMIST'S BOX", 300, 150,
+    sheet(lib, "buttonSafeCode", "Button safe", 200, 130, ClueGround::Card,
+          [](plat::Painter& p, const GameMc&) { codeOf(p, "rstejcopy_42", 200, 85, 18); });
+    sheet(lib, "chemistCode", "Chemist's box", 300, 150, ClueGround::Card,
           [](plat::Painter& p, const GameMc&) { codeOf(p, "ae_234", 300, 95, 28); });
 
-    // The lamp switch: unlit, or lit with the three-dial box's code under the lamp.
+    // The lamp: its switch on the wall, the lamp standing beside it; lit, the
+    // three-dial box's code shows on the wall in its light.
     lib.extend("tsjsrt_199").draw = [](const Clip& c, plat::Painter& p) {
         bool on = c.currentFrame() == 2;
-        p.rect({0, 0, 90, 120}, on ? Color::rgb(0x5A5020) : Color::rgb(0x303438), Color::rgb(0xC9C9C9), 3,
-               10);
         look::Decor d(p);
-        d.rect({30, on ? 14.0 : 62.0, 30, 44}, Color::rgb(0xE8E8E8), Color::rgb(0x777777), 2, 6);
-        d.text({-20, 124, 130, 22}, on ? "Lamp: on" : "Lamp: off", 16, look::kInk);
-        d.rect({150, -40, 420, 240}, on ? Color::rgb(0xFFF3B0) : Color::rgb(0x1A1A20), look::kMetalEdge, 3,
-               16);
-        if (!on) {
-            d.text({150, 60, 420, 40}, "Too dark to see", 24, Color::rgb(0x8090A0));
-            return;
-        }
-        d.text({150, -28, 420, 30}, "THREE-DIAL BOX", 22, look::kDark, plat::Align::Center, true);
+        // The switch plate, its rocker up while the lamp is lit.
+        p.rect({0, 0, 90, 120}, Color::rgb(0xF2EEE4), Color::rgb(0x9A948A), 2, 10);
+        d.rect({4, 6, 86, 118}, Color::rgb(0x000000, 40), {}, 0, 10);
+        d.rect({28, 20, 34, 80}, Color::rgb(0xD8D2C6), Color::rgb(0x8A847A), 2, 6);
+        d.rect({31, on ? 24.0 : 58.0, 28, 38}, Color::rgb(0xFFFFFF), Color::rgb(0x8A847A), 1.5, 5);
+        // Its cord runs down the wall to the lamp.
+        d.line({45, 120}, {45, 270}, Color::rgb(0x3A342C), 3);
+        d.line({45, 270}, {560, 270}, Color::rgb(0x3A342C), 3);
+        scenery::drawPiece(p, "lamp", {480, -190, 180, 480}, {.lit = on});
+        if (!on) return;
+        d.radial(plat::Painter::ellipsePoints({160, -120, 300, 240}), {310, 0}, 150,
+                 Color::rgb(0xFFF1B8, 150), Color::rgb(0xFFF1B8, 0));
+        look::clueText(p, ClueGround::Wall, {160, -90, 300, 30}, "Box", 24);
         const CycleDialSpec& l = dialLock("dydycopy_227");
-        look::answerDials(p, l, 280, 90, 36, 80);
+        look::answerDials(p, l, 230, 0, 30, 70);
     };
 }
 

@@ -22,11 +22,14 @@ Reward reward(int item, double x, double y) {
     return {.pickUp = {.item = item, .size = 80}, .x = x, .y = y};
 }
 
-// A drop area of a clip, with what it waits for written along its foot.
-plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name,
-                     const std::string& caption, plat::Rect at, int to = 1) {
-    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, at.w, at.h}, .caption = caption}, at.x, at.y, 1,
-                           to);
+// A drop area of a clip over what its owner draws there itself (a row of
+// sockets, a chain, a flask's mouth): it writes nothing and shows only the
+// outline every drop area shows while an item is dragged.
+plat::Placement over(plat::Library& lib, const std::string& owner, const std::string& name, plat::Rect at,
+                     int to = 1) {
+    const plat::Color clear = Color::rgb(0x000000, 1);
+    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, at.w, at.h}, .fill = clear, .stroke = clear},
+                           at.x, at.y, 1, to);
 }
 
 // Where each doll of the dress board stands, and the board's size.
@@ -71,7 +74,7 @@ void defineDressBoard(LevelConfig& c, plat::Library& lib) {
                   .overlap = Overlap::Pixels,
                   .partPrefix = "d",
                   .opening = {.frames = 15, .rewards = {reward(19, kBoardW / 2 - 40, 150)}},
-                  .look = {.w = kBoardW, .h = kBoardH, .caption = "The dolls: drag each dress onto its doll"},
+                  .look = {.w = kBoardW, .h = kBoardH},
                   .placeSize = kPlace};
     for (int doll = 1; doll <= 3; ++doll) {
         defineDoll(lib, doll);
@@ -95,23 +98,70 @@ void defineDressBoard(LevelConfig& c, plat::Library& lib) {
                      kPlace / 2 + 3, Color::rgb(0x1E140A), look::kWoodEdge, 2);
         if (fc.atEnd())
             d.text({0, 340, kBoardW, 30}, "All dressed!", 24, look::kInk, plat::Align::Center, true);
-        look::caption(p, kBoardW, kBoardH, "The dolls: drag each dress onto its doll");
     };
 }
 
-// A holder of buttons filled in the order they come.
+// A holder of buttons filled in the order they come, w wide: its row of
+// sockets along its foot, each placed button showing itself in its socket.
+// `kind` is what it is drawn as (its sockets drawn on it), open once full.
 void defineButtonHolder(LevelConfig& c, plat::Library& lib, const std::string& cls, SlotSetSpec s,
-                        const std::string& hit, const std::string& waits) {
+                        const std::string& hit, double w, const char* kind) {
+    constexpr double size = 80, gap = 12;
     s.choice = PlaceChoice::NextFree;
     s.completion = SetCompletion::PlayLater;
-    s.look.w = 520;
-    s.look.h = 300;
-    s.placeEmojis.assign(static_cast<size_t>(s.count), "🔘");
-    s.children.insert(s.children.begin(), area(lib, cls, hit, waits, {160, 20, 200, 150}, s.opening.frames));
+    s.look.w = w;
+    s.look.h = kHolderH;
+    s.placeSize = size;
+    int count = s.count;
+    double row = count * (size + gap) + gap;
+    s.children.insert(s.children.begin(),
+                      over(lib, cls, hit, {0, kHolderH - size - 42, row, size + 24}, s.opening.frames));
     addSlotSet(c, lib, cls, std::move(s));
+    lib.extend(cls).draw = [w, kind, count](const Clip& k, plat::Painter& p) {
+        const auto& fc = static_cast<const FamilyClip&>(k);
+        // Drawn a little beyond the sockets so that its own corners stay clear of them.
+        scenery::drawPiece(p, kind, {-24, -12, w + 48, kHolderH + 24}, {.open = fc.atEnd()});
+        for (int n = 0; n < count; ++n)
+            scenery::drawFitting(p, scenery::Fitting::Socket,
+                                 {gap + n * (size + gap) - 3, kHolderH - 30 - size - 3, size + 6, size + 6});
+    };
+}
+
+// The door's lock plate, seen near on the door.
+constexpr double kLockW = 72, kLockH = 120;
+
+// The flask of the test tubes, filled to `full` (0 to 1): a round glass
+// body on a short neck, the liquid inside it, a shine on the glass.
+void drawFlask(plat::Painter& p, double full) {
+    look::Decor d(p);
+    const double cx = 170, cy = 240, r = 110;
+    d.ellipse({cx - r, cy + r - 14, 2 * r, 28}, Color::rgb(0x000000, 60));
+    // The liquid: the round body filled from its foot, up to its level.
+    if (full > 0) {
+        double top = cy + r - 2 * r * std::min(full, 1.0) * 0.92;
+        std::vector<plat::Point> liquid =
+            plat::clipPolygon(plat::Painter::ellipsePoints({cx - r + 6, cy - r + 6, 2 * r - 12, 2 * r - 12}),
+                              plat::Painter::corners({cx - r, top, 2 * r, cy + r - top}));
+        if (!liquid.empty())
+            p.linear(liquid, {cx, top}, Color::rgb(0x8EE0A4, 230), {cx, cy + r}, Color::rgb(0x2F8A52, 230))
+                .hit = false;
+    }
+    d.ellipse({cx - r, cy - r, 2 * r, 2 * r}, Color::rgb(0xFFFFFF, 40), Color::rgb(0xDDE8F0, 220), 5);
+    d.rect({cx - 28, cy - r - 110, 56, 118}, Color::rgb(0xFFFFFF, 40), Color::rgb(0xDDE8F0, 220), 5, 6);
+    d.rect({cx - 36, cy - r - 120, 72, 18}, Color::rgb(0xDDE8F0, 200), Color::rgb(0x9AA8B4), 2, 6);
+    d.ellipse({cx - 70, cy - 70, 40, 60}, Color::rgb(0xFFFFFF, 70));
 }
 
 } // namespace
+
+std::vector<Prop> gameCorner() {
+    // The poster above, the four links in a row under it.
+    std::vector<Prop> props = {{"raecopy_249", "raecopy_249", 392, 150}};
+    const char* links[] = {"XCVVcopy2_254", "XCVVcopy_253", "dfcdcopy4_260", "rrtcopy2_255"};
+    for (int k = 0; k < 4; ++k)
+        props.push_back({links[k], links[k], 122.0 + 220 * k, 420});
+    return props;
+}
 
 const std::vector<std::vector<int>>& dollDresses() {
     static const std::vector<std::vector<int>> dolls = {{5, 2}, {6, 3}, {1, 4}};
@@ -134,34 +184,48 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
         kit::defineScenePickUp(lib, scenePickUp(item));
 
     // ---- the two targets: each takes its tool and gives an item
+    // The screwed panel: a flap held by four screws, the test tubes behind it.
     defineReactClip(lib, "sjrt_45",
                     {.flag = "sdriver_hitted",
-                     .opening = {.frames = 95, .rewards = {reward(14, 200, 60)}},
-                     .look = {.w = 480, .h = 280, .caption = "Screwed panel", .emoji = "🔩", .openEmoji = "📭"},
-                     .children = {area(lib, "sjrt_45", "shit", "four screws", {280, 60, 170, 150})}});
-    defineReactClip(
-        lib, "rae_239",
-        {.flag = "hacksaw_hitted",
-         .opening = {.frames = 35, .rewards = {reward(18, 200, 60)}},
-         .look = {.w = 480, .h = 280, .caption = "Chained box", .emoji = "⛓️", .openEmoji = "📭"},
-         .children = {area(lib, "rae_239", "hhit", "a thick chain", {280, 60, 170, 150})}});
+                     .opening = {.frames = 95, .rewards = {reward(14, 0, 0)}},
+                     .look = {.w = kTargetW, .h = kTargetH, .piece = "flap"},
+                     .children = {kit::dropAreaOn(
+                         lib, "sjrt_45", "shit",
+                         {.area = {0, 0, 240, 40}, .kind = DropAreaKind::Screw, .count = 4}, 120, 100)}});
+    // The chained box: a trunk with a chain across it, the button inside.
+    defineReactClip(lib, "rae_239",
+                    {.flag = "hacksaw_hitted",
+                     .opening = {.frames = 35, .rewards = {reward(18, 0, 0)}},
+                     .look = {.w = kTargetW, .h = kTargetH, .piece = "trunk"},
+                     .children = {over(lib, "rae_239", "hhit", {150, 70, 180, 200})}});
+    lib.extend("rae_239").draw = [](const Clip& k, plat::Painter& p) {
+        const auto& fc = static_cast<const FamilyClip&>(k);
+        scenery::drawPiece(p, "trunk", {0, 0, kTargetW, kTargetH}, {.open = fc.atEnd()});
+        if (fc.atEnd()) return;
+        // Two runs of links down its front, held by a padlock where they cross.
+        look::Decor d(p);
+        for (double x : {200.0, 280.0})
+            for (int n = 0; n < 8; ++n) {
+                double y = 80 + n * 24.0;
+                d.ellipse({x - 10 + (n % 2) * 4, y, 20, 30}, {}, Color::rgb(0x9AA3AC), 6);
+                d.ellipse({x - 10 + (n % 2) * 4, y, 20, 30}, {}, Color::rgb(0x4A5058), 1.5);
+            }
+        d.rect({214, 170, 52, 46}, Color::rgb(0x8C949C), Color::rgb(0x3A4048), 2, 6);
+        d.ellipse({234, 186, 12, 16}, Color::rgb(0x22262A));
+    };
 
-    // ---- the holders: the button panel gives the key, the dress board a button
-    defineButtonHolder(
-        c, lib, "raekrs_69",
-        {.scene = "zoom25",
-         .holder = "amc",
-         .hitPart = "ahit",
-         .flagPrefix = "abut_hitted",
-         .count = 4,
-         .items = {"i12", "i18", "i19", "i20"},
-         .groupFlag = "allabut_hitted",
-         .partPrefix = "a",
-         .opening = {.frames = 11, .rewards = {reward(22, 380, 60)}},
-         .look = {.caption = "Key panel: four holes for the green, blue, purple and brown buttons",
-                  .emoji = "",
-                  .openEmoji = "🗝️"}},
-        "ahit", "4 button holes");
+    // ---- the holders: the key panel gives the key, the dress board a button
+    defineButtonHolder(c, lib, "raekrs_69",
+                       {.scene = "zoom25",
+                        .holder = "amc",
+                        .hitPart = "ahit",
+                        .flagPrefix = "abut_hitted",
+                        .count = 4,
+                        .items = {"i12", "i18", "i19", "i20"},
+                        .groupFlag = "allabut_hitted",
+                        .partPrefix = "a",
+                        .opening = {.frames = 11, .rewards = {reward(22, kHolderW / 2 + 120, 90)}}},
+                       "ahit", kHolderW, "panel");
     defineDressBoard(c, lib);
     SlotSetSpec box{.scene = "zoom12",
                     .holder = "bmc",
@@ -171,13 +235,10 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                     .items = {"i9", "i10", "i11"},
                     .groupFlag = "allbutton_hitted",
                     .partPrefix = "b",
-                    .opening = {.frames = 2, .lock = false},
-                    .look = {.caption = "Button box: three holes for the red, orange and yellow buttons",
-                             .emoji = "",
-                             .openEmoji = ""}};
+                    .opening = {.frames = 2, .lock = false}};
     // Full, the box shows the code of the button safe.
-    box.children.push_back({"buttonSafeCode", "code", 2, 2, 120, 20});
-    defineButtonHolder(c, lib, "tjsrk_218", box, "bhit", "3 button holes");
+    box.children.push_back({"buttonSafeCode", "code", 2, 2, 50, 10});
+    defineButtonHolder(c, lib, "tjsrk_218", box, "bhit", kBoxW, "sewingbox");
 
     // ---- the flask of the test tubes: a chemical at each stop, the code once full
     StagedClipSpec flask;
@@ -185,69 +246,71 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                     {.frame = 35, .label = "a2", .flag = "syrup_hitted2", .trigger = Trigger::Drop},
                     {.frame = 70, .label = "a3", .flag = "syrup_hitted3", .trigger = Trigger::Drop}};
     flask.opening = {.frames = 110, .label = "a4"};
-    flask.children = {area(lib, "aew_265", "shit", "pour a chemical here", {40, 40, 260, 300}, 110),
-                      {"chemistCode", "code", 110, 110, 340, 120}};
+    flask.children = {over(lib, "aew_265", "shit", {70, 30, 200, 310}, 110),
+                      {"chemistCode", "code", 110, 110, 360, 110}};
     flask.look.draw = [](const Clip& k, plat::Painter& p) {
-        const auto& fc = static_cast<const FamilyClip&>(k);
         int f = k.currentFrame();
         // How full: a third a chemical, rising while a run plays.
         double level = f >= 110  ? 3
                        : f >= 70 ? 2 + (f - 70) / 40.0
                        : f >= 35 ? 1 + (f - 35) / 35.0
                                  : (f - 1) / 34.0;
-        look::Decor d(p);
-        d.rect({0, 0, 700, 380}, Color::rgb(0x2A2438), look::kMetalEdge, 4, 12);
-        d.rect({60, 60, 220, 260}, Color::rgb(0xFFFFFF, 30), look::kMetalEdge, 4, 30);
-        double h = 250 * level / 3;
-        d.rect({65, 315 - h, 210, h}, Color::rgb(0x6FD08C, 200), {}, 0, 24);
-        int poured = f >= 110 ? 3 : f >= 70 ? 2 : f >= 35 ? 1 : 0;
-        std::string told =
-            poured == 3 ? "The flask is full" : std::to_string(poured) + " of 3 chemicals poured";
-        d.text({330, 40, 350, 40}, told, 24, look::kInk, plat::Align::Left, true);
-        (void)fc;
-        look::caption(p, 700, 380, "The flask (three chemicals, any order)");
+        drawFlask(p, level / 3);
     };
     defineStagedClip(lib, "aew_265", flask);
 
-    // ---- the wardrobes: a click opens each, and it gives two dresses
+    // ---- the wardrobes: a click on the wardrobe opens it, and its two dresses hang inside
     struct Wardrobe {
         const char* cls;
         int n, frames, first;
-        const char* caption;
+        const char* piece;
     };
-    for (const Wardrobe& w : {Wardrobe{"xjttkty_13", 1, 18, 1, "Pink wardrobe"},
-                              Wardrobe{"xjttktycopy_210", 2, 20, 3, "Blue wardrobe"},
-                              Wardrobe{"xjttktycopy2_181", 3, 20, 5, "Green wardrobe"}}) {
+    for (const Wardrobe& w : {Wardrobe{"xjttkty_13", 1, 18, 1, "wardrobe:pink"},
+                              Wardrobe{"xjttktycopy_210", 2, 20, 3, "wardrobe:blue"},
+                              Wardrobe{"xjttktycopy2_181", 3, 20, 5, "wardrobe:green"}}) {
         OpenerSpec s = OpenerSpec::movefun(w.n, w.frames);
-        s.opening.rewards = {reward(w.first, 90, 80), reward(w.first + 1, 290, 80)};
-        s.look = {.w = 460, .h = 260, .caption = w.caption, .emoji = "🚪", .openEmoji = "🗄️"};
+        s.opening.rewards = {reward(w.first, 0, 0), reward(w.first + 1, 0, 0)};
+        plat::Rect near = kit::nearBox({.kind = w.piece});
+        s.look = {.w = near.w, .h = near.h, .piece = w.piece};
         defineOpener(lib, w.cls, s);
     }
 
-    // ---- the way out: the key turns in the door lock, then the door of the third room opens
+    // ---- the way out: the key turns in the door's lock, then the workshop door opens
+    const plat::Rect doorNear = kit::nearBox({.kind = "door"});
     ReactClipSpec lock{.flag = "key_hitted"};
     lock.opening = {
         .frames = 22, .label = "a2", .lockFrame = 2, .holdLock = true, .goScene = "main3", .keepLock = true};
-    lock.look = {.w = 360,
-                 .h = 360,
-                 .caption = "Door lock: the way out of the third room",
-                 .emoji = "🔒",
-                 .openEmoji = "🔓"};
-    lock.children = {area(lib, "tsjsrcopy_251", "khit", "keyhole", {110, 100, 140, 140})};
+    lock.look = {.w = kLockW, .h = kLockH};
+    lock.look.draw = [](const Clip& k, plat::Painter& p) {
+        // The lock's brass plate on the door, its keyhole turning as the key turns.
+        look::Decor d(p);
+        d.rect({4, 6, kLockW - 4, kLockH - 4}, Color::rgb(0x000000, 60), {}, 0, 12);
+        d.linear(plat::Painter::rounded({0, 0, kLockW, kLockH}, 12), {0, 0}, Color::rgb(0xE2C27A),
+                 {kLockW, kLockH}, Color::rgb(0x8A6A2A));
+        d.rect({0, 0, kLockW, kLockH}, {}, Color::rgb(0x5A421A), 2, 12);
+        for (double y : {14.0, kLockH - 14})
+            scenery::drawFitting(p, scenery::Fitting::Screw, {kLockW / 2 - 8, y - 8, 16, 16});
+        (void)k;
+    };
+    lock.children = {kit::dropAreaOn(lib, "tsjsrcopy_251", "khit",
+                                     {.area = {0, 0, 60, 90}, .kind = DropAreaKind::Keyhole},
+                                     (kLockW - 60) / 2, (kLockH - 90) / 2)};
     defineReactClip(lib, "tsjsrcopy_251", lock);
     plat::ClipClass& door = lib.define("doorCloseUp");
-    door.children = {{"tsjsrcopy_251", "doorMc1", 1, 1, 0, 0}};
+    door.draw = [doorNear](const Clip& k, plat::Painter& p) {
+        const GameMc* g = gameOf(k);
+        scenery::drawPiece(p, "door", {0, 0, doorNear.w, doorNear.h}, {.open = g && g->flag("key_hitted")});
+    };
+    door.children = {{"tsjsrcopy_251", "doorMc1", 1, 1, doorNear.w * 0.68, doorNear.h * 0.42}};
 
+    // The exit: the workshop door itself is drawn by the room, open once the key has turned;
+    // the exit only ends the level when the room is shown again.
     ExitClipSpec exit{.finalFlag = "key_hitted",
                       .trigger = Trigger::Code,
                       .frames = 43,
                       .delayMs = 500,
                       .replayOnEntry = true,
-                      .look = {.w = 280,
-                               .h = 150,
-                               .caption = "The way out: its lock is in 'Door lock'",
-                               .emoji = "🚪",
-                               .openEmoji = "🌅"}};
+                      .look = {.w = kDoorBox.w, .h = kDoorBox.h, .draw = [](const Clip&, plat::Painter&) {}}};
     defineExitClip(lib, "tsjsr_242", exit);
     lib.extend("tsjsr_242").labels[2] = "a2";
 

@@ -1,12 +1,14 @@
 // Level 24's scene table: three rooms, 26 close-ups, three item close-ups.
+// The rooms are drawn from the table of spots below (a bedroom, a living room,
+// a workshop): each close-up is a piece of its room, seen near.
 //
 // clang-format off
 // | frame | label  | back  | holds (instance: class)                                          |
 // |-------|--------|-------|------------------------------------------------------------------|
 // | 1, 6, 16 | start, inst, game | pages (the frames between are blank)                     |
-// | 17    | main1  | -     | bedroom: doorways zoom1 zoom2 zoom3 zoom6 zoom7 zoom10 zoom14 zoom12 zoom20; copies of pt11, pt16 (unwired); arrow main2. Records its label, no "saved" |
-// | 18    | main2  | -     | living room: doorways zoom5 zoom9 zoom11 zoom13 zoom17 zoom18 zoom21; copies of pt10, pt17 (unwired); arrows main1, main3 |
-// | 19    | main3  | -     | workshop: doorways zoom4 zoom8 zoom16 zoom15 zoom19 zoom22 zoom24 zoom23 zoom25 zoom26; copy of pt21 (unwired); the way out exitMc: tsjsr_242; arrow main2. Records nothing |
+// | 17    | main1  | -     | bedroom: zoom1 zoom2 zoom3 zoom6 zoom7 zoom10 zoom14 zoom12 zoom20; copies of pt11, pt16 (unwired); arrow main2. Records its label, no "saved" |
+// | 18    | main2  | -     | living room: zoom5 zoom9 zoom11 zoom13 zoom17 zoom18 zoom21; copies of pt10, pt17 (unwired); arrows main1, main3 |
+// | 19    | main3  | -     | workshop: zoom4 zoom8 zoom16 zoom15 zoom19 zoom22 zoom24 zoom23 zoom25 zoom26; copy of pt21 (unwired); the way out exitMc: tsjsr_242; arrow main2. Records nothing |
 // | 20    | zoom1  | main1 | lockMc: zrhstjs_213, the doll cabinet (press 3 7 5 1 9; Dolls 7)  |
 // | 21    | zoom2  | main1 | opMc: xjttkty_13, pink wardrobe (Dresses 1, 2)                   |
 // | 22    | zoom3  | main1 | switchMc: tsjsrt_199, the lamp switch (lit: the code of zoom10)  |
@@ -43,7 +45,7 @@
 // | 65    | end    |       | score, play again                                                |
 // clang-format on
 //
-// Ways: every close-up is reached by its doorway in its room; the rooms stand
+// Ways: every close-up is reached by its piece in its room; the rooms stand
 // in a row (main1, main2, main3) with arrows between neighbours; the item
 // close-ups open from the Dolls, the Clue Paper and the test tubes in the strip.
 
@@ -53,90 +55,182 @@ namespace level24 {
 
 using namespace engine;
 using kit::Side;
+using scenery::Place;
 
 namespace {
 
-// One close-up frame: its label (empty: a blank frame), its room, its doorway, what stands in it.
-struct CloseUpRow {
-    const char* label;
-    const char* back;
-    const char* caption;
-    const char* emoji;
-    const char* cls;  // the prop's class ("" none)
-    const char* inst; // its instance name
-    double x, y;
-    const char* clue; // the flag showing the frame sets ("" none)
-    int pickUp;       // the item lying there (0 none)
-};
+Piece floor(const char* kind, double depth = 0, PieceLooks looks = {}) {
+    return {.kind = kind, .place = Place::Floor, .depth = depth, .looks = std::move(looks)};
+}
+Piece wall(const char* kind, PieceLooks looks = {}) {
+    return {.kind = kind, .place = Place::BackWall, .looks = std::move(looks)};
+}
+Piece on(const char* kind, const char* under, PieceLooks looks = {}) {
+    return {.kind = kind, .place = Place::OnPiece, .on = under, .looks = std::move(looks)};
+}
 
-// clang-format off
-const CloseUpRow kCloseUps[] = {
-    {"zoom1", "main1", "Doll cabinet", "🗄️", "zrhstjs_213", "lockMc", 390, 150, "", 0},
-    {"zoom2", "main1", "Pink wardrobe", "🚪", "xjttkty_13", "opMc", 310, 180, "", 0},
-    {"zoom3", "main1", "Lamp", "💡", "tsjsrt_199", "switchMc", 250, 200, "", 0},
-    {"zoom4", "main3", "Game corner", "🎮", "", "", 0, 0, "", 0},
-    {"zoom5", "main2", "Four-dial drawer", "🗃️", "rstej_38", "lockMc", 350, 220, "", 0},
-    {"zoom6", "main1", "Fashion poster", "🖼️", "orderClue", "orderClue", 190, 110, "order_seen", 0},
-    {"zoom7", "main1", "Note by the window", "🪟", "cabinetNote", "cabinetNote", 290, 180, "clue_seen1", 0},
-    {"zoom8", "main3", "Tool cabinet", "🧰", "tjsrt_196", "lockMc", 390, 150, "", 0},
-    {"zoom9", "main2", "Calendar", "📅", "drawerCalendar", "drawerCalendar", 290, 160, "clue_seen2", 0},
-    {"zoom10", "main1", "Three-dial box", "📦", "dydycopy_227", "lockMc", 390, 220, "", 0},
-    {"zoom11", "main2", "Eight-dial chest", "🧳", "dydy_186", "lockMc", 170, 220, "", 0},
-    {"zoom13", "main2", "Sofa", "🛋️", "", "", 0, 0, "", 10},
-    {"zoom14", "main1", "Rug", "🟫", "", "", 0, 0, "", 11},
-    {"zoom16", "main3", "Screwed panel", "🔩", "sjrt_45", "smc", 300, 180, "", 0},
-    {"zoom12", "main1", "Button box", "🔘", "tjsrk_218", "bmc", 280, 170, "", 0},
-    {"zoom15", "main3", "Torn page", "📄", "toolPage", "toolPage", 290, 180, "clue_seen4", 0},
-    {"zoom17", "main2", "Blue wardrobe", "🚪", "xjttktycopy_210", "opMc", 310, 180, "", 0},
-    {"", "", "", "", "", "", 0, 0, "", 0},
-    {"zoom18", "main2", "Button safe", "🔐", "rstejcopy_42", "lockMc", 350, 220, "", 0},
-    {"zoom19", "main3", "Chemist's box", "⚗️", "ae_234", "lockMc", 390, 220, "", 0},
-    {"zoom20", "main1", "Shelf", "📚", "", "", 0, 0, "", 16},
-    {"zoom21", "main2", "Sink", "🚰", "", "", 0, 0, "", 17},
-    {"zoom22", "main3", "Green wardrobe", "🚪", "xjttktycopy2_181", "opMc", 310, 180, "", 0},
-    {"zoom24", "main3", "Workbench", "🛠️", "", "", 0, 0, "", 21},
-    {"zoom23", "main3", "Chained box", "⛓️", "rae_239", "hmc", 300, 180, "", 0},
-    {"", "", "", "", "", "", 0, 0, "", 0},
-    {"", "", "", "", "", "", 0, 0, "", 0},
-    {"zoom25", "main3", "Key panel", "🎛️", "raekrs_69", "amc", 280, 170, "", 0},
-    {"", "", "", "", "", "", 0, 0, "", 0},
-    {"zoom26", "main3", "Door lock", "🔒", "doorCloseUp", "doorMc", 360, 130, "", 0},
-    {"", "", "", "", "", "", 0, 0, "", 0},
-};
-// clang-format on
+// A prop standing where its piece stands near, its size the piece's there.
+Prop nearProp(const char* cls, const char* name, const char* kind) {
+    plat::Rect at = kit::nearBox({.kind = kind});
+    return {cls, name, at.x, at.y};
+}
+
+// The bedroom's rug, in front on the floor.
+constexpr plat::Rect kRugBox{300, 590, 330, 84};
+
+// The close-up frames 20 to 50 in order, each the piece of its room that
+// leads there; a row with no close-up is a blank frame.
+const std::vector<kit::Spot>& spots() {
+    static const std::vector<kit::Spot> rows = {
+        {.zoom = 1,
+         .room = "main1",
+         .caption = "Doll cabinet",
+         .props = {kit::centred("zrhstjs_213", "lockMc", kPanelW, kPanelH)},
+         .piece = floor("cabinet", 0, {.open = "puzzlesolved1"})},
+        {.zoom = 2,
+         .room = "main1",
+         .caption = "Pink wardrobe",
+         .props = {nearProp("xjttkty_13", "opMc", "wardrobe:pink")},
+         .piece = floor("wardrobe:pink", 0, {.open = "open1"})},
+        {.zoom = 3,
+         .room = "main1",
+         .caption = "Lamp",
+         .props = {{"tsjsrt_199", "switchMc", kSwitchX, kSwitchY}},
+         .piece = floor("lamp", 0, {.lit = "open4"})},
+        {.zoom = 4,
+         .room = "main3",
+         .caption = "Game corner",
+         .props = gameCorner(),
+         .piece = {.kind = "poster", .place = Place::RightWall}},
+        {.zoom = 5,
+         .room = "main2",
+         .caption = "Four-dial drawer",
+         .props = {kit::centred("rstej_38", "lockMc", dialW(4), kDialH)},
+         .piece = floor("drawers", 0, {.open = "puzzlesolved2"})},
+        {.zoom = 6,
+         .room = "main1",
+         .caption = "Fashion poster",
+         .props = {kit::centred("orderClue", "orderClue", 700, 380)},
+         .clue = "order_seen",
+         .piece = wall("poster")},
+        {.zoom = 7,
+         .room = "main1",
+         .caption = "Note by the window",
+         .props = {kit::centred("cabinetNote", "cabinetNote", 500, 240)},
+         .clue = "clue_seen1",
+         .piece = wall("window")},
+        {.zoom = 8,
+         .room = "main3",
+         .caption = "Tool cabinet",
+         .props = {kit::centred("tjsrt_196", "lockMc", kPanelW, kPanelH)},
+         .piece = floor("locker", 0, {.open = "puzzlesolved4"})},
+        {.zoom = 9,
+         .room = "main2",
+         .caption = "Calendar",
+         .props = {kit::centred("drawerCalendar", "drawerCalendar", 500, 300)},
+         .clue = "clue_seen2",
+         .piece = wall("calendar")},
+        {.zoom = 10,
+         .room = "main1",
+         .caption = "Three-dial box",
+         .props = {kit::centred("dydycopy_227", "lockMc", dialW(3), kDialH)},
+         .piece = on("jewelbox", "table", {.open = "puzzlesolved6"})},
+        {.zoom = 11,
+         .room = "main2",
+         .caption = "Eight-dial chest",
+         .props = {kit::centred("dydy_186", "lockMc", dialW(8), kDialH)},
+         .piece = floor("chest", 0.35, {.open = "puzzlesolved3"})},
+        {.zoom = 13, .room = "main2", .caption = "Sofa", .pickUp = 10, .piece = floor("sofa")},
+        {.zoom = 14,
+         .room = "main1",
+         .caption = "Rug",
+         .pickUp = 11,
+         .piece = {.kind = "rug", .box = kRugBox}},
+        {.zoom = 16,
+         .room = "main3",
+         .caption = "Screwed panel",
+         .props = {kit::centred("sjrt_45", "smc", kTargetW, kTargetH)},
+         .piece = wall("screwpanel", {.open = "sdriver_hitted"})},
+        {.zoom = 12,
+         .room = "main1",
+         .caption = "Button box",
+         .props = {{"tjsrk_218", "bmc", 542 - kBoxW / 2, 250}},
+         .piece = on("sewingbox", "table", {.open = "allbutton_hitted"})},
+        {.zoom = 15,
+         .room = "main3",
+         .caption = "Torn page",
+         .props = {kit::centred("toolPage", "toolPage", 500, 240)},
+         .clue = "clue_seen4",
+         .piece = wall("note")},
+        {.zoom = 17,
+         .room = "main2",
+         .caption = "Blue wardrobe",
+         .props = {nearProp("xjttktycopy_210", "opMc", "wardrobe:blue")},
+         .piece = floor("wardrobe:blue", 0, {.open = "open2"})},
+        {},
+        {.zoom = 18,
+         .room = "main2",
+         .caption = "Button safe",
+         .props = {kit::centred("rstejcopy_42", "lockMc", dialW(4), kDialH)},
+         .piece = floor("safe", 0, {.open = "puzzlesolved7"})},
+        {.zoom = 19,
+         .room = "main3",
+         .caption = "Chemist's box",
+         .props = {kit::centred("ae_234", "lockMc", dialW(3), kDialH)},
+         .piece = on("woodbox", "zoom24", {.open = "puzzlesolved5"})},
+        {.zoom = 20, .room = "main1", .caption = "Shelf", .pickUp = 16, .piece = wall("shelf")},
+        {.zoom = 21, .room = "main2", .caption = "Sink", .pickUp = 17, .piece = floor("sink")},
+        {.zoom = 22,
+         .room = "main3",
+         .caption = "Green wardrobe",
+         .props = {nearProp("xjttktycopy2_181", "opMc", "wardrobe:green")},
+         .piece = floor("wardrobe:green", 0, {.open = "open3"})},
+        {.zoom = 24, .room = "main3", .caption = "Workbench", .pickUp = 21, .piece = floor("counter")},
+        {.zoom = 23,
+         .room = "main3",
+         .caption = "Chained box",
+         .props = {kit::centred("rae_239", "hmc", kTargetW, kTargetH)},
+         .piece = floor("trunk", 0.4, {.open = "hacksaw_hitted"})},
+        {},
+        {},
+        {.zoom = 25,
+         .room = "main3",
+         .caption = "Key panel",
+         .props = {kit::centred("raekrs_69", "amc", kHolderW, kHolderH)},
+         .piece = wall("socketpanel", {.open = "allabut_hitted"})},
+        {},
+        {.zoom = 26,
+         .room = "main3",
+         .caption = "Workshop door",
+         .props = {nearProp("doorCloseUp", "doorMc", "door")},
+         .piece = {.kind = "door", .box = kDoorBox, .looks = {.open = "key_hitted"}}},
+        {},
+    };
+    return rows;
+}
+
+// The room, its still pieces, its spots and its arrows to the rooms beside it.
+SceneEntry room(int r, const char* theme, std::vector<StillPiece> still) {
+    static const char* names[] = {"Bedroom", "Living room", "Workshop"};
+    SceneEntry e = kit::room("main" + std::to_string(r), names[r - 1], theme);
+    e.pieces = std::move(still);
+    if (r > 1) e.hotspots.push_back(kit::arrow("main" + std::to_string(r - 1), Side::Left, names[r - 2]));
+    if (r < 3) e.hotspots.push_back(kit::arrow("main" + std::to_string(r + 1), Side::Right, names[r]));
+    kit::addSpots(e, spots(), scenePickUp);
+    return e;
+}
 
 } // namespace
 
 void addScenes(LevelConfig& c) {
-    const char* names[] = {"Bedroom", "Living room", "Workshop"};
-    std::vector<SceneEntry> rooms;
-    for (int r = 1; r <= 3; ++r) {
-        SceneEntry room = kit::room("main" + std::to_string(r), names[r - 1]);
-        std::vector<kit::Doorway> doors;
-        for (const CloseUpRow& z : kCloseUps)
-            if (*z.label && room.label == z.back) doors.push_back({z.label, z.caption, z.emoji});
-        kit::addDoorways(room, doors,
-                         {.x = 40,
-                          .y = 70,
-                          .dx = 200,
-                          .dy = 185,
-                          .perRow = 5,
-                          .emojiDx = 35,
-                          .emojiSize = 70,
-                          .arrowDy = 80,
-                          .w = 140,
-                          .h = 50});
-        for (const CloseUpRow& z : kCloseUps)
-            if (z.pickUp && room.label == z.back) kit::addRoomCopy(room, scenePickUp(z.pickUp), z.label);
-        if (r > 1)
-            room.hotspots.push_back(kit::arrow("main" + std::to_string(r - 1), Side::Left, names[r - 2]));
-        if (r < 3) room.hotspots.push_back(kit::arrow("main" + std::to_string(r + 1), Side::Right, names[r]));
-        rooms.push_back(room);
-    }
-    rooms[0].writesSaved = false;
-    rooms[2].records = false;
-    rooms[2].writesSaved = false;
-    rooms[2].props.push_back({"tsjsr_242", "exitMc", 400, 440});
+    SceneEntry bedroom = room(1, "bedroom", {{"bed", floor("bed", 0.1)}, {"table", floor("table", 0.3)}});
+    bedroom.writesSaved = false;
+    SceneEntry living = room(2, "living", {{"armchair", floor("armchair", 0.3)}, {"plant", floor("plant")}});
+    SceneEntry workshop = room(3, "workshop", {});
+    workshop.records = false;
+    workshop.writesSaved = false;
+    // The way out stands in the door: once the key has turned, the door swings open.
+    workshop.props.push_back({"tsjsr_242", "exitMc", kDoorBox.x, kDoorBox.y});
 
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
@@ -144,23 +238,13 @@ void addScenes(LevelConfig& c) {
     s.push_back(kit::page("inst"));
     kit::blanksTo(s, 15);
     s.push_back(kit::page("game"));
-    s.insert(s.end(), rooms.begin(), rooms.end());
-    for (const CloseUpRow& z : kCloseUps) {
-        if (!*z.label) {
+    s.insert(s.end(), {bedroom, living, workshop});
+    for (const kit::Spot& spot : spots()) {
+        if (!spot.zoom) {
             kit::blanksTo(s, static_cast<int>(s.size()) + 1);
             continue;
         }
-        SceneEntry e = kit::closeUp(z.label, z.caption, z.back);
-        if (*z.cls) e.props.push_back({z.cls, z.inst, z.x, z.y});
-        if (*z.clue) addClueToScene(e, z.clue);
-        if (z.pickUp) kit::addPickUp(e, scenePickUp(z.pickUp), 500, 320);
-        if (std::string(z.label) == "zoom4") {
-            const char* links[] = {"XCVVcopy2_254", "XCVVcopy_253", "dfcdcopy4_260", "rrtcopy2_255"};
-            for (int k = 0; k < 4; ++k)
-                e.props.push_back({links[k], links[k], 90.0 + 230 * k, 120});
-            e.props.push_back({"raecopy_249", "raecopy_249", 390, 260});
-        }
-        s.push_back(e);
+        s.push_back(kit::spotCloseUp(spot, scenePickUp, 640));
     }
     kit::blanksTo(s, 57);
     s.push_back(kit::itemCloseUp("iner1", "The dolls", {{"rjstr_214", "picMc", 92, 80}}));

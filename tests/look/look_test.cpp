@@ -60,7 +60,6 @@ const std::set<std::string> kNotYetDrawn = {
     "level21",
     "level22",
     "level23",
-    "level24",
     "level25",
     "level26",
     "level27",
