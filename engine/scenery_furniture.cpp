@@ -2718,6 +2718,33 @@ void drawPaintTin(Ctx& c) {
     }
 }
 
+// A painter's easel: three legs, a ledge and a canvas on it; full, a picture
+// is painted on the canvas.
+void drawEasel(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    double u = c.u, lw = std::max(1.0, 2.2 * u);
+    groundShadow(c, b.x + b.w * 0.1, b.w * 0.8, b.bottom());
+    Color wood = c.d.look.body, dark = shade(wood, -0.3);
+    // The back leg, then the two front legs splayed from the top.
+    deco(c.p.line({b.x + b.w * 0.5, b.y + b.h * 0.05}, {b.x + b.w * 0.5, b.bottom() - b.h * 0.04}, dark, lw));
+    deco(c.p.line({b.x + b.w * 0.5, b.y}, {b.x + b.w * 0.12, b.bottom()}, wood, lw * 1.3));
+    deco(c.p.line({b.x + b.w * 0.5, b.y}, {b.right() - b.w * 0.12, b.bottom()}, wood, lw * 1.3));
+    // The canvas on its ledge.
+    Rect canvas = within(b, 0.14, 0.12, 0.72, 0.5);
+    deco(c.p.shadow(Painter::corners({canvas.x + 2 * u, canvas.y + 3 * u, canvas.w, canvas.h}),
+                    rgb(0x000000, 70), 2 * u));
+    deco(c.p.rect(canvas, c.d.look.trim, shade(c.d.look.trim, -0.25), std::max(0.6, 0.6 * u), u));
+    if (c.s.full) {
+        Rect pic = within(canvas, 0.08, 0.1, 0.84, 0.8);
+        deco(c.p.linear(Painter::corners(pic), {pic.x, pic.y}, rgb(0x9CC7E8), {pic.x, pic.bottom()},
+                        rgb(0xD8ECF6)));
+        deco(c.p.rect(within(pic, 0, 0.62, 1, 0.38), rgb(0x6E9E4E)));
+        deco(c.p.circle(pic.x + pic.w * 0.75, pic.y + pic.h * 0.28, pic.h * 0.13, rgb(0xF2C84B)));
+    }
+    Rect ledge{canvas.x - b.w * 0.04, canvas.bottom(), canvas.w + b.w * 0.08, b.h * 0.04};
+    deco(c.p.rect(ledge, wood, dark, std::max(0.6, 0.5 * u), u));
+}
+
 Def plate(std::string name, double w, double h, Look look, Plate kind, bool lights = false) {
     Def d = def(std::move(name), w, h, Place::BackWall, look, [kind](Ctx& c) { drawPlate(c, kind); });
     d.k.lights = lights;
@@ -3045,6 +3072,13 @@ std::vector<Def> makeDefs() {
         Def& d = add(def("car", 300, 130, F, {rgb(0x3A6EB8), rgb(0x2E2E32), kSteel}, drawCar));
         d.shape = [](const Def& d, Rect box) { return carOutline(bodyOf(d, box)); };
         d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.3, 0.6, 0.4, 0.4); };
+    }
+    // A painter's easel, a picture on its canvas when full.
+    {
+        Def& d = add(def("easel", 120, 190, F, {rgb(0xA87A4A), rgb(0xF4EFE2), kSteel}, drawEasel));
+        d.k.fills = true;
+        d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
+        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.18, 0.5, 0.64, 0.12); };
     }
     // A paint tin, its lid prised off when open.
     {
