@@ -559,6 +559,22 @@ SceneEntry spotCloseUp(const Spot& s, const PickUpOf& pickUpOf, double besideX) 
     return e;
 }
 
+void defineDoorway(plat::Library& lib, const std::string& className, plat::Rect door) {
+    const plat::Rect way = scenery::inside("door", door);
+    plat::ClipClass& cls = lib.define(className);
+    cls.init = [](plat::Clip& k) { k.buttonMode = true; };
+    cls.draw = [way](const plat::Clip&, plat::Painter& p) {
+        p.rect({0, 0, way.w, way.h}, plat::Color::rgb(0xFFF3C4, 40), {}, 0, 4);
+        art::Decor(p).linear(plat::Painter::rounded({0, 0, way.w, way.h}, 4), {0, 0},
+                             plat::Color::rgb(0xFFF3C4, 150), {0, way.h}, plat::Color::rgb(0xC9A66B, 60));
+    };
+}
+
+plat::Point doorwayAt(plat::Rect door) {
+    const plat::Rect way = scenery::inside("door", door);
+    return {way.x, way.y};
+}
+
 void definePaper(plat::Library& lib, const std::string& className, std::string heading, double w, double h,
                  art::PaperLook look, std::function<void(plat::Painter&)> body) {
     plat::ClipClass& k = lib.define(className);

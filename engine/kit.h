@@ -211,6 +211,15 @@ plat::Rect nearBox(const Piece& piece);
 // lying in it.
 SceneEntry spotCloseUp(const Spot& spot, const PickUpOf& pickUpOf, double besideX);
 
+// ---------------------------------------------------------------- doors
+
+// The doorway in a door drawn as the "door" piece into `door` (its box in the
+// door's clip): the light inside the open door, in button mode; its instance
+// name is the scene it leads to. Placed at `doorwayAt(door)` on the door clip's
+// open frame.
+void defineDoorway(plat::Library& lib, const std::string& className, plat::Rect door);
+plat::Point doorwayAt(plat::Rect door);
+
 // ---------------------------------------------------------------- clues
 
 // A clip that takes no press: a paper of w by h with its heading in `look`

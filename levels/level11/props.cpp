@@ -49,17 +49,6 @@ plat::Placement area(plat::Library& lib, const std::string& owner, const std::st
 
 // The hall door, drawn in the back wall.
 const plat::Rect kDoor{0, 0, kDoorBox.w, kDoorBox.h};
-// Its doorway: the light inside the open door; its instance name is the room it leads to.
-void defineDoorway(plat::Library& lib, const std::string& className) {
-    const plat::Rect way = scenery::inside("door", kDoor);
-    plat::ClipClass& cls = lib.define(className);
-    cls.init = [](Clip& k) { k.buttonMode = true; };
-    cls.draw = [way](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, way.w, way.h}, Color::rgb(0xFFF3C4, 40), {}, 0, 4);
-        look::Decor(p).linear(plat::Painter::rounded({0, 0, way.w, way.h}, 4), {0, 0},
-                              Color::rgb(0xFFF3C4, 150), {0, way.h}, Color::rgb(0xC9A66B, 60));
-    };
-}
 
 // The card lying in an opened cabinet: the number of the button it stands for.
 void defineCabinetCard(plat::Library& lib, const std::string& className, std::string number) {
@@ -126,11 +115,11 @@ void defineProps(plat::Library& lib) {
         }
         defineOpener(lib, r.className, s);
     }
-    defineDoorway(lib, "WorkshopDoorway");
+    kit::defineDoorway(lib, "WorkshopDoorway", kDoor);
     OpenerSpec door = OpenerSpec::movefun(3, 10);
     door.flag = "open1";
     door.look = {.w = kDoor.w, .h = kDoor.h, .piece = "door"};
-    const plat::Rect way = scenery::inside("door", kDoor);
+    const plat::Point way = kit::doorwayAt(kDoor);
     door.children = {{"WorkshopDoorway", "main2", 10, 10, way.x, way.y}};
     defineOpener(lib, "gbfhh_42", door);
 
