@@ -18,18 +18,27 @@
 
 #include "levels/level12/level.h"
 
+#include <algorithm>
+
 namespace level12 {
 
 using namespace engine;
 
 namespace {
 
-// A place of a board: empty until its piece is dropped, then the piece slides in.
+// A place of a board: an empty socket until its piece is dropped, then the
+// piece slides in and stays there with its own picture.
 void definePlace(plat::Library& lib, const std::string& className, const std::string& flag, int item,
                  const LevelConfig& c) {
     ReactClipSpec s{.flag = flag};
     s.opening = {.frames = 8};
-    s.look = {.w = 80, .h = 80, .caption = "", .emoji = "⬜", .openEmoji = c.emojiOf(item)};
+    s.look = {.w = 80, .h = 80};
+    s.look.draw = [emoji = c.emojiOf(item)](const plat::Clip& k, plat::Painter& p) {
+        scenery::drawFitting(p, scenery::Fitting::Socket, {0, 0, 80, 80});
+        if (k.currentFrame() == 1) return;
+        double size = 64 * std::min(1.0, k.currentFrame() / 8.0);
+        look::Decor(p).picture({40 - size / 2, 40 - size / 2, size, size}, emoji);
+    };
     defineReactClip(lib, className, s);
 }
 
@@ -94,8 +103,11 @@ void addDrops(LevelConfig& c, plat::Library& lib) {
     definePlace(lib, "HYU_196", "sign_hitted1", 13, c);
     definePlace(lib, "_____195", "sign_hitted2", 8, c);
     definePlace(lib, "ERFE_197", "sign_hitted3", 15, c);
-    // The drop area stands above the places, so its words never lie under a piece.
-    defineDropArea(lib, "BoardHit", {.area = {0, 0, 420, 110}, .caption = "lay the pieces here"});
+    // The drop area lies over the places, which draw their own empty sockets.
+    defineDropArea(lib, "BoardHit",
+                   {.area = {0, 0, 420, 110},
+                    .fill = plat::Color::rgb(0x000000, 1),
+                    .stroke = plat::Color::rgb(0x000000, 1)});
     addSlotSet(c, lib, "Symbol32_193",
                {.scene = "zoom22",
                 .holder = "signMc",
@@ -106,12 +118,7 @@ void addDrops(LevelConfig& c, plat::Library& lib) {
                 .fixed = {{"i13"}, {"i8"}, {"i15"}},
                 .groupFlag = "allsigns_hitted",
                 .opening = {.frames = 9, .rewards = {Reward::of(16, 330, 150)}},
-                .look = {.w = 480,
-                         .h = 300,
-                         .caption = "Sign board: ♠ ♣ ♥",
-                         .emoji = "",
-                         .openEmoji = "",
-                         .openCaption = "Sign board: complete"},
+                .look = {.w = 480, .h = 300, .caption = "♠  ♣  ♥", .emoji = "", .openEmoji = ""},
                 .placeSize = 80,
                 .children = {{"BoardHit", "shit", 1, 1, 30, 50}},
                 .placeClasses = {"HYU_196", "_____195", "ERFE_197"}});
@@ -120,25 +127,21 @@ void addDrops(LevelConfig& c, plat::Library& lib) {
     definePlace(lib, "fdf_96", "symbol_hitted2", 3, c);
     definePlace(lib, "tt_97", "symbol_hitted3", 5, c);
     definePlace(lib, "htu_94", "symbol_hitted4", 6, c);
-    addSlotSet(c, lib, "Symbol7_92",
-               {.scene = "zoom8",
-                .holder = "symbolMc",
-                .hitPart = "shit",
-                .flagPrefix = "symbol_hitted",
-                .count = 4,
-                .choice = PlaceChoice::Fixed,
-                .fixed = {{"i2"}, {"i3"}, {"i5"}, {"i6"}},
-                .groupFlag = "allsymbols_hitted",
-                .opening = {.frames = 7, .rewards = {Reward::of(7, 380, 150)}},
-                .look = {.w = 520,
-                         .h = 300,
-                         .caption = "Symbol board: sun, moon, star, cloud",
-                         .emoji = "",
-                         .openEmoji = "",
-                         .openCaption = "Symbol board: complete"},
-                .placeSize = 80,
-                .children = {{"BoardHit", "shit", 1, 1, 30, 50}},
-                .placeClasses = {"lkj_95", "fdf_96", "tt_97", "htu_94"}});
+    addSlotSet(
+        c, lib, "Symbol7_92",
+        {.scene = "zoom8",
+         .holder = "symbolMc",
+         .hitPart = "shit",
+         .flagPrefix = "symbol_hitted",
+         .count = 4,
+         .choice = PlaceChoice::Fixed,
+         .fixed = {{"i2"}, {"i3"}, {"i5"}, {"i6"}},
+         .groupFlag = "allsymbols_hitted",
+         .opening = {.frames = 7, .rewards = {Reward::of(7, 380, 150)}},
+         .look = {.w = 520, .h = 300, .caption = "Sun, moon, star, cloud", .emoji = "", .openEmoji = ""},
+         .placeSize = 80,
+         .children = {{"BoardHit", "shit", 1, 1, 30, 50}},
+         .placeClasses = {"lkj_95", "fdf_96", "tt_97", "htu_94"}});
 }
 
 } // namespace level12

@@ -29,6 +29,11 @@ const engine::CycleDialSpec& lockDefinition(const std::string& className);
 // The five signs the tiles show, in the order of the goal (puzzles.cpp).
 const std::vector<std::string>& tileSymbols();
 
+// The study door in the hall's back wall, and the way out in the study's.
+constexpr plat::Rect kDoorBox{822, 262, 132, 250};
+// The openers seen near: the small box and the cupboard, a lock's cover.
+constexpr double kBoxW = 320, kBoxH = 260, kCoverW = 300, kCoverH = 220;
+
 // The four pick-ups lying in close-ups, each with its copy in a room (puzzles.cpp).
 const engine::kit::ScenePickUp& scenePickUp(int item);
 

@@ -10,15 +10,24 @@ using plat::Clip;
 
 namespace {
 
-// A note on paper with a title and a line of large text; an emblem (the one
-// its lock wears) stands as a picture at the title's left.
+// A note of w by h: on a piece of the room near (a painting, a poster, a map,
+// a calendar) its text on a paper label stuck across it; else on a paper with
+// its title, an emblem (the one its lock wears) at the title's left.
 void defineNote(plat::Library& lib, const std::string& className, std::string title,
-                std::function<std::string()> text, double w = 300, double h = 190, std::string emblem = {}) {
+                std::function<std::string()> text, double w = 300, double h = 190, std::string emblem = {},
+                std::string piece = {}) {
     plat::ClipClass& cls = lib.define(className);
     cls.init = [](Clip& k) { k.mouseEnabled = false; };
-    cls.draw = [title, text, w, h, emblem](const Clip&, plat::Painter& p) {
+    cls.draw = [title, text, w, h, emblem, piece](const Clip&, plat::Painter& p) {
         look::Decor d(p);
-        d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 4, 8);
+        if (!piece.empty()) {
+            scenery::drawPiece(p, piece, {0, 0, w, h});
+            plat::Rect label{w * 0.12, h * 0.56, w * 0.76, h * 0.32};
+            d.rect(label, look::kPaper, look::kPaperEdge, 1.5, 4);
+            look::clueText(p, look::ClueGround::Card, label, title + "  " + text(), 28);
+            return;
+        }
+        look::paper(p, w, h, "", {.ground = look::ClueGround::Card});
         double left = emblem.empty() ? 0 : 40;
         if (!emblem.empty()) d.picture({8, 10, 32, 32}, emblem);
         d.text({left, 12, w - left, 30}, title, 22, look::kDark, plat::Align::Center, true);
@@ -46,12 +55,19 @@ std::string whole(const std::string& lock) {
 
 void defineLook(plat::Library& lib) {
     // The club lock's three pictures, one number each.
-    defineNote(lib, "Clue1Note", "♣ Painting", [] { return oneDial("GDCLDF_190", {0}); });
-    defineNote(lib, "Clue2Note", "♣ Poster", [] { return oneDial("GDCLDF_190", {1}); });
-    defineNote(lib, "Clue3Note", "♣ Map", [] { return oneDial("GDCLDF_190", {2, 3}); });
+    defineNote(
+        lib, "Clue1Note", "♣", [] { return oneDial("GDCLDF_190", {0}); }, 300, 190, {}, "picture");
+    defineNote(
+        lib, "Clue2Note", "♣", [] { return oneDial("GDCLDF_190", {1}); }, 300, 190, {}, "poster");
+    defineNote(
+        lib, "Clue3Note", "♣",
+        [] {
+            return oneDial("GDCLDF_190", {2, 3});
+        },
+        300, 190, {}, "map");
     // The handle lock's calendar.
     defineNote(
-        lib, "CalendarNote", "Calendar", [] { return whole("Symbol23_270"); }, 300, 190, "📅");
+        lib, "CalendarNote", "📅", [] { return whole("Symbol23_270"); }, 300, 190, {}, "calendar");
     // The clue papers in the strip: the sun lock and the spade lock.
     defineNote(
         lib, "Paper1Note", "☀ Sun lock", [] { return whole("Symbol4_87"); }, 340, 220);
@@ -59,7 +75,7 @@ void defineLook(plat::Library& lib) {
         lib, "Paper2Note", "♠ Spade lock", [] { return whole("Symbol21_268"); }, 340, 220);
     // The painted plant: the flower lock's code on its petals.
     defineNote(
-        lib, "PlantCode", "Flower lock", [] { return whole("Symbol10_261"); }, 180, 150, "🪴");
+        lib, "PlantCode", "", [] { return whole("Symbol10_261"); }, 180, 150);
 
     // The whole paper: the signs of the tile swap in their order.
     plat::ClipClass& order = lib.define("TileOrder");

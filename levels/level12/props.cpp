@@ -14,20 +14,34 @@ using plat::Color;
 
 namespace {
 
-// A drop area of its owner, with what it waits for written under it.
-plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name,
-                     const std::string& caption, int from, int to, double x, double y, double w = 150,
-                     double h = 110) {
-    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, w, h}, .caption = caption}, x, y, from, to);
+// A drop area of its owner, drawn as what it is (a keyhole, a slot, a plate)
+// with nothing written on it.
+plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name, DropAreaKind kind,
+                     int from, int to, double x, double y, double w = 100, double h = 100) {
+    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, w, h}, .kind = kind}, x, y, from, to);
 }
 
-// A way through a door: its instance name is the scene it leads to.
-void defineWayIn(plat::Library& lib, const std::string& className, std::string caption) {
+// The study door seen near in its close-up, and the same door in the hall's back wall.
+const plat::Rect kNearDoor{0, 0, 300, 320}, kHallDoor{0, 0, kDoorBox.w, kDoorBox.h};
+
+// A door drawn as the room's door: shut until its last frame, open then.
+plat::DrawFn drawDoor(plat::Rect box) {
+    return [box](const Clip& c, plat::Painter& p) {
+        const auto* fc = dynamic_cast<const FamilyClip*>(&c);
+        scenery::drawPiece(p, "door", box, {.open = fc && fc->atEnd()});
+    };
+}
+
+// The hall door itself, the way into its close-up: the whole door while it is
+// shut, its open leaf once the key has opened it (the doorway takes the rest).
+void defineDoorLeaf(plat::Library& lib, const std::string& className) {
     plat::ClipClass& cls = lib.define(className);
     cls.init = [](Clip& k) { k.buttonMode = true; };
-    cls.draw = [caption](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, 150, 70}, Color::rgb(0x140F0A), look::kGold, 4, 8);
-        p.text({0, 0, 150, 70}, caption, 20, look::kInk, plat::Align::Center, true).hit = false;
+    cls.draw = [](const Clip& c, plat::Painter& p) {
+        const auto* door = familyClip(c.parent());
+        const plat::Rect way = scenery::inside("door", kHallDoor);
+        plat::Rect at = door && door->atEnd() ? plat::Rect{0, 0, way.x, kHallDoor.h} : kHallDoor;
+        p.rect(at, Color::rgb(0x000000, 1), {}, 0, 0);
     };
 }
 
@@ -39,17 +53,16 @@ struct OpenerRow {
     const char* className;
     int n; // movefun + n, open + n
     int frames;
-    int item; // its reward, 0: none
-    const char* caption;
-    const char* closed;
-    const char* open;
+    int item;          // its reward, 0: none
+    const char* piece; // drawn as this piece, opened by a tap on it
+    double w, h;
 };
 
 const OpenerRow kOpeners[] = {
-    {"box_81", 1, 8, 1, "Small box", "📦", "📭"},
-    {"Symbol2_283", 2, 8, 0, "Sun lock's cover", "🟨", "🔆"},
-    {"Symbol6_90", 3, 9, 6, "Cupboard", "🚪", "🗄️"},
-    {"Symbol2copy2_286", 5, 8, 0, "Spade lock's cover", "🟦", "🔷"},
+    {"box_81", 1, 8, 1, "woodbox", kBoxW, kBoxH},
+    {"Symbol2_283", 2, 8, 0, "flap:yellow", kCoverW, kCoverH},
+    {"Symbol6_90", 3, 9, 6, "cupboard", kBoxW, kBoxH},
+    {"Symbol2copy2_286", 5, 8, 0, "flap:blue", kCoverW, kCoverH},
 };
 
 } // namespace
@@ -59,7 +72,7 @@ void defineProps(plat::Library& lib) {
     for (const OpenerRow& r : kOpeners) {
         OpenerSpec s = OpenerSpec::movefun(r.n, r.frames);
         if (r.item) s.opening.rewards = {reward(r.item)};
-        s.look = {.w = 320, .h = 200, .caption = r.caption, .emoji = r.closed, .openEmoji = r.open};
+        s.look = {.w = r.w, .h = r.h, .piece = r.piece};
         defineOpener(lib, r.className, s);
     }
 
@@ -68,22 +81,22 @@ void defineProps(plat::Library& lib) {
     wall.opening = {.frames = 10, .rewards = {reward(5, 70, 70)}};
     wall.look = {.w = 360,
                  .h = 220,
-                 .caption = "A loose brick: prise it with a stick",
+                 .caption = "A loose brick",
                  .emoji = "🧱",
                  .openEmoji = "🕳️",
-                 .openCaption = "The brick is out: a hole behind it"};
-    wall.children = {area(lib, "bgvb_76", "shit", "a stick", 1, 1, 190, 50)};
+                 .openCaption = "The brick is out, a hole behind it"};
+    wall.children = {area(lib, "bgvb_76", "shit", DropAreaKind::Slot, 1, 1, 220, 50)};
     defineReactClip(lib, "bgvb_76", wall);
 
     ReactClipSpec pillow{.flag = "mirror_hitted"};
     pillow.opening = {.frames = 12, .rewards = {reward(12, 70, 70)}};
     pillow.look = {.w = 360,
                    .h = 220,
-                   .caption = "A sewn pillow: cut it open",
+                   .caption = "A sewn pillow",
                    .emoji = "🛏️",
                    .openEmoji = "🪶",
                    .openCaption = "The pillow is cut open"};
-    pillow.children = {area(lib, "Symbol13_264", "mhit", "something sharp", 1, 1, 190, 50)};
+    pillow.children = {area(lib, "Symbol13_264", "mhit", DropAreaKind::Slot, 1, 1, 220, 50)};
     defineReactClip(lib, "Symbol13_264", pillow);
 
     // The paper of the last clue paper: the other paper laid on it shows the order of the signs.
@@ -91,67 +104,56 @@ void defineProps(plat::Library& lib) {
     scroll.opening = {.frames = 9};
     scroll.look = {.w = 440,
                    .h = 240,
-                   .caption = "Half a paper: its other half is missing",
+                   .caption = "Half a paper",
                    .emoji = "🗞️",
                    .openEmoji = "",
                    .openCaption = "The two halves laid together"};
-    scroll.children = {area(lib, "TRTRY_288", "phit", "the other half", 1, 1, 260, 60),
+    scroll.children = {area(lib, "TRTRY_288", "phit", DropAreaKind::Plate, 1, 1, 290, 60),
                        {"TileOrder", "order", 9, 9, 20, 40}};
     defineReactClip(lib, "TRTRY_288", scroll);
 
     // The door to the study: the key opens it, and it holds the way through.
-    defineWayIn(lib, "ToStudy", "Study ▶");
-    defineWayIn(lib, "ToDoor", "The door");
+    kit::defineDoorway(lib, "ToStudy", kNearDoor);
+    kit::defineDoorway(lib, "HallToStudy", kHallDoor);
+    defineDoorLeaf(lib, "ToDoor");
     StagedClipSpec door;
     door.stages = {{.frame = 1, .flag = "key_hitted1"}};
     door.opening = {.frames = 18};
     door.onFrame = [](GameMc& g, Clip&, int frame) {
         if (frame == 12) g.playsound("dooropen");
     };
-    door.look = {.w = 300,
-                 .h = 320,
-                 .caption = "The study door: locked",
-                 .emoji = "🚪",
-                 .openEmoji = "🚪",
-                 .openCaption = "The study door: open"};
-    door.children = {area(lib, "dooj_280", "khit", "a key", 1, 1, 75, 90),
-                     {"ToStudy", "main2", 18, 18, 75, 236}};
+    door.look = {.w = kNearDoor.w, .h = kNearDoor.h, .draw = drawDoor(kNearDoor)};
+    const plat::Rect nearWay = scenery::inside("door", kNearDoor);
+    // The keyhole under the door's handle.
+    door.children = {
+        area(lib, "dooj_280", "khit", DropAreaKind::Keyhole, 1, 1, nearWay.right() - 70, 150, 56, 80),
+        {"ToStudy", "main2", 18, 18, nearWay.x, nearWay.y}};
     defineStagedClip(lib, "dooj_280", door);
 
     // The same door seen from the hall: nothing plays it, it shows what the key did.
     StagedClipSpec hallDoor;
     hallDoor.stages = {{.frame = 1, .flag = "key_hitted1"}};
     hallDoor.opening = {.frames = 18};
-    // Its ways stand above and below the door's picture, never on it.
-    hallDoor.look = {.w = 180, .h = 300, .caption = "Study door", .emoji = "🚪", .openEmoji = "🚪"};
-    hallDoor.children = {area(lib, "doojcopy_84", "khit", "", 1, 1, 300, 0, 1, 1),
-                         {"ToDoor", "zoom9", 1, 18, 15, 15},
-                         {"ToStudy", "main2", 18, 18, 15, 205}};
+    // The door is the way into its close-up; once open, the doorway in it leads into the study.
+    hallDoor.look = {.w = kHallDoor.w, .h = kHallDoor.h, .draw = drawDoor(kHallDoor)};
+    const plat::Rect hallWay = scenery::inside("door", kHallDoor);
+    hallDoor.children = {
+        kit::dropAreaOn(lib, "doojcopy_84", "khit",
+                        {.area = {0, 0, 1, 1}, .fill = Color::rgb(0x000000, 1), .stroke = {}}, 0, 0),
+        {"ToDoor", "zoom9", 1, 18, 0, 0},
+        {"HallToStudy", "main2", 18, 18, hallWay.x, hallWay.y}};
     defineStagedClip(lib, "doojcopy_84", hallDoor);
 
     // ---- the plant: a click opens its pot, the brush paints it, and it shows a code
     StagedClipSpec plant;
-    plant.stages = {{.frame = 1,
-                     .flag = "open4",
-                     .trigger = Trigger::Click,
-                     .handler = "movefun4",
-                     .caption = "Open pot",
-                     .emoji = "🪴"},
-                    {.frame = 9,
-                     .label = "a1",
-                     .flag = "brush_hitted",
-                     .trigger = Trigger::Drop,
-                     .caption = "Faded flowers: paint them",
-                     .emoji = "🥀"}};
+    plant.stages = {
+        {.frame = 1, .flag = "open4", .trigger = Trigger::Click, .handler = "movefun4", .emoji = "🪴"},
+        {.frame = 9, .label = "a1", .flag = "brush_hitted", .trigger = Trigger::Drop, .emoji = "🥀"}};
     plant.opening = {.frames = 35};
-    // The painted plant's code stands beside its flowers.
-    plant.look = {.w = 500,
-                  .h = 240,
-                  .caption = "Plant",
-                  .emoji = "🪴",
-                  .openEmoji = "🌺",
-                  .openCaption = "Plant: painted, a code beside its flowers"};
-    plant.children = {area(lib, "Symbol9_187", "bhit", "a brush", 9, 9, 280, 60),
+    // The painted plant's code stands beside its flowers. It carries no words
+    // under it: the study's striped wall leaves a caption no plate to sit on.
+    plant.look = {.w = 500, .h = 240, .emoji = "🪴", .openEmoji = "🌺"};
+    plant.children = {area(lib, "Symbol9_187", "bhit", DropAreaKind::Plate, 9, 9, 310, 60),
                       {"PlantCode", "code", 35, 35, 312, 50}};
     defineStagedClip(lib, "Symbol9_187", plant);
 
@@ -174,23 +176,18 @@ void defineProps(plat::Library& lib) {
                       .caption = "Pull",
                       .emoji = "🗄️"}};
     drawer.opening = {.frames = 10, .rewards = {reward(15, 320, 110)}};
-    drawer.look = {.w = 380,
-                   .h = 220,
-                   .caption = "Drawer",
-                   .emoji = "🗄️",
-                   .openEmoji = "🗃️",
-                   .openCaption = "Drawer: pulled open"};
+    drawer.look = {.w = 380, .h = 220, .emoji = "🗄️", .openEmoji = "🗃️"};
     drawer.children = {{"gfghj_274", "hmc", 1, 2, 250, 30},
-                       area(lib, "Symbol25_273", "hhit", "a handle", 1, 1, 220, 110, 150, 90)};
+                       area(lib, "Symbol25_273", "hhit", DropAreaKind::Hole, 1, 1, 245, 110, 90, 90)};
     defineStagedClip(lib, "Symbol25_273", drawer);
 
     // ---- the dog takes the last key and leads to the study, where the way out opens
     ReactClipSpec dog{.flag = "finalkey_hitted"};
     dog.opening = {
         .frames = 33, .label = "a2", .lockFrame = 2, .unlockFrame = 0, .goScene = "main2", .keepLock = true};
-    dog.look = {
-        .w = 380, .h = 240, .caption = "A guard dog: it wants its key", .emoji = "🐕", .openEmoji = "🐕"};
-    dog.children = {area(lib, "GAJGcopy_281", "khit", "its key", 1, 1, 210, 60)};
+    dog.look = {.w = 380, .h = 240, .caption = "A guard dog", .emoji = "🐕", .openEmoji = "🐕"};
+    // Its bowl, where something for it is put.
+    dog.children = {area(lib, "GAJGcopy_281", "khit", DropAreaKind::Plate, 1, 1, 240, 70)};
     defineReactClip(lib, "GAJGcopy_281", dog);
 
     ExitClipSpec exit;
@@ -199,8 +196,8 @@ void defineProps(plat::Library& lib) {
     exit.frames = 56;
     exit.delayMs = 500;
     exit.replayOnEntry = true;
-    exit.look = {
-        .w = 300, .h = 220, .caption = "The way out: the dog lets you by", .emoji = "🚪", .openEmoji = "🌅"};
+    // The way out, a door in the study's back wall: it opens once the dog lets you by.
+    exit.look = {.w = kHallDoor.w, .h = kHallDoor.h, .draw = drawDoor(kHallDoor)};
     defineExitClip(lib, "GAJG_247", exit);
 }
 

@@ -27,21 +27,14 @@ struct LockRow {
     const char* solved;
     std::vector<int> used;
     int item;
-    int frames; // its last frame; input comes back on the one before
-    const char* caption;
+    int frames;          // its last frame; input comes back on the one before
+    const char* caption; // the lock's name, for the clues that answer it; no words are drawn under it
     const char* emblem;
+    LockBody body;
 };
 
 const LockRow kLocks[] = {
-    {"Symbol4_87",
-     {1, 5, 2, 3},
-     {"open2"},
-     "puzzlesolved1",
-     {1},
-     2,
-     7,
-     "Sun lock: the first clue paper",
-     "📜"},
+    {"Symbol4_87", {1, 5, 2, 3}, {"open2"}, "puzzlesolved1", {1}, 2, 7, "Sun lock", "📜", LockBody::Keypad},
     {"GDCLDF_190",
      {4, 7, 5, 9},
      {"clue1", "clue2", "clue3"},
@@ -49,8 +42,9 @@ const LockRow kLocks[] = {
      {},
      8,
      8,
-     "Club lock: a number in each of three pictures",
-     "🖼️"},
+     "Club lock",
+     "🖼️",
+     LockBody::SafeDial},
     {"Symbol10_261",
      {3, 1, 6, 5},
      {"brush_hitted"},
@@ -58,8 +52,9 @@ const LockRow kLocks[] = {
      {},
      11,
      10,
-     "Flower lock: the painted plant",
-     "🪴"},
+     "Flower lock",
+     "🪴",
+     LockBody::Padlock},
     {"Symbol21_268",
      {4, 6, 5, 2},
      {"open5"},
@@ -67,8 +62,9 @@ const LockRow kLocks[] = {
      {12},
      13,
      12,
-     "Spade lock: the paper in the pillow",
-     "🧾"},
+     "Spade lock",
+     "🧾",
+     LockBody::Keypad},
     {"Symbol23_270",
      {5, 8, 3, 6},
      {"clue_seen5"},
@@ -76,8 +72,9 @@ const LockRow kLocks[] = {
      {},
      14,
      10,
-     "Handle lock: the calendar",
-     "📅"},
+     "Handle lock",
+     "📅",
+     LockBody::Padlock},
 };
 
 const kit::ScenePickUp kPickUps[] = {
@@ -100,6 +97,7 @@ std::map<std::string, CycleDialSpec>& locks() {
                 .usedItems = r.used,
                 .opening = {.frames = r.frames, .rewards = {Reward::of(r.item, 140, 70)}},
                 .look = {.w = 360, .h = 200, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"},
+                .body = r.body,
             };
         return m;
     }();
@@ -122,8 +120,12 @@ const kit::ScenePickUp& scenePickUp(int item) {
 }
 
 void definePuzzles(plat::Library& lib) {
-    for (const auto& [name, lockDef] : locks())
-        defineCycleDial(lib, name, lockDef);
+    // The locks carry no words under them: their names are for the clues that answer them.
+    for (const auto& [name, lockDef] : locks()) {
+        CycleDialSpec shown = lockDef;
+        shown.look.caption.clear();
+        defineCycleDial(lib, name, shown);
+    }
     for (const kit::ScenePickUp& p : kPickUps)
         kit::defineScenePickUp(lib, p);
 
@@ -132,11 +134,7 @@ void definePuzzles(plat::Library& lib) {
     StagedClipSpec box;
     box.stages = {{.frame = 1, .flag = "puzzlesolved6"}};
     box.opening = {.frames = 8, .rewards = {Reward::of(17, 240, 90)}};
-    box.look = {.w = 620,
-                .h = 250,
-                .caption = "Five signs: in the order of the last paper",
-                .emoji = "",
-                .openEmoji = "🗃️"};
+    box.look = {.w = 620, .h = 250, .caption = "Put the signs in order", .emoji = "", .openEmoji = "🗃️"};
     defineStagedClip(lib, "Symbol35copy2_201", box);
     addTileSwap(lib, "Symbol35copy2_201",
                 {.solvedFlag = "puzzlesolved6",

@@ -5,7 +5,7 @@
 // |-------|--------|------|-------|---------------------------------------------------------------|-----------------------|
 // | 1-3   | start, inst, game | pages                                                                |                       |
 // | 4     | main1  | room | -     | Hall: hall door hallDoor: doojcopy_84 (child zoom9; child main2 once key_hitted1); views pt3 pt4 pt9 (unwired); records, no "saved" | start; arrow in main2 |
-// |       |        |      |       | doorways zoom1-zoom8, zoom17, zoom9 (the door's close-up also through hallDoor.zoom9) |  |
+// |       |        |      |       | doorways zoom1-zoom8, zoom17; the door's close-up zoom9 through hallDoor.zoom9 |  |
 // | 5     | main2  | room | -     | Study: the exit exitMc: GAJG_247 (plays while finalkey_hitted) | doorMc.main2, hallDoor.main2 (key_hitted1); dogMc's end; arrow in main3 |
 // | 6     | main3  | room | -     | Attic; views pt10 (unwired)                                   | arrow in main2        |
 // | 7     | zoom1  | C    | main1 | small box op1: box_81 (Clue Paper 1)                          | main1                 |
@@ -45,12 +45,18 @@
 // | 41    | end    | page |       | score, play again                                             |                       |
 // clang-format on
 //
+// The rooms are drawn from the table of spots below (the hall, the study and
+// the attic): each close-up is a piece of its room, standing open once opened.
+// The study door stands in the hall's back wall, the way out in the study's.
+//
 // The study opens only through the door the symbol board's key opens; the
 // attic lies beyond the study. The locks that use up a clue paper and the tile
 // swap stand in close-ups of their own, never in an item close-up, so closing
 // one can lose no reward.
 
 #include "levels/level12/level.h"
+
+#include <algorithm>
 
 namespace level12 {
 
@@ -59,111 +65,197 @@ using kit::Side;
 
 namespace {
 
-// A lock with what opens it beside it.
-SceneEntry pairScene(const char* label, const char* caption, const char* room, Prop left, Prop right) {
-    left.x = 100, left.y = 200, right.x = 560, right.y = 200;
-    return kit::closeUp(label, caption, room, {left, right});
+// A lock's cover (left) and the lock behind it (right).
+std::vector<Prop> pair(const char* cover, const char* coverName, const char* lock, const char* lockName) {
+    return {{cover, coverName, 100, 200}, {lock, lockName, 560, 200}};
+}
+
+// Every close-up of the three rooms: the piece of its room it is (standing on
+// the floor against the back wall unless its row says more), what stands in
+// it and the item found there.
+std::vector<kit::Spot> spots() {
+    using kit::centred, kit::hung, kit::onTop, kit::opensWith, kit::standing;
+    return {
+        // The hall
+        {.zoom = 1,
+         .room = "main1",
+         .caption = "Small box",
+         .props = {centred("box_81", "op1", kBoxW, kBoxH)},
+         .piece = opensWith(onTop("woodbox", "table"), "open1")},
+        {.zoom = 2,
+         .room = "main1",
+         .caption = "Sun lock",
+         .props = pair("Symbol2_283", "op2", "Symbol4_87", "lock1"),
+         .piece = opensWith(hung("flap:yellow"), "open2")},
+        {.zoom = 3,
+         .room = "main1",
+         .caption = "Cupboard",
+         .props = {centred("Symbol6_90", "op3", kBoxW, kBoxH)},
+         .piece = opensWith(standing("cabinet"), "open3")},
+        {.zoom = 5,
+         .room = "main1",
+         .caption = "Brick wall",
+         .props = {centred("bgvb_76", "wallMc", 360, 220)},
+         .piece = hung("plaster")},
+        {.zoom = 4, .room = "main1", .caption = "Shelf", .pickUp = 3, .piece = hung("shelf")},
+        {.zoom = 6, .room = "main1", .caption = "Fireplace", .pickUp = 4, .piece = standing("fireplace")},
+        {.zoom = 8,
+         .room = "main1",
+         .caption = "Symbol board",
+         .props = {{"Symbol7_92", "symbolMc", 542 - 260, 110}},
+         .piece = hung("board")},
+        {.zoom = 7,
+         .room = "main1",
+         .caption = "Window",
+         .pickUp = 9,
+         .piece = {.kind = "windowsill", .place = scenery::Place::LeftWall}},
+        {.zoom = 17,
+         .room = "main1",
+         .caption = "Bed",
+         .props = {centred("Symbol13_264", "pillowMc", 360, 220)},
+         .piece = standing("bed", 0.3)},
+        // The study door's close-up is reached through the door itself.
+        {.zoom = 9,
+         .room = "main1",
+         .caption = "Study door",
+         .props = {centred("dooj_280", "doorMc", 300, 320)},
+         .doorway = false},
+        // The study
+        {.zoom = 10,
+         .room = "main2",
+         .caption = "Painting",
+         .props = {centred("Clue1Note", "note", 300, 190)},
+         .clue = "clue1",
+         .piece = hung("picture")},
+        {.zoom = 11,
+         .room = "main2",
+         .caption = "Poster",
+         .props = {centred("Clue2Note", "note", 300, 190)},
+         .clue = "clue2",
+         .piece = hung("poster")},
+        {.zoom = 13,
+         .room = "main2",
+         .caption = "Plant",
+         .props = {{"Symbol9_187", "plantMc", 542 - 250, 70}},
+         .piece = {.kind = "flowerpot", .box = plat::Rect{962, 452, 92, 132}}},
+        {.zoom = 16,
+         .room = "main2",
+         .caption = "Spade lock",
+         .props = pair("Symbol2copy2_286", "op5", "Symbol21_268", "lock4"),
+         .piece = opensWith(hung("flap:blue"), "open5")},
+        {.zoom = 24,
+         .room = "main2",
+         .caption = "Dog",
+         .props = {centred("GAJGcopy_281", "dogMc", 380, 240)},
+         .piece = {.emoji = "🐕", .depth = 0.45}},
+        {.zoom = 23,
+         .room = "main2",
+         .caption = "Sign box",
+         .props = {centred("Symbol35copy2_201", "swapMc", 620, 250)},
+         .piece = opensWith(onTop("chest", "desk"), "puzzlesolved6")},
+        // The attic
+        {.zoom = 12, .room = "main3", .caption = "Easel", .pickUp = 10, .piece = standing("easel", 0.2)},
+        {.zoom = 14,
+         .room = "main3",
+         .caption = "Club lock",
+         .props = {centred("GDCLDF_190", "lock2", 360, 200)},
+         .piece = opensWith(standing("strongbox", 0.3), "puzzlesolved2")},
+        {.zoom = 15,
+         .room = "main3",
+         .caption = "Map",
+         .props = {centred("Clue3Note", "note", 300, 190)},
+         .clue = "clue3",
+         .piece = hung("map")},
+        {.zoom = 18,
+         .room = "main3",
+         .caption = "Flower lock",
+         .props = {centred("Symbol10_261", "lock3", 360, 200)},
+         .piece = opensWith(standing("chest:pink", 0.2), "puzzlesolved3")},
+        {.zoom = 21,
+         .room = "main3",
+         .caption = "Drawer",
+         .props = {centred("Symbol25_273", "drawMc", 380, 220)},
+         .piece = opensWith(standing("drawers"), "open6")},
+        {.zoom = 19,
+         .room = "main3",
+         .caption = "Calendar",
+         .props = {centred("CalendarNote", "note", 300, 190)},
+         .clue = "clue_seen5",
+         .piece = hung("calendar")},
+        {.zoom = 22,
+         .room = "main3",
+         .caption = "Sign board",
+         .props = {{"Symbol32_193", "signMc", 542 - 240, 110}},
+         .piece = hung("noticeboard")},
+        {.zoom = 20,
+         .room = "main3",
+         .caption = "Handle lock",
+         .props = {centred("Symbol23_270", "lock5", 360, 200)},
+         .piece = opensWith(standing("trunk", 0.35), "puzzlesolved5")},
+    };
+}
+
+// A drawn room from the spots, with its still pieces and its ways to the other rooms.
+SceneEntry room(const char* label, const char* caption, const char* theme, const std::vector<kit::Spot>& all,
+                std::vector<StillPiece> still, std::vector<Hotspot> ways,
+                const std::vector<plat::Rect>& keepClear = {}) {
+    SceneEntry e = kit::room(label, caption, theme);
+    e.pieces = std::move(still);
+    e.hotspots = std::move(ways);
+    kit::addSpots(e, all, scenePickUp, keepClear);
+    return e;
 }
 
 } // namespace
 
 void addScenes(LevelConfig& c) {
+    const std::vector<kit::Spot> all = spots();
+
     // The hall writes no save: a game counts as started once the player leaves it (or the clock ticks).
-    SceneEntry main1 = kit::room("main1", "Hall");
+    SceneEntry main1 =
+        room("main1", "Hall", "hall", all, {{"table", {.kind = "sidetable", .depth = 0.1}}}, {}, {kDoorBox});
     main1.writesSaved = false;
-    kit::addDoorways(main1,
-                     {{"zoom1", "Small box", "📦"},
-                      {"zoom2", "Sun lock", "🔒"},
-                      {"zoom3", "Cupboard", "🚪"},
-                      {"zoom5", "Brick wall", "🧱"},
-                      {"zoom4", "Shelf", "📚"},
-                      {"zoom6", "Fireplace", "🔥"},
-                      {"zoom8", "Symbol board", "🔣"},
-                      {"zoom7", "Window", "🪟"},
-                      {"zoom17", "Bed", "🛏️"},
-                      {"zoom9", "Study door", "🚪"}},
-                     {.dx = 160, .perRow = 5});
-    for (auto [item, doorway] :
-         std::vector<std::pair<int, const char*>>{{3, "zoom4"}, {4, "zoom6"}, {9, "zoom7"}})
-        kit::addRoomCopy(main1, scenePickUp(item), doorway);
-    main1.props.push_back({"doojcopy_84", "hallDoor", 866, 290});
+    main1.props.push_back({"doojcopy_84", "hallDoor", kDoorBox.x, kDoorBox.y});
     main1.ways = {{.prop = "hallDoor", .child = "zoom9"},
                   {.prop = "hallDoor", .child = "main2", .flags = {"key_hitted1"}}};
 
-    SceneEntry main2 = kit::room("main2", "Study");
-    kit::addDoorways(main2,
-                     {{"zoom10", "Painting", "🖼️"},
-                      {"zoom11", "Poster", "📰"},
-                      {"zoom13", "Plant", "🪴"},
-                      {"zoom16", "Spade lock", "🔐"},
-                      {"zoom24", "Dog", "🐕"},
-                      {"zoom23", "Sign box", "🗃️"}},
-                     {.dx = 170, .perRow = 3});
-    main2.props.push_back({"GAJG_247", "exitMc", 720, 90});
-    main2.hotspots.push_back(kit::arrow("main1", Side::Left, "Hall"));
-    main2.hotspots.push_back(kit::arrow("main3", Side::Right, "Attic"));
+    SceneEntry main2 = room(
+        "main2", "Study", "study", all, {{"desk", {.kind = "desk", .depth = 0.1}}},
+        {kit::arrow("main1", Side::Left, "Hall"), kit::arrow("main3", Side::Right, "Attic")}, {kDoorBox});
+    main2.props.push_back({"GAJG_247", "exitMc", kDoorBox.x, kDoorBox.y});
 
-    SceneEntry main3 = kit::room("main3", "Attic");
-    kit::addDoorways(main3,
-                     {{"zoom12", "Easel", "🎨"},
-                      {"zoom14", "Club lock", "🔒"},
-                      {"zoom15", "Map", "🗺️"},
-                      {"zoom18", "Flower lock", "🌸"},
-                      {"zoom21", "Drawer", "🗄️"},
-                      {"zoom19", "Calendar", "📅"},
-                      {"zoom22", "Sign board", "🪧"},
-                      {"zoom20", "Handle lock", "🔏"}},
-                     {.dx = 200, .perRow = 4});
-    kit::addRoomCopy(main3, scenePickUp(10), "zoom12");
-    main3.hotspots.push_back(kit::arrow("main2", Side::Left, "Study"));
+    SceneEntry main3 = room("main3", "Attic", "attic", all, {}, {kit::arrow("main2", Side::Left, "Study")});
 
-    SceneEntry door =
-        kit::closeUp("zoom9", "Study door", "main1", {kit::centred("dooj_280", "doorMc", 300, 320)});
+    SceneEntry door = kit::spotCloseUp(
+        *std::find_if(all.begin(), all.end(), [](const kit::Spot& s) { return s.zoom == 9; }), scenePickUp,
+        640);
     door.ways = {{.prop = "doorMc", .child = "main2", .flags = {"key_hitted1"}, .frame = 18}};
 
     c.scenes = kit::startPages();
-    c.scenes.insert(
-        c.scenes.end(),
-        {
-            main1,
-            main2,
-            main3,
-            kit::closeUp("zoom1", "Small box", "main1", {kit::centred("box_81", "op1", 320, 200)}),
-            pairScene("zoom2", "Sun lock", "main1", {"Symbol2_283", "op2"}, {"Symbol4_87", "lock1"}),
-            kit::closeUp("zoom3", "Cupboard", "main1", {kit::centred("Symbol6_90", "op3", 320, 200)}),
-            kit::closeUp("zoom5", "Brick wall", "main1", {kit::centred("bgvb_76", "wallMc", 360, 220)}),
-            kit::pickUpCloseUp("zoom4", "Shelf", "main1", scenePickUp(3), "📚"),
-            kit::pickUpCloseUp("zoom6", "Fireplace", "main1", scenePickUp(4), "🔥"),
-            kit::closeUp("zoom8", "Symbol board", "main1",
-                         {kit::centred("Symbol7_92", "symbolMc", 520, 300)}),
-            door,
-            kit::pickUpCloseUp("zoom7", "Window", "main1", scenePickUp(9), "🪟"),
-            kit::closeUp("zoom17", "Bed", "main1", {kit::centred("Symbol13_264", "pillowMc", 360, 220)}),
-            kit::closeUp("zoom25", "Corner", "main1"),
-            kit::clueCloseUp("zoom10", "Painting", "main2", "Clue1Note", "clue1"),
-            kit::clueCloseUp("zoom11", "Poster", "main2", "Clue2Note", "clue2"),
-            kit::pickUpCloseUp("zoom12", "Easel", "main3", scenePickUp(10), "🎨"),
-            kit::closeUp("zoom13", "Plant", "main2", {kit::centred("Symbol9_187", "plantMc", 500, 240)}),
-            kit::closeUp("zoom14", "Club lock", "main3", {kit::centred("GDCLDF_190", "lock2", 360, 200)}),
-            kit::clueCloseUp("zoom15", "Map", "main3", "Clue3Note", "clue3"),
-            pairScene("zoom16", "Spade lock", "main2", {"Symbol2copy2_286", "op5"},
-                      {"Symbol21_268", "lock4"}),
-            kit::closeUp("zoom18", "Flower lock", "main3", {kit::centred("Symbol10_261", "lock3", 360, 200)}),
-            kit::closeUp("zoom21", "Drawer", "main3", {kit::centred("Symbol25_273", "drawMc", 380, 220)}),
-            kit::clueCloseUp("zoom19", "Calendar", "main3", "CalendarNote", "clue_seen5"),
-            kit::closeUp("zoom22", "Sign board", "main3", {kit::centred("Symbol32_193", "signMc", 480, 300)}),
-            kit::closeUp("zoom20", "Handle lock", "main3", {kit::centred("Symbol23_270", "lock5", 360, 200)}),
-            kit::closeUp("zoom24", "Dog", "main2", {kit::centred("GAJGcopy_281", "dogMc", 380, 240)}),
-            kit::closeUp("zoom23", "Sign box", "main2",
-                         {kit::centred("Symbol35copy2_201", "swapMc", 620, 250)}),
-            kit::closeUp("zoom26", "Corner", "main2"),
-            kit::closeUp("zoom27", "Corner", "main3"),
-            kit::closeUp("zoom28", "Corner", "main1"),
-            kit::closeUp("zoom29", "Corner", "main1"),
-            kit::closeUp("zoom30", "Corner", "main3"),
-            kit::closeUp("zoom31", "Corner", "main3"),
-            kit::page("end"),
-        });
+    c.scenes.insert(c.scenes.end(), {main1, main2, main3});
+    // The close-ups in the frame order of the table above; the corners are
+    // places no way leads to.
+    const std::pair<int, const char*> order[] = {
+        {1, ""},      {2, ""},       {3, ""},       {5, ""},       {4, ""},       {6, ""},
+        {8, ""},      {9, ""},       {7, ""},       {17, ""},      {25, "main1"}, {10, ""},
+        {11, ""},     {12, ""},      {13, ""},      {14, ""},      {15, ""},      {16, ""},
+        {18, ""},     {21, ""},      {19, ""},      {22, ""},      {20, ""},      {24, ""},
+        {23, ""},     {26, "main2"}, {27, "main3"}, {28, "main1"}, {29, "main1"}, {30, "main3"},
+        {31, "main3"}};
+    for (const auto& [zoom, corner] : order) {
+        if (*corner) {
+            c.scenes.push_back(kit::closeUp(kit::zoomLabel(zoom), "Corner", corner));
+            continue;
+        }
+        if (zoom == 9) {
+            c.scenes.push_back(door);
+            continue;
+        }
+        auto spot =
+            std::find_if(all.begin(), all.end(), [zoom](const kit::Spot& s) { return s.zoom == zoom; });
+        c.scenes.push_back(kit::spotCloseUp(*spot, scenePickUp, 640));
+    }
+    c.scenes.push_back(kit::page("end"));
 
     addInerWindow(c, {.label = "iner1",
                       .item = 1,

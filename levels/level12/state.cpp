@@ -16,14 +16,22 @@ void addState(LevelConfig& c) {
                       "tap a clue paper in the strip to read it."};
 
     // Items 1 to 17 with their taken flags; items that share a name have pictures of their own.
-    c.items = {{"Clue Paper", "📜", "clue_taken1"},   {"Symbol", "☀️", "symbol_taken1"},
-               {"Symbol", "🌙", "symbol_taken2"},     {"Wooden Stick", "🪵", "stick_taken"},
-               {"Symbol", "⭐", "symbol_taken3"},     {"Symbol", "☁️", "symbol_taken4"},
-               {"Key", "🔑", "key_taken1"},           {"Symbol", "♣️", "sign_taken1"},
-               {"Glass Piece", "🔷", "mirror_taken"}, {"Brush", "🖌️", "brush_taken"},
-               {"Clue Paper", "📃", "clue_taken2"},   {"Clue Paper", "🧾", "clue_taken3"},
-               {"Symbol", "♠️", "sign_taken2"},  {"Handle", "🪝", "handle_taken"},
-               {"Symbol", "♥️", "sign_taken3"},  {"Clue Paper", "🗞️", "clue_taken4"},
+    c.items = {{"Clue Paper", "📜", "clue_taken1"},
+               {"Sun symbol", "☀️", "symbol_taken1"},
+               {"Moon symbol", "🌙", "symbol_taken2"},
+               {"Wooden Stick", "🪵", "stick_taken"},
+               {"Star symbol", "⭐", "symbol_taken3"},
+               {"Cloud symbol", "☁️", "symbol_taken4"},
+               {"Key", "🔑", "key_taken1"},
+               {"Club symbol", "♣️", "sign_taken1"},
+               {"Glass Piece", "🔷", "mirror_taken"},
+               {"Brush", "🖌️", "brush_taken"},
+               {"Clue Paper", "📃", "clue_taken2"},
+               {"Clue Paper", "🧾", "clue_taken3"},
+               {"Spade symbol", "♠️", "sign_taken2"},
+               {"Handle", "🪝", "handle_taken"},
+               {"Heart symbol", "♥️", "sign_taken3"},
+               {"Clue Paper", "🗞️", "clue_taken4"},
                {"Key", "🗝️", "finalkey_taken"}};
 
     // Every flag, reset by a new game and read back by a continued one, in this order.

@@ -49,7 +49,6 @@ const std::set<std::string> kNotYetDrawn = {
     "level07",
     "level08",
     "level10",
-    "level12",
     "level13",
     "level14",
     "level15",
