@@ -3,10 +3,12 @@
 #include "platform/log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <numbers>
 #include <span>
+#include <string_view>
 
 namespace plat {
 
@@ -213,6 +215,10 @@ class Tune {
     static constexpr size_t kBeat = Sound::kSampleRate * 60 / 90;
     static constexpr int kBeats = 16;
 
+    // stop: when it turns true, the notes still to come are left out (the
+    // game is quitting and nobody will hear them).
+    explicit Tune(const std::atomic<bool>& stop) : stop_(stop) {}
+
     Samples render() {
         s_.assign(kBeat * kBeats, 0);
         struct Bar {
@@ -272,6 +278,7 @@ class Tune {
     // the loop. Partials run as rotating phasors with multiplicative decay,
     // which keeps building the whole tune quick.
     void note(int midi, double beat, double beats, Voice voice, double amp) {
+        if (stop_) return;
         static constexpr Partial bass[] = {{1, 1, 0}, {2, 0.3, 0.3}};
         static constexpr Partial pluck[] = {{1, 1, 0}, {2, 0.25, 0.12}, {3, 0.08, 0.08}};
         static constexpr Partial bell[] = {{1, 1, 0}, {2, 0.3, 0.3}, {4.07, 0.04, 0.1}};
@@ -327,6 +334,7 @@ class Tune {
     }
 
     Samples s_;
+    const std::atomic<bool>& stop_;
 };
 
 // A volume as the mixer's gain: 0 (silent) to 1 (as synthesised).
@@ -334,47 +342,85 @@ float gain(double volume) {
     return std::isnan(volume) ? 0.0f : static_cast<float>(std::clamp(volume, 0.0, 1.0));
 }
 
-// The bank is the same for every Sound, so it is built once. The effects are
-// quick to make; the music takes a while, so it is made on a worker thread
-// while the game starts and waited for when it is first played.
-struct SharedBank {
-    std::map<std::string, Samples> effects;
-    std::shared_future<Samples> music;
+constexpr const char* kMusic = "soundBg";
+struct Effect {
+    std::string_view name;
+    Samples (*make)();
+};
+constexpr Effect kEffects[] = {
+    {"click", makeClick},    {"itemcollect", makeItemCollect},
+    {"arrowsnd", makeArrow}, {"dooropen", makeDoorOpen},
+    {"move", makeMove},
 };
 
-const SharedBank& sharedBank() {
-    static const SharedBank bank = [] {
-        SharedBank b;
-        b.music = std::async(std::launch::async, [] { return Tune().render(); }).share();
-        b.effects = {
-            {"click", makeClick()},    {"itemcollect", makeItemCollect()},
-            {"arrowsnd", makeArrow()}, {"dooropen", makeDoorOpen()},
-            {"move", makeMove()},
-        };
-        return b;
-    }();
+using Effects = std::map<std::string, Samples>;
+
+// The bank is the same for every Sound, so it is made once, on a worker
+// thread: the effects first (they are quick), then the music (it takes a
+// while). The window starts it once its first frame is up, so making it does
+// not hold up the first picture; a sound asked for before then starts it and
+// waits for its own part. A game that quits meanwhile does not wait for the
+// music to be finished: the worker is told to stop.
+class SharedBank {
+  public:
+    SharedBank() : effects_(effectsMade_.get_future().share()), music_(musicMade_.get_future().share()) {}
+    ~SharedBank() {
+        stop_ = true;
+        if (worker_.valid()) worker_.wait();
+    }
+    SharedBank(const SharedBank&) = delete;
+    SharedBank& operator=(const SharedBank&) = delete;
+
+    void start() {
+        std::call_once(started_, [this] {
+            worker_ = std::async(std::launch::async, [this] {
+                Effects effects;
+                for (const Effect& e : kEffects)
+                    effects.emplace(e.name, e.make());
+                effectsMade_.set_value(std::move(effects));
+                musicMade_.set_value(Tune(stop_).render());
+            });
+        });
+    }
+    const Samples* find(const std::string& name) {
+        start();
+        if (name == kMusic) return &music_.get();
+        const Effects& effects = effects_.get();
+        auto it = effects.find(name);
+        return it == effects.end() ? nullptr : &it->second;
+    }
+
+  private:
+    std::atomic<bool> stop_{false};
+    std::promise<Effects> effectsMade_;
+    std::promise<Samples> musicMade_;
+    std::shared_future<Effects> effects_;
+    std::shared_future<Samples> music_;
+    std::once_flag started_;
+    std::future<void> worker_;
+};
+
+SharedBank& sharedBank() {
+    static SharedBank bank;
     return bank;
 }
 
-constexpr const char* kMusic = "soundBg";
-
 } // namespace
 
-Sound::Sound() {
-    sharedBank();
+Sound::Sound() = default;
+
+void Sound::prepare() {
+    sharedBank().start();
 }
 
 Sound::~Sound() = default;
 
 bool Sound::has(const std::string& name) const {
-    return name == kMusic || sharedBank().effects.count(name) != 0;
+    return name == kMusic || std::ranges::any_of(kEffects, [&](const Effect& e) { return e.name == name; });
 }
 
 const std::vector<float>* Sound::sample(const std::string& name) const {
-    const SharedBank& bank = sharedBank();
-    if (name == kMusic) return &bank.music.get();
-    auto it = bank.effects.find(name);
-    return it == bank.effects.end() ? nullptr : &it->second;
+    return sharedBank().find(name);
 }
 
 bool Sound::over(const Voice& v, int64_t at) const {

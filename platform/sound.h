@@ -1,6 +1,7 @@
 #pragma once
 // Sounds looked up by name, played once or looped at a volume; stop all.
-// The bank is synthesised at start-up: no sound files are shipped.
+// The bank is synthesised on a worker thread (prepare, or the first sound
+// asked for, starts it): no sound files are shipped.
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,10 @@ class Sound {
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
+
+    // Starts making the bank on a worker thread, so that the first sound
+    // played need not wait for it; the window calls it after its first frame.
+    void prepare();
 
     bool has(const std::string& name) const;
     Channel play(const std::string& name, double volume = 1, bool loop = false);

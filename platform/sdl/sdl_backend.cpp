@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,18 @@ bool openGlInSoftware(SDL_Renderer* r) {
     for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
         if (n.find(soft) != std::string::npos) return true;
     return false;
+}
+
+// True where the machine has no graphics device node: OpenGL could then only
+// be done in software, and starting it merely to find that out costs the
+// start a software GL stack. (Linux; elsewhere the renderer is asked.)
+bool noGraphicsDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    return !std::filesystem::exists("/dev/dri", ec) && !std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+    return false;
+#endif
 }
 
 // Where the window's picture is drawn: through the window's accelerated
@@ -255,15 +268,22 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
         return 1;
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
-    SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!sdlRenderer) {
-        log::warn(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
-    } else if (openGlInSoftware(sdlRenderer)) {
-        // Our own software drawing sends the screen only what changed.
-        SDL_DestroyRenderer(sdlRenderer);
-        sdlRenderer = nullptr;
+    // Without a renderer, our own software drawing is used: it sends the
+    // screen only what changed.
+    SDL_Renderer* sdlRenderer = nullptr;
+    if (!noGraphicsDevice()) {
+        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!sdlRenderer) {
+            log::warn(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        } else if (openGlInSoftware(sdlRenderer)) {
+            SDL_DestroyRenderer(sdlRenderer);
+            sdlRenderer = nullptr;
+        }
     }
-    SDL_AudioDeviceID audio = openAudio(services.sound);
+    // The sound device and the sound bank wait for the first frame: the
+    // splash makes no sound, and the window shows sooner.
+    SDL_AudioDeviceID audio = 0;
+    bool audioDue = true;
 
     SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -389,6 +409,10 @@ int runWindowed(Stage& stage, Services& services, const WindowOptions& options) 
                     if (options.quitAfterFirstFrame) {
                         std::printf("first frame after %.1f ms\n", processMillis());
                         running = false;
+                    } else if (audioDue) {
+                        audioDue = false;
+                        services.sound.prepare();
+                        audio = openAudio(services.sound);
                     }
                     lastPicture = picture;
                     cursorDue = true;
