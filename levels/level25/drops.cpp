@@ -3,9 +3,9 @@
 // clang-format off
 // | #     | scene  | item                   | guard          | target (state)   | hit  | then                                          |
 // |-------|--------|------------------------|----------------|------------------|------|-----------------------------------------------|
-// | 1     | zoom2  | i1 Magnet              | magnet_hitted1 | holeMc (1)       | mhit | slot hidden, kept; the hole plays (Number Plate 2), checkmagnet at its end |
+// | 1     | zoom2  | i1 Magnet              | magnet_hitted1 | holeMc (1)       | mhit | slot hidden, kept; the hole plays (Plate Piece 2), checkmagnet at its end |
 // | 2     | zoom3  | i1 Magnet              | magnet_hitted2 | lmc (1)          | mhit | slot hidden, kept; the socket plays (Number Plate 3), checkmagnet at its end |
-// | 3     | iner1  | i2 Number Plate        | piece_hitted   | pmc (1)          | phit | used up; the plate plays to a2                |
+// | 3     | iner1  | i2 Plate Piece         | piece_hitted   | pmc (1)          | phit | used up; the plate plays to a2                |
 // | 4     | iner1  | i4 Duster              | duster_hitted  | pmc (a2)         | dhit | used up; the plate plays on: the plate lock's code |
 // | 5     | zoom6  | i5 Plug                | plug_hitted    | lampMc (1)       | phit | used up; the lamp plays to a2 (its switch)    |
 // | 6-10  | iner4  | i7-i11 Coin, any       | coin_hitted1..5 | pigMc (1, a2..a5) | chit | one chain: used up; the bank plays to its next stop; the fifth: Clue Paper 21 |

@@ -40,6 +40,19 @@ void checkmagnet(engine::GameMc& g);
 const std::vector<engine::kit::ScenePickUp>& scenePickUps();
 const engine::kit::ScenePickUp& scenePickUp(int item);
 
+// Sizes and places the scene table sets the level's clips by (props.cpp and locks.cpp draw them so).
+constexpr double kLockW = 480, kLockH = 240;     // a dial lock of up to four dials
+constexpr double kSixW = 616;                    // the six-dial lock
+constexpr double kTargetW = 420, kTargetH = 280; // the hole in the wall, the deep socket
+// The lamp's close-up: its clip's place, and in it the lamp, the wall socket
+// and the switch on the cord.
+constexpr double kLampX = 200, kLampY = 150;
+constexpr plat::Rect kLampPiece{440, -70, 130, 430};
+constexpr plat::Rect kSocket{40, 280, 80, 80};
+constexpr plat::Rect kSwitch{200, 330, 60, 34};
+constexpr plat::Rect kDoorBox{822, 262, 132, 250}; // the hall's door, in its back wall
+constexpr plat::Rect kLinkBox{24, 646, 180, 50};   // the link, low in the living room's corner
+
 // The publisher's developer page that the link in the hall opens.
 inline const char* const kDeveloperPage = "https://example.com/developer";
 

@@ -1,15 +1,17 @@
 // Level 25's scene table: three rooms, 23 close-ups on the 31 close-up frames,
-// and five item close-ups, on the frames the scene clip gives them.
+// and five item close-ups, on the frames the scene clip gives them. The rooms
+// are drawn from the table of spots (a living room, a study, a hall): each
+// close-up is a piece of its room, seen near.
 //
 // clang-format off
 // | frame | label  | kind | back  | holds (instance: class)                                   | ways in            |
 // |-------|--------|------|-------|-----------------------------------------------------------|--------------------|
 // | 1, 6, 14 | start, inst, game | pages (the frames between are blank)                    |                    |
-// | 15    | main1  | room | -     | doorways zoom1 zoom2 zoom4 zoom5 zoom7 zoom8 zoom9 zoom10; pt20 Clue Paper (wired: taken here); the link arjcopy2_13; room pictures of 7, 18 (unwired); stores its label, not "saved" | arrows in main2, main3 |
-// | 16    | main2  | room | -     | doorways zoom11 zoom6 zoom12 zoom13 zoom14 zoom15 zoom16; room pictures of 1, 8, 12 (unwired) | arrows in main1, main3 |
-// | 17    | main3  | room | -     | doorways zoom3 zoom17 zoom18 zoom19 zoom20 zoom21 zoom22 zoom23; room pictures of 4, 10, 11 (unwired); records nothing | arrows in main1, main2 |
+// | 15    | main1  | room | -     | zoom1 zoom2 zoom4 zoom5 zoom7 zoom8 zoom9 zoom10; pt20 Clue Paper on the rug (wired: taken here); the link arjcopy2_13 in the corner; room pictures of 7, 18 (unwired); stores its label, not "saved" | arrows in main2, main3 |
+// | 16    | main2  | room | -     | zoom11 zoom6 zoom12 zoom13 zoom14 zoom15 zoom16; room pictures of 1, 8, 12 (unwired) | arrows in main1, main3 |
+// | 17    | main3  | room | -     | zoom3 zoom17 zoom18 zoom19 zoom20 zoom21 zoom22 zoom23; room pictures of 4, 10, 11 (unwired); records nothing | arrows in main1, main2 |
 // | 18    | zoom1  | C | main1 | lockMc: aetyr_305, the plate lock (duster_hitted; uses 3; Plug 5) | main1 |
-// | 19    | zoom2  | C | main1 | holeMc: areet_19, the hole (takes the Magnet; Number Plate 2)   | main1 |
+// | 19    | zoom2  | C | main1 | holeMc: areet_19, the hole (takes the Magnet; Plate Piece 2)    | main1 |
 // | 20    | zoom11 | C | main2 | pt1 Magnet                                                      | main2 |
 // | 21    | zoom4  | C | main1 | lockMc: VYH_23, the lamp lock (open1; Doll 6)                   | main1 |
 // | 22    | zoom3  | C | main3 | lmc: rhe_369, the socket (takes the Magnet; Number Plate 3)     | main3 |
@@ -57,58 +59,149 @@ namespace level25 {
 using namespace engine;
 using kit::centred;
 using kit::Side;
+using scenery::Place;
 
 namespace {
 
-// The close-ups on frames 18 to 45, one a frame; a row with no close-up is a
-// blank frame.
+using kit::hung;
+using kit::onTop;
+using kit::opensWith;
+using kit::standing;
+
+// A piece standing on the floor that usually stands on another (a strongbox, a toolbox).
+Piece onFloor(const char* kind, double depth) {
+    return {.kind = kind, .place = scenery::Place::Floor, .depth = depth};
+}
+
+// A piece drawn with looks that follow more flags than its opening.
+Piece with(Piece piece, PieceLooks looks) {
+    piece.looks = std::move(looks);
+    return piece;
+}
+
+// A prop standing where its piece stands near, as large as the piece is there.
+Prop nearProp(const char* cls, const char* name, const char* kind) {
+    plat::Rect at = kit::nearBox({.kind = kind});
+    return {cls, name, at.x, at.y};
+}
+
+// The close-ups on frames 18 to 45, one a frame, each the piece of its room
+// that leads there; a row with no close-up is a blank frame.
 const std::vector<kit::Spot>& spots() {
     static const std::vector<kit::Spot> rows = {
-        {1, "main1", "Plate lock", "🔐", {kit::centred("aetyr_305", "lockMc", 480, 240)}},
-        {2, "main1", "Hole in the wall", "🕳️", {kit::centred("areet_19", "holeMc", 420, 280)}},
-        {11, "main2", "Shelf", "📚", {}, 1},
-        {4, "main1", "Lamp lock", "🔒", {kit::centred("VYH_23", "lockMc", 480, 240)}},
-        {3, "main3", "Deep socket", "⚫", {kit::centred("rhe_369", "lmc", 420, 280)}},
-        {17, "main3", "Broom cupboard", "🧹", {}, 4},
-        {6, "main2", "Lamp", "💡", {kit::centred("tjrs_309", "lampMc", 420, 300)}},
+        {.zoom = 1,
+         .room = "main1",
+         .caption = "Plate lock",
+         .props = {centred("aetyr_305", "lockMc", kLockW, kLockH)},
+         .piece = opensWith(hung("wallsafe"), "puzzlesolved1")},
+        {.zoom = 2,
+         .room = "main1",
+         .caption = "Hole in the wall",
+         .props = {centred("areet_19", "holeMc", kTargetW, kTargetH)},
+         .piece = hung("plaster")},
+        {.zoom = 11, .room = "main2", .caption = "Shelf", .pickUp = 1, .piece = hung("shelf")},
+        {.zoom = 4,
+         .room = "main1",
+         .caption = "Lamp lock",
+         .props = {centred("VYH_23", "lockMc", kLockW, kLockH)},
+         .piece = opensWith(onFloor("strongbox", 0.3), "puzzlesolved2")},
+        {.zoom = 3,
+         .room = "main3",
+         .caption = "Deep socket",
+         .props = {centred("rhe_369", "lmc", kTargetW, kTargetH)},
+         .piece = hung("panel")},
+        {.zoom = 17, .room = "main3", .caption = "Broom cupboard", .pickUp = 4, .piece = standing("locker")},
+        {.zoom = 6,
+         .room = "main2",
+         .caption = "Lamp",
+         .props = {{"tjrs_309", "lampMc", kLampX, kLampY}},
+         .piece = with(standing("lamp", 0), {.lit = "open1"})},
         {}, // blank
-        {5, "main1", "Drawer", "🗄️", {kit::centred("Symbol2copy11_303", "opMc", 300, 250)}},
-        {7, "main1", "Sofa", "🛋️", {}, 7},
-        {12, "main2", "Flower pot", "🪴", {}, 8},
+        {.zoom = 5,
+         .room = "main1",
+         .caption = "Drawer",
+         .props = {nearProp("Symbol2copy11_303", "opMc", "sidetable")},
+         .piece = opensWith(standing("sidetable"), "open2")},
+        {.zoom = 7, .room = "main1", .caption = "Sofa", .pickUp = 7, .piece = standing("sofa")},
+        {.zoom = 12,
+         .room = "main2",
+         .caption = "Flower pot",
+         .pickUp = 8,
+         .piece = standing("flowerpot", 0.2)},
         {}, // blank
-        {18, "main3", "Rug", "🟫", {}, 10},
-        {19, "main3", "Toolbox", "🧰", {}, 11},
-        {13, "main2", "Table", "🍽️", {}, 12},
-        {20, "main3", "Round lock", "⭕", {kit::centred("awhasecopy5_395", "lockMc", 480, 240)}},
-        {21, "main3", "Six-dial lock", "🔐", {kit::centred("raetj_344", "lockMc", 616, 240)}},
-        {14, "main2", "Poster", "🖼️", {kit::centred("BoxClueFirst", "note", 360, 200)}, 0, "clue_seen5"},
-        {8, "main1", "Twelve-dial lock", "🔢", {kit::centred("ghar_371", "lockMc", 508, 330)}},
-        {15, "main2", "Calendar", "📅", {kit::centred("ChestClue", "note", 300, 170)}, 0, "clue_seen6"},
+        {.zoom = 18, .room = "main3", .caption = "Rug", .pickUp = 10, .piece = standing("rug", 0.6)},
+        {.zoom = 19, .room = "main3", .caption = "Toolbox", .pickUp = 11, .piece = onFloor("toolbox", 0.35)},
+        {.zoom = 13, .room = "main2", .caption = "Table", .pickUp = 12, .piece = standing("table", 0.25)},
+        {.zoom = 20,
+         .room = "main3",
+         .caption = "Round lock",
+         .props = {centred("awhasecopy5_395", "lockMc", kLockW, kLockH)},
+         .piece = opensWith(hung("wallsafe"), "puzzlesolved3")},
+        {.zoom = 21,
+         .room = "main3",
+         .caption = "Six-dial lock",
+         .props = {centred("raetj_344", "lockMc", kSixW, kLockH)},
+         .piece = opensWith(standing("trunk", 0.2), "puzzlesolved7")},
+        {.zoom = 14,
+         .room = "main2",
+         .caption = "Poster",
+         .props = {centred("BoxClueFirst", "note", 360, 200)},
+         .clue = "clue_seen5",
+         .piece = hung("poster")},
+        {.zoom = 8,
+         .room = "main1",
+         .caption = "Twelve-dial lock",
+         .props = {centred("ghar_371", "lockMc", 508, 330)},
+         .piece = opensWith(standing("safe", 0), "puzzlesolved4")},
+        {.zoom = 15,
+         .room = "main2",
+         .caption = "Calendar",
+         .props = {centred("ChestClue", "note", 300, 170)},
+         .clue = "clue_seen6",
+         .piece = hung("calendar")},
         {}, // blank
-        {16, "main2", "Three-dial chest", "🧳", {kit::centred("tjdy_copy_73", "lockMc", 480, 240)}},
-        {9, "main1", "Bed", "🛏️", {}, 18},
-        {22, "main3", "Doll board", "🪆", {kit::centred("raher_418", "dollMc", 560, 300)}},
+        {.zoom = 16,
+         .room = "main2",
+         .caption = "Three-dial chest",
+         .props = {centred("tjdy_copy_73", "lockMc", kLockW, kLockH)},
+         .piece = opensWith(standing("chest", 0.3), "puzzlesolved6")},
+        {.zoom = 9, .room = "main1", .caption = "Bed", .pickUp = 18, .piece = standing("bed")},
+        {.zoom = 22,
+         .room = "main3",
+         .caption = "Doll board",
+         .props = {centred("raher_418", "dollMc", 560, 300)},
+         .piece = with(hung("boxshelf"), {.full = "alldoll_hitted"})},
         {}, // blank
-        {23, "main3", "Door", "🚪", {kit::centred("srtjytdj_321", "lmc", 360, 380)}},
+        {.zoom = 23,
+         .room = "main3",
+         .caption = "Door",
+         .props = {nearProp("srtjytdj_321", "lmc", "door")},
+         .piece = {.kind = "door", .box = kDoorBox, .looks = {.open = "open3"}}},
         {}, // blank
-        {10, "main1", "Three-dial box", "📦", {kit::centred("tjdy__89", "lockMc", 480, 240)}},
+        {.zoom = 10,
+         .room = "main1",
+         .caption = "Three-dial box",
+         .props = {centred("tjdy__89", "lockMc", kLockW, kLockH)},
+         .piece = opensWith(onTop("jewelbox", "zoom5"), "puzzlesolved5")},
     };
     return rows;
 }
 
-SceneEntry roomOf(const char* label, const char* caption, const char* left, const char* leftCaption,
-                  const char* right, const char* rightCaption) {
-    SceneEntry room = kit::spotRoom(label, caption, spots(),
-                                    {.x = 40, .y = 70, .dx = 200, .dy = 215, .perRow = 5}, scenePickUp);
+// A room of the three in a ring, its still pieces and its spots, with an
+// arrow to each of the other two.
+SceneEntry roomOf(const char* label, const char* caption, const char* theme, std::vector<StillPiece> still,
+                  const char* left, const char* leftCaption, const char* right, const char* rightCaption,
+                  std::vector<plat::Rect> keepClear = {}) {
+    SceneEntry room = kit::room(label, caption, theme);
+    room.pieces = std::move(still);
     room.hotspots.push_back(kit::arrow(left, Side::Left, leftCaption));
     room.hotspots.push_back(kit::arrow(right, Side::Right, rightCaption));
+    kit::addSpots(room, spots(), scenePickUp, keepClear);
     return room;
 }
 
-// A pick-up lies beside the furniture it was found on.
+// A pick-up lies in the piece it was found in, seen near.
 SceneEntry closeUpOf(const kit::Spot& s) {
-    if (s.pickUp)
-        return kit::pickUpCloseUp(kit::zoomLabel(s.zoom), s.caption, s.room, scenePickUp(s.pickUp), s.emoji);
     return kit::spotCloseUp(s, scenePickUp, 0);
 }
 
@@ -133,13 +226,17 @@ void addScenes(LevelConfig& c) {
     kit::blanksTo(s, 13);
     s.push_back(kit::page("game"));
 
-    SceneEntry main1 = roomOf("main1", "Living room", "main3", "Hall", "main2", "Study");
+    // The link to the developer's page hangs low in the living room's corner,
+    // away from everything that takes a part in the game.
+    SceneEntry main1 = roomOf("main1", "Living room", "living", {{"rug", standing("rug", 0.55)}}, "main3",
+                              "Hall", "main2", "Study", {kLinkBox});
     main1.writesSaved = false;
-    // The clue paper lies in the living room itself, and the link stands by the wall.
-    kit::addPickUp(main1, scenePickUp(20), 700, 360);
-    main1.props.push_back({"arjcopy2_13", "arjcopy2_13", 850, 300});
-    SceneEntry main2 = roomOf("main2", "Study", "main1", "Living room", "main3", "Hall");
-    SceneEntry main3 = roomOf("main3", "Hall", "main2", "Study", "main1", "Living room");
+    main1.props.push_back({"arjcopy2_13", "arjcopy2_13", kLinkBox.x, kLinkBox.y});
+    // The clue paper lies on the rug, taken in the room itself.
+    const Piece& rug = main1.pieces.front().piece;
+    kit::addPickUp(main1, scenePickUp(20), rug.box->x + rug.box->w * 0.7, rug.box->y + rug.box->h * 0.45);
+    SceneEntry main2 = roomOf("main2", "Study", "study", {}, "main1", "Living room", "main3", "Hall");
+    SceneEntry main3 = roomOf("main3", "Hall", "hall", {}, "main2", "Study", "main1", "Living room");
     main3.records = false;
     main3.writesSaved = false;
     s.insert(s.end(), {main1, main2, main3});

@@ -28,7 +28,7 @@ void addState(LevelConfig& c) {
     c.title = "The Doll-Board Room";
     c.storeName = "abcd";
     c.goal = "Goal: set the five dolls on the doll board, fit its lever in the door and walk out.";
-    c.instructions = {"Tap a spot in a room to look closer; the down arrow takes you back.",
+    c.instructions = {"Tap things in a room to look closer; the down arrow takes you back.",
                       "Tap the number plate, the piggy bank or a clue paper in the strip to look at it.",
                       "Drag items onto what they fit: the magnet comes back after its first job."};
     c.titleSlideIn = TitleSlideIn{500, {290, 420}, {510, 420}, {705.05, 420}};
@@ -37,7 +37,7 @@ void addState(LevelConfig& c) {
     // told apart by their picture or their badge. Items 14 and 22 to 27 are never given.
     c.items = {
         {"Magnet", "🧲", "magnet_taken"},
-        {"Number Plate", "🧩", "paper_taken1"},
+        {"Plate Piece", "🧩", "paper_taken1"},
         {"Number Plate", "🪪", "paper_taken2"},
         {"Duster", "🧹", "duster_taken"},
         {"Plug", "🔌", "plug_taken"},

@@ -59,7 +59,6 @@ const std::set<std::string> kNotYetDrawn = {
     "level21",
     "level22",
     "level23",
-    "level25",
     "level26",
     "level27",
     "level28",
