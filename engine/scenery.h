@@ -123,7 +123,7 @@ struct Kind {
 // "strongbox", "chest", "box", "suitcase", "tv", "computer", "window",
 // "curtain", "picture", "poster", "noticeboard", "clock", "plant", "lamp",
 // "fireplace", "sink", "fridge", "oven", "door", "trapdoor", "rug", "statue",
-// "cage", "tank", "plaster" (a bare patch, full: painted), "booksafe", "radio",
+// "cage", "tank", "plaster" (a bare patch, full: painted), "booksafe", "radio", "coatrack", "crate",
 // and more as levels need them.
 bool known(const std::string& kind);
 const Kind& kind(const std::string& kind); // unknown: a generic box

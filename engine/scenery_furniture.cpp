@@ -2781,6 +2781,48 @@ void drawRadio(Ctx& c) {
     }
 }
 
+// A row of pegs on a board hung on the wall, a coat on one of them.
+Rect coatOf(const Def& d, Rect box) {
+    Rect body = bodyOf(d, box);
+    return within(body, 0.2, 0.2, 0.36, 0.8);
+}
+
+void drawCoatRack(Ctx& c) {
+    Rect body = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u;
+    Rect board = within(body, 0, 0, 1, 0.16);
+    wallShadow(c, Painter::corners(board));
+    face(c.p, board, lk.body);
+    deco(c.p.rect(board, {}, shade(lk.body, -0.35), std::max(1.0, 0.6 * u)));
+    for (int i = 0; i < 4; ++i) {
+        double x = board.x + board.w * (0.14 + i * 0.24);
+        knob(c.p, x, board.y + board.h * 0.62, std::max(1.5, board.h * 0.24), lk.metal);
+    }
+    // The coat on the second peg: shoulders, a body widening to its hem, a collar, buttons.
+    Rect coat = coatOf(c.d, c.box);
+    double cx = coat.x + coat.w / 2, top = board.y + board.h * 0.62;
+    std::vector<Point> o{{cx - coat.w * 0.12, top},
+                         {cx + coat.w * 0.12, top},
+                         {coat.right() - coat.w * 0.08, coat.y + coat.h * 0.12},
+                         {coat.right(), coat.bottom()},
+                         {coat.x, coat.bottom()},
+                         {coat.x + coat.w * 0.08, coat.y + coat.h * 0.12}};
+    wallShadow(c, o);
+    face(c.p, o, coat, lk.trim);
+    deco(c.p.polygon(o, {}, shade(lk.trim, -0.4), std::max(1.0, 0.6 * u)));
+    deco(c.p.polygon({{cx - coat.w * 0.12, top}, {cx, coat.y + coat.h * 0.3}, {cx + coat.w * 0.12, top}},
+                     shade(lk.trim, -0.25)));
+    deco(c.p.line({cx, coat.y + coat.h * 0.3}, {cx, coat.bottom()}, shade(lk.trim, -0.35),
+                  std::max(1.0, 0.5 * u)));
+    for (int i = 0; i < 3; ++i)
+        deco(c.p.circle(cx + coat.w * 0.07, coat.y + coat.h * (0.4 + i * 0.16), std::max(1.0, coat.w * 0.035),
+                        lk.metal));
+    // A pocket, where a thing put away shows its edge.
+    Rect pocket = within(coat, 0.56, 0.62, 0.3, 0.14);
+    deco(c.p.rect(pocket, shade(lk.trim, -0.12), shade(lk.trim, -0.4), std::max(1.0, 0.4 * u)));
+}
+
 std::vector<Def> makeDefs() {
     std::vector<Def> v;
     v.reserve(128);
@@ -3088,6 +3130,15 @@ std::vector<Def> makeDefs() {
             return Painter::corners(within(bodyOf(d, box), 0.06, 0.22, 0.62, 0.78));
         };
         d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.12, 0.3, 0.5, 0.55); };
+    }
+
+    // A crate of slats nailed shut with bands across, its lid prised off when open.
+    add(boxy("crate", 140, 115, F, kPine, {.bands = true, .lock = false, .wicker = true}));
+
+    // A coat rack on the wall: a thing found there lies on the coat's pocket.
+    {
+        Def& d = add(def("coatrack", 180, 170, W, {rgb(0x8A5C36), rgb(0x4A5E7A), kGold}, drawCoatRack));
+        d.in = [](const Def& d, Rect box) { return within(coatOf(d, box), 0.3, 0.5, 0.6, 0.28); };
     }
     return v;
 }

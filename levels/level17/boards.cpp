@@ -83,7 +83,7 @@ void addViewerSet(LevelConfig& c, const char* scene, const char* holder, std::ve
 void defineBoards(LevelConfig& c, plat::Library& lib) {
     // ---- the arrow viewer: its arrows read the arrow lock's code
     PieceDisplaySpec arrows = viewer(lib, "Symbol73_426", {5, 6, 7, 8}, &lockDefinition("ZXCZCXCC_284"),
-                                     "The arrows: the arrow lock's code");
+                                     "The arrow lock's code, one arrow a dial");
     arrows.completion = PieceCompletion::StoreFlag;
     arrows.completeFlag = "Clue2_Saw";
     definePieceDisplay(lib, "Symbol73_426", arrows);
@@ -91,7 +91,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
 
     // ---- the button viewer: with all five, its button opens on the button lock's code
     PieceDisplaySpec buttons =
-        viewer(lib, "Symbol7copy4_429", {1, 2, 3, 4, 25}, nullptr, "Five buttons: press with all five");
+        viewer(lib, "Symbol7copy4_429", {1, 2, 3, 4, 25}, nullptr, "Five buttons, then press");
     buttons.completion = PieceCompletion::OpenPart;
     buttons.completeFlag = "puzzlesolved5";
     buttons.openPart = "mc";
@@ -113,7 +113,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     // ---- the clue-paper viewer: its papers read the paper lock's code
     PieceDisplaySpec papers =
         viewer(lib, "Symbol17copy_442", {11, 12, 13, 14}, &lockDefinition("Symbol26_384"),
-               "The clue papers: the paper lock's code");
+               "The paper lock's code, one paper a dial");
     papers.completion = PieceCompletion::StoreFlag;
     papers.completeFlag = "Clue15_Saw";
     definePieceDisplay(lib, "Symbol17copy_442", papers);
@@ -129,17 +129,20 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
          .items = keys({16, 17, 18, 19, 20, 21}),
          .completion = SetCompletion::PlayNow,
          .partPrefix = "a",
-         .placeEmojis = std::vector<std::string>(6, "⚪"),
-         .opening = {.frames = 15, .lock = false, .rewards = {reward17(23, false, 380, 70)}},
-         .look = {.w = 760, .h = 240, .caption = "Ball board: six balls", .emoji = "🎯", .openEmoji = ""},
-         .placeSize = 70});
+         .opening = {.frames = 15, .lock = false, .rewards = {reward17(23, false, kBallBoard.w / 2, 50)}},
+         .look = {.w = kBallBoard.w, .h = kBallBoard.h, .caption = "", .emoji = "", .openEmoji = ""},
+         .placeSize = 90});
 
     // ---- the swap board on frame 39, and the cabinet that opens with it
     StagedClipSpec board;
     board.stages = {{.frame = 1, .flag = "puzzlesolved20", .lock = false}};
     board.opening = {.frames = 20, .lock = false, .rewards = {reward17(4, false, 200, 200)}};
-    board.look = {
-        .w = 400, .h = 400, .caption = "Swap any two tiles: 1 to 16 in rows", .emoji = "", .openEmoji = ""};
+    board.look = {.w = kSwapBoard.w,
+                  .h = kSwapBoard.h,
+                  .caption = "Swap any two tiles, 1 to 16 in rows",
+                  .emoji = "",
+                  .openEmoji = "",
+                  .board = true};
     defineStagedClip(lib, "Symbol3copy16_418", board);
     TileSwapSpec tiles;
     tiles.solvedFlag = "puzzlesolved20";
@@ -152,8 +155,8 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     tiles.symbols = countingSymbols(16);
     tiles.form = SwapForm::Glide;
     tiles.adjacentOnly = false;
-    tiles.tile = 80;
-    tiles.gap = 12;
+    tiles.tile = 72;
+    tiles.gap = 10;
     tiles.tilePrefix = "i";
     tiles.holderInput = true; // the board stands on the scene clip: an exchange switches all of it off
     tiles.onSolved = [](GameMc& g) {
@@ -163,12 +166,13 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
 
     defineReactClip(lib, "Symbol3copy18_393",
                     {.flag = "puzzlesolved20",
-                     .opening = {.frames = 20, .lock = false, .rewards = {reward17(4, false, 130, 110)}},
-                     .look = {.w = 260,
-                              .h = 220,
-                              .caption = "Cabinet: opens with the swap board",
-                              .emoji = "🗄️",
-                              .openEmoji = "📭"}});
+                     .opening = {.frames = 20, .lock = false, .rewards = {reward17(4, false, 0, 0)}},
+                     .look = {.w = kCabinetBox.w,
+                              .h = kCabinetBox.h,
+                              .caption = "",
+                              .emoji = "",
+                              .openEmoji = "",
+                              .piece = "cabinet"}});
 }
 
 } // namespace level17

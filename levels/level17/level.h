@@ -33,6 +33,22 @@ const std::vector<std::string>& lockClasses();
 // A reward offered on part `oc` of a last frame at (x, y), its flag set at the click or on landing.
 engine::Reward reward17(int item, bool flagAtClick, double x, double y);
 
+// The box a piece of the scenery is drawn in, seen near in a close-up: an
+// opener or target drawn as that piece stands there.
+inline plat::Rect nearOf(const char* kind) {
+    return engine::kit::nearBox(engine::Piece{.kind = kind});
+}
+// The size of a clue paper or board that hangs alone on a close-up's wall (look.cpp).
+plat::Rect propBox(const std::string& className);
+// The picture size of the pick-ups that lie about.
+inline constexpr double kPickUpSize = 64;
+// Where the back room's cabinet and its loose clue paper stand.
+inline constexpr plat::Rect kCabinetBox{560, 300, 230, 230};
+inline constexpr plat::Point kPaperSpot{330, 600};
+// The boards: the ball board's six places and the swap board's sixteen tiles.
+inline constexpr plat::Rect kBallBoard{0, 0, 624, 230};
+inline constexpr plat::Rect kSwapBoard{0, 0, 364, 364};
+
 namespace look = engine::art;
 
 } // namespace level17

@@ -18,9 +18,13 @@
 // | czc_395           | 3 5 4 2                          | i10_hit                   | ps18   | -             | 20   | 11 clue paper      |
 // | Symbol10copy3_315 | 3 7 4 3 6                        | puzzlesolved17            | ps23   | 15            | 15   | 21 ball            |
 // (ps = puzzlesolved; "click": the reward's taken flag is set in Data at the click.)
+//
+// Each lock is drawn as its body on the piece it closes: the safes' dials, the
+// keypads of the locker and the glass cabinet, padlocks on the rest.
 
 #include "levels/level17/level.h"
 
+#include <algorithm>
 #include <map>
 
 namespace level17 {
@@ -38,24 +42,24 @@ struct LockRow {
     int last;
     int reward;
     bool flagAtClick;
-    const char* caption;
+    LockBody body;
 };
 
 // clang-format off
 const std::vector<LockRow>& rows() {
     static const std::vector<LockRow> r = {
-        {"Symbol27_303", {8, 5, 4, 6, 7, 3}, {"Clue1_Saw"}, "puzzlesolved1", {}, 15, 1, true, "Six-dial lock"},
-        {"ZXCZCXCC_284", {8, 2, 6, 4}, {"Clue2_Saw"}, "puzzlesolved2", {5, 6, 7, 8}, 20, 2, true, "Arrow lock"},
-        {"ZXCXC_330", {2, 5, 2, 4, 4, 3, 4, 3, 5, 2, 4, 2, 4, 3, 2, 5}, {"Clue3_Saw"}, "puzzlesolved3", {}, 20, 3, true, "Sixteen-dial lock"},
-        {"ZCCCC_288", {6, 3, 8, 9}, {"Clue4_Saw"}, "puzzlesolved4", {}, 20, 25, true, "Blue-dot lock"},
-        {"ZXCC_374", {2, 3, 4, 5, 6}, {"puzzlesolved5"}, "puzzlesolved6", {1, 2, 3, 4, 25}, 20, 9, false, "Button lock"},
-        {"Symbol2copy22_377", {3, 5, 2, 4}, {"puzzlesolved8"}, "puzzlesolved7", {9}, 20, 10, false, "Cabinet lock"},
-        {"Symbol25_308", {2, 4, 6}, {"Clue5_Saw", "Clue6_Saw", "Clue7_Saw"}, "puzzlesolved9", {}, 15, 12, false, "Three-dial lock"},
-        {"Symbol26_384", {2, 4, 6, 7}, {"Clue15_Saw"}, "puzzlesolved10", {11, 12, 13, 14}, 15, 15, false, "Paper lock"},
-        {"Symbol14copy3_300", {1, 3, 7, 5}, {"Clue8_Saw"}, "puzzlesolved15", {}, 15, 22, false, "Tool lock"},
-        {"Symbol16copy_405", {9, 4, 7, 2}, {"i22_hit"}, "puzzlesolved16", {}, 15, 20, false, "Crate lock"},
-        {"czc_395", {3, 5, 4, 2}, {"i10_hit"}, "puzzlesolved18", {}, 20, 11, false, "Chest lock"},
-        {"Symbol10copy3_315", {3, 7, 4, 3, 6}, {"puzzlesolved17"}, "puzzlesolved23", {15}, 15, 21, false, "Box lock"},
+        {"Symbol27_303", {8, 5, 4, 6, 7, 3}, {"Clue1_Saw"}, "puzzlesolved1", {}, 15, 1, true, LockBody::SafeDial},
+        {"ZXCZCXCC_284", {8, 2, 6, 4}, {"Clue2_Saw"}, "puzzlesolved2", {5, 6, 7, 8}, 20, 2, true, LockBody::Padlock},
+        {"ZXCXC_330", {2, 5, 2, 4, 4, 3, 4, 3, 5, 2, 4, 2, 4, 3, 2, 5}, {"Clue3_Saw"}, "puzzlesolved3", {}, 20, 3, true, LockBody::Keypad},
+        {"ZCCCC_288", {6, 3, 8, 9}, {"Clue4_Saw"}, "puzzlesolved4", {}, 20, 25, true, LockBody::Padlock},
+        {"ZXCC_374", {2, 3, 4, 5, 6}, {"puzzlesolved5"}, "puzzlesolved6", {1, 2, 3, 4, 25}, 20, 9, false, LockBody::SafeDial},
+        {"Symbol2copy22_377", {3, 5, 2, 4}, {"puzzlesolved8"}, "puzzlesolved7", {9}, 20, 10, false, LockBody::Padlock},
+        {"Symbol25_308", {2, 4, 6}, {"Clue5_Saw", "Clue6_Saw", "Clue7_Saw"}, "puzzlesolved9", {}, 15, 12, false, LockBody::Padlock},
+        {"Symbol26_384", {2, 4, 6, 7}, {"Clue15_Saw"}, "puzzlesolved10", {11, 12, 13, 14}, 15, 15, false, LockBody::Padlock},
+        {"Symbol14copy3_300", {1, 3, 7, 5}, {"Clue8_Saw"}, "puzzlesolved15", {}, 15, 22, false, LockBody::Keypad},
+        {"Symbol16copy_405", {9, 4, 7, 2}, {"i22_hit"}, "puzzlesolved16", {}, 15, 20, false, LockBody::Padlock},
+        {"czc_395", {3, 5, 4, 2}, {"i10_hit"}, "puzzlesolved18", {}, 20, 11, false, LockBody::Padlock},
+        {"Symbol10copy3_315", {3, 7, 4, 3, 6}, {"puzzlesolved17"}, "puzzlesolved23", {15}, 15, 21, false, LockBody::Padlock},
     };
     return r;
 }
@@ -63,25 +67,29 @@ const std::vector<LockRow>& rows() {
 
 CycleDialSpec dials(const LockRow& r) {
     bool wide = r.answer.size() > 8;
-    double w = wide ? 980 : 720;
-    return CycleDialSpec{.solvedFlag = r.solved,
-                         .dialPrefix = "s",
-                         .positions = 9,
-                         .symbols = countingSymbols(9),
-                         .answer = r.answer,
-                         .wrap = false,
-                         .handler = "clickFun7",
-                         .sound = "",
-                         .gates = r.gates,
-                         .gatesFirst = false,
-                         .usedItems = r.used,
-                         .itemsBeforeFlag = false,
-                         .delayMs = 300,
-                         .opening = {.frames = r.last,
-                                     .lock = false,
-                                     .rewards = {reward17(r.reward, r.flagAtClick, w / 2, 110)}},
-                         .look = {.w = w, .h = 220, .caption = r.caption, .emoji = "🔒", .openEmoji = "🔓"},
-                         .dialSize = wide ? 44.0 : 64.0};
+    double n = static_cast<double>(r.answer.size());
+    double w = wide ? 8 * 62 + 80 : std::max(330.0, n * 80 + 80);
+    return CycleDialSpec{
+        .solvedFlag = r.solved,
+        .dialPrefix = "s",
+        .positions = 9,
+        .symbols = countingSymbols(9),
+        .answer = r.answer,
+        .wrap = false,
+        .handler = "clickFun7",
+        .sound = "",
+        .gates = r.gates,
+        .gatesFirst = false,
+        .usedItems = r.used,
+        .itemsBeforeFlag = false,
+        .delayMs = 300,
+        .opening = {.frames = r.last,
+                    .lock = false,
+                    .rewards = {reward17(r.reward, r.flagAtClick, w / 2, 110)}},
+        .look = {.w = w, .h = wide ? 250.0 : 190.0, .caption = "", .emoji = "🔒", .openEmoji = "🔓"},
+        .dialSize = wide ? 52.0 : 62.0,
+        .dialColumns = wide ? 8 : 0,
+        .body = r.body};
 }
 
 } // namespace

@@ -1,9 +1,8 @@
-// Level 17's own pictures: the clue views, each drawn from the answer of the
-// lock it stands for and titled with that lock's caption.
+// Level 17's own pictures: the clues, each drawn from the answer of the lock
+// it stands for and headed with that lock's name, on the paper, card or note
+// it is found on.
 
 #include "levels/level17/level.h"
-
-#include <algorithm>
 
 namespace level17 {
 
@@ -11,39 +10,44 @@ using namespace engine;
 
 namespace {
 
-// A paper with a title and some of a lock's dials in its own symbols (all of
-// them when `shown` is empty; the others blank).
-void paper(plat::Library& lib, const std::string& cls, const std::string& lockClass, std::string title,
-           std::vector<int> shown = {}) {
-    plat::ClipClass& k = lib.define(cls);
-    k.init = [](plat::Clip& c) { c.mouseEnabled = false; };
-    k.draw = [lockClass, title, shown](const plat::Clip&, plat::Painter& p) {
-        const CycleDialSpec& lock = lockDefinition(lockClass);
-        size_t n = lock.answer.size();
-        double step = n > 8 ? 56 : 80, r = n > 8 ? 24 : 34;
-        double w = std::max(step * static_cast<double>(n) + 40, 480.0);
-        look::Decor d(p);
-        d.rect({0, 0, w, 200}, look::kPaper, look::kPaperEdge, 4, 8);
-        d.text({0, 14, w, 30}, title, 24, look::kDark, plat::Align::Center, true);
-        for (size_t i = 0; i < n; ++i) {
-            bool show = shown.empty() ||
-                        std::find(shown.begin(), shown.end(), static_cast<int>(i) + 1) != shown.end();
-            look::dialFace(p, 20 + step / 2 + step * static_cast<double>(i), 120, r,
-                           show ? dialSymbol(lock, lock.answer[i]) : "?");
-        }
-    };
+struct ClueRow {
+    const char* cls;
+    const char* lock;
+    const char* heading;
+    look::ClueGround ground;
+    size_t dial = 0;   // the one dial it shows, counted from 1; 0: all of them
+    size_t perRow = 0; // dials a row; 0: one row
+};
+
+const ClueRow kClues[] = {
+    {"clue1", "Symbol27_303", "Six-dial lock", look::ClueGround::Card},
+    {"clue3", "ZXCXC_330", "Sixteen-dial lock", look::ClueGround::Pinned, 0, 8},
+    {"clue4", "ZCCCC_288", "Blue-dot lock", look::ClueGround::Pinned},
+    {"clue5", "Symbol25_308", "Three-dial lock, first dial", look::ClueGround::Pinned, 1},
+    {"clue6", "Symbol25_308", "Three-dial lock, second dial", look::ClueGround::Pinned, 2},
+    {"clue7", "Symbol25_308", "Three-dial lock, third dial", look::ClueGround::Pinned, 3},
+    {"clue8", "Symbol14copy3_300", "Tool lock", look::ClueGround::Card},
+};
+
+look::AnswerPaper paperOf(const ClueRow& r) {
+    return {.perRow = r.perRow,
+            .minW = 420,
+            .paper = {.headingY = 16, .headingSize = 24, .ground = r.ground},
+            .from = r.dial ? r.dial : 1,
+            .to = r.dial};
 }
 
 } // namespace
 
+plat::Rect propBox(const std::string& className) {
+    for (const ClueRow& r : kClues)
+        if (className == r.cls) return look::answerPaperBox(lockDefinition(r.lock), paperOf(r));
+    return className == "Symbol35_322" ? kBallBoard : kSwapBoard;
+}
+
 void defineLook(plat::Library& lib) {
-    paper(lib, "clue1", "Symbol27_303", "SIX-DIAL LOCK");
-    paper(lib, "clue3", "ZXCXC_330", "SIXTEEN-DIAL LOCK");
-    paper(lib, "clue4", "ZCCCC_288", "BLUE-DOT LOCK");
-    paper(lib, "clue5", "Symbol25_308", "THREE-DIAL LOCK, FIRST DIAL", {1});
-    paper(lib, "clue6", "Symbol25_308", "THREE-DIAL LOCK, SECOND DIAL", {2});
-    paper(lib, "clue7", "Symbol25_308", "THREE-DIAL LOCK, THIRD DIAL", {3});
-    paper(lib, "clue8", "Symbol14copy3_300", "TOOL LOCK");
+    for (const ClueRow& r : kClues)
+        kit::defineAnswerClue(lib, r.cls, r.heading, lockDefinition(r.lock), paperOf(r));
 }
 
 } // namespace level17

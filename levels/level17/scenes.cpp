@@ -6,7 +6,7 @@
 // | frame | label  | kind | back  | holds (instance: class)                                      |
 // |-------|--------|------|-------|--------------------------------------------------------------|
 // | 1, 11, 21 | start, inst, game | pages (the frames between are blank)                     |
-// | 22-28 | main1..main7 | room | - | a doorway into each close-up of the room; arrows to the rooms beside it; main1 stores its label but not "saved" |
+// | 22-28 | main1..main7 | room | - | the piece of each close-up of the room; chevrons to the rooms beside it; main1 stores its label but not "saved" |
 // | 28    | main7  | room | -     | cabinet: Symbol3copy18_393 (button 4 once the swap board is solved); pick14: cluePaper14 (clue paper 14) |
 // | 30    | zoom1  | C    | main1 | clue1: six-dial lock's code (sets Clue1_Saw)                   |
 // | 31    | zoom2  | C    | main2 | lockMc: ZXCZCXCC_284, arrow lock (button 2)                   |
@@ -50,86 +50,186 @@
 // | 75    | end    | page |       | score, play again                                              |
 // clang-format on
 //
-// Ways: every close-up but zoom35 to zoom37 is reached by its doorway in its
-// room (the table gives the room); rooms main1..main7 stand in a row, each
-// with arrows to its neighbours; the item close-ups open from their items in
-// the strip and close back to where they were opened.
+// Ways: every close-up but zoom35 to zoom37 is reached by its piece in its
+// room (the spot table below gives the room and the piece); rooms main1..main7
+// stand in a row, each with chevrons to its neighbours; the item close-ups
+// open from their items in the strip and close back to where they were opened.
+//
+// Rooms: the hall in the "hall" theme, the study "study", the library
+// "library", the workshop "workshop", the cellar "cellar", the cloakroom
+// "attic", the back room "office". A close-up shows its piece near: a lock
+// stands on it (or alone on the wall), an opener or target is the piece
+// itself, a clue hangs on the wall, a pick-up lies on it.
 
 #include "levels/level17/level.h"
+
+#include <algorithm>
 
 namespace level17 {
 
 using namespace engine;
 using kit::Side;
+using kit::Spot;
+using scenery::Place;
 
 namespace {
 
-// One close-up: its room, its doorway, what stands in it.
-struct ZoomRow {
-    int zoom;
-    const char* back;
-    const char* caption;
-    const char* emoji;
-    const char* cls;  // the prop's class ("" none)
-    const char* inst; // its instance name
-    const char* clue; // a clue view: the flag it sets ("" none)
-};
+using kit::hung;
+using kit::onTop;
+using kit::opensWith;
+using kit::standing;
 
-// clang-format off
-const ZoomRow kCloseUps[] = {
-    {1, "main1", "Poster", "📜", "clue1", "clue1", "Clue1_Saw"},
-    {2, "main2", "Arrow lock", "🔒", "ZXCZCXCC_284", "lockMc", ""},
-    {3, "main1", "Six-dial lock", "🔒", "Symbol27_303", "lockMc", ""},
-    {4, "main2", "Button lock", "🔒", "ZXCC_374", "lockMc", ""},
-    {5, "main4", "Cupboard", "🚪", "XCVZVC_441", "opMc", ""},
-    {6, "main3", "Flower pot", "🪴", "pio_115", "opMc", ""},
-    {7, "main2", "Paper lock", "🔒", "Symbol26_384", "lockMc", ""},
-    {8, "main3", "Long note", "📝", "clue3", "clue3", "Clue3_Saw"},
-    {9, "main3", "Sixteen-dial lock", "🔒", "ZXCXC_330", "lockMc", ""},
-    {10, "main4", "Swap board", "🔢", "Symbol3copy16_418", "puz2", ""},
-    {11, "main4", "Blue note", "📘", "clue4", "clue4", "Clue4_Saw"},
-    {12, "main2", "Crate lock", "🔒", "Symbol16copy_405", "lockMc", ""},
-    {13, "main4", "Blue-dot lock", "🔒", "ZCCCC_288", "lockMc", ""},
-    {14, "main4", "Cabinet lock", "🔒", "Symbol2copy22_377", "lockMc", ""},
-    {15, "main1", "Locked case", "🧰", "ZXCZCcopy2_112", "puzz15", ""},
-    {16, "main5", "Shelf", "📚", "Symbol22copy8_307", "pick8", ""},
-    {17, "main1", "First note", "🗒️", "clue5", "clue5", "Clue5_Saw"},
-    {18, "main1", "Second note", "🗒️", "clue6", "clue6", "Clue6_Saw"},
-    {19, "main1", "Third note", "🗒️", "clue7", "clue7", "Clue7_Saw"},
-    {20, "main3", "Basket", "🧺", "Symbol2copy23_390", "opMc", ""},
-    {21, "main1", "Three-dial lock", "🔒", "Symbol25_308", "lockMc", ""},
-    {22, "main3", "Toy box", "🎁", "Symbol5copy4_402", "opMc", ""},
-    {23, "main4", "Drawer", "🗄️", "Symbol7copy5_117", "opMc", ""},
-    {24, "main1", "Tool lock", "🔒", "Symbol14copy3_300", "lockMc", ""},
-    {25, "main4", "Rug", "🟫", "Symbol22copy7_373", "pick7", ""},
-    {26, "main5", "Small chest", "🧳", "Symbol3copy9_447", "opMc", ""},
-    {27, "main1", "Chest lock", "🔒", "czc_395", "lockMc", ""},
-    {28, "main1", "Calendar", "📅", "clue8", "clue8", "Clue8_Saw"},
-    {29, "main2", "Window sill", "🪟", "Symbol22copy4_111", "pick5", ""},
-    {30, "main2", "Boarded crate", "🪵", "_00xcvxcvbxcb_295", "puzz30", ""},
-    {31, "main5", "Box lock", "🔒", "Symbol10copy3_315", "lockMc", ""},
-    {32, "main3", "Lamp", "💡", "Symbol22copy6_283", "pick6", ""},
-    {33, "main3", "Ball board", "🎯", "Symbol35_322", "puzz33", ""},
-    {34, "main5", "Cracked wall", "🧱", "xdfgadrgcopy2_412", "puzz34", ""},
-    {35, "main4", "", "", "", "", ""},
-    {36, "main5", "", "", "", "", ""},
-    {37, "main1", "", "", "", "", ""},
-    {38, "main6", "Coat hook", "🧥", "cluePaper13", "pick13", ""},
-};
-// clang-format on
-
-bool reachable(const ZoomRow& z) {
-    return *z.cls != '\0';
+// A piece standing on the floor, small things too (a box, a basket, a pot).
+Piece floor(const char* kind, double depth = 0) {
+    Piece p = standing(kind, depth);
+    p.place = Place::Floor;
+    return p;
+}
+// A piece hung on a side wall.
+Piece sideWall(const char* kind, Place side) {
+    Piece p = hung(kind);
+    p.place = side;
+    return p;
 }
 
-// Where a close-up's prop stands: locks wide on the left, the rest in the middle.
-plat::Point placeOf(const ZoomRow& z) {
-    std::string inst = z.inst;
-    if (inst == "lockMc") return {lockDefinition(z.cls).answer.size() > 8 ? 30.0 : 150.0, 220};
-    if (inst.starts_with("pick")) return {520, 330};
-    if (inst == "puz2") return {300, 90};
-    if (*z.clue) return {std::string(z.cls) == "clue3" ? 40.0 : 140.0, 160};
-    return {300, 200};
+// A clip of the level that is the piece itself, seen near: it stands where
+// the piece is drawn near.
+Prop asPiece(const char* kind, const char* cls, const char* inst) {
+    plat::Rect box = nearOf(kind);
+    return {cls, inst, box.x, box.y};
+}
+
+// The close-ups, room by room.
+// clang-format off
+const std::vector<Spot>& spots() {
+    static const std::vector<Spot> rows = {
+        // The hall
+        {.zoom = 1, .room = "main1", .caption = "Poster", .props = {{"clue1", "clue1"}}, .clue = "Clue1_Saw",
+         .piece = hung("poster")},
+        {.zoom = 3, .room = "main1", .caption = "Six-dial lock", .piece = opensWith(floor("safe"), "puzzlesolved1")},
+        {.zoom = 15, .room = "main1", .caption = "Locked case",
+         .props = {asPiece("jewelbox", "ZXCZCcopy2_112", "puzz15")},
+         .piece = opensWith(onTop("jewelbox", "table"), "i10_hit")},
+        {.zoom = 17, .room = "main1", .caption = "First note", .props = {{"clue5", "clue5"}}, .clue = "Clue5_Saw",
+         .piece = hung("note")},
+        {.zoom = 18, .room = "main1", .caption = "Second note", .props = {{"clue6", "clue6"}}, .clue = "Clue6_Saw",
+         .piece = hung("note:yellow")},
+        {.zoom = 19, .room = "main1", .caption = "Third note", .props = {{"clue7", "clue7"}}, .clue = "Clue7_Saw",
+         .piece = sideWall("note:pink", Place::RightWall)},
+        {.zoom = 21, .room = "main1", .caption = "Three-dial lock", .piece = opensWith(floor("chest", 0.1), "puzzlesolved9")},
+        {.zoom = 24, .room = "main1", .caption = "Tool lock", .piece = opensWith(floor("locker"), "puzzlesolved15")},
+        {.zoom = 27, .room = "main1", .caption = "Chest lock", .piece = opensWith(floor("trunk"), "puzzlesolved18")},
+        {.zoom = 28, .room = "main1", .caption = "Calendar", .props = {{"clue8", "clue8"}}, .clue = "Clue8_Saw",
+         .piece = hung("calendar")},
+        {.zoom = 37, .room = "main1", .caption = "Bare wall", .doorway = false},
+        // The study
+        {.zoom = 2, .room = "main2", .caption = "Arrow lock", .piece = opensWith(floor("desk"), "puzzlesolved2")},
+        {.zoom = 4, .room = "main2", .caption = "Button lock", .piece = opensWith(hung("wallsafe"), "puzzlesolved6")},
+        {.zoom = 7, .room = "main2", .caption = "Paper lock", .piece = opensWith(floor("cabinet"), "puzzlesolved10")},
+        {.zoom = 12, .room = "main2", .caption = "Crate lock", .piece = opensWith(floor("strongbox", 0.3), "puzzlesolved16")},
+        {.zoom = 29, .room = "main2", .caption = "Window sill", .piece = hung("windowsill")},
+        {.zoom = 30, .room = "main2", .caption = "Boarded crate",
+         .props = {asPiece("crate", "_00xcvxcvbxcb_295", "puzz30")},
+         .piece = opensWith(floor("crate", 0.55), "i22_hit")},
+        // The library
+        {.zoom = 6, .room = "main3", .caption = "Flower pot", .props = {asPiece("flowerpot", "pio_115", "opMc")},
+         .piece = opensWith(floor("flowerpot", 0.4), "puzzlesolved11")},
+        {.zoom = 8, .room = "main3", .caption = "Long note", .props = {{"clue3", "clue3"}}, .clue = "Clue3_Saw",
+         .piece = hung("scroll")},
+        {.zoom = 9, .room = "main3", .caption = "Sixteen-dial lock", .piece = opensWith(floor("glasscabinet"), "puzzlesolved3")},
+        {.zoom = 20, .room = "main3", .caption = "Basket", .props = {asPiece("basket", "Symbol2copy23_390", "opMc")},
+         .piece = floor("basket", 0.3)},
+        {.zoom = 22, .room = "main3", .caption = "Toy box", .props = {asPiece("toychest", "Symbol5copy4_402", "opMc")},
+         .piece = opensWith(floor("toychest", 0.15), "puzzlesolved13")},
+        {.zoom = 32, .room = "main3", .caption = "Lamp", .piece = floor("lamp")},
+        {.zoom = 33, .room = "main3", .caption = "Ball board", .props = {{"Symbol35_322", "puzz33"}},
+         .piece = hung("socketpanel")},
+        // The workshop
+        {.zoom = 5, .room = "main4", .caption = "Cupboard", .props = {asPiece("cupboard", "XCVZVC_441", "opMc")},
+         .piece = opensWith(hung("cupboard"), "puzzlesolved8")},
+        {.zoom = 10, .room = "main4", .caption = "Swap board", .props = {{"Symbol3copy16_418", "puz2"}},
+         .piece = hung("board")},
+        {.zoom = 11, .room = "main4", .caption = "Blue note", .props = {{"clue4", "clue4"}}, .clue = "Clue4_Saw",
+         .piece = hung("note:blue")},
+        {.zoom = 13, .room = "main4", .caption = "Blue-dot lock", .piece = opensWith(onTop("toolbox:blue", "bench"), "puzzlesolved4")},
+        {.zoom = 14, .room = "main4", .caption = "Cabinet lock", .piece = opensWith(floor("cabinet"), "puzzlesolved7")},
+        {.zoom = 23, .room = "main4", .caption = "Drawer", .props = {asPiece("drawers", "Symbol7copy5_117", "opMc")},
+         .piece = opensWith(floor("drawers"), "puzzlesolved14")},
+        {.zoom = 25, .room = "main4", .caption = "Rug", .piece = {.kind = "rug", .depth = 0.6}},
+        {.zoom = 35, .room = "main4", .caption = "Bare wall", .doorway = false},
+        // The cellar
+        {.zoom = 16, .room = "main5", .caption = "Shelf", .piece = hung("shelf")},
+        {.zoom = 26, .room = "main5", .caption = "Small chest", .props = {asPiece("chest:brown", "Symbol3copy9_447", "opMc")},
+         .piece = opensWith(floor("chest:brown", 0.3), "puzzlesolved17")},
+        {.zoom = 31, .room = "main5", .caption = "Box lock", .piece = opensWith(floor("toolcase", 0.2), "puzzlesolved23")},
+        {.zoom = 34, .room = "main5", .caption = "Cracked wall", .props = {asPiece("plaster", "xdfgadrgcopy2_412", "puzz34")},
+         .piece = hung("plaster")},
+        {.zoom = 36, .room = "main5", .caption = "Bare wall", .doorway = false},
+        // The cloakroom
+        {.zoom = 38, .room = "main6", .caption = "Coat hook", .piece = hung("coatrack")},
+    };
+    return rows;
+}
+
+// What stands on a spot's piece seen near: the prop, its size, its middle at
+// `fx` across the piece's box and its foot at `fy` down it (0: where things
+// lie on the piece, on its shelf or in its drawer). A lock with no piece under
+// it stands alone in the middle of the wall.
+struct OnNear {
+    int zoom;
+    Prop prop;
+    double fx, fy;
+};
+const std::vector<OnNear>& onNear() {
+    static const std::vector<OnNear> rows = {
+        {3, {"Symbol27_303", "lockMc"}, 0.46, 0.62},
+        {21, {"Symbol25_308", "lockMc"}, 0.5, 0.8},
+        {24, {"Symbol14copy3_300", "lockMc"}, 0.5, 0.62},
+        {27, {"czc_395", "lockMc"}, 0.5, 0.8},
+        {2, {"ZXCZCXCC_284", "lockMc"}, 0.5, 0.62},
+        {4, {"ZXCC_374", "lockMc"}, 0.5, 0.75},
+        {7, {"Symbol26_384", "lockMc"}, 0.5, 0.62},
+        {12, {"Symbol16copy_405", "lockMc"}, 0.48, 0.75},
+        {29, {"Symbol22copy4_111", "pick5"}, 0.5, 0},
+        {9, {"ZXCXC_330", "lockMc"}, 0.5, 0.6},
+        {32, {"Symbol22copy6_283", "pick6"}, 0.7, 0.99},
+        {13, {"ZCCCC_288", "lockMc"}, 0.5, 0.75},
+        {14, {"Symbol2copy22_377", "lockMc"}, 0.5, 0.62},
+        {25, {"Symbol22copy7_373", "pick7"}, 0.6, 0.8},
+        {16, {"Symbol22copy8_307", "pick8"}, 0.5, 0},
+        {31, {"Symbol10copy3_315", "lockMc"}, 0.5, 0.8},
+        {38, {"cluePaper13", "pick13"}, 0.5, 0},
+    };
+    return rows;
+}
+// clang-format on
+
+// A spot's close-up: a clue or board hangs in the middle of the wall, a lock
+// or pick-up stands on the piece seen near.
+SceneEntry closeUpOf(const Spot& spot) {
+    SceneEntry e = kit::spotCloseUp(spot, {}, 0);
+    for (Prop& p : e.props)
+        if (p.x == 0 && p.y == 0) {
+            plat::Rect size = propBox(p.className);
+            p.x = kPlayArea.x + (kPlayArea.w - size.w) / 2;
+            p.y = kPlayArea.y + 64 + (kCloseUpFloor - kPlayArea.y - 84 - size.h) / 2;
+        }
+    for (const OnNear& on : onNear()) {
+        if (on.zoom != spot.zoom || e.pieces.empty() || !e.pieces.front().piece.box) continue;
+        const plat::Rect& box = *e.pieces.front().piece.box;
+        Prop p = on.prop;
+        double foot = on.fy > 0 ? box.y + box.h * on.fy : scenery::inside(spot.piece.kind, box).bottom();
+        if (p.name == "lockMc") {
+            const Look& look = lockDefinition(p.className).look;
+            p.x = box.x + box.w * on.fx - look.w / 2;
+            p.y = foot - look.h;
+        } else { // a pick-up's holder stands at the middle of its picture
+            p.x = box.x + box.w * on.fx;
+            p.y = foot - kPickUpSize / 2;
+        }
+        e.props.push_back(p);
+    }
+    return e;
 }
 
 // An item close-up: the set's viewer, or the item drawn large.
@@ -140,34 +240,53 @@ SceneEntry itemCloseUp(const char* label, const char* caption, const char* cls, 
     return e;
 }
 
+const char* const kRoomNames[] = {"Hall", "Study", "Library", "Workshop", "Cellar", "Cloakroom", "Back room"};
+const char* const kThemes[] = {"hall", "study", "library", "workshop", "cellar", "attic", "office"};
+
+// The still pieces of each room: what makes it a place, and what spots stand on.
+std::vector<StillPiece> stillPieces(int room) {
+    switch (room) {
+    case 1:
+        return {{"table", {.kind = "sidetable", .place = Place::Floor}}};
+    case 2:
+        return {{"lamp", {.kind = "lamp", .place = Place::Floor}}, {"picture", {.kind = "picture"}}};
+    case 3:
+        return {{"bookcase", {.kind = "bookcase", .place = Place::Floor}}};
+    case 4:
+        return {{"bench", {.kind = "table", .place = Place::Floor}}};
+    case 5:
+        return {{"bottles", {.kind = "bottleshelf", .looks = {.shownFull = true}}}};
+    case 6:
+        return {{"wardrobe", {.kind = "wardrobe", .place = Place::Floor}},
+                {"stool", {.kind = "stool", .place = Place::Floor, .depth = 0.3}},
+                {"rug", {.kind = "rug", .depth = 0.6}}};
+    default:
+        return {{"window", {.kind = "window"}},
+                {"lamp", {.kind = "desklamp", .place = Place::OnPiece, .on = "desk"}},
+                {"desk", {.kind = "desk", .place = Place::Floor}}};
+    }
+}
+
 } // namespace
 
 void addScenes(LevelConfig& c) {
-    const char* names[] = {"Hall", "Study", "Library", "Workshop", "Cellar", "Cloakroom", "Back room"};
     std::vector<SceneEntry> rooms;
     for (int r = 1; r <= 7; ++r) {
-        SceneEntry room = kit::room("main" + std::to_string(r), names[r - 1]);
+        SceneEntry room = kit::room("main" + std::to_string(r), kRoomNames[r - 1], kThemes[r - 1]);
         if (r == 1) room.writesSaved = false;
-        std::vector<kit::Doorway> doors;
-        for (const ZoomRow& z : kCloseUps)
-            if (reachable(z) && room.label == z.back)
-                doors.push_back({"zoom" + std::to_string(z.zoom), z.caption, z.emoji});
-        kit::addDoorways(room, doors,
-                         {.x = 30,
-                          .y = 60,
-                          .dx = 170,
-                          .dy = 170,
-                          .perRow = 6,
-                          .emojiDx = 30,
-                          .emojiSize = 70,
-                          .arrowDy = 76,
-                          .w = 130,
-                          .h = 52});
         if (r > 1)
-            room.hotspots.push_back(kit::arrow("main" + std::to_string(r - 1), Side::Left, names[r - 2]));
-        if (r < 7) room.hotspots.push_back(kit::arrow("main" + std::to_string(r + 1), Side::Right, names[r]));
-        if (r == 7)
-            room.props = {{"Symbol3copy18_393", "cabinet", 120, 160}, {"cluePaper14", "pick14", 640, 300}};
+            room.hotspots.push_back(
+                kit::arrow("main" + std::to_string(r - 1), Side::Left, kRoomNames[r - 2]));
+        if (r < 7)
+            room.hotspots.push_back(kit::arrow("main" + std::to_string(r + 1), Side::Right, kRoomNames[r]));
+        room.pieces = stillPieces(r);
+        std::vector<plat::Rect> keepClear;
+        if (r == 7) {
+            room.props = {{"Symbol3copy18_393", "cabinet", kCabinetBox.x, kCabinetBox.y},
+                          {"cluePaper14", "pick14", kPaperSpot.x, kPaperSpot.y}};
+            keepClear = {kCabinetBox, {kPaperSpot.x - 50, kPaperSpot.y - 50, 100, 100}};
+        }
+        kit::addSpots(room, spots(), {}, keepClear);
         rooms.push_back(room);
     }
 
@@ -179,16 +298,10 @@ void addScenes(LevelConfig& c) {
     s.push_back(kit::page("game"));
     s.insert(s.end(), rooms.begin(), rooms.end());
     kit::blanksTo(s, 29);
-    for (const ZoomRow& z : kCloseUps) {
-        SceneEntry e =
-            kit::closeUp("zoom" + std::to_string(z.zoom), reachable(z) ? z.caption : "Bare wall", z.back);
-        if (reachable(z)) {
-            plat::Point at = placeOf(z);
-            e.props = {{z.cls, z.inst, at.x, at.y}};
-        }
-        if (*z.clue) addClueToScene(e, z.clue);
-        s.push_back(e);
-    }
+    std::vector<Spot> byZoom = spots();
+    std::sort(byZoom.begin(), byZoom.end(), [](const Spot& a, const Spot& b) { return a.zoom < b.zoom; });
+    for (const Spot& sp : byZoom)
+        s.push_back(closeUpOf(sp));
     s.push_back(itemCloseUp("iner1", "The arrows", "Symbol73_426", "i1mc"));
     s.push_back(itemCloseUp("iner2", "The buttons", "Symbol7copy4_429", "i2mc"));
     s.push_back(itemCloseUp("iner3", "The bottle", "", ""));

@@ -53,7 +53,6 @@ const std::set<std::string> kNotYetDrawn = {
     "level14",
     "level15",
     "level16",
-    "level17",
     "level18",
     "level19",
     "level21",
