@@ -68,9 +68,13 @@ double fittingWidth(const std::string& text, double size) {
     return 0.62 * size * letters(text);
 }
 
-// As wide as bold letters run at the widest: a width no line laid out by it outgrows.
+// As wide as bold letters run at the widest: a width no line laid out by it
+// outgrows. M and W (either case) run wider than the rest by a third of a letter.
 double boldWidth(const std::string& text, double size) {
-    return 0.7 * size * letters(text);
+    double wide = 0;
+    for (char ch : text)
+        if (ch == 'M' || ch == 'W' || ch == 'm' || ch == 'w') ++wide;
+    return size * (0.7 * letters(text) + 0.3 * wide);
 }
 
 // A tile's name as it is drawn: one line at the largest size up to `largest`

@@ -83,12 +83,9 @@ TEST(Strip, CompactionKeepsHiddenToolsHiddenAndWritesEveryRecord) {
 // A name too long for one line of its tile shrinks to fit, then breaks
 // between words (or before a bracket) onto two lines: laid out as the renderer
 // lays them out, every name's letters stay inside its tile, below its picture,
-// its lines apart, and all of it shows.
-TEST(Strip, ALongNameFitsItsTileOnOneLineOrTwo) {
-    const std::vector<std::string> names = {"Key",          "Knife",         "Sugar Syrup",
-                                            "Lemon Juice",  "Greeting Card", "Cocktail Mixing Box",
-                                            "Rook(Castle)", "Knight(Horse)", "Screwdriver",
-                                            "Unbelievably", "Scotch Whisky"};
+// its lines apart, and all of it shows. The names fill the strip's window.
+namespace {
+void expectNamesFitTheirTiles(const std::vector<std::string>& names) {
     const int first = 6; // the fixture's own items come first
     Game game(withOptions([&](engine::LevelConfig& c) {
         c.items.resize(first - 1);
@@ -135,6 +132,19 @@ TEST(Strip, ALongNameFitsItsTileOnOneLineOrTwo) {
             EXPECT_LE(lines[0].bottom(), lines[1].y + 0.5) << names[k] << ": lines apart";
         }
     }
+}
+} // namespace
+
+TEST(Strip, ALongNameFitsItsTileOnOneLineOrTwo) {
+    expectNamesFitTheirTiles({"Key", "Knife", "Sugar Syrup", "Lemon Juice", "Greeting Card",
+                              "Cocktail Mixing Box", "Rook(Castle)", "Knight(Horse)", "Screwdriver",
+                              "Unbelievably", "Scotch Whisky"});
+}
+
+// M and W run wider than the other bold letters: a name full of them is laid
+// out so that no line of it wraps again inside its tile.
+TEST(Strip, ANameOfWideLettersFitsItsTileAsWell) {
+    expectNamesFitTheirTiles({"Mushroom", "Wormwood", "Mower", "Mammoth Wig"});
 }
 
 // The strip's window shows six rows: a slot scrolled out of it takes no press
