@@ -452,7 +452,7 @@ void addRoomCopy(SceneEntry& room, const ScenePickUp& pu, const std::string& doo
 }
 
 Piece standing(std::string kind, double depth) {
-    return {.kind = std::move(kind), .depth = depth};
+    return {.kind = std::move(kind), .place = scenery::Place::Floor, .depth = depth};
 }
 
 Piece hung(std::string kind) {

@@ -167,7 +167,8 @@ struct Spot {
 };
 
 // The pieces a spot row names, by where they stand: on the floor against the
-// back wall (`depth` further forward, see Piece::depth), hung on the back wall,
+// back wall (`depth` further forward, see Piece::depth; also a kind that
+// usually stands on another piece, a box or a strongbox), hung on the back wall,
 // or on the piece named `under` (a still piece, or another spot's "zoom" + N);
 // and a piece drawn open once `flag` is set, in its room as in its close-up.
 Piece standing(std::string kind, double depth = 0);
