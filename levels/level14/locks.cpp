@@ -28,7 +28,8 @@ struct LockRow {
     std::vector<int> used;
     int item;
     int frames;
-    const char* caption;
+    const char* caption; // the lock's name, for the clues that answer it; no words are drawn under it
+    LockBody body;
 };
 
 const LockRow kLocks[] = {
@@ -39,7 +40,8 @@ const LockRow kLocks[] = {
      {5},
      6,
      6,
-     "Nine-dial lock (needs power): the letter tells"},
+     "Nine-dial lock",
+     LockBody::SafeDial},
     {"Symbol7copy7_96",
      {2, 10, 1, 7},
      {"Clue1_Saw"},
@@ -47,7 +49,8 @@ const LockRow kLocks[] = {
      {},
      7,
      5,
-     "Tool chest: the painting tells"},
+     "Tool chest",
+     LockBody::Padlock},
     {"Symbol7copy8_100",
      {2, 3, 4, 5, 6},
      {"Clue2_Saw"},
@@ -55,7 +58,8 @@ const LockRow kLocks[] = {
      {10},
      11,
      6,
-     "Ball lock: the ball tells"},
+     "Ball lock",
+     LockBody::SafeDial},
     {"Symbol23_114",
      {6, 2, 4, 3, 5},
      {"Clue3_Saw", "Clue4_Saw"},
@@ -63,7 +67,8 @@ const LockRow kLocks[] = {
      {},
      12,
      17,
-     "Two-note lock: two notes in two rooms"},
+     "Two-note lock",
+     LockBody::SafeDial},
     {"Symbol27_122",
      {1, 3, 1, 4, 3, 2},
      {"Clue5_Saw"},
@@ -71,7 +76,8 @@ const LockRow kLocks[] = {
      {},
      15,
      11,
-     "Shed lock: the map tells"},
+     "Shed lock",
+     LockBody::Keypad},
     {"Symbol16copy9_69",
      {10, 8, 4, 4},
      {"Clue6_Saw"},
@@ -79,7 +85,8 @@ const LockRow kLocks[] = {
      {6, 11, 12, 16},
      17,
      8,
-     "Last lock: the four pieces tell"},
+     "Last lock",
+     LockBody::Padlock},
 };
 
 std::map<std::string, CycleDialSpec> makeLockDefs() {
@@ -101,6 +108,7 @@ std::map<std::string, CycleDialSpec> makeLockDefs() {
                                   .y = 40}}};
         double w = std::max<double>(360, 80.0 * static_cast<double>(r.answer.size()) + 40);
         s.look = {.w = w, .h = 200, .caption = r.caption, .emoji = "🔒", .openEmoji = "🔓"};
+        s.body = r.body;
         s.dialSize = 64;
         out.emplace(r.className, s);
     }
@@ -119,16 +127,19 @@ const CycleDialSpec& lockDefinition(const std::string& className) {
 }
 
 void defineLocks(plat::Library& lib) {
-    for (const auto& [name, lockDef] : lockDefs())
-        defineCycleDial(lib, name, lockDef);
+    // The locks carry no words under them: their names are for the clues that answer them.
+    for (const auto& [name, lockDef] : lockDefs()) {
+        CycleDialSpec shown = lockDef;
+        shown.look.caption.clear();
+        defineCycleDial(lib, name, shown);
+    }
 
     // The clue display: one part per piece taken; all four make the last lock's code.
     definePieceDisplay(lib, "Symbol69_161",
                        {.pieceFlags = {"i6_taken", "i11_taken", "i12_taken", "i16_taken"},
                         .emojis = {"🔟", "8️⃣", "4️⃣", "4️⃣"},
                         .completion = PieceCompletion::StoreFlag,
-                        .completeFlag = "Clue6_Saw",
-                        .caption = "Clue frame: the four pieces, in order, make the code"});
+                        .completeFlag = "Clue6_Saw"});
 }
 
 } // namespace level14

@@ -4,26 +4,28 @@
 
 #include "levels/level14/level.h"
 
+#include <algorithm>
+
 namespace level14 {
 
 using namespace engine;
 
 namespace {
 
-// A paper note with a title and the lock's answer in its own dial faces.
+// A note with a title and the lock's answer in its own dial faces, on a
+// paper pinned up, a card, or the like.
 void defineNote(plat::Library& lib, const std::string& cls, std::string title, std::string lock,
-                std::vector<size_t> show = {}) {
+                std::vector<size_t> show = {}, look::ClueGround ground = look::ClueGround::Pinned) {
     plat::ClipClass& note = lib.define(cls);
     note.init = [](plat::Clip& k) { k.mouseEnabled = false; };
-    note.draw = [title, lock, show](const plat::Clip&, plat::Painter& p) {
+    note.draw = [title, lock, show, ground](const plat::Clip&, plat::Painter& p) {
         const CycleDialSpec& lockDef = lockDefinition(lock);
-        look::Decor d(p);
-        d.rect({0, 0, 600, 220}, look::kPaper, look::kPaperEdge, 4, 8);
-        d.text({0, 14, 600, 30}, title, 24, look::kDark, plat::Align::Center, true);
+        look::paper(p, 600, 220, title,
+                    {.headingY = 18, .headingH = 30, .headingSize = 24, .corner = 8, .ground = ground});
         double step = 600.0 / static_cast<double>(lockDef.answer.size() + 1);
         for (size_t k = 0; k < lockDef.answer.size(); ++k) {
             bool shown = show.empty() || std::find(show.begin(), show.end(), k) != show.end();
-            look::dialFace(p, step * static_cast<double>(k + 1), 130, 28,
+            look::dialFace(p, step * static_cast<double>(k + 1), 130, std::min(28.0, step * 0.42),
                            shown ? dialSymbol(lockDef, lockDef.answer[k]) : "?");
         }
     };
@@ -32,12 +34,13 @@ void defineNote(plat::Library& lib, const std::string& cls, std::string title, s
 } // namespace
 
 void defineLook(plat::Library& lib) {
-    defineNote(lib, "PaintingNote", "The painting: the tool chest", "Symbol7copy7_96");
-    defineNote(lib, "LetterNote", "Dear friend, the big lock reads", "Symbol7copy6_140");
-    defineNote(lib, "BallNote", "Written on the ball: the ball lock", "Symbol7copy8_100");
-    defineNote(lib, "NoteLeft", "Two-note lock, first part", "Symbol23_114", {0, 1, 2});
-    defineNote(lib, "NoteRight", "Two-note lock, second part", "Symbol23_114", {3, 4});
-    defineNote(lib, "MapNote", "The map: the shed lock", "Symbol27_122");
+    defineNote(lib, "PaintingNote", "For the tool chest", "Symbol7copy7_96", {}, look::ClueGround::Card);
+    defineNote(lib, "LetterNote", "Dear friend, the big lock reads", "Symbol7copy6_140", {},
+               look::ClueGround::Plain);
+    defineNote(lib, "BallNote", "Written on the ball", "Symbol7copy8_100", {}, look::ClueGround::Card);
+    defineNote(lib, "NoteLeft", "The first note", "Symbol23_114", {0, 1, 2});
+    defineNote(lib, "NoteRight", "The second note", "Symbol23_114", {3, 4});
+    defineNote(lib, "MapNote", "For the shed", "Symbol27_122", {}, look::ClueGround::Card);
 
     // The card: the board's goal, row by row, and the cell above the middle empty.
     plat::ClipClass& card = lib.define("GoalCard");

@@ -18,11 +18,11 @@ Reward reward(int item, double x = 200, double y = 60, std::string part = "mc",
             .y = y};
 }
 
-// A drop area inside a target: the part the dragged item must overlap.
-plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name,
-                     const std::string& caption, double w, double h, double x, double y, int from = 1,
-                     int to = 1) {
-    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, w, h}, .caption = caption}, x, y, from, to);
+// A drop area inside a target: the part the dragged item must overlap, drawn
+// as what it is with nothing written on it.
+plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name, DropAreaKind kind,
+                     double w, double h, double x, double y, int from = 1, int to = 1) {
+    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, w, h}, .kind = kind}, x, y, from, to);
 }
 
 struct ReactRow {
@@ -36,13 +36,14 @@ struct ReactRow {
 };
 
 const ReactRow kReactions[] = {
-    {"Symbol5copy4_146", "i1_hit", 22, 2, "Fallen log: chop it", "🪵", "🍄"},
-    {"Symbol5copy3_155", "i2_hit", 15, 3, "Hungry snail: feed it", "🐌", "🔑"},
+    {"Symbol5copy4_146", "i1_hit", 22, 2, "A fallen log", "🪵", "🍄"},
+    {"Symbol5copy3_155", "i2_hit", 15, 3, "A hungry snail", "🐌", "🔑"},
     {"Symbol20copy_50", "i4_hit", 20, 5, "Locked post box", "📪", "📬"},
     {"Symbol27copy_75", "i7_hit", 16, 8, "Screwed panel", "🔩", "🪣"},
     {"Symbol45_154", "i8_hit", 29, 9, "Well", "🕳️", "💧"},
-    {"Symbol23copy_53", "i9_hit", 14, 10, "Dry flower pot: water it", "🪴", "⚽"},
-    {"Symbol24_61", "i13_hit", 21, 14, "Candle in the ice", "🧊", "🧲"},
+    {"Symbol23copy_53", "i9_hit", 14, 10, "A dry flower pot", "🪴", "⚽"},
+    // On the stage's striped wall the ice block carries no words under it.
+    {"Symbol24_61", "i13_hit", 21, 14, "", "🧊", "🧲"},
 };
 
 const std::vector<std::string> kSymbols = {"🌲", "🌊", "🔥", "⭐", "🌙", "🍀", ""};
@@ -70,7 +71,7 @@ const StagedClipSpec& pitDef() {
                               .label = "a1",
                               .flag = "i15_hit",
                               .trigger = Trigger::Drop,
-                              .caption = "Hard soil: dig it",
+                              .caption = "Hard soil",
                               .emoji = "🟫",
                               .accepts = 15}};
         s.opening = {.frames = 76, .rewards = {reward(16, 60, 40)}};
@@ -96,15 +97,23 @@ void defineProps(plat::Library& lib) {
     // ---- the key door: its keyhole `hit`, and a doorway into room "main3" once open
     plat::ClipClass& doorway = lib.define("Symbol1copy8_45.main3");
     doorway.init = [](Clip& k) { k.buttonMode = true; };
-    doorway.draw = [](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, 150, 190}, plat::Color::rgb(0x140F0A), look::kGold, 4, 6);
-        p.text({0, 140, 150, 40}, "Go in", 20, look::kInk, plat::Align::Center, true).hit = false;
+    // The garden door drawn near: shut with its keyhole, open with the garden's light in it.
+    const plat::Rect doorBox{0, 0, 170, 320}, way = scenery::inside("door", doorBox);
+    doorway.draw = [way](const Clip&, plat::Painter& p) {
+        p.rect({0, 0, way.w, way.h}, plat::Color::rgb(0xBFE6FF, 60), {}, 0, 4);
+        look::Decor(p).linear(plat::Painter::rounded({0, 0, way.w, way.h}, 4), {0, 0},
+                              plat::Color::rgb(0xBFE6FF, 200), {0, way.h}, plat::Color::rgb(0x9CD67A, 160));
     };
     ReactClipSpec door{.flag = "i3_hit"};
     door.opening = {.frames = 3, .lock = false};
-    door.look = {.w = 320, .h = 300, .caption = "Garden door", .emoji = "🚪", .openEmoji = "🚪"};
-    door.children = {area(lib, "Symbol1copy8_45", "hit", "Keyhole", 90, 90, 210, 110),
-                     {"Symbol1copy8_45.main3", "main3", 3, 3, 80, 60}};
+    door.look = {.w = doorBox.w, .h = doorBox.h};
+    door.look.draw = [doorBox](const Clip& c, plat::Painter& p) {
+        const auto* fc = dynamic_cast<const FamilyClip*>(&c);
+        scenery::drawPiece(p, "door", doorBox, {.open = fc && fc->atEnd()});
+    };
+    door.children = {
+        area(lib, "Symbol1copy8_45", "hit", DropAreaKind::Keyhole, 40, 60, way.right() - 50, 140),
+        {"Symbol1copy8_45.main3", "main3", 3, 3, way.x, way.y}};
     defineReactClip(lib, "Symbol1copy8_45", door);
 
     // ---- the digging pit: the Magnet first, then the Shovel from "b1"
@@ -115,24 +124,26 @@ void defineProps(plat::Library& lib) {
     OpenerSpec box = OpenerSpec::puzfun(1, 2);
     box.opening.lock = false;
     box.opening.rewards = {reward(4, 200, 60, "mc1", "takeFun1")};
-    box.look = {.w = 320, .h = 240, .caption = "Wooden box", .emoji = "📦", .openEmoji = "📭"};
+    box.look = {.w = 320, .h = 240, .piece = "woodbox"};
     defineOpener(lib, "Symbol42_149", box);
 
     OpenerSpec hatch = OpenerSpec::puzfun(9, 3);
     hatch.opening.lock = false;
-    hatch.look = {.w = 320, .h = 240, .caption = "Power hatch", .emoji = "🔌", .openEmoji = "💡"};
+    hatch.look = {.w = 320, .h = 240, .piece = "flap"};
     defineOpener(lib, "Symbol22_159", hatch);
 
     plat::ClipClass& passage = lib.define("Symbol5copy3_105.zoom17");
     passage.init = [](Clip& k) { k.buttonMode = true; };
+    // Behind the drawn-back curtain, the way through to the tile board: the light of the next room.
     passage.draw = [](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, 150, 120}, plat::Color::rgb(0x140F0A), look::kGold, 4, 6);
-        p.text({0, 80, 150, 36}, "To the board", 18, look::kInk, plat::Align::Center, true).hit = false;
+        p.rect({0, 0, 150, 120}, plat::Color::rgb(0xFFF3C4, 40), {}, 0, 4);
+        look::Decor(p).linear(plat::Painter::rounded({0, 0, 150, 120}, 4), {0, 0},
+                              plat::Color::rgb(0xFFF3C4, 170), {0, 120}, plat::Color::rgb(0xC9A66B, 70));
     };
     OpenerSpec curtain = OpenerSpec::puzfun(6, 26);
     curtain.opening.unlockFrame = 25;
-    curtain.look = {.w = 320, .h = 240, .caption = "Curtain", .emoji = "🎭", .openEmoji = "🪟"};
-    curtain.children = {{"Symbol5copy3_105.zoom17", "zoom17", 26, 26, 160, 60}};
+    curtain.look = {.w = 320, .h = 240, .piece = "curtain"};
+    curtain.children = {{"Symbol5copy3_105.zoom17", "zoom17", 26, 26, 85, 70}};
     defineOpener(lib, "Symbol5copy3_105", curtain);
 
     // ---- the tile board: three rows of six and one cell above the third and fourth
@@ -151,7 +162,8 @@ void defineProps(plat::Library& lib) {
     board.symbols = kSymbols;
     board.onSolved = [](GameMc& g) { g.visiblefalse(17); };
     board.opening = {.frames = 25, .ending = Ending::ExitNow};
-    board.look = {.w = 560, .h = 380, .caption = "Tile board: each column one picture", .openEmoji = "🌅"};
+    // The board fills the wall: the goal card tells what to make, no words stand under it.
+    board.look = {.w = 560, .h = 380, .openEmoji = "🌅"};
     defineSlideTiles(lib, "Symbol64_78", board);
 }
 

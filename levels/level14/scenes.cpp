@@ -1,8 +1,10 @@
 // Level 14's scene table: fifteen rooms in a row, thirty-eight close-ups and
-// four item close-ups. The rooms' doorways lead into zoom1 to zoom23: every
-// clue, every close-up holding something that gives an item, the garden door
-// and the tile board. The fifteen others (zoom24 to zoom38) open from inside a
-// close-up of the same room, by the arrow at its right foot ("via" below).
+// four item close-ups. The rooms are drawn from the table of spots below, each
+// in a theme of its own: every close-up is a piece of its room (the things the
+// library has no piece for, a snail, a log, a well, stand as their pictures),
+// standing open once opened. The rooms lead into zoom1 to zoom23; the fifteen
+// others (zoom24 to zoom38) open from inside a close-up of the same room, by
+// the chevron at its right foot ("via" below).
 //
 // clang-format off
 // | label  | kind | back   | holds (instance: class)                                  | ways in                      |
@@ -56,7 +58,7 @@
 
 #include "levels/level14/level.h"
 
-#include <map>
+#include "levels/level14/level.h"
 
 namespace level14 {
 
@@ -65,157 +67,172 @@ using kit::Side;
 
 namespace {
 
-struct Spot {
-    const char* label;
-    const char* caption;
-    const char* emoji;
-    const char* via = nullptr; // opened from inside this close-up of the room, not from the room
-};
+using kit::centred, kit::hung, kit::onTop, kit::opensWith, kit::standing;
+
+// A prop `w` wide standing high on a close-up's wall, so that the words under
+// it keep clear of the skirting and the wainscot.
+Prop high(const char* cls, const char* name, double w) {
+    return {cls, name, 542 - w / 2, 60};
+}
+
+// A thing the library has no piece for: its pictogram standing on the floor.
+Piece pictogram(const char* emoji, double depth = 0) {
+    return {.emoji = emoji, .depth = depth};
+}
 
 struct RoomRow {
     const char* caption;
-    std::vector<Spot> spots;
+    const char* theme;
+    std::vector<StillPiece> still; // what makes the room a place, taking no press
 };
 
+// The fifteen rooms in their row, main1 to main15.
 const RoomRow kRooms[] = {
-    {"Hall",
-     {{"zoom1", "Coat stand", "🧥"},
-      {"zoom2", "Fallen log", "🪵"},
-      {"zoom24", "Bookshelf", "📚", "zoom2"}}},
-    {"Porch",
-     {{"zoom3", "Snail", "🐌"},
-      {"zoom4", "Garden door", "🚪"},
-      {"zoom5", "Wooden box", "📦"},
-      {"zoom25", "Rug", "🟫", "zoom5"},
-      {"zoom26", "Clock", "🕰️", "zoom3"}}},
-    {"Garden",
-     {{"zoom6", "Post box", "📪"},
-      {"zoom7", "Painting", "🖼️"},
-      {"zoom27", "Bench", "🪑", "zoom6"},
-      {"zoom38", "Flower bed", "🌷", "zoom7"}}},
-    {"Cellar",
-     {{"zoom10", "Screwed panel", "🔩"},
-      {"zoom11", "Well", "🕳️"},
-      {"zoom35", "Power hatch", "🔌", "zoom10"},
-      {"zoom28", "Lamp", "🪔", "zoom11"},
-      {"zoom29", "Chair", "💺", "zoom35"},
-      {"zoom30", "Window", "🪟", "zoom28"}}},
-    {"Kitchen",
-     {{"zoom13", "Nine-dial lock", "🔐"},
-      {"zoom14", "Ball lock", "🔒"},
-      {"zoom31", "Barrel", "🛢️", "zoom13"},
-      {"zoom32", "Crate", "📦", "zoom14"},
-      {"zoom37", "Cupboard", "🗄️", "zoom31"}}},
-    {"Parlour",
-     {{"zoom15", "Side table", "🛋️"},
-      {"zoom33", "Sofa", "🛋️", "zoom15"},
-      {"zoom34", "Plant", "🌿", "zoom33"}}},
-    {"Stage", {{"zoom18", "Ice block", "🧊"}}},
-    {"Gallery",
-     {{"zoom17", "Tile board", "🧩"},
-      {"zoom19", "Second note", "📝"},
-      {"zoom36", "Curtain", "🎭", "zoom19"}}},
-    {"Yard", {{"zoom20", "First note", "📝"}, {"zoom21", "Digging pit", "🕳️"}}},
-    {"Study", {{"zoom22", "Two-note lock", "🔒"}}},
-    {"Corridor", {}},
-    {"Shed", {{"zoom23", "Shed lock", "🔒"}}},
-    {"Attic", {{"zoom9", "Map", "🗺️"}, {"zoom16", "Last lock", "🔐"}}},
-    {"Balcony", {{"zoom12", "Flower pot", "🪴"}}},
-    {"Roof", {{"zoom8", "Tool chest", "🧰"}}},
+    {"Hall", "hall", {{"rug", {.kind = "rug", .depth = 0.6}}}},
+    {"Porch", "stone", {}},
+    {"Garden", "garden", {}},
+    {"Cellar", "cellar", {}},
+    {"Kitchen", "kitchen", {{"table", {.kind = "table", .depth = 0.3}}}},
+    {"Parlour", "living", {{"rug", {.kind = "rug", .depth = 0.6}}}},
+    {"Stage", "bar", {{"curtain", {.kind = "curtain"}}, {"lamp", {.kind = "lamp"}}}},
+    {"Gallery", "library", {{"picture", {.kind = "picture", .place = scenery::Place::BackWall}}}},
+    {"Yard", "nursery", {{"plant", {.kind = "plant"}}}},
+    {"Study", "study", {{"desk", {.kind = "desk"}}, {"bookcase", {.kind = "bookcase"}}}},
+    {"Corridor",
+     "office",
+     {{"rug", {.kind = "rug", .depth = 0.6}},
+      {"picture", {.kind = "picture", .place = scenery::Place::BackWall}},
+      {"window", {.kind = "window"}}}},
+    {"Shed", "workshop", {{"shelf", {.kind = "boxshelf", .looks = {.shownFull = true}}}}},
+    {"Attic", "attic", {{"window", {.kind = "window"}}}},
+    {"Balcony", "bedroom", {{"window", {.kind = "window"}}}},
+    {"Roof", "lab", {{"window", {.kind = "window"}}}},
 };
 
 std::string roomOf(int n) {
     return "main" + std::to_string(n);
 }
 
-SceneEntry closeUp(const Spot& s, const std::string& room, std::vector<Prop> props = {}) {
-    SceneEntry e = kit::closeUp(s.label, s.caption, room);
-    e.props = std::move(props);
-    if (e.props.empty()) e.furniture = {{s.emoji, 440, 220, 180, "Nothing here"}};
-    return e;
-}
+// The fifteen close-ups beyond zoom23, each opened by the chevron at the right
+// foot of another close-up of its room: (close-up, the one it opens from).
+const std::pair<int, int> kOpensFrom[] = {{24, 2},  {25, 5},  {26, 3},  {27, 6},  {38, 7},
+                                          {35, 10}, {28, 11}, {29, 35}, {30, 28}, {31, 13},
+                                          {32, 14}, {37, 31}, {33, 15}, {34, 33}, {36, 19}};
 
-SceneEntry clue(const Spot& s, const std::string& room, const char* note, const char* flag) {
-    SceneEntry e = closeUp(s, room, {kit::centred(note, "note", 600, 220)});
-    addClueToScene(e, flag);
-    return e;
-}
-
-// What stands in each close-up that is more than a look.
-std::vector<Prop> contents(const std::string& label) {
-    static const std::map<std::string, std::vector<Prop>> kProps = {
-        {"zoom1", {{"Symbol65copy_130", "axeMc", 540, 330}}},
-        {"zoom2", {kit::centred("Symbol5copy4_146", "aanim", 320, 240)}},
-        {"zoom3", {kit::centred("Symbol5copy3_155", "manim", 320, 240)}},
-        {"zoom4", {kit::centred("Symbol1copy8_45", "kanim", 320, 300)}},
-        {"zoom5", {kit::centred("Symbol42_149", "boxMc", 320, 240)}},
-        {"zoom6", {kit::centred("Symbol20copy_50", "kanim", 320, 240)}},
-        {"zoom8", {kit::centred("Symbol7copy7_96", "lockMc", 360, 200)}},
-        {"zoom35", {kit::centred("Symbol22_159", "hatchMc", 320, 240)}},
-        {"zoom10", {kit::centred("Symbol27copy_75", "sanim", 320, 240)}},
-        {"zoom11", {kit::centred("Symbol45_154", "banim", 320, 240)}},
-        {"zoom12", {kit::centred("Symbol23copy_53", "wanim", 320, 240)}},
-        {"zoom13", {kit::centred("Symbol7copy6_140", "lockMc", 760, 200)}},
-        {"zoom14", {kit::centred("Symbol7copy8_100", "lockMc", 440, 200)}},
-        {"zoom15", {{"Symbol16copy11_109", "lighterMc", 540, 330}}},
-        {"zoom36", {kit::centred("Symbol5copy3_105", "curtainMc", 320, 240)}},
-        {"zoom17", {kit::centred("Symbol64_78", "boardMc", 560, 380)}},
-        {"zoom18", {kit::centred("Symbol24_61", "lanim", 320, 240)}},
-        {"zoom21", {kit::centred("Symbol51_133", "sanim", 320, 240)}},
-        {"zoom22", {kit::centred("Symbol23_114", "lockMc", 440, 200)}},
-        {"zoom23", {kit::centred("Symbol27_122", "lockMc", 520, 200)}},
-        {"zoom16", {{"Symbol16copy9_69", "lockMc", 180, 120}, {"Symbol69_161", "clueMc", 380, 440}}},
+// Every close-up, room by room in the order of the scene table: the piece of
+// its room it is, and what stands in it. Four of them show a clue.
+std::vector<kit::Spot> spots() {
+    auto spot = [](int zoom, int room, const char* caption, Piece piece, std::vector<Prop> props = {}) {
+        return kit::Spot{.zoom = zoom,
+                         .room = roomOf(room),
+                         .caption = caption,
+                         .props = std::move(props),
+                         .piece = std::move(piece)};
     };
-    auto it = kProps.find(label);
-    return it == kProps.end() ? std::vector<Prop>{} : it->second;
+    // A close-up the room has no way into: it opens from inside another close-up of the room.
+    auto inside = [](int zoom, int room, const char* caption, Piece piece, std::vector<Prop> props = {}) {
+        return kit::Spot{.zoom = zoom,
+                         .room = roomOf(room),
+                         .caption = caption,
+                         .props = std::move(props),
+                         .doorway = false,
+                         .piece = std::move(piece)};
+    };
+    auto clue = [](int zoom, int room, const char* caption, Piece piece, const char* note, const char* flag) {
+        return kit::Spot{.zoom = zoom,
+                         .room = roomOf(room),
+                         .caption = caption,
+                         .props = {centred(note, "note", 600, 220)},
+                         .clue = flag,
+                         .piece = std::move(piece)};
+    };
+    return {
+        spot(1, 1, "Coat stand", pictogram("🧥"), {{"Symbol65copy_130", "axeMc", 540, 330}}),
+        spot(2, 1, "Fallen log", pictogram("🪵", 0.4), {centred("Symbol5copy4_146", "aanim", 320, 240)}),
+        inside(24, 1, "Bookshelf", standing("bookcase")),
+        spot(3, 2, "Snail", {.emoji = "🐌", .box = plat::Rect{600, 566, 96, 96}},
+             {high("Symbol5copy3_155", "manim", 320)}),
+        spot(4, 2, "Garden door", opensWith(standing("door"), "i3_hit"),
+             {centred("Symbol1copy8_45", "kanim", 170, 320)}),
+        spot(5, 2, "Wooden box", opensWith(standing("woodbox", 0.2), "puzzlesolved1"),
+             {centred("Symbol42_149", "boxMc", 320, 240)}),
+        inside(25, 2, "Rug", {.kind = "rug", .depth = 0.6}),
+        inside(26, 2, "Clock", hung("clock")),
+        spot(6, 3, "Post box", pictogram("📪", 0.2), {centred("Symbol20copy_50", "kanim", 320, 240)}),
+        clue(7, 3, "Painting", hung("picture"), "PaintingNote", "Clue1_Saw"),
+        inside(27, 3, "Bench", standing("chair", 0.3)),
+        inside(38, 3, "Flower bed", standing("flowerpot", 0.5)),
+        spot(10, 4, "Screwed panel", hung("screwpanel"), {centred("Symbol27copy_75", "sanim", 320, 240)}),
+        spot(11, 4, "Well", pictogram("🕳️", 0.4), {centred("Symbol45_154", "banim", 320, 240)}),
+        inside(35, 4, "Power hatch", opensWith(hung("flap"), "puzzlesolved9"),
+               {centred("Symbol22_159", "hatchMc", 320, 240)}),
+        inside(28, 4, "Lamp", standing("lamp")),
+        inside(29, 4, "Chair", standing("chair", 0.2)),
+        inside(30, 4, "Window", hung("window")),
+        spot(13, 5, "Nine-dial lock", hung("dialpanel"), {centred("Symbol7copy6_140", "lockMc", 760, 200)}),
+        spot(14, 5, "Ball lock", opensWith(hung("wallsafe"), "puzzlesolved4"),
+             {centred("Symbol7copy8_100", "lockMc", 440, 200)}),
+        inside(31, 5, "Barrel", pictogram("🛢️", 0.2)),
+        inside(32, 5, "Crate", standing("woodbox", 0.4)),
+        inside(37, 5, "Cupboard", hung("cupboard")),
+        spot(15, 6, "Side table", standing("sidetable"), {{"Symbol16copy11_109", "lighterMc", 540, 330}}),
+        inside(33, 6, "Sofa", standing("sofa", 0.2)),
+        inside(34, 6, "Plant", standing("plant")),
+        spot(18, 7, "Ice block", pictogram("🧊", 0.4), {high("Symbol24_61", "lanim", 320)}),
+        spot(17, 8, "Tile board", hung("board"), {centred("Symbol64_78", "boardMc", 560, 380)}),
+        clue(19, 8, "Second note", hung("note"), "NoteRight", "Clue4_Saw"),
+        inside(36, 8, "Curtain", opensWith(hung("curtain"), "puzzlesolved6"),
+               {centred("Symbol5copy3_105", "curtainMc", 320, 240)}),
+        clue(20, 9, "First note", hung("note"), "NoteLeft", "Clue3_Saw"),
+        spot(21, 9, "Digging pit", pictogram("🕳️", 0.5), {centred("Symbol51_133", "sanim", 320, 240)}),
+        spot(22, 10, "Two-note lock", opensWith(standing("safe"), "puzzlesolved5"),
+             {centred("Symbol23_114", "lockMc", 440, 200)}),
+        spot(23, 12, "Shed lock", opensWith(standing("locker"), "puzzlesolved7"),
+             {centred("Symbol27_122", "lockMc", 520, 200)}),
+        clue(9, 13, "Map", hung("map"), "MapNote", "Clue5_Saw"),
+        spot(16, 13, "Last lock", opensWith(standing("chest", 0.3), "puzzlesolved8"),
+             {{"Symbol16copy9_69", "lockMc", 542 - 180, 110}, {"Symbol69_161", "clueMc", 542 - 130, 440}}),
+        spot(12, 14, "Flower pot", standing("flowerpot", 0.3),
+             {centred("Symbol23copy_53", "wanim", 320, 240)}),
+        spot(8, 15, "Tool chest", opensWith(standing("trunk", 0.3), "puzzlesolved3"),
+             {centred("Symbol7copy7_96", "lockMc", 360, 200)}),
+    };
 }
 
 } // namespace
 
 void addScenes(LevelConfig& c) {
+    const std::vector<kit::Spot> all = spots();
     c.scenes = kit::startPages();
-    std::vector<SceneEntry> closeUps;
     for (int n = 1; n <= 15; ++n) {
         const RoomRow& r = kRooms[n - 1];
-        SceneEntry room = kit::room(roomOf(n), r.caption);
+        SceneEntry room = kit::room(roomOf(n), r.caption, r.theme);
         if (n == 1) room.writesSaved = false;
-        std::vector<kit::Doorway> doors;
-        for (const Spot& s : r.spots)
-            if (!s.via) doors.push_back({s.label, s.caption, s.emoji});
-        kit::addDoorways(room, doors, {.dx = 200, .perRow = 5});
-        // The porch has no arrow into the garden: only the garden door leads there.
+        room.pieces = r.still;
+        // The close-ups opened from inside another stand in the room as still pieces, seen but not a way in.
+        for (const kit::Spot& s : all)
+            if (!s.doorway && s.room == room.label) room.pieces.push_back({kit::zoomLabel(s.zoom), s.piece});
+        // The porch has no way into the garden but the garden door.
         if (n > 1) room.hotspots.push_back(kit::arrow(roomOf(n - 1), Side::Left, kRooms[n - 2].caption));
         if (n < 15 && n != 2)
             room.hotspots.push_back(kit::arrow(roomOf(n + 1), Side::Right, kRooms[n].caption));
-        c.scenes.push_back(room);
-        for (const Spot& s : r.spots) {
-            std::string l = s.label;
-            if (l == "zoom7")
-                closeUps.push_back(clue(s, room.label, "PaintingNote", "Clue1_Saw"));
-            else if (l == "zoom19")
-                closeUps.push_back(clue(s, room.label, "NoteRight", "Clue4_Saw"));
-            else if (l == "zoom20")
-                closeUps.push_back(clue(s, room.label, "NoteLeft", "Clue3_Saw"));
-            else if (l == "zoom9")
-                closeUps.push_back(clue(s, room.label, "MapNote", "Clue5_Saw"));
-            else
-                closeUps.push_back(closeUp(s, room.label, contents(l)));
-        }
-        // A close-up opened from inside another: an arrow at the right foot of that one.
-        for (const Spot& s : r.spots)
-            if (s.via)
-                for (SceneEntry& e : closeUps)
-                    if (e.label == s.via) e.hotspots.push_back(kit::arrow(s.label, Side::Right, s.caption));
+        kit::addSpots(room, all, {});
+        c.scenes.push_back(std::move(room));
     }
-    // The garden door holds the way into the garden once the first Key has opened it;
-    // the curtain holds a second way to the tile board.
-    for (SceneEntry& e : closeUps) {
-        if (e.label == "zoom4")
-            e.ways = {{.prop = "kanim", .child = "main3", .flags = {"i3_hit"}, .frame = 3}};
-        if (e.label == "zoom36")
+    for (const kit::Spot& s : all) {
+        SceneEntry e = kit::spotCloseUp(s, {}, 640);
+        for (const auto& [zoom, from] : kOpensFrom)
+            if (from == s.zoom)
+                for (const kit::Spot& t : all)
+                    if (t.zoom == zoom)
+                        e.hotspots.push_back(kit::arrow(kit::zoomLabel(zoom), Side::Right, t.caption));
+        // The garden door holds the way into the garden once the first Key has opened it;
+        // the curtain holds a second way to the tile board.
+        if (s.zoom == 4) e.ways = {{.prop = "kanim", .child = "main3", .flags = {"i3_hit"}, .frame = 3}};
+        if (s.zoom == 36)
             e.ways = {{.prop = "curtainMc", .child = "zoom17", .flags = {"puzzlesolved6"}, .frame = 26}};
+        c.scenes.push_back(std::move(e));
     }
-    c.scenes.insert(c.scenes.end(), closeUps.begin(), closeUps.end());
     c.scenes.push_back(kit::page("end"));
 
     addInerWindow(c, {.label = "iner1",

@@ -50,7 +50,6 @@ const std::set<std::string> kNotYetDrawn = {
     "level08",
     "level10",
     "level13",
-    "level14",
     "level15",
     "level16",
     "level18",
