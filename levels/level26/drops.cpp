@@ -21,18 +21,26 @@
 
 #include "levels/level26/level.h"
 
+#include "engine/game_mc.h"
+
 namespace level26 {
 
 using namespace engine;
 
 namespace {
 
-// A place of a board: empty until its piece is laid, then the piece settles in.
+// A place of a board: empty until its piece is laid, then the piece settles
+// in, showing the item laid there (`item`, or the one its place took).
 void definePlace(plat::Library& lib, const std::string& className, const std::string& flag, int frames,
-                 const char* emoji, double size) {
+                 int item, double size) {
     ReactClipSpec s{.flag = flag};
     s.opening = {.frames = frames};
-    s.look = {.w = size, .h = size, .caption = "", .emoji = "", .openEmoji = emoji};
+    s.look = {.w = size, .h = size, .draw = [flag, item, size](const plat::Clip& c, plat::Painter& p) {
+                  const GameMc* g = gameOf(c);
+                  if (!g || c.currentFrame() == 1) return;
+                  int laid = item ? item : placedItem(*g, flag);
+                  if (laid > 0) look::itemPicture(p, g->config(), laid, {0, 0, size, size});
+              }};
     defineReactClip(lib, className, s);
 }
 
@@ -76,9 +84,10 @@ void addDrops(LevelConfig& c, plat::Library& lib) {
     // The jigsaw board: each piece only in its own hole, by the drawn disc of the hole.
     const double piece = 80, gap = 12, boardH = 300;
     const char* pieceClasses[] = {"jvhjkc_178", "ych_177", "dkhvk_179", "yhci_180"};
+    const int pieces[] = {10, 11, 12, 18};
     std::vector<plat::Placement> holes;
     for (int k = 1; k <= 4; ++k) {
-        definePlace(lib, pieceClasses[k - 1], "puzzle_hitted" + std::to_string(k), 15, "🧩", piece);
+        definePlace(lib, pieceClasses[k - 1], "puzzle_hitted" + std::to_string(k), 15, pieces[k - 1], piece);
         holes.push_back({"JigsawHole", "phit" + std::to_string(k), 1, 1, gap + (k - 1) * (piece + gap),
                          boardH - piece - 30});
     }
@@ -93,36 +102,30 @@ void addDrops(LevelConfig& c, plat::Library& lib) {
                 .overlap = Overlap::Pixels,
                 .partPrefix = "p",
                 .opening = {.frames = 15, .rewards = {Reward::of(13, 160, 60)}},
-                .look = {.w = 400,
-                         .h = boardH,
-                         .caption = "Jigsaw board: each piece in the hole of its number",
-                         .emoji = "🖼️",
-                         .openEmoji = "🖼️"},
+                .look = {.w = 400, .h = boardH, .emoji = "🖼️", .openEmoji = "🖼️"},
                 .placeSize = piece,
                 .children = holes,
                 .placeClasses = {pieceClasses, pieceClasses + 4},
                 .placeHits = {"phit1", "phit2", "phit3", "phit4"}});
 
     // The dice board: either die, the first on d1 and the second on d2.
-    definePlace(lib, "CVFDFV_190", "dice_hitted1", 13, "🎲", piece);
-    definePlace(lib, "hfgsdfgsf_192", "dice_hitted2", 13, "🎲", piece);
-    addSlotSet(
-        c, lib, "szjhsrt_185",
-        {.scene = "zoom16",
-         .holder = "drawMc",
-         .hitPart = "dhit",
-         .flagPrefix = "dice_hitted",
-         .count = 2,
-         .choice = PlaceChoice::NextFree,
-         .items = {"i7", "i13"},
-         .groupFlag = "alldice_hitted",
-         .partPrefix = "d",
-         .opening = {.frames = 14, .rewards = {Reward::of(14, 140, 60)}},
-         .look =
-             {.w = 360, .h = boardH, .caption = "Dice board: two dice", .emoji = "🎲", .openEmoji = "🎖️"},
-         .placeSize = piece,
-         .children = {{"DiceHole", "dhit", 1, 1, 140, 40}},
-         .placeClasses = {"CVFDFV_190", "hfgsdfgsf_192"}});
+    definePlace(lib, "CVFDFV_190", "dice_hitted1", 13, 0, piece);
+    definePlace(lib, "hfgsdfgsf_192", "dice_hitted2", 13, 0, piece);
+    addSlotSet(c, lib, "szjhsrt_185",
+               {.scene = "zoom16",
+                .holder = "drawMc",
+                .hitPart = "dhit",
+                .flagPrefix = "dice_hitted",
+                .count = 2,
+                .choice = PlaceChoice::NextFree,
+                .items = {"i7", "i13"},
+                .groupFlag = "alldice_hitted",
+                .partPrefix = "d",
+                .opening = {.frames = 14, .rewards = {Reward::of(14, 140, 60)}},
+                .look = {.w = 360, .h = boardH, .emoji = "", .openEmoji = ""},
+                .placeSize = piece,
+                .children = {{"DiceHole", "dhit", 1, 1, 140, 40}},
+                .placeClasses = {"CVFDFV_190", "hfgsdfgsf_192"}});
 }
 
 } // namespace level26

@@ -41,6 +41,14 @@ struct ItemView {
 };
 const std::vector<ItemView>& itemViews();
 
+// Where the rooms' doors, the link and the ladder stand (scenes.cpp places them, props.cpp and look.cpp draw them).
+constexpr plat::Rect kKitchenDoor{822, 262, 132, 250}; // the hall's door into the kitchen
+constexpr plat::Rect kExitDoor{822, 262, 132, 250};    // the attic's door, the way out
+constexpr plat::Rect kLinkBox{24, 646, 180, 50};       // the link, low in the hall's corner
+constexpr plat::Rect kHighShelf{800, 96, 170, 56};     // the kitchen's high shelf
+constexpr plat::Rect kLadder{830, 168, 110, 344};      // the ladder standing under it
+constexpr double kLadderSpotH = 60;                    // the floor under the shelf, where the ladder goes
+
 namespace look = engine::art;
 
 } // namespace level26

@@ -16,9 +16,7 @@ void defineNote(plat::Library& lib, const std::string& cls, std::string title, s
     note.init = [](plat::Clip& k) { k.mouseEnabled = false; };
     note.draw = [title, lock, w, h](const plat::Clip&, plat::Painter& p) {
         const CycleDialSpec& lockDef = lockDefinition(lock);
-        look::Decor d(p);
-        d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 4, 8);
-        d.text({0, 12, w, 30}, title, 22, look::kDark, plat::Align::Center, true);
+        look::paper(p, w, h, title, {.headingY = 14});
         double n = static_cast<double>(lockDef.answer.size());
         double step = std::min(64.0, w / (n + 1));
         look::answerDials(p, lockDef, w / 2 - step * (n - 1) / 2, h / 2 + 22, std::min(26.0, step * 0.42),
@@ -29,37 +27,44 @@ void defineNote(plat::Library& lib, const std::string& cls, std::string title, s
 } // namespace
 
 void defineLook(plat::Library& lib) {
-    defineNote(lib, "PlateCode", "Under the dirt: the tool box", "Symbol24copy3_41", 360, 170);
-    defineNote(lib, "CrushedNote", "Smoothed out: the cabinet lock", "jvvd_218");
-    defineNote(lib, "ChestCode", "Both halves: the attic chest", "Symbol16copy_231", 400, 170);
-    defineNote(lib, "ChestNote", "In the chest: the clock case", "Symbol46_224", 380, 160);
-    defineNote(lib, "PaintingNote", "The painting: the clock lock", "Symbol48_291", 360, 170);
+    defineNote(lib, "PlateCode", "Tool box", "Symbol24copy3_41", 360, 170);
+    defineNote(lib, "CrushedNote", "Cabinet lock", "jvvd_218");
+    defineNote(lib, "ChestCode", "Attic chest", "Symbol16copy_231", 400, 170);
+    defineNote(lib, "ChestNote", "Clock case", "Symbol46_224", 380, 160);
+    defineNote(lib, "PaintingNote", "Clock lock", "Symbol48_291", 360, 170);
 
     // The poster: the order of the three buttons, as the buttons are numbered.
     plat::ClipClass& poster = lib.define("PosterNote");
     poster.init = [](plat::Clip& k) { k.mouseEnabled = false; };
     poster.draw = [](const plat::Clip&, plat::Painter& p) {
-        look::Decor d(p);
-        d.rect({0, 0, 560, 170}, look::kPaper, look::kPaperEdge, 4, 8);
-        d.text({0, 12, 560, 30}, "The poster: press the three buttons", 22, look::kDark, plat::Align::Center,
-               true);
+        look::paper(p, 560, 170, "Press the three buttons",
+                    {.headingY = 14, .ground = look::ClueGround::Pinned});
         const auto& order = panelOrder();
         double step = 560.0 / static_cast<double>(order.size() + 1);
         for (size_t k = 0; k < order.size(); ++k)
             look::dialFace(p, step * static_cast<double>(k + 1), 110, 24, order[k].substr(1));
     };
 
-    // Where the ladder goes: under the high shelf of the kitchen.
-    defineDropArea(lib, "LadderSpot", {.area = {0, 0, 180, 170}, .caption = "too high: a ladder?"});
-    defineDropArea(lib, "DiceHole", {.area = {0, 0, 200, 90}, .caption = "lay the dice here"});
+    // Where the ladder goes: the worn floor under the high shelf of the kitchen.
+    defineDropArea(lib, "LadderSpot",
+                   {.area = {0, 0, kLadder.w, kLadderSpotH},
+                    .fill = plat::Color::rgb(0x000000, 45),
+                    .stroke = plat::Color::rgb(0x000000, 1)});
+    // The dice board's tray, where the dice are laid.
+    defineDropArea(lib, "DiceHole", {.area = {0, 0, 200, 90}, .kind = DropAreaKind::Plate});
 
-    // The ladder, set up under the high shelf.
+    // The ladder, set up under the high shelf: two rails and their rungs.
     plat::ClipClass& ladder = lib.define("LadderUp");
     ladder.init = [](plat::Clip& k) { k.mouseEnabled = false; };
     ladder.draw = [](const plat::Clip&, plat::Painter& p) {
         look::Decor d(p);
-        d.picture({10, 0, 120, 150}, "🪜");
-        look::note(p, {-20, 150, 180, 22}, "The ladder stands", 16, look::kWood);
+        const plat::Color wood = plat::Color::rgb(0xB07A45), edge = plat::Color::rgb(0x6B4423);
+        const double w = kLadder.w, h = kLadder.h;
+        d.ellipse({0, h - 10, w, 16}, plat::Color::rgb(0x000000, 60));
+        for (int k = 1; k <= 7; ++k)
+            d.rect({12, h * k / 8.0, w - 24, 10}, wood, edge, 1.5, 3);
+        d.rect({2, 0, 14, h}, wood, edge, 2, 4);
+        d.rect({w - 16, 0, 14, h}, wood, edge, 2, 4);
     };
 
     // A hole of the jigsaw board: a round hole, the piece's number in it. Only

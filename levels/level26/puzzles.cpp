@@ -12,6 +12,9 @@
 
 #include "levels/level26/level.h"
 
+#include "engine/families/lock_look.h"
+#include "engine/game_mc.h"
+
 #include <map>
 
 namespace level26 {
@@ -28,47 +31,14 @@ struct LockRow {
     std::vector<int> used;
     int item; // its reward, 0: none
     int frames;
-    const char* caption;
-    const char* emblem;
+    LockBody body; // what it is drawn as; the close-up's title names it
 };
 
 const LockRow kLocks[] = {
-    {"Symbol48_291",
-     {4, 3},
-     "clue_seen6",
-     "puzzlesolved6",
-     {},
-     21,
-     16,
-     "Clock lock: the hall's painting",
-     "🕰️"},
-    {"Symbol24copy3_41",
-     {7, 9, 3, 5},
-     "cloth_hitted",
-     "puzzlesolved1",
-     {2},
-     4,
-     16,
-     "Tool box: the code under the plate's dirt",
-     "🧰"},
-    {"jvvd_218",
-     {3, 6, 4, 1},
-     "open3",
-     "puzzlesolved2",
-     {6},
-     7,
-     16,
-     "Cabinet lock: the crushed paper",
-     "🗄️"},
-    {"Symbol46_224",
-     {1, 4, 3, 2, 7},
-     "puzzlesolved3",
-     "puzzlesolved4",
-     {},
-     16,
-     19,
-     "Clock case: the code inside the attic chest",
-     "⏲️"},
+    {"Symbol48_291", {4, 3}, "clue_seen6", "puzzlesolved6", {}, 21, 16, LockBody::SafeDial},
+    {"Symbol24copy3_41", {7, 9, 3, 5}, "cloth_hitted", "puzzlesolved1", {2}, 4, 16, LockBody::Padlock},
+    {"jvvd_218", {3, 6, 4, 1}, "open3", "puzzlesolved2", {6}, 7, 16, LockBody::Padlock},
+    {"Symbol46_224", {1, 4, 3, 2, 7}, "puzzlesolved3", "puzzlesolved4", {}, 16, 19, LockBody::Keypad},
     {"Symbol16copy_231",
      {7, 8, 7, 1, 8, 5, 9},
      "clue_hitted",
@@ -76,8 +46,7 @@ const LockRow kLocks[] = {
      {20},
      0,
      22,
-     "Attic chest: the two clue papers",
-     "🧰"},
+     LockBody::Padlock},
 };
 
 const kit::ScenePickUp kPickUps[] = {
@@ -104,7 +73,8 @@ std::map<std::string, CycleDialSpec>& locks() {
                 .gates = {r.gate},
                 .usedItems = r.used,
                 .opening = {.frames = r.frames},
-                .look = {.w = 420, .h = 170, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"},
+                .look = {.w = 420, .h = 170, .emoji = "", .openEmoji = "🔓"},
+                .body = r.body,
             };
             if (r.item) s.opening.rewards = {Reward::of(r.item, 180, 50)};
             m[r.className] = s;
@@ -134,8 +104,13 @@ const kit::ScenePickUp& scenePickUp(int item) {
 void definePuzzles(plat::Library& lib) {
     for (const auto& [name, lockDef] : locks())
         defineCycleDial(lib, name, lockDef);
-    for (const kit::ScenePickUp& p : kPickUps)
+    for (const kit::ScenePickUp& p : kPickUps) {
         kit::defineScenePickUp(lib, p);
+        // In the room the thing lies there as itself, without the badge that tells it apart in the strip.
+        lib.extend(p.copyClass + ".part").draw = [item = p.item](const plat::Clip& k, plat::Painter& q) {
+            if (const GameMc* g = gameOf(k)) q.picture({-22, -22, 44, 44}, g->config().emojiOf(item));
+        };
+    }
 
     // Three buttons pressed in the poster's order; silent, each lit for 200 ms.
     definePressSequence(lib, "Symbol18copy2_257",
@@ -145,11 +120,10 @@ void definePuzzles(plat::Library& lib) {
                          .gate = "clue_seen7",
                          .flashMs = 200,
                          .opening = {.frames = 15, .rewards = {Reward::of(15, 120, 40)}},
-                         .look = {.w = 320,
-                                  .h = 170,
-                                  .caption = "Three buttons: the kitchen poster's order",
-                                  .emoji = "🔘",
-                                  .openEmoji = "📭"}});
+                         .look = {.w = 320, .h = 170, .draw = [](const plat::Clip& c, plat::Painter& p) {
+                                      const auto* fc = dynamic_cast<const FamilyClip*>(&c);
+                                      drawLockBody(p, LockBody::Keypad, 320, 170, fc && fc->atEnd());
+                                  }}});
 }
 
 } // namespace level26

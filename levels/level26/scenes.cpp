@@ -1,15 +1,16 @@
-// The scene table of the jigsaw level.
+// The scene table of the jigsaw level. The rooms are drawn from the table of
+// spots (a hall, a kitchen, an attic): each close-up is a piece of its room.
 //
 // clang-format off
 // | label  | kind | back  | holds (instance: class)                                             | ways in                          |
 // |--------|------|-------|---------------------------------------------------------------------|----------------------------------|
 // | start, inst, game | pages                                                                      |                                  |
-// | main1  | room | -     | Hall: kitchen door roomDoor: Symbol29copy4_27 (child main2 once open1, on its last frame); link linkMc: rtjcopy3_9; views pt8 pt9 (unwired); records, no "saved" | start; arrow in main3 and main2 |
-// |        |      |       | doorways zoom2 zoom5 zoom4 zoom14 zoom18 zoom23; arrow main3        |                                  |
-// | main2  | room | -     | Kitchen: lhit (ladder spot), lmc (the set-up Ladder, shown once ladder_hitted); views pt1 pt23 (unwired) | roomDoor.main2 (open1) |
-// |        |      |       | doorways zoom12 zoom17 zoom22 zoom7 zoom11 zoom15 zoom16, zoom10 (only once ladder_hitted); arrow main1 | |
-// | main3  | room | -     | Attic: the way out exitMc: YUYcopy2_209 (child zoom24 on frame 1 and at "a2"); views pt3 pt10 pt12 pt24 pt17 (unwired); records nothing | arrow in main1; doorMc's end |
-// |        |      |       | doorways zoom6 zoom3 zoom8 zoom13 zoom19 zoom20 zoom21 zoom1; arrow main1 |                              |
+// | main1  | room | -     | hall: kitchen door roomDoor: Symbol29copy4_27 (child main2 once open1, on its last frame); link linkMc: rtjcopy3_9 low in a corner; views pt8 pt9 (unwired); records, no "saved" | start; arrow in main3 and main2 |
+// |        |      |       | zoom2 zoom5 zoom4 zoom14 zoom18 zoom23; arrow main3        |                                  |
+// | main2  | room | -     | kitchen: lhit (ladder spot), lmc (the set-up Ladder, shown once ladder_hitted); views pt1 pt23 (unwired) | roomDoor.main2 (open1) |
+// |        |      |       | zoom12 zoom17 zoom22 zoom7 zoom11 zoom15 zoom16, zoom10 (only once ladder_hitted); arrow main1 | |
+// | main3  | room | -     | attic: the way out exitMc: YUYcopy2_209 (child zoom24 on frame 1 and at "a2"); views pt3 pt10 pt12 pt24 pt17 (unwired); records nothing | arrow in main1; doorMc's end |
+// |        |      |       | zoom6 zoom3 zoom8 zoom13 zoom19 zoom20 zoom21 zoom1; arrow main1 |                              |
 // | zoom2  | C    | main1 | hungry dog dmc: Symbol26_211 (nhit; gives Dirty Plate 2)            | main1                            |
 // | zoom5  | C    | main1 | cracked wall hmc: Symbol8_56 (hhit; Handle 5)                       | main1                            |
 // | zoom4  | C    | main1 | cabinet door coverMc: ikbl_286 (open3), cabinet lock lockMc: jvvd_218 (Dice 7) | main1                 |
@@ -54,112 +55,157 @@
 namespace level26 {
 
 using namespace engine;
+using kit::hung;
+using kit::onTop;
+using kit::opensWith;
 using kit::Side;
+using kit::standing;
 
 namespace {
 
-const kit::DoorwayGrid kGrid{.dx = 200, .perRow = 4};
+// A piece standing on the floor that usually stands on another (a toolbox, a basket).
+Piece onFloor(const char* kind, double depth) {
+    return {.kind = kind, .place = scenery::Place::Floor, .depth = depth};
+}
+
+// A prop standing where its piece stands near, as large as the piece is there.
+Prop nearProp(const char* cls, const char* name, const char* kind) {
+    plat::Rect at = kit::nearBox({.kind = kind});
+    return {cls, name, at.x, at.y};
+}
+
+// The close-ups, in the order of their frames, each the piece of its room
+// that leads there.
+const std::vector<kit::Spot>& spots() {
+    static const std::vector<kit::Spot> rows = {
+        // The hall
+        {.zoom = 2,
+         .room = "main1",
+         .caption = "Dog",
+         .props = {kit::centred("Symbol26_211", "dmc", 360, 240)},
+         .piece = {.emoji = "🐕", .place = scenery::Place::Floor, .depth = 0.45}},
+        {.zoom = 5,
+         .room = "main1",
+         .caption = "Cracked wall",
+         .props = {kit::centred("Symbol8_56", "hmc", 360, 240)},
+         .piece = hung("plaster")},
+        {.zoom = 4,
+         .room = "main1",
+         .caption = "Cabinet",
+         .props = {{"ikbl_286", "coverMc", 60, 150}, {"jvvd_218", "lockMc", 560, 260}},
+         .piece = opensWith(standing("cabinet"), "open3")},
+        {.zoom = 14, .room = "main1", .caption = "Curtain", .pickUp = 8, .piece = hung("curtain")},
+        {.zoom = 18, .room = "main1", .caption = "Shelf", .pickUp = 9, .piece = hung("shelf")},
+        {.zoom = 23,
+         .room = "main1",
+         .caption = "Painting",
+         .props = {kit::centred("PaintingNote", "note", 360, 170)},
+         .clue = "clue_seen6",
+         .piece = hung("picture")},
+        // The kitchen
+        {.zoom = 10,
+         .room = "main2",
+         .caption = "High shelf",
+         .props = {nearProp("yuv_172", "highBox", "box")},
+         .piece = {.kind = "boxshelf", .box = kHighShelf}},
+        {.zoom = 12, .room = "main2", .caption = "Counter", .pickUp = 1, .piece = standing("counter")},
+        {.zoom = 17, .room = "main2", .caption = "Wardrobe", .pickUp = 23, .piece = standing("wardrobe")},
+        {.zoom = 22,
+         .room = "main2",
+         .caption = "Poster",
+         .props = {kit::centred("PosterNote", "note", 560, 170)},
+         .clue = "clue_seen7",
+         .piece = hung("poster")},
+        {.zoom = 7,
+         .room = "main2",
+         .caption = "Clock case",
+         .props = {kit::centred("Symbol46_224", "lockMc", 450, 170)},
+         .piece = opensWith(standing("glasscabinet"), "puzzlesolved4")},
+        {.zoom = 11,
+         .room = "main2",
+         .caption = "Buttons",
+         .props = {kit::centred("Symbol18copy2_257", "pressMc", 320, 170)},
+         .piece = hung("buttonpanel")},
+        {.zoom = 15,
+         .room = "main2",
+         .caption = "Jigsaw board",
+         .props = {kit::centred("Symbol1copy17_175", "puzzleMc", 400, 300)},
+         .piece = hung("board")},
+        {.zoom = 16,
+         .room = "main2",
+         .caption = "Dice board",
+         .props = {kit::centred("szjhsrt_185", "drawMc", 360, 300)},
+         .piece = standing("cardtable", 0.3)},
+        // The attic
+        {.zoom = 6,
+         .room = "main3",
+         .caption = "Drawer",
+         .props = {nearProp("hjdhj_194", "dmc", "drawers")},
+         .piece = opensWith(standing("drawers"), "open2")},
+        {.zoom = 3,
+         .room = "main3",
+         .caption = "Tool box",
+         .props = {kit::centred("Symbol24copy3_41", "lockMc", 420, 170)},
+         .piece = opensWith(onFloor("toolbox", 0.35), "puzzlesolved1")},
+        {.zoom = 8,
+         .room = "main3",
+         .caption = "Chest",
+         .props = {kit::centred("Symbol16copy_231", "lockMc", 620, 170)},
+         .piece = opensWith(standing("chest", 0.2), "puzzlesolved3")},
+        {.zoom = 13, .room = "main3", .caption = "Basket", .pickUp = 3, .piece = onFloor("basket", 0.4)},
+        {.zoom = 19, .room = "main3", .caption = "Rug", .pickUp = 10, .piece = standing("rug", 0.6)},
+        {.zoom = 20, .room = "main3", .caption = "Bookcase", .pickUp = 12, .piece = standing("bookcase")},
+        {.zoom = 21, .room = "main3", .caption = "Window sill", .pickUp = 24, .piece = hung("windowsill")},
+        {.zoom = 1, .room = "main3", .caption = "Stove", .pickUp = 17, .piece = standing("oven")},
+        {.zoom = 24,
+         .room = "main3",
+         .caption = "The door",
+         .props = {nearProp("YUYcopy3_280", "doorMc", "door")},
+         .doorway = false},
+    };
+    return rows;
+}
 
 } // namespace
 
 void addScenes(LevelConfig& c) {
+    const std::vector<kit::Spot>& all = spots();
     // The hall writes no save: a game counts as started once the player leaves it (or the clock ticks).
-    SceneEntry main1 = kit::room("main1", "Hall");
+    // Its link to the developer's page hangs low in a corner, away from the puzzles.
+    SceneEntry main1 = kit::room("main1", "Hall", "hall");
     main1.writesSaved = false;
-    kit::addDoorways(main1,
-                     {{"zoom2", "Dog", "🐕"},
-                      {"zoom5", "Cracked wall", "🧱"},
-                      {"zoom4", "Cabinet", "🗄️"},
-                      {"zoom14", "Corner", "📐"},
-                      {"zoom18", "Shelf", "📚"},
-                      {"zoom23", "Painting", "🖼️"}},
-                     kGrid);
-    kit::addRoomCopy(main1, scenePickUp(8), "zoom14");
-    kit::addRoomCopy(main1, scenePickUp(9), "zoom18");
-    main1.props.push_back({"Symbol29copy4_27", "roomDoor", 860, 70});
-    main1.props.push_back({"rtjcopy3_9", "linkMc", 460, 330});
-    main1.ways = {{.prop = "roomDoor", .child = "main2", .flags = {"open1"}, .frame = 10}};
     main1.hotspots.push_back(kit::arrow("main3", Side::Right, "Attic"));
+    kit::addSpots(main1, all, scenePickUp, {kKitchenDoor, kLinkBox});
+    main1.props.push_back({"Symbol29copy4_27", "roomDoor", kKitchenDoor.x, kKitchenDoor.y});
+    main1.props.push_back({"rtjcopy3_9", "linkMc", kLinkBox.x, kLinkBox.y});
+    main1.ways = {{.prop = "roomDoor", .child = "main2", .flags = {"open1"}, .frame = 10}};
 
-    SceneEntry main2 = kit::room("main2", "Kitchen");
-    kit::addDoorways(main2,
-                     {{"zoom12", "Counter", "🍳"},
-                      {"zoom17", "Wardrobe", "🚪"},
-                      {"zoom22", "Poster", "📰"},
-                      {"zoom7", "Clock case", "⏲️"},
-                      {"zoom11", "Buttons", "🔘"},
-                      {"zoom15", "Jigsaw board", "🧩"},
-                      {"zoom16", "Dice board", "🎲"}},
-                     kGrid);
-    kit::addRoomCopy(main2, scenePickUp(1), "zoom12");
-    kit::addRoomCopy(main2, scenePickUp(23), "zoom17");
-    kit::addDoorway(main2, {"zoom10", "High shelf", "🗃️"}, {.x = 880, .y = 60}, 0, 0);
-    main2.props.push_back({"LadderSpot", "lhit", 860, 280});
-    main2.props.push_back({"LadderUp", "lmc", 880, 280});
+    // The kitchen: the high shelf is out of reach until the ladder stands under it.
+    SceneEntry main2 = kit::room("main2", "Kitchen", "kitchen");
     main2.hotspots.push_back(kit::arrow("main1", Side::Left, "Hall"));
+    kit::addSpots(main2, all, scenePickUp, {kLadder});
+    main2.props.push_back({"LadderSpot", "lhit", kLadder.x, kLadder.bottom() - kLadderSpotH});
+    main2.props.push_back({"LadderUp", "lmc", kLadder.x, kLadder.y});
     main2.script = [](GameMc& g) {
         bool up = g.flag("ladder_hitted");
         if (plat::ClipPtr ladder = g.find("lmc")) ladder->visible = up;
-        if (plat::ClipPtr spot = g.find("lhit")) spot->visible = !up; // its caption asks for the ladder
+        if (plat::ClipPtr spot = g.find("lhit")) spot->visible = !up;
     };
 
     // The attic records nothing: a game left here resumes where the player was before.
-    SceneEntry main3 = kit::room("main3", "Attic");
+    SceneEntry main3 = kit::room("main3", "Attic", "attic");
     main3.records = false;
     main3.writesSaved = false;
-    kit::addDoorways(main3,
-                     {{"zoom6", "Drawer", "🗄️"},
-                      {"zoom3", "Tool box", "🧰"},
-                      {"zoom8", "Chest", "🪙"},
-                      {"zoom13", "Basket", "🧺"},
-                      {"zoom19", "Rug", "🟫"},
-                      {"zoom20", "Bookcase", "📚"},
-                      {"zoom21", "Railing", "🪢"},
-                      {"zoom1", "Stove", "🔥"}},
-                     kGrid);
-    for (auto [item, doorway] : std::vector<std::pair<int, const char*>>{
-             {3, "zoom13"}, {10, "zoom19"}, {12, "zoom20"}, {24, "zoom21"}, {17, "zoom1"}})
-        kit::addRoomCopy(main3, scenePickUp(item), doorway);
-    main3.props.push_back({"YUYcopy2_209", "exitMc", 850, 70});
-    main3.ways = {{.prop = "exitMc", .child = "zoom24"}};
     main3.hotspots.push_back(kit::arrow("main1", Side::Left, "Hall"));
+    kit::addSpots(main3, all, scenePickUp, {kExitDoor});
+    main3.props.push_back({"YUYcopy2_209", "exitMc", kExitDoor.x, kExitDoor.y});
+    main3.ways = {{.prop = "exitMc", .child = "zoom24"}};
 
     c.scenes = kit::startPages();
-    c.scenes.insert(
-        c.scenes.end(),
-        {
-            main1,
-            main2,
-            main3,
-            kit::closeUp("zoom2", "Dog", "main1", {kit::centred("Symbol26_211", "dmc", 360, 240)}),
-            kit::closeUp("zoom5", "Cracked wall", "main1", {kit::centred("Symbol8_56", "hmc", 360, 240)}),
-            kit::closeUp("zoom4", "Cabinet", "main1",
-                         {{"ikbl_286", "coverMc", 60, 200}, {"jvvd_218", "lockMc", 500, 220}}),
-            kit::pickUpCloseUp("zoom14", "Corner", "main1", scenePickUp(8), "📐"),
-            kit::pickUpCloseUp("zoom18", "Shelf", "main1", scenePickUp(9), "📚"),
-            kit::clueCloseUp("zoom23", "Painting", "main1", "PaintingNote", "clue_seen6", 360, 170),
-            kit::closeUp("zoom10", "High shelf", "main2", {kit::centred("yuv_172", "highBox", 360, 220)}),
-            kit::pickUpCloseUp("zoom12", "Counter", "main2", scenePickUp(1), "🍳"),
-            kit::pickUpCloseUp("zoom17", "Wardrobe", "main2", scenePickUp(23), "🚪"),
-            kit::clueCloseUp("zoom22", "Poster", "main2", "PosterNote", "clue_seen7", 560, 170),
-            kit::closeUp("zoom7", "Clock case", "main2", {kit::centred("Symbol46_224", "lockMc", 450, 170)}),
-            kit::closeUp("zoom11", "Buttons", "main2",
-                         {kit::centred("Symbol18copy2_257", "pressMc", 320, 170)}),
-            kit::closeUp("zoom15", "Jigsaw board", "main2",
-                         {kit::centred("Symbol1copy17_175", "puzzleMc", 400, 300)}),
-            kit::closeUp("zoom16", "Dice board", "main2", {kit::centred("szjhsrt_185", "drawMc", 360, 300)}),
-            kit::closeUp("zoom6", "Drawer", "main3", {kit::centred("hjdhj_194", "dmc", 380, 240)}),
-            kit::closeUp("zoom3", "Tool box", "main3",
-                         {kit::centred("Symbol24copy3_41", "lockMc", 420, 170)}),
-            kit::closeUp("zoom8", "Chest", "main3", {kit::centred("Symbol16copy_231", "lockMc", 620, 170)}),
-            kit::pickUpCloseUp("zoom13", "Basket", "main3", scenePickUp(3), "🧺"),
-            kit::pickUpCloseUp("zoom19", "Rug", "main3", scenePickUp(10), "🟫"),
-            kit::pickUpCloseUp("zoom20", "Bookcase", "main3", scenePickUp(12), "📚"),
-            kit::pickUpCloseUp("zoom21", "Railing", "main3", scenePickUp(24), "🪢"),
-            kit::pickUpCloseUp("zoom1", "Stove", "main3", scenePickUp(17), "🔥"),
-            kit::closeUp("zoom24", "The door", "main3", {kit::centred("YUYcopy3_280", "doorMc", 300, 360)}),
-            kit::page("end"),
-        });
+    c.scenes.insert(c.scenes.end(), {main1, main2, main3});
+    for (const kit::Spot& s : all)
+        c.scenes.push_back(kit::spotCloseUp(s, scenePickUp, 640));
+    c.scenes.push_back(kit::page("end"));
 
     struct View {
         const char* caption;
