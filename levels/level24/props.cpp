@@ -22,14 +22,12 @@ Reward reward(int item, double x, double y) {
     return {.pickUp = {.item = item, .size = 80}, .x = x, .y = y};
 }
 
-// A drop area of a clip over what its owner draws there itself (a row of
-// sockets, a chain, a flask's mouth): it writes nothing and shows only the
-// outline every drop area shows while an item is dragged.
+// A bare drop area of a clip over what its owner draws there itself (a row
+// of sockets, a chain, a flask's mouth).
 plat::Placement over(plat::Library& lib, const std::string& owner, const std::string& name, plat::Rect at,
                      int to = 1) {
-    const plat::Color clear = Color::rgb(0x000000, 1);
-    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, at.w, at.h}, .fill = clear, .stroke = clear},
-                           at.x, at.y, 1, to);
+    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, at.w, at.h}, .kind = DropAreaKind::Bare}, at.x,
+                           at.y, 1, to);
 }
 
 // Where each doll of the dress board stands, and the board's size.

@@ -59,14 +59,14 @@ using scenery::Place;
 
 namespace {
 
+using kit::hung;
+using kit::onTop;
+using kit::opensWith;
+using kit::standing;
+
+// A piece standing on the floor, its looks following `looks`.
 Piece floor(const char* kind, double depth = 0, PieceLooks looks = {}) {
     return {.kind = kind, .place = Place::Floor, .depth = depth, .looks = std::move(looks)};
-}
-Piece wall(const char* kind, PieceLooks looks = {}) {
-    return {.kind = kind, .place = Place::BackWall, .looks = std::move(looks)};
-}
-Piece on(const char* kind, const char* under, PieceLooks looks = {}) {
-    return {.kind = kind, .place = Place::OnPiece, .on = under, .looks = std::move(looks)};
 }
 
 // A prop standing where its piece stands near, its size the piece's there.
@@ -112,13 +112,13 @@ const std::vector<kit::Spot>& spots() {
          .caption = "Fashion poster",
          .props = {kit::centred("orderClue", "orderClue", 700, 380)},
          .clue = "order_seen",
-         .piece = wall("poster")},
+         .piece = hung("poster")},
         {.zoom = 7,
          .room = "main1",
          .caption = "Note by the window",
          .props = {kit::centred("cabinetNote", "cabinetNote", 500, 240)},
          .clue = "clue_seen1",
-         .piece = wall("window")},
+         .piece = hung("window")},
         {.zoom = 8,
          .room = "main3",
          .caption = "Tool cabinet",
@@ -129,12 +129,12 @@ const std::vector<kit::Spot>& spots() {
          .caption = "Calendar",
          .props = {kit::centred("drawerCalendar", "drawerCalendar", 500, 300)},
          .clue = "clue_seen2",
-         .piece = wall("calendar")},
+         .piece = hung("calendar")},
         {.zoom = 10,
          .room = "main1",
          .caption = "Three-dial box",
          .props = {kit::centred("dydycopy_227", "lockMc", dialW(3), kDialH)},
-         .piece = on("jewelbox", "table", {.open = "puzzlesolved6"})},
+         .piece = opensWith(onTop("jewelbox", "table"), "puzzlesolved6")},
         {.zoom = 11,
          .room = "main2",
          .caption = "Eight-dial chest",
@@ -150,18 +150,18 @@ const std::vector<kit::Spot>& spots() {
          .room = "main3",
          .caption = "Screwed panel",
          .props = {kit::centred("sjrt_45", "smc", kTargetW, kTargetH)},
-         .piece = wall("screwpanel", {.open = "sdriver_hitted"})},
+         .piece = opensWith(hung("screwpanel"), "sdriver_hitted")},
         {.zoom = 12,
          .room = "main1",
          .caption = "Button box",
          .props = {{"tjsrk_218", "bmc", 542 - kBoxW / 2, 250}},
-         .piece = on("sewingbox", "table", {.open = "allbutton_hitted"})},
+         .piece = opensWith(onTop("sewingbox", "table"), "allbutton_hitted")},
         {.zoom = 15,
          .room = "main3",
          .caption = "Torn page",
          .props = {kit::centred("toolPage", "toolPage", 500, 240)},
          .clue = "clue_seen4",
-         .piece = wall("note")},
+         .piece = hung("note")},
         {.zoom = 17,
          .room = "main2",
          .caption = "Blue wardrobe",
@@ -177,8 +177,8 @@ const std::vector<kit::Spot>& spots() {
          .room = "main3",
          .caption = "Chemist's box",
          .props = {kit::centred("ae_234", "lockMc", dialW(3), kDialH)},
-         .piece = on("woodbox", "zoom24", {.open = "puzzlesolved5"})},
-        {.zoom = 20, .room = "main1", .caption = "Shelf", .pickUp = 16, .piece = wall("shelf")},
+         .piece = opensWith(onTop("woodbox", "zoom24"), "puzzlesolved5")},
+        {.zoom = 20, .room = "main1", .caption = "Shelf", .pickUp = 16, .piece = hung("shelf")},
         {.zoom = 21, .room = "main2", .caption = "Sink", .pickUp = 17, .piece = floor("sink")},
         {.zoom = 22,
          .room = "main3",
@@ -197,7 +197,7 @@ const std::vector<kit::Spot>& spots() {
          .room = "main3",
          .caption = "Key panel",
          .props = {kit::centred("raekrs_69", "amc", kHolderW, kHolderH)},
-         .piece = wall("socketpanel", {.open = "allabut_hitted"})},
+         .piece = opensWith(hung("socketpanel"), "allabut_hitted")},
         {},
         {.zoom = 26,
          .room = "main3",

@@ -11,7 +11,7 @@ void addState(LevelConfig& c) {
     c.title = "The Dress-Board Room";
     c.storeName = "abcd";
     c.goal = "Goal: find the key, unlock the door in the third room and walk out.";
-    c.instructions = {"Tap a doorway in a room to look closer; the down arrow takes you back.",
+    c.instructions = {"Tap things in a room to look closer; the down arrow takes you back.",
                       "Tap the dolls, the clue paper or the test tubes in the strip to look at them.",
                       "Drag items onto what they fit: dresses onto their dolls, buttons into their holes."};
     c.titleSlideIn = TitleSlideIn{500, {290, 440}, {510, 440}, {705.05, 440}};
