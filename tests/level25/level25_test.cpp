@@ -322,4 +322,16 @@ TEST(Bindings, ALockThatUsesUpAnItemDoesNotStandInThatItemsCloseUp) {
     }
 }
 
+// A coin or a doll lying in a room is drawn as itself: the number that tells
+// it apart in the strip is not painted on the sofa's coin or the bed's doll.
+TEST(RoomPictures, AThingLyingInARoomCarriesNoStripBadge) {
+    Room t;
+    t.g().go("main1");
+    for (const char* part : {"pt7", "pt18"}) {
+        plat::ClipPtr copy = t.at(part);
+        ASSERT_TRUE(copy && copy->visible) << part;
+        EXPECT_TRUE(enginetest::ownTexts(*copy).empty()) << part << " shows its badge";
+    }
+}
+
 } // namespace

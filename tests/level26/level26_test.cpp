@@ -295,4 +295,16 @@ TEST(WayOut, AContinuedGameShowsOneKeyInOrEndsSoonAfterTheAtticOnceTheDoorHasOpe
     }
 }
 
+// A puzzle piece lying in the attic is drawn as itself: the number that tells
+// the pieces apart in the strip is not painted on the rug's or the bookcase's.
+TEST(RoomPictures, APieceLyingInTheAtticCarriesNoStripBadge) {
+    Jigsaw t;
+    t.g().go("main3");
+    for (const char* part : {"pt10", "pt12"}) {
+        plat::ClipPtr copy = t.at(part);
+        ASSERT_TRUE(copy && copy->visible) << part;
+        EXPECT_TRUE(enginetest::ownTexts(*copy).empty()) << part << " shows its badge";
+    }
+}
+
 } // namespace
