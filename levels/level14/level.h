@@ -31,6 +31,9 @@ const engine::StagedClipSpec& pitDef();
 const std::vector<int>& boardGoal();
 const std::vector<std::string>& boardSymbols();
 
+// The size of a target that reacts to an item, drawn as the thing itself in its close-up.
+constexpr double kTargetW = 320, kTargetH = 240;
+
 namespace look = engine::art;
 
 } // namespace level14

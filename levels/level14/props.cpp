@@ -30,20 +30,21 @@ struct ReactRow {
     const char* flag;
     int frames; // its last frame; input comes back on the one before
     int item;
-    const char* caption;
+    const char*
+        piece; // what it is drawn as: a piece of the library, or its picture where the library lacks it
     const char* closed;
     const char* open;
 };
 
+// Each stands in its close-up as the thing itself, its reward lying on it once it has reacted.
 const ReactRow kReactions[] = {
-    {"Symbol5copy4_146", "i1_hit", 22, 2, "A fallen log", "🪵", "🍄"},
-    {"Symbol5copy3_155", "i2_hit", 15, 3, "A hungry snail", "🐌", "🔑"},
-    {"Symbol20copy_50", "i4_hit", 20, 5, "Locked post box", "📪", "📬"},
-    {"Symbol27copy_75", "i7_hit", 16, 8, "Screwed panel", "🔩", "🪣"},
-    {"Symbol45_154", "i8_hit", 29, 9, "Well", "🕳️", "💧"},
-    {"Symbol23copy_53", "i9_hit", 14, 10, "A dry flower pot", "🪴", "⚽"},
-    // On the stage's striped wall the ice block carries no words under it.
-    {"Symbol24_61", "i13_hit", 21, 14, "", "🧊", "🧲"},
+    {"Symbol5copy4_146", "i1_hit", 22, 2, "log", "🪵", "🪵"},
+    {"Symbol5copy3_155", "i2_hit", 15, 3, "snail", "🐌", "🐌"},
+    {"Symbol20copy_50", "i4_hit", 20, 5, "postbox", "📪", "📬"},
+    {"Symbol27copy_75", "i7_hit", 16, 8, "screwpanel", "", ""},
+    {"Symbol45_154", "i8_hit", 29, 9, "well", "🕳️", "🕳️"},
+    {"Symbol23copy_53", "i9_hit", 14, 10, "flowerpot", "", ""},
+    {"Symbol24_61", "i13_hit", 21, 14, "iceblock", "🧊", "💧"},
 };
 
 const std::vector<std::string> kSymbols = {"🌲", "🌊", "🔥", "⭐", "🌙", "🍀", ""};
@@ -90,7 +91,7 @@ void defineProps(plat::Library& lib) {
     for (const ReactRow& r : kReactions) {
         ReactClipSpec s{.flag = r.flag};
         s.opening = {.frames = r.frames, .rewards = {reward(r.item)}};
-        s.look = {.w = 320, .h = 240, .caption = r.caption, .emoji = r.closed, .openEmoji = r.open};
+        s.look = {.w = kTargetW, .h = kTargetH, .emoji = r.closed, .openEmoji = r.open, .piece = r.piece};
         defineReactClip(lib, r.className, s);
     }
 

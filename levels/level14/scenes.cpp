@@ -69,10 +69,9 @@ namespace {
 
 using kit::centred, kit::hung, kit::onTop, kit::opensWith, kit::standing;
 
-// A prop `w` wide standing high on a close-up's wall, so that the words under
-// it keep clear of the skirting and the wainscot.
-Prop high(const char* cls, const char* name, double w) {
-    return {cls, name, 542 - w / 2, 60};
+// A target that reacts to an item standing on the close-up's floor in the middle.
+Prop onFloor(const char* cls, const char* name) {
+    return {cls, name, 542 - kTargetW / 2, kCloseUpFloor + 50 - kTargetH};
 }
 
 // A thing the library has no piece for: its pictogram standing on the floor.
@@ -148,22 +147,23 @@ std::vector<kit::Spot> spots() {
     };
     return {
         spot(1, 1, "Coat stand", pictogram("🧥"), {{"Symbol65copy_130", "axeMc", 540, 330}}),
-        spot(2, 1, "Fallen log", pictogram("🪵", 0.4), {centred("Symbol5copy4_146", "aanim", 320, 240)}),
+        spot(2, 1, "Fallen log", pictogram("🪵", 0.4), {onFloor("Symbol5copy4_146", "aanim")}),
         inside(24, 1, "Bookshelf", standing("bookcase")),
         spot(3, 2, "Snail", {.emoji = "🐌", .box = plat::Rect{600, 566, 96, 96}},
-             {high("Symbol5copy3_155", "manim", 320)}),
+             {onFloor("Symbol5copy3_155", "manim")}),
         spot(4, 2, "Garden door", opensWith(standing("door"), "i3_hit"),
              {centred("Symbol1copy8_45", "kanim", 170, 320)}),
         spot(5, 2, "Wooden box", opensWith(standing("woodbox", 0.2), "puzzlesolved1"),
              {centred("Symbol42_149", "boxMc", 320, 240)}),
         inside(25, 2, "Rug", {.kind = "rug", .depth = 0.6}),
         inside(26, 2, "Clock", hung("clock")),
-        spot(6, 3, "Post box", pictogram("📪", 0.2), {centred("Symbol20copy_50", "kanim", 320, 240)}),
+        spot(6, 3, "Post box", pictogram("📪", 0.2), {onFloor("Symbol20copy_50", "kanim")}),
         clue(7, 3, "Painting", hung("picture"), "PaintingNote", "Clue1_Saw"),
         inside(27, 3, "Bench", standing("chair", 0.3)),
         inside(38, 3, "Flower bed", standing("flowerpot", 0.5)),
-        spot(10, 4, "Screwed panel", hung("screwpanel"), {centred("Symbol27copy_75", "sanim", 320, 240)}),
-        spot(11, 4, "Well", pictogram("🕳️", 0.4), {centred("Symbol45_154", "banim", 320, 240)}),
+        spot(10, 4, "Screwed panel", hung("screwpanel"),
+             {centred("Symbol27copy_75", "sanim", kTargetW, kTargetH)}),
+        spot(11, 4, "Well", pictogram("🕳️", 0.4), {onFloor("Symbol45_154", "banim")}),
         inside(35, 4, "Power hatch", opensWith(hung("flap"), "puzzlesolved9"),
                {centred("Symbol22_159", "hatchMc", 320, 240)}),
         inside(28, 4, "Lamp", standing("lamp")),
@@ -178,7 +178,7 @@ std::vector<kit::Spot> spots() {
         spot(15, 6, "Side table", standing("sidetable"), {{"Symbol16copy11_109", "lighterMc", 540, 330}}),
         inside(33, 6, "Sofa", standing("sofa", 0.2)),
         inside(34, 6, "Plant", standing("plant")),
-        spot(18, 7, "Ice block", pictogram("🧊", 0.4), {high("Symbol24_61", "lanim", 320)}),
+        spot(18, 7, "Ice block", pictogram("🧊", 0.4), {onFloor("Symbol24_61", "lanim")}),
         spot(17, 8, "Tile board", hung("board"), {centred("Symbol64_78", "boardMc", 560, 380)}),
         clue(19, 8, "Second note", hung("note"), "NoteRight", "Clue4_Saw"),
         inside(36, 8, "Curtain", opensWith(hung("curtain"), "puzzlesolved6"),
@@ -192,8 +192,7 @@ std::vector<kit::Spot> spots() {
         clue(9, 13, "Map", hung("map"), "MapNote", "Clue5_Saw"),
         spot(16, 13, "Last lock", opensWith(standing("chest", 0.3), "puzzlesolved8"),
              {{"Symbol16copy9_69", "lockMc", 542 - 180, 110}, {"Symbol69_161", "clueMc", 542 - 130, 440}}),
-        spot(12, 14, "Flower pot", standing("flowerpot", 0.3),
-             {centred("Symbol23copy_53", "wanim", 320, 240)}),
+        spot(12, 14, "Flower pot", standing("flowerpot", 0.3), {onFloor("Symbol23copy_53", "wanim")}),
         spot(8, 15, "Tool chest", opensWith(standing("trunk", 0.3), "puzzlesolved3"),
              {centred("Symbol7copy7_96", "lockMc", 360, 200)}),
     };
