@@ -34,6 +34,10 @@ constexpr plat::Rect kLinkBox{28, 636, 180, 50};
 // paint tin beside the drawers, the latch on the workbench.
 constexpr double kCabinet = 280, kTinW = 170, kTinH = 146, kLatchW = 130, kLatchH = 170;
 
+// The targets drawn as the things themselves in their close-ups: the tool
+// board's screwed plate (on the wall), the old car and the iron box (on the floor).
+constexpr plat::Rect kToolBoard{0, 0, 330, 270}, kCarNear{0, 0, 500, 216}, kIronBox{0, 0, 330, 240};
+
 // The eight pick-ups lying in close-ups, each with its copy in its room (look.cpp).
 const engine::kit::ScenePickUp& scenePickUp(int item);
 

@@ -124,34 +124,32 @@ void defineProps(plat::Library& lib) {
     defineOpener(lib, "gbfhh_42", door);
 
     // ---- reactions with a reward
+    // Drawn as the things themselves: the board's screwed plate, the car, the iron
+    // box; each reward lies on or in it once it has reacted.
     ReactClipSpec tool{.flag = "tool_hitted"};
-    tool.opening = {.frames = 23, .rewards = {reward(2, "bolt_taken1", 300, 110, "takeFun12")}};
-    tool.children = {area(lib, "Symbol4_15", "thit", DropAreaKind::Screw, 1, 1)};
-    tool.look.draw = drawTarget("Tool board", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"🪛", "Unscrewed, and a bolt fell out"};
-        if (c.currentFrame() > 1) return {"🔧", "Turning..."};
-        return {"🪛", "A plate held by one screw."};
-    });
+    tool.opening = {.frames = 23, .rewards = {reward(2, "bolt_taken1", 0, 0, "takeFun12")}};
+    tool.children = {kit::dropAreaOn(lib, "Symbol4_15", "thit",
+                                     {.area = {0, 0, 80, 80}, .kind = DropAreaKind::Screw},
+                                     kToolBoard.w / 2 - 40, kToolBoard.h / 2 - 50)};
+    tool.look = {.w = kToolBoard.w, .h = kToolBoard.h, .piece = "screwpanel"};
     defineReactClip(lib, "Symbol4_15", tool);
 
     ReactClipSpec car{.flag = "lifter_hitted"};
     car.opening = {.frames = 15, .rewards = {reward(18, "brokenkey_taken2")}};
-    car.children = {area(lib, "Symbol31_9", "lhit", DropAreaKind::Plate, 1, 1)};
-    car.look.draw = drawTarget("Old car", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"🚙", "Jacked up, and something lay under it"};
-        if (c.currentFrame() > 1) return {"🛠️", "Lifting..."};
-        return {"🚗", "Something glints under the car. Lift it."};
-    });
+    // Under the car's middle, where the jack goes.
+    car.children = {kit::dropAreaOn(lib, "Symbol31_9", "lhit",
+                                    {.area = {0, 0, 110, 44}, .kind = DropAreaKind::Plate},
+                                    kCarNear.w / 2 - 55, kCarNear.h - 48)};
+    car.look = {.w = kCarNear.w, .h = kCarNear.h, .piece = "car"};
     defineReactClip(lib, "Symbol31_9", car);
 
     ReactClipSpec box{.flag = "fullkey_hitted"};
     box.opening = {.frames = 14, .rewards = {reward(26, "button_taken3")}};
-    box.children = {area(lib, "Symbol39_276", "fhit", DropAreaKind::Keyhole, 1, 1)};
-    box.look.draw = drawTarget("Iron box", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"📦", "Open, a blue button inside"};
-        if (c.currentFrame() > 1) return {"🔏", "The key turns..."};
-        return {"🧰", "Locked tight."};
-    });
+    // Over the box's own keyhole.
+    box.children = {kit::dropAreaOn(lib, "Symbol39_276", "fhit",
+                                    {.area = {0, 0, 44, 64}, .kind = DropAreaKind::Keyhole},
+                                    kIronBox.w * 0.46 - 22, kIronBox.h * 0.58 - 32)};
+    box.look = {.w = kIronBox.w, .h = kIronBox.h, .piece = "strongbox"};
     defineReactClip(lib, "Symbol39_276", box);
 
     // ---- the glue cabinet: gum, cap, inner door, then the mirror again and again

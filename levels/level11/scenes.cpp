@@ -69,6 +69,11 @@ using kit::Side;
 
 namespace {
 
+// A thing of `size` standing on a close-up's floor in the middle.
+Prop onFloor(const char* cls, const char* name, plat::Rect size) {
+    return {cls, name, 542 - size.w / 2, kCloseUpFloor + 50 - size.h};
+}
+
 // Two things standing side by side on a close-up's floor, the left one `w` by
 // `h`, the right one `rw` by `rh`.
 std::vector<Prop> pair(const char* left, const char* leftName, const char* right, const char* rightName,
@@ -125,7 +130,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 1,
          .room = "main2",
          .caption = "Tool board",
-         .props = {centred("Symbol4_15", "tmc", 480, 300)},
+         .props = {centred("Symbol4_15", "tmc", kToolBoard.w, kToolBoard.h)},
          .piece = hung("screwpanel")},
         {.zoom = 4,
          .room = "main2",
@@ -178,7 +183,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 21,
          .room = "main3",
          .caption = "Old car",
-         .props = {centred("Symbol31_9", "carMc", 480, 300)},
+         .props = {onFloor("Symbol31_9", "carMc", kCarNear)},
          .piece = {.kind = "car", .box = plat::Rect{70, 486, 400, 172}}},
         {.zoom = 24,
          .room = "main3",
@@ -204,7 +209,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 27,
          .room = "main3",
          .caption = "Iron box",
-         .props = {centred("Symbol39_276", "boxMc", 480, 300)},
+         .props = {onFloor("Symbol39_276", "boxMc", kIronBox)},
          .piece = opensWith(onTop("strongbox", "zoom28"), "fullkey_hitted")},
         {.zoom = 28,
          .room = "main3",
