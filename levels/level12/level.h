@@ -34,6 +34,10 @@ constexpr plat::Rect kDoorBox{822, 262, 132, 250};
 // The openers seen near: the small box and the cupboard, a lock's cover.
 constexpr double kBoxW = 320, kBoxH = 260, kCoverW = 300, kCoverH = 220;
 
+// The targets drawn as the things themselves in their close-ups: the brick
+// wall's plaster (on the wall), the bed with its pillow and the dog (on the floor).
+constexpr plat::Rect kWallNear{0, 0, 380, 250}, kBedNear{0, 0, 460, 250}, kDogNear{0, 0, 360, 250};
+
 // The four pick-ups lying in close-ups, each with its copy in a room (puzzles.cpp).
 const engine::kit::ScenePickUp& scenePickUp(int item);
 

@@ -79,24 +79,18 @@ void defineProps(plat::Library& lib) {
     // ---- reactions of the drop rules
     ReactClipSpec wall{.flag = "stick_hitted"};
     wall.opening = {.frames = 10, .rewards = {reward(5, 70, 70)}};
-    wall.look = {.w = 360,
-                 .h = 220,
-                 .caption = "A loose brick",
-                 .emoji = "🧱",
-                 .openEmoji = "🕳️",
-                 .openCaption = "The brick is out, a hole behind it"};
-    wall.children = {area(lib, "bgvb_76", "shit", DropAreaKind::Slot, 1, 1, 220, 50)};
+    // The cracked plaster with its bricks showing; the gap beside the loose brick takes the stick.
+    wall.look = {.w = kWallNear.w, .h = kWallNear.h, .piece = "plaster"};
+    wall.children = {area(lib, "bgvb_76", "shit", DropAreaKind::Slot, 1, 1, kWallNear.w * 0.66,
+                          kWallNear.h * 0.56, 90, 50)};
     defineReactClip(lib, "bgvb_76", wall);
 
     ReactClipSpec pillow{.flag = "mirror_hitted"};
     pillow.opening = {.frames = 12, .rewards = {reward(12, 70, 70)}};
-    pillow.look = {.w = 360,
-                   .h = 220,
-                   .caption = "A sewn pillow",
-                   .emoji = "🛏️",
-                   .openEmoji = "🪶",
-                   .openCaption = "The pillow is cut open"};
-    pillow.children = {area(lib, "Symbol13_264", "mhit", DropAreaKind::Slot, 1, 1, 220, 50)};
+    // The bed near, the seam of its sewn pillow where something sharp cuts it open.
+    pillow.look = {.w = kBedNear.w, .h = kBedNear.h, .piece = "bed"};
+    pillow.children = {area(lib, "Symbol13_264", "mhit", DropAreaKind::Slot, 1, 1, kBedNear.w * 0.06,
+                            kBedNear.h * 0.3, 90, 40)};
     defineReactClip(lib, "Symbol13_264", pillow);
 
     // The paper of the last clue paper: the other paper laid on it shows the order of the signs.
@@ -185,9 +179,10 @@ void defineProps(plat::Library& lib) {
     ReactClipSpec dog{.flag = "finalkey_hitted"};
     dog.opening = {
         .frames = 33, .label = "a2", .lockFrame = 2, .unlockFrame = 0, .goScene = "main2", .keepLock = true};
-    dog.look = {.w = 380, .h = 240, .caption = "A guard dog", .emoji = "🐕", .openEmoji = "🐕"};
-    // Its bowl, where something for it is put.
-    dog.children = {area(lib, "GAJGcopy_281", "khit", DropAreaKind::Plate, 1, 1, 240, 70)};
+    // The dog itself, standing, and its bowl before it, where something for it is put.
+    dog.look = {.w = kDogNear.w, .h = kDogNear.h, .emoji = "🐕", .openEmoji = "🐕", .piece = "dog"};
+    dog.children = {area(lib, "GAJGcopy_281", "khit", DropAreaKind::Plate, 1, 1, kDogNear.w - 120,
+                         kDogNear.h - 50, 110, 46)};
     defineReactClip(lib, "GAJGcopy_281", dog);
 
     ExitClipSpec exit;

@@ -65,6 +65,11 @@ using kit::Side;
 
 namespace {
 
+// A thing of `size` standing on a close-up's floor in the middle.
+Prop onFloor(const char* cls, const char* name, plat::Rect size) {
+    return {cls, name, 542 - size.w / 2, kCloseUpFloor + 50 - size.h};
+}
+
 // A lock's cover (left) and the lock behind it (right).
 std::vector<Prop> pair(const char* cover, const char* coverName, const char* lock, const char* lockName) {
     return {{cover, coverName, 100, 200}, {lock, lockName, 560, 200}};
@@ -95,7 +100,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 5,
          .room = "main1",
          .caption = "Brick wall",
-         .props = {centred("bgvb_76", "wallMc", 360, 220)},
+         .props = {centred("bgvb_76", "wallMc", kWallNear.w, kWallNear.h)},
          .piece = hung("plaster")},
         {.zoom = 4, .room = "main1", .caption = "Shelf", .pickUp = 3, .piece = hung("shelf")},
         {.zoom = 6, .room = "main1", .caption = "Fireplace", .pickUp = 4, .piece = standing("fireplace")},
@@ -112,7 +117,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 17,
          .room = "main1",
          .caption = "Bed",
-         .props = {centred("Symbol13_264", "pillowMc", 360, 220)},
+         .props = {onFloor("Symbol13_264", "pillowMc", kBedNear)},
          .piece = standing("bed", 0.3)},
         // The study door's close-up is reached through the door itself.
         {.zoom = 9,
@@ -146,7 +151,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 24,
          .room = "main2",
          .caption = "Dog",
-         .props = {centred("GAJGcopy_281", "dogMc", 380, 240)},
+         .props = {onFloor("GAJGcopy_281", "dogMc", kDogNear)},
          .piece = {.emoji = "🐕", .depth = 0.45}},
         {.zoom = 23,
          .room = "main2",
