@@ -5,6 +5,8 @@
 
 #include "levels/level11/level.h"
 
+#include <algorithm>
+
 namespace level11 {
 
 using namespace engine;
@@ -59,6 +61,43 @@ void defineCabinetCard(plat::Library& lib, const std::string& className, std::st
         d.shadow(plat::Painter::corners({4, 6, 70, 90}), Color::rgb(0x000000, 90), 5);
         d.rect({0, 0, 70, 90}, look::kPaper, look::kPaperEdge, 2, 6);
         d.text({0, 8, 70, 74}, number, 52, look::kDark, plat::Align::Center, true);
+    };
+}
+
+// The garage door: a roller door of steel slats in its frame, rolling up as the
+// exit plays and showing the daylight behind it, and beside it the plate that
+// holds the four button sockets (drawn by their places).
+plat::DrawFn drawGarageDoor(double w, double h) {
+    return [w, h](const Clip& c, plat::Painter& p) {
+        const auto& fc = static_cast<const FamilyClip&>(c);
+        double up =
+            fc.atEnd() ? 1 : std::clamp((c.currentFrame() - 1.0) / (fc.def().opening.frames - 1.0), 0.0, 1.0);
+        look::Decor d(p);
+        p.rect({0, 0, w, h}, Color::rgb(0x000000, 1), {}, 0,
+               0); // what takes the drop of nothing: the whole clip
+        plat::Rect frame{10, 16, w * 0.5, h - 26},
+            way{frame.x + 10, frame.y + 10, frame.w - 20, frame.h - 10};
+        d.shadow(plat::Painter::corners({frame.x + 4, frame.y + 6, frame.w, frame.h}),
+                 Color::rgb(0x000000, 90), 6);
+        d.rect(frame, Color::rgb(0x5A5E62), Color::rgb(0x2E3236), 2, 2);
+        // Daylight behind the door.
+        d.linear(plat::Painter::corners(way), {0, way.y}, Color::rgb(0xBFE6FF), {0, way.bottom()},
+                 Color::rgb(0x9CD67A));
+        double shut = way.h * (1 - up);
+        const int slats = 9;
+        for (int k = 0; k < slats; ++k) {
+            double sh = way.h / slats, y = way.y + shut - (slats - k) * sh;
+            if (y + sh <= way.y) continue;
+            double top = std::max(y, way.y);
+            d.linear(plat::Painter::corners({way.x, top, way.w, y + sh - top}), {0, y}, Color::rgb(0xB8BEC4),
+                     {0, y + sh}, Color::rgb(0x7E868E));
+            d.line({way.x, y + sh}, {way.right(), y + sh}, Color::rgb(0x4A5056), 1.5);
+        }
+        if (up < 0.05)
+            d.rect({way.x + way.w / 2 - 24, way.bottom() - 22, 48, 8}, Color::rgb(0x3A3E42), {}, 0, 3);
+        // The plate of the button sockets.
+        d.shadow(plat::Painter::rounded({258, 30, 190, 178}, 10), Color::rgb(0x000000, 80), 5);
+        d.rect({254, 26, 190, 178}, Color::rgb(0x8A9096), Color::rgb(0x4A5056), 2, 10);
     };
 }
 
@@ -284,14 +323,7 @@ void defineProps(plat::Library& lib) {
     exit.holdLock = true;
     constexpr double kExitH = 360;
     exit.look = {.w = kW, .h = kExitH};
-    exit.look.draw = drawTarget(
-        "Garage door",
-        [](const GameMc&, const FamilyClip& c) -> Shown {
-            if (c.atEnd()) return {"🌅", "Open. Out you go!"};
-            if (c.currentFrame() > 1) return {"🚪", "The door rolls up..."};
-            return {"🚪", ""};
-        },
-        kW, kExitH);
+    exit.look.draw = drawGarageDoor(kW, kExitH);
     for (int k = 0; k < 4; ++k) {
         ReactClipSpec place{.flag = "button_hitted" + std::to_string(k + 1)};
         place.opening = {.frames = 11};
