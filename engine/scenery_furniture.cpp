@@ -2823,6 +2823,44 @@ void drawCoatRack(Ctx& c) {
     deco(c.p.rect(pocket, shade(lk.trim, -0.12), shade(lk.trim, -0.4), std::max(1.0, 0.4 * u)));
 }
 
+// A wall mirror: an oval glass in its frame, the room's light across it;
+// open (broken), the glass is cracked from where it was struck, a shard gone.
+void drawMirror(Ctx& c) {
+    Rect body = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u;
+    wallShadow(c, Painter::ellipsePoints(body));
+    deco(c.p.linear(Painter::ellipsePoints(body), {body.x, body.y}, lk.body, {body.right(), body.bottom()},
+                    shade(lk.body, -0.35)));
+    deco(c.p.ellipse(body, {}, shade(lk.body, -0.5), std::max(0.8, 0.6 * u)));
+    Rect glass = inset(body, body.w * 0.1, body.h * 0.08);
+    deco(c.p.linear(Painter::ellipsePoints(glass), {glass.x, glass.y}, lk.trim,
+                    {glass.right(), glass.bottom()}, shade(lk.trim, -0.3)));
+    // Two soft streaks of light across the glass.
+    for (double at : {0.3, 0.5}) {
+        double x0 = glass.x + glass.w * at, y0 = glass.y + glass.h * 0.18;
+        deco(c.p.line({x0, y0}, {x0 - glass.w * 0.22, y0 + glass.h * 0.3}, rgb(0xFFFFFF, 110),
+                      std::max(1.0, glass.w * (at < 0.4 ? 0.06 : 0.03))));
+    }
+    deco(c.p.ellipse(glass, {}, shade(lk.trim, -0.45), std::max(0.6, 0.5 * u)));
+    if (!c.s.open) return;
+    // Struck: cracks running out from one point, and the dark wall where a shard fell out.
+    Point hit{glass.x + glass.w * 0.58, glass.y + glass.h * 0.42};
+    deco(c.p.polygon({hit,
+                      {hit.x + glass.w * 0.16, hit.y - glass.h * 0.05},
+                      {hit.x + glass.w * 0.1, hit.y + glass.h * 0.16}},
+                     rgb(0x2A2420)));
+    const double rays[][2] = {{-0.4, -0.34}, {0.3, -0.36},  {0.36, 0.1},
+                              {0.2, 0.4},    {-0.18, 0.42}, {-0.42, 0.06}};
+    for (const auto& r : rays) {
+        Point mid{hit.x + glass.w * r[0] * 0.5 + glass.w * 0.02, hit.y + glass.h * r[1] * 0.5};
+        Point end{hit.x + glass.w * r[0], hit.y + glass.h * r[1]};
+        deco(c.p.line(hit, mid, rgb(0x3A4248, 220), std::max(0.8, 0.6 * u)));
+        deco(c.p.line(mid, end, rgb(0x3A4248, 200), std::max(0.6, 0.45 * u)));
+        deco(c.p.line({mid.x + u, mid.y}, {end.x + u, end.y}, rgb(0xFFFFFF, 120), std::max(0.5, 0.3 * u)));
+    }
+}
+
 std::vector<Def> makeDefs() {
     std::vector<Def> v;
     v.reserve(128);
@@ -3139,6 +3177,16 @@ std::vector<Def> makeDefs() {
     {
         Def& d = add(def("coatrack", 180, 170, W, {rgb(0x8A5C36), rgb(0x4A5E7A), kGold}, drawCoatRack));
         d.in = [](const Def& d, Rect box) { return within(coatOf(d, box), 0.3, 0.5, 0.6, 0.28); };
+    }
+
+    // A wall mirror; open, its glass is broken.
+    {
+        Def& d = add(def("mirror", 100, 140, W, {rgb(0xB8883A), rgb(0xCFE0E6), kGold}, drawMirror));
+        d.k.opens = true;
+        d.in = [](const Def& d, Rect box) {
+            Rect glass = inset(bodyOf(d, box), box.w * 0.1, box.h * 0.08);
+            return within(glass, 0.2, 0.3, 0.6, 0.45);
+        };
     }
     return v;
 }
