@@ -4,7 +4,7 @@
 // clang-format off
 // | #     | scene  | item                  | guard            | target (state) | hit  | then                                     |
 // |-------|--------|-----------------------|------------------|----------------|------|------------------------------------------|
-// | 1     | zoom6  | 4 Symbol              | star_hitted      | smc (1)        | shit | smc plays from 2                         |
+// | 1     | zoom6  | 4 Star                | star_hitted      | smc (1)        | shit | smc plays from 2                         |
 // | 2     | zoom13 | 9 Remote              | remote_hitted    | tvMc (1)       | rhit | tvMc plays on to "a2"                    |
 // | 3     | zoom27 | 16 Key                | key_hitted2      | doorMc (1)     | khit | doorMc plays on to "a2"                  |
 // | 4     | zoom7  | 5 Key                 | key_hitted1      | kmc (1)        | khit | kmc plays from 2                         |
@@ -56,7 +56,8 @@ void addDrops(LevelConfig& c, plat::Library& lib) {
                        .groupFlag = "allbutton_hitted",
                        .partPrefix = "b"});
 
-    defineDropArea(lib, "BulbHole", {.area = {0, 0, 390, 100}, .caption = "put the bulbs here"});
+    // The board draws its sockets; the area over them takes the bulbs.
+    defineDropArea(lib, "BulbHole", {.area = {0, 0, 390, 100}, .kind = DropAreaKind::Bare});
     addSlotSet(c, lib, "a4qh5e_175",
                {.scene = "zoom25",
                 .holder = "bulbMc",
@@ -68,7 +69,7 @@ void addDrops(LevelConfig& c, plat::Library& lib) {
                 .groupFlag = "allbulb_hitted",
                 .partPrefix = "b",
                 .opening = {.frames = 7},
-                .look = {.w = 420, .h = 300, .caption = "Bulb board", .emoji = "🔆", .openEmoji = ""},
+                .look = {.w = 420, .h = 300, .emoji = "", .openEmoji = ""},
                 .placeSize = 80,
                 .children = {{"BulbHole", "bhit", 1, 1, 15, 180}, {"KeyLockNote", "note", 7, 7, 40, 20}},
                 .placeClasses = {"DDFS_177", "GJH_180", "HFJC_182", "Symbol3_184"}});

@@ -31,6 +31,16 @@ const engine::CycleDialSpec& lockDefinition(const std::string& className);
 const std::vector<std::string>& panelOrder();
 // A pick-up lying in a close-up, with its copy in the room (puzzles.cpp).
 const engine::kit::ScenePickUp& scenePickUp(int item);
+// Where a close-up shows the piece `kind` near (scenes.cpp).
+plat::Rect nearOf(const std::string& kind);
+// Where the hall's door stands, which is the way out (scenes.cpp).
+plat::Rect hallDoor();
+// The box a clue is drawn in, from (0, 0) (look.cpp).
+plat::Rect noteBox(const std::string& cls);
+// The click part of stop `stop` (from 1) of a staged clip: the place `at` on
+// the thing the clip draws, with no tag of its own (props.cpp).
+void tapOnThing(plat::Library& lib, const std::string& className, const std::string& part, int stop,
+                plat::Rect at);
 
 namespace look = engine::art;
 

@@ -1,6 +1,7 @@
 // Level 27's own pictures: the clues, each drawn from the answer of the lock
 // it stands for (a part of the code where the code is split), in the dials'
-// own numbers.
+// own numbers, on what it is written on: a paper pinned up, a card, the wall,
+// the TV's screen.
 
 #include "levels/level27/level.h"
 
@@ -9,54 +10,81 @@
 namespace level27 {
 
 using namespace engine;
+using look::ClueGround;
 
 namespace {
 
-// A paper with a title and the lock's answer; the dials not in `show` read "?".
-void defineNote(plat::Library& lib, const std::string& cls, std::string title, std::string lock,
-                std::vector<size_t> show = {}, double w = 400, double h = 170) {
-    plat::ClipClass& note = lib.define(cls);
+struct NoteRow {
+    const char* cls;
+    const char* heading; // the thing whose code it is
+    const char* lock;
+    std::vector<size_t> show; // the dials it gives (from 0); empty: all, the others read "?"
+    double w, h;
+    ClueGround ground;
+};
+
+const NoteRow kNotes[] = {
+    {"RedLockNote", "Red chest", "aer_279", {}, 400, 170, ClueGround::Pinned},
+    {"MirrorNote", "Wall safe", "Wegcopy_66", {}, 220, 140, ClueGround::Card},
+    {"BulbLockNote", "Tool case", "VYH_77", {}, 300, 150, ClueGround::Card},
+    {"SixDialNote", "Strongbox", "Symbol6copy7_252", {}, 440, 170, ClueGround::Plain},
+    {"LeverNoteA", "Trunk", "aercopy2_233", {0, 1, 2}, 400, 170, ClueGround::Pinned},
+    {"LeverNoteB", "Trunk", "aercopy2_233", {3, 4}, 400, 170, ClueGround::Plain},
+    {"KeyLockNote", "Safe", "ert_74", {}, 340, 150, ClueGround::Plain},
+    // The button board's dial, one number in each of four places.
+    {"TvNote", "Button board", "rytkdyuf_195", {0}, 300, 140, ClueGround::Screen},
+    {"BoardNote2", "Button board", "rytkdyuf_195", {1}, 400, 170, ClueGround::Plain},
+    {"BoardNote3", "Button board", "rytkdyuf_195", {2}, 400, 170, ClueGround::Wall},
+    {"BoardNote4", "Button board", "rytkdyuf_195", {3}, 400, 170, ClueGround::Card},
+};
+
+const NoteRow& noteRow(const std::string& cls) {
+    for (const NoteRow& r : kNotes)
+        if (cls == r.cls) return r;
+    return kNotes[0];
+}
+
+// A paper (or the wall, or a screen) with the heading and the lock's answer;
+// the dials not in `show` read "?".
+void defineNote(plat::Library& lib, const NoteRow& r) {
+    plat::ClipClass& note = lib.define(r.cls);
     note.init = [](plat::Clip& k) { k.mouseEnabled = false; };
-    note.draw = [title, lock, show, w, h](const plat::Clip&, plat::Painter& p) {
-        const CycleDialSpec& lockDef = lockDefinition(lock);
-        look::Decor d(p);
-        d.rect({0, 0, w, h}, look::kPaper, look::kPaperEdge, 4, 8);
-        d.text({0, 12, w, 30}, title, 20, look::kDark, plat::Align::Center, true);
+    note.draw = [r](const plat::Clip&, plat::Painter& p) {
+        const CycleDialSpec& lockDef = lockDefinition(r.lock);
+        look::paper(p, r.w, r.h, r.heading, {.headingSize = 20, .ground = r.ground});
         size_t n = lockDef.answer.size();
-        double step = std::min(64.0, w / static_cast<double>(n + 1));
-        double x0 = w / 2 - step * static_cast<double>(n - 1) / 2;
+        double step = std::min(64.0, r.w / static_cast<double>(n + 1));
+        double x0 = r.w / 2 - step * static_cast<double>(n - 1) / 2, rad = std::min(26.0, step * 0.42);
         for (size_t k = 0; k < n; ++k) {
-            bool shown = show.empty() || std::find(show.begin(), show.end(), k) != show.end();
-            look::dialFace(p, x0 + step * static_cast<double>(k), h / 2 + 24, std::min(26.0, step * 0.42),
-                           shown ? dialSymbol(lockDef, lockDef.answer[k]) : "?");
+            bool shown = r.show.empty() || std::find(r.show.begin(), r.show.end(), k) != r.show.end();
+            std::string symbol = shown ? dialSymbol(lockDef, lockDef.answer[k]) : "?";
+            double cx = x0 + step * static_cast<double>(k), cy = r.h / 2 + 24;
+            if (r.ground == ClueGround::Wall || r.ground == ClueGround::Screen)
+                look::clueText(p, r.ground, {cx - rad, cy - rad, 2 * rad, 2 * rad}, symbol, rad * 1.2);
+            else
+                look::dialFace(p, cx, cy, rad, symbol);
         }
     };
 }
 
 } // namespace
 
-void defineLook(plat::Library& lib) {
-    defineNote(lib, "RedLockNote", "A note: the red lock", "aer_279");
-    defineNote(lib, "MirrorNote", "Behind the mirror: the mirror lock", "Wegcopy_66", {}, 320, 170);
-    defineNote(lib, "BulbLockNote", "Inside: the bulb lock", "VYH_77", {}, 340, 150);
-    defineNote(lib, "SixDialNote", "Clue paper: the six-dial lock", "Symbol6copy7_252");
-    defineNote(lib, "LeverNoteA", "The lever lock, first half", "aercopy2_233", {0, 1, 2});
-    defineNote(lib, "LeverNoteB", "The lever lock, second half", "aercopy2_233", {3, 4});
-    defineNote(lib, "KeyLockNote", "The bulbs light up: the key lock", "ert_74", {}, 340, 150);
-    // The button board's dial, one number in each of four places.
-    defineNote(lib, "TvNote", "On the TV: the button board", "rytkdyuf_195", {0}, 320, 150);
-    defineNote(lib, "BoardNote2", "Clue paper: the button board", "rytkdyuf_195", {1});
-    defineNote(lib, "BoardNote3", "Scratched on the wall: the button board", "rytkdyuf_195", {2});
-    defineNote(lib, "BoardNote4", "On the calendar: the button board", "rytkdyuf_195", {3});
+plat::Rect noteBox(const std::string& cls) {
+    if (cls == "PanelNote") return {0, 0, 340, 130};
+    const NoteRow& r = noteRow(cls);
+    return {0, 0, r.w, r.h};
+}
 
-    // The mirror lock's other secret: the order of the ten buttons.
+void defineLook(plat::Library& lib) {
+    for (const NoteRow& r : kNotes)
+        defineNote(lib, r);
+
+    // The wall safe's other secret: the order of the ten buttons, on a card inside.
     plat::ClipClass& panel = lib.define("PanelNote");
     panel.init = [](plat::Clip& k) { k.mouseEnabled = false; };
     panel.draw = [](const plat::Clip&, plat::Painter& p) {
-        look::Decor d(p);
-        d.rect({0, 0, 340, 130}, look::kPaper, look::kPaperEdge, 4, 8);
-        d.text({0, 10, 340, 28}, "The ten buttons, in this order", 20, look::kDark, plat::Align::Center,
-               true);
+        look::paper(p, 340, 130, "Ten buttons",
+                    {.headingY = 10, .headingH = 28, .headingSize = 20, .ground = ClueGround::Card});
         const auto& order = panelOrder();
         for (size_t k = 0; k < order.size(); ++k)
             look::dialFace(p, 70 + 66 * static_cast<double>(k), 86, 24, order[k].substr(1));

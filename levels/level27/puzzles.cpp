@@ -30,22 +30,12 @@ struct LockRow {
     std::vector<int> used;
     int item; // its reward, 0: none
     int frames;
-    const char* caption;
-    const char* emblem;
+    LockBody body;    // the padlock of a chest or a case, a safe's dial
     const char* note; // what its open frame shows, "" none
 };
 
 const LockRow kLocks[] = {
-    {"aer_279",
-     {2, 3, 5, 4, 1},
-     {"clue_seen1"},
-     "puzzlesolved1",
-     {},
-     1,
-     11,
-     "Red lock: the hall's note",
-     "🔴",
-     ""},
+    {"aer_279", {2, 3, 5, 4, 1}, {"clue_seen1"}, "puzzlesolved1", {}, 1, 11, LockBody::Padlock, ""},
     {"Wegcopy_66",
      {2, 4, 1, 3},
      {"hammer_hitted"},
@@ -53,8 +43,7 @@ const LockRow kLocks[] = {
      {},
      0,
      21,
-     "Mirror lock: behind the broken mirror",
-     "🪞",
+     LockBody::SafeDial,
      "PanelNote"},
     {"Symbol6copy7_252",
      {4, 4, 2, 1, 2, 2},
@@ -63,19 +52,9 @@ const LockRow kLocks[] = {
      {11},
      0,
      16,
-     "Six-dial lock: the second clue paper",
-     "📃",
+     LockBody::SafeDial,
      "BulbLockNote"},
-    {"VYH_77",
-     {2, 3, 1},
-     {"puzzlesolved5"},
-     "puzzlesolved6",
-     {},
-     12,
-     28,
-     "Bulb lock: inside the six-dial lock",
-     "💡",
-     ""},
+    {"VYH_77", {2, 3, 1}, {"puzzlesolved5"}, "puzzlesolved6", {}, 12, 28, LockBody::Padlock, ""},
     {"aercopy2_233",
      {3, 8, 5, 10, 6},
      {"aclue1", "aclue2"},
@@ -83,29 +62,23 @@ const LockRow kLocks[] = {
      {},
      13,
      20,
-     "Lever lock: the two halves of the code",
-     "🕹️",
+     LockBody::Padlock,
      ""},
-    {"ert_74",
-     {5, 4, 2, 3},
-     {"allbulb_hitted"},
-     "puzzlesolved8",
-     {},
-     16,
-     20,
-     "Key lock: the lit bulb board",
-     "🗝️",
-     ""},
+    {"ert_74", {5, 4, 2, 3}, {"allbulb_hitted"}, "puzzlesolved8", {}, 16, 20, LockBody::SafeDial, ""},
 };
 
 const kit::ScenePickUp kPickUps[] = {
-    {.item = 4, .holderClass = "StarOnShelf", .copyClass = "StarOnShelfCopy"},
-    {.item = 7, .holderClass = "HammerOnBench", .copyClass = "HammerOnBenchCopy"},
-    {.item = 9, .holderClass = "RemoteOnSofa", .copyClass = "RemoteOnSofaCopy"},
-    {.item = 11, .holderClass = "PaperOnDesk", .copyClass = "PaperOnDeskCopy"},
-    {.item = 15, .holderClass = "BulbInBox", .copyClass = "BulbInBoxCopy"},
+    {.item = 4, .holderClass = "StarOnShelf", .copyClass = "StarOnShelfCopy", .lying = true},
+    {.item = 7, .holderClass = "HammerOnBench", .copyClass = "HammerOnBenchCopy", .lying = true},
+    {.item = 9, .holderClass = "RemoteOnSofa", .copyClass = "RemoteOnSofaCopy", .lying = true},
+    {.item = 11, .holderClass = "PaperOnDesk", .copyClass = "PaperOnDeskCopy", .lying = true},
+    {.item = 15, .holderClass = "BulbInBox", .copyClass = "BulbInBoxCopy", .lying = true},
     // The button in its own little clip, and the same button seen from the attic.
-    {.item = 3, .holderClass = "aghrhethbtrhcopy_291", .copyClass = "aghrhethbtrh_214"},
+    {.item = 3,
+     .holderClass = "aghrhethbtrhcopy_291",
+     .copyClass = "aghrhethbtrh_214",
+     .name = "buttonMc",
+     .lying = true},
 };
 
 std::map<std::string, CycleDialSpec>& locks() {
@@ -123,10 +96,16 @@ std::map<std::string, CycleDialSpec>& locks() {
                 .gates = r.gates,
                 .usedItems = r.used,
                 .opening = {.frames = r.frames},
-                .look = {.w = 420, .h = 170, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"},
+                .look = {.w = std::max(420.0, 90.0 * static_cast<double>(r.answer.size()) + 40), .h = 240},
+                .body = r.body,
             };
-            if (r.item) s.opening.rewards = {Reward::of(r.item, 180, 50)};
-            if (*r.note) s.children = {{r.note, "note", r.frames, r.frames, 40, 20}};
+            if (r.item) s.opening.rewards = {Reward::of(r.item, s.look.w / 2, 150)};
+            if (*r.note) {
+                // What lies inside, in the middle of the opened lock.
+                plat::Rect note = noteBox(r.note);
+                s.children = {
+                    {r.note, "note", r.frames, r.frames, (s.look.w - note.w) / 2, (s.look.h - note.h) / 2}};
+            }
             m[r.className] = s;
         }
         // The button board: the four buttons first (frame 1), then its dial (frame 2);
@@ -140,15 +119,15 @@ std::map<std::string, CycleDialSpec>& locks() {
             .usedItems = {8},
             .dialFrame = 2,
             .unlockAtDials = true,
-            .before =
-                {{.frame = 1, .flag = "allbutton_hitted", .caption = "four buttons to put in", .emoji = "🔲"}},
-            .opening = {.frames = 20, .rewards = {Reward::of(10, 180, 60)}},
-            .look = {.w = 420, .h = 260, .caption = "Button board", .emoji = "🔲", .openEmoji = "🔓"},
+            .before = {{.frame = 1, .flag = "allbutton_hitted", .emoji = ""}},
+            .opening = {.frames = 20, .rewards = {Reward::of(10, 210, 190)}},
+            .look = {.w = 420, .h = 260, .emoji = ""},
+            .body = LockBody::Keypad,
         };
         const char* places[] = {"GHFK_205", "HFU_207", "JEF_208", "UED_209"};
         for (int k = 0; k < 4; ++k)
             board.children.push_back({places[k], "b" + std::to_string(k + 1), 1, 20, 30 + k * 95.0, 150});
-        board.children.push_back({"ButtonHole", "bhit", 1, 1, 20, 140});
+        board.children.push_back({"ButtonHole", "bhit", 1, 1, 22, 140});
         m["rytkdyuf_195"] = board;
         return m;
     }();
@@ -184,11 +163,7 @@ void definePuzzles(plat::Library& lib) {
                          .gate = "puzzlesolved2",
                          .flashMs = 200,
                          .opening = {.frames = 19, .rewards = {Reward::of(8, 300, 110)}},
-                         .look = {.w = 400,
-                                  .h = 200,
-                                  .caption = "Ten buttons: the order behind the mirror lock",
-                                  .emoji = "🔘",
-                                  .openEmoji = "📭"},
+                         .look = {.w = 400, .h = 200, .emoji = "", .openEmoji = ""},
                          .columns = 5});
 }
 

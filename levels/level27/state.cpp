@@ -21,7 +21,7 @@ void addState(LevelConfig& c) {
         {"Button", "🔴", "button_taken1", "1"},
         {"Button", "🔵", "button_taken2", "2"},
         {"Button", "🟢", "button_taken3", "3"},
-        {"Symbol", "⭐", "star_taken"},
+        {"Star", "⭐", "star_taken"},
         {"Key", "🔑", "key_taken1", "1"},
         {"Button", "🟡", "button_taken4", "4"},
         {"Hammer", "🔨", "hammer_taken"},

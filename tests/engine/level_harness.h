@@ -35,6 +35,16 @@ inline std::vector<std::string> ownTexts(const plat::Clip& c) {
     return out;
 }
 
+// The pictures a clip and everything in it draw, in drawing order.
+inline std::vector<std::string> picturesIn(const plat::Clip& c) {
+    std::vector<plat::Stage::StageShape> shapes;
+    plat::Stage::collectShapes(c, shapes, false);
+    std::vector<std::string> out;
+    for (const plat::Stage::StageShape& s : shapes)
+        if (s.shape.kind == plat::ShapeKind::Picture) out.push_back(s.shape.text);
+    return out;
+}
+
 struct LevelGame : Game {
     using Game::Game;
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
+using enginetest::picturesIn;
 
 namespace {
 
@@ -163,16 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- symbol board
-
-// The pictures a clip draws, in drawing order.
-std::vector<std::string> picturesIn(const plat::Clip& c) {
-    std::vector<plat::Stage::StageShape> shapes;
-    plat::Stage::collectShapes(c, shapes, false);
-    std::vector<std::string> out;
-    for (const plat::Stage::StageShape& s : shapes)
-        if (s.shape.kind == plat::ShapeKind::Picture) out.push_back(s.shape.text);
-    return out;
-}
 
 // Any symbol fills any socket, and the socket shows the one put in it, also
 // when the game is continued: the moon in socket 3, the star in socket 1.

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace engine;
+using enginetest::picturesIn;
 
 struct Buttons : enginetest::LevelGame {
     Buttons() : enginetest::LevelGame(level27::makeLevel) { newGame(); }
@@ -22,6 +23,12 @@ struct Buttons : enginetest::LevelGame {
     void dial(const std::string& lock, const std::vector<int>& answer) {
         for (size_t k = 0; k < answer.size(); ++k)
             tapTimes(lock + ".N" + std::to_string(k + 1), answer[k] - 1);
+    }
+    // Quits to the title with what is stored and continues.
+    void continueGame() {
+        g().go("start");
+        ASSERT_TRUE(tap("continuebtn"));
+        wait(300);
     }
 };
 
@@ -52,6 +59,33 @@ TEST(ButtonBoard, ButtonsFillThePlacesInOrderAndTheFourthBringsUpTheDialWithInpu
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(t.at("puzzleMc.b" + std::to_string(k))->currentFrame(),
                   t.at("puzzleMc.b" + std::to_string(k))->totalFrames());
+}
+
+// On both boards a place shows the very button or bulb put in it, whichever
+// came first, also in a continued game; a place still empty shows none.
+TEST(Boards, APlaceShowsTheItemPutInItAlsoAfterContinuing) {
+    struct Case {
+        const char* scene;
+        const char* holder;
+        int first, second;
+    };
+    for (const Case& k : {Case{"zoom16", "puzzleMc", 6, 3}, Case{"zoom25", "bulbMc", 15, 10}}) {
+        Buttons t;
+        t.put(1, k.first);
+        t.put(2, k.second);
+        t.g().go(k.scene);
+        const std::string hit = std::string(k.holder) + ".bhit", place = std::string(k.holder) + ".b";
+        t.dragItemOnto(k.first, hit);
+        t.wait(1500);
+        t.dragItemOnto(k.second, hit);
+        t.wait(1500);
+        t.continueGame();
+        t.g().go(k.scene);
+        const std::string first = t.g().config().emojiOf(k.first), second = t.g().config().emojiOf(k.second);
+        EXPECT_EQ(picturesIn(*t.at(place + "1")), std::vector<std::string>{first}) << k.scene;
+        EXPECT_EQ(picturesIn(*t.at(place + "2")), std::vector<std::string>{second}) << k.scene;
+        EXPECT_TRUE(picturesIn(*t.at(place + "3")).empty()) << k.scene;
+    }
 }
 
 TEST(ButtonBoard, ItsDialNeedsEveryGateUsesUpTheFirstCluePaperAndOpensFromFrame3) {
@@ -202,6 +236,18 @@ TEST(WayOut, TheOpenDoorSendsTheGameToTheHallWhereTheWayOutPlaysAndEndsTheLevel)
     EXPECT_EQ(t.at("exitMc")->currentFrame(), 35);
     t.wait(520);
     EXPECT_EQ(t.label(), "end");
+}
+
+// The hall's door is the way out itself: shut, a tap on it leads to its
+// close-up, and it is the hall's only door.
+TEST(WayOut, TheHallsDoorLeadsToItsCloseUp) {
+    Buttons t;
+    ASSERT_EQ(t.label(), "main1");
+    EXPECT_EQ(t.at("exitMc")->currentFrame(), 1);
+    ASSERT_TRUE(t.tap("exitMc.zoom27"));
+    EXPECT_EQ(t.label(), "zoom27");
+    ASSERT_TRUE(t.tap("downbtn"));
+    EXPECT_EQ(t.label(), "main1");
 }
 
 TEST(WayOut, AContinuedGameWithTheDoorOpenGoesOnFromTheDoorAndPlaysTheWayOutAgain) {

@@ -57,7 +57,6 @@ const std::set<std::string> kNotYetDrawn = {
     "level21",
     "level22",
     "level23",
-    "level27",
     "level28",
     "level29",
 };
