@@ -235,20 +235,41 @@ void defineProps(plat::Library& lib) {
     });
     defineStagedClip(lib, "Symbol5_250", pmc);
 
-    // ---- the key box: the broken key, then the plier
+    // ---- the wired box, a metal case: the broken key in its lock, then the plier
+    // cuts the wire wound round it, and it opens on the access card
     StagedClipSpec kmc;
     kmc.stages = {{.frame = 1, .flag = "brokenkey_hitted", .trigger = Trigger::Drop},
                   {.frame = 6, .label = "a2", .flag = "cuttingplier_hitted", .trigger = Trigger::Drop}};
-    kmc.opening = {.frames = 40, .rewards = {reward(11, "accesscard_taken")}};
-    kmc.children = {area(lib, "Symbol32_188", "khit", DropAreaKind::Keyhole, 1, 5),
-                    area(lib, "Symbol32_188", "chit", DropAreaKind::Hook, 6, 40)};
-    kmc.look.draw = drawTarget("Wired box", [](const GameMc&, const FamilyClip& c) -> Shown {
-        int f = c.currentFrame();
-        if (c.atEnd()) return {"💳", "Open, an access card inside"};
-        if (f == 1) return {"🔒", "A lock with a broken key's outline."};
-        if (f == 6) return {"➰", "Unlocked, but wired shut."};
-        return {"✂️", "..."};
-    });
+    const plat::Rect in = scenery::inside("toolcase", kWiredBox);
+    kmc.opening = {.frames = 40,
+                   .rewards = {{.pickUp = {.item = 11, .flag = "accesscard_taken", .size = 70, .lying = true},
+                                .x = in.x + in.w / 2,
+                                .y = in.bottom() - 40}}};
+    const plat::Rect wire{kWiredBox.w * 0.08, kWiredBox.h * 0.42, kWiredBox.w * 0.76, kWiredBox.h * 0.3};
+    kmc.children = {kit::dropAreaOn(lib, "Symbol32_188", "khit",
+                                    {.area = {0, 0, 44, 64}, .kind = DropAreaKind::Keyhole},
+                                    kWiredBox.w * 0.46 - 22, kWiredBox.h * 0.6 - 32, 1, 5),
+                    // The wire itself is what the plier cuts: the area over it shows only while dragging.
+                    kit::dropAreaOn(lib, "Symbol32_188", "chit",
+                                    {.area = {0, 0, wire.w, wire.h},
+                                     .fill = Color::rgb(0x000000, 1),
+                                     .stroke = Color::rgb(0x000000, 1)},
+                                    wire.x, wire.y, 6, 40)};
+    kmc.look.draw = [wire](const Clip& c, plat::Painter& p) {
+        const auto& fc = static_cast<const FamilyClip&>(c);
+        scenery::drawPiece(p, "toolcase", kWiredBox, {.open = fc.atEnd()});
+        if (fc.atEnd() || c.currentFrame() < 6) return;
+        // The wire wound round the shut case, until the plier has cut it.
+        bool cut = c.currentFrame() > 6;
+        look::Decor d(p);
+        for (int k = 0; k < 3; ++k) {
+            double x = wire.x + wire.w * (0.2 + 0.3 * k);
+            d.line({x - 14, wire.y}, {x + 14, wire.bottom()}, Color::rgb(0xC8A040), 6);
+            if (!cut) d.line({x + 14, wire.y}, {x - 14, wire.bottom()}, Color::rgb(0xA07A28), 6);
+        }
+        d.line({wire.x, wire.y + wire.h / 2},
+               {cut ? wire.x + wire.w * 0.45 : wire.right(), wire.y + wire.h / 2}, Color::rgb(0xD9B45A), 6);
+    };
     defineStagedClip(lib, "Symbol32_188", kmc);
     labelLast(lib, "Symbol32_188", 40, "a3");
 

@@ -151,7 +151,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 14,
          .room = "main2",
          .caption = "Wired box",
-         .props = {centred("Symbol32_188", "kmc", 480, 300)},
+         .props = {onFloor("Symbol32_188", "kmc", kWiredBox)},
          .piece = opensWith(onTop("toolcase", "bench"), "cuttingplier_hitted")},
         {.zoom = 16,
          .room = "main2",
