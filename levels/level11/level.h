@@ -37,8 +37,8 @@ constexpr double kCabinet = 280, kTinW = 170, kTinH = 146, kLatchW = 130, kLatch
 // The targets drawn as the things themselves in their close-ups: the tool
 // board's screwed plate (on the wall), the old car and the iron box (on the floor).
 constexpr plat::Rect kToolBoard{0, 0, 330, 270}, kCarNear{0, 0, 500, 216}, kIronBox{0, 0, 330, 240};
-// The wired box, a metal case standing on the bench near.
-constexpr plat::Rect kWiredBox{0, 0, 400, 292};
+// The wired box, a metal case standing on the bench near, and the garage's chest of drawers.
+constexpr plat::Rect kWiredBox{0, 0, 400, 292}, kDrawer{0, 0, 320, 340};
 
 // The eight pick-ups lying in close-ups, each with its copy in its room (look.cpp).
 const engine::kit::ScenePickUp& scenePickUp(int item);

@@ -240,11 +240,11 @@ void defineProps(plat::Library& lib) {
     StagedClipSpec kmc;
     kmc.stages = {{.frame = 1, .flag = "brokenkey_hitted", .trigger = Trigger::Drop},
                   {.frame = 6, .label = "a2", .flag = "cuttingplier_hitted", .trigger = Trigger::Drop}};
-    const plat::Rect in = scenery::inside("toolcase", kWiredBox);
+    const plat::Rect inCase = scenery::inside("toolcase", kWiredBox);
     kmc.opening = {.frames = 40,
                    .rewards = {{.pickUp = {.item = 11, .flag = "accesscard_taken", .size = 70, .lying = true},
-                                .x = in.x + in.w / 2,
-                                .y = in.bottom() - 40}}};
+                                .x = inCase.x + inCase.w / 2,
+                                .y = inCase.bottom() - 40}}};
     const plat::Rect wire{kWiredBox.w * 0.08, kWiredBox.h * 0.42, kWiredBox.w * 0.76, kWiredBox.h * 0.3};
     kmc.children = {kit::dropAreaOn(lib, "Symbol32_188", "khit",
                                     {.area = {0, 0, 44, 64}, .kind = DropAreaKind::Keyhole},
@@ -307,15 +307,21 @@ void defineProps(plat::Library& lib) {
     defineStagedClip(lib, "strjykcopy_297", phone);
     labelLast(lib, "strjykcopy_297", 67, "a3");
 
-    // ---- the drawer and its handle place
+    // ---- the drawer, a chest of drawers whose top drawer has lost its handle:
+    // the handle goes on in the hole, then a pull opens it on the lifting tool
+    const plat::Rect grip{kDrawer.w * 0.46 - 45, kDrawer.h * 0.2 - 22, 90, 44};
     ReactClipSpec handle{.flag = "handle_hitted"};
     handle.opening = {.frames = 11};
     handle.opening.onLast = [](GameMc&, Clip& c) {
         if (Clip* d = c.parent()) d->gotoAndStop(2);
     };
-    handle.look.draw = [](const Clip& c, plat::Painter& p) {
-        p.rect({0, 0, 90, 60}, Color::rgb(0x1E140A), look::kGold, 2, 8).hit = false;
-        if (c.currentFrame() > 1) p.picture({20, 6, 48, 48}, "🪝").hit = false;
+    handle.look.draw = [grip](const Clip& c, plat::Painter& p) {
+        if (c.currentFrame() == 1) return;
+        // The brass handle screwed on, sliding into place as it plays.
+        double t = std::min(1.0, c.currentFrame() / 10.0);
+        look::Decor d(p);
+        d.rect({8, grip.h * 0.3 - (1 - t) * 20, grip.w - 16, grip.h * 0.4}, look::kGold, Color::rgb(0x8A6A2A),
+               2, grip.h * 0.2);
     };
     defineReactClip(lib, "dfdfdf_147", handle);
     StagedClipSpec drawer;
@@ -323,15 +329,12 @@ void defineProps(plat::Library& lib) {
         {.frame = 1, .flag = "handle_hitted"},
         {.frame = 2, .flag = "open11", .trigger = Trigger::Click, .handler = "movefun11", .caption = "Pull"}};
     drawer.opening = {.frames = 11, .rewards = {reward(17, "lifter_taken")}};
-    drawer.children = {{"dfdfdf_147", "b1", 1, 11, 60, 200},
-                       area(lib, "Symbol29_144", "bhit", DropAreaKind::Hole, 1, 1)};
-    drawer.look.draw = drawTarget("Drawer", [](const GameMc&, const FamilyClip& c) -> Shown {
-        int f = c.currentFrame();
-        if (c.atEnd()) return {"🗃️", "Open, a lifting tool inside"};
-        if (f == 1) return {"🗄️", "A drawer with no handle."};
-        if (f == 2) return {"🗄️", "The handle is on. Pull it."};
-        return {"🗄️", "..."};
-    });
+    // The handle stands on the shut drawer; opened, the drawer shows its own.
+    drawer.children = {{"dfdfdf_147", "b1", 1, 10, grip.x, grip.y},
+                       kit::dropAreaOn(lib, "Symbol29_144", "bhit",
+                                       {.area = {0, 0, 90, 44}, .kind = DropAreaKind::Hole}, grip.x, grip.y)};
+    // Drawn as the chest of drawers: once the handle is on, a tap on it pulls the drawer.
+    drawer.look = {.w = kDrawer.w, .h = kDrawer.h, .piece = "drawers"};
     defineStagedClip(lib, "Symbol29_144", drawer);
 
     // ---- the exit: four button places, then the door rolls up
