@@ -29,32 +29,31 @@ void defineProps(plat::Library& lib) {
                       .sound = l.sound,
                       .handler = "takeFun",
                       .flagAtClick = l.preset ? FlagAtClick::Data : FlagAtClick::None,
-                      .size = 80});
+                      .size = kPickUpSize,
+                      .lying = true});
 
-    // The openers: one click on the clip, the reward on `mc` of the last frame.
+    // The openers: one click on the piece, the reward lying inside it on `mc` of
+    // the last frame. The stone box stands in its room, the others seen near.
     struct Open {
         const char* cls;
         int solved;
         int last;
         int reward; // 0: none
         bool preset;
-        const char* caption;
-        const char* emoji;
+        const char* piece;
     };
-    for (const Open& o : {Open{"Symbol61_140", 5, 6, 12, true, "Jewel box", "🎁"},
-                          Open{"Symbol62_158", 6, 6, 13, false, "Small chest", "🧰"},
-                          Open{"Symbol54_163", 7, 5, 14, false, "Clay pot", "🏺"},
-                          Open{"Symbol88_149", 9, 10, 0, false, "Cupboard", "🗄️"},
-                          Open{"Symbol109_142", 10, 10, 24, true, "Sea chest", "🧳"},
-                          Open{"Symbol3copy8_213", 12, 17, 26, true, "Carved box", "📦"},
-                          Open{"Symbol3copy3_215", 13, 17, 27, true, "Stone box", "🪨"}}) {
+    for (const Open& o :
+         {Open{"Symbol61_140", 5, 6, 12, true, "jewelbox"}, Open{"Symbol62_158", 6, 6, 13, false, "chest"},
+          Open{"Symbol54_163", 7, 5, 14, false, "vase:brown"},
+          Open{"Symbol88_149", 9, 10, 0, false, "cupboard"},
+          Open{"Symbol109_142", 10, 10, 24, true, "chest:blue"},
+          Open{"Symbol3copy8_213", 12, 17, 26, true, "woodbox"},
+          Open{"Symbol3copy3_215", 13, 17, 27, true, "woodbox:grey"}}) {
         OpenerSpec s = OpenerSpec::puzfun(o.solved, o.last);
-        if (o.reward) s.opening.rewards = {reward18(o.reward, o.preset, 130, 100)};
-        s.look = {.w = 260,
-                  .h = 220,
-                  .caption = o.caption,
-                  .emoji = o.emoji,
-                  .openEmoji = o.reward ? "" : "🕸️"};
+        if (o.reward) s.opening.rewards = {reward18(o.reward, o.preset, 0, 0)};
+        plat::Rect box = std::string(o.cls) == "Symbol3copy3_215" ? kStoneBoxBox : nearOf(o.piece);
+        s.caption = "";
+        s.look = {.w = box.w, .h = box.h, .caption = "", .emoji = "", .openEmoji = "", .piece = o.piece};
         defineOpener(lib, o.cls, s);
     }
 
@@ -65,7 +64,7 @@ void defineProps(plat::Library& lib) {
                         .emojis = {"🐚", "🐚"},
                         .loops = true,
                         .pieceSize = 120,
-                        .caption = "Two shells: they whisper of eyes in two boxes"});
+                        .caption = "Eyes lie in two boxes"});
 
     // The intro: it plays through and sets up play; the back button skips it.
     {
@@ -113,22 +112,24 @@ void defineProps(plat::Library& lib) {
     defineReactClip(lib, "Symbol130_197",
                     {.flag = "i30_hit",
                      .opening = {.frames = 15, .lock = false, .goScene = "main1"},
-                     .look = {.w = 300,
-                              .h = 320,
-                              .caption = "The last door: an old keyhole",
-                              .emoji = "🚪",
-                              .openEmoji = "🌅"}});
+                     .look = {.w = nearOf("door").w,
+                              .h = nearOf("door").h,
+                              .caption = "",
+                              .emoji = "",
+                              .openEmoji = "",
+                              .piece = "door"}});
     defineExitClip(lib, "Symbol132_117",
                    {.finalFlag = "i30_hit",
                     .trigger = Trigger::Code,
                     .frames = 51,
                     .immediate = true,
                     .replayOnEntry = true,
-                    .look = {.w = 260,
-                             .h = 200,
-                             .caption = "The way out: the last door opens it",
-                             .emoji = "🔒",
-                             .openEmoji = "🌅"}});
+                    .look = {.w = kExitBox.w,
+                             .h = kExitBox.h,
+                             .caption = "",
+                             .emoji = "",
+                             .openEmoji = "",
+                             .piece = "door"}});
 }
 
 } // namespace level18

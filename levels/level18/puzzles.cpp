@@ -5,6 +5,8 @@
 
 #include "levels/level18/level.h"
 
+#include <algorithm>
+
 namespace level18 {
 
 using namespace engine;
@@ -12,13 +14,19 @@ using plat::Clip;
 
 namespace {
 
+// Where the statue's parts stand in its clip: the plinth, and once it has
+// turned aside the opening behind it and the niche at its foot.
+constexpr plat::Rect kPlinth{40, 250, 180, 70};
+constexpr plat::Rect kBehind{225, 40, 120, 190};
+constexpr plat::Rect kNiche{240, 255, 95, 60};
+
 // A door that opens by itself the first time its room shows after its puzzle is
 // solved; the ways through it stand in its open frame.
 void defineDoor(plat::Library& lib, const std::string& cls, const std::string& opened,
-                const std::string& after, int last, std::vector<plat::Placement> ways, std::string caption) {
+                const std::string& after, int last, std::vector<plat::Placement> ways) {
     ReactClipSpec s{.flag = opened, .playWhen = after};
     s.opening = {.frames = last, .unlockFrame = last - 1};
-    s.look = {.w = 300, .h = 300, .caption = std::move(caption), .emoji = "🚪", .openEmoji = ""};
+    s.look = {.w = kDoorBox.w, .h = kDoorBox.h, .caption = "", .emoji = "", .openEmoji = "", .piece = "door"};
     s.children = std::move(ways);
     defineReactClip(lib, cls, s);
 }
@@ -32,9 +40,9 @@ void defineStatue(plat::Library& lib) {
     plat::ClipClass& k = lib.define("Symbol67_6", kLast);
     k.labels[kRest] = "s1";
     k.labels[kRest + 1] = "p1";
-    k.children = {{"statue.zoom33", "zoom33", 1, kLast, 20, 200},
-                  {"statue.main8", "main8", kLast, kLast, 300, 40},
-                  {"statue.zoom25", "zoom25", kLast, kLast, 300, 200}};
+    k.children = {{"statue.zoom33", "zoom33", 1, kLast, kPlinth.x, kPlinth.y},
+                  {"statue.main8", "main8", kLast, kLast, kBehind.x, kBehind.y},
+                  {"statue.zoom25", "zoom25", kLast, kLast, kNiche.x, kNiche.y}};
     k.scripts[1] = [](Clip& c) {
         c.stop();
         GameMc* g = gameOf(c);
@@ -66,19 +74,29 @@ void defineStatue(plat::Library& lib) {
         if (GameMc* g = gameOf(c)) g->data().enabletrue();
     };
     k.draw = [](const Clip& c, plat::Painter& p) {
+        // The plinth, and on it the statue: rising, standing, then turned aside
+        // to the left, leaving the wall behind it open.
         int f = c.currentFrame();
-        look::Decor d(p);
-        d.rect({0, 0, 520, 340}, look::kWood, look::kWoodEdge, 4, 12);
-        std::string said = f == 1       ? "An empty plinth: a statue stood here"
-                           : f < kRest  ? "The statue rises..."
-                           : f == kRest ? "The statue stands; the picture in the corner is not whole"
-                           : f < kLast  ? "The statue turns aside..."
-                                        : "The statue has turned aside: a way behind it";
-        if (f > 1)
-            d.picture(f < kLast ? plat::Rect{170, 60, 170, 170} : plat::Rect{30, 50, 130, 130}, "🗿");
-        else
-            d.rect({170, 200, 170, 40}, look::kMetal, look::kMetalEdge, 2, 4);
-        look::note(p, {10, 8, 500, 30}, said, 17, look::kWood);
+        plat::Rect plinth = kPlinth;
+        p.shadow(plat::Painter::ellipsePoints({plinth.x - 10, plinth.bottom() - 12, plinth.w + 20, 22}),
+                 plat::Color::rgb(0x000000, 90), 6)
+            .hit = false;
+        p.linear(plat::Painter::corners(plinth), {plinth.x, 0}, plat::Color::rgb(0xB8B0A4),
+                 {plinth.right(), 0}, plat::Color::rgb(0x7A7268));
+        p.rect({plinth.x - 8, plinth.y - 10, plinth.w + 16, 14}, plat::Color::rgb(0xCFC8BC),
+               plat::Color::rgb(0x6A6258), 2)
+            .hit = false;
+        if (f == 1) return;
+        double rise = f < kRest ? (kRest - f) * 6.0 : 0;
+        double aside = f > kRest ? std::min(1.0, (f - kRest) / double(kLast - kRest)) : 0;
+        plat::Rect figure{plinth.x + 10 - aside * 40, plinth.y - 190 + rise, plinth.w - 20, 190};
+        std::vector<plat::Shape> shapes;
+        plat::Painter local(shapes);
+        scenery::drawPiece(local, "statue", figure, {}, "");
+        for (plat::Shape& sh : shapes) {
+            sh.hit = false;
+            p.rect({}, {}) = std::move(sh);
+        }
     };
 }
 
@@ -108,25 +126,23 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
                          .flagAfterDelay = true,
                          .afterScene = "main5",
                          .opening = {.frames = 10, .lock = false},
-                         .look = {.w = 620,
-                                  .h = 440,
-                                  .caption = "Stepping stones: the path on the map",
-                                  .emoji = "",
-                                  .openEmoji = "✨"},
+                         .look = {.w = 620, .h = 440, .emoji = "", .openEmoji = "✨"},
                          .columns = 6,
                          .buttonSize = 70});
-    defineWayChild(lib, "door5.main6", "Through the door", "🚪");
-    defineWayChild(lib, "door5.zoom13", "The alcove", "🕳️");
+    // The stone door: open, the way on inside it and the alcove beside it.
+    plat::Rect door{0, 0, kDoorBox.w, kDoorBox.h};
+    kit::defineDoorway(lib, "door5.main6", door);
+    defineWayChild(lib, "door5.zoom13", kAlcoveBox.w, kAlcoveBox.h, WayLook::Opening);
     defineDoor(lib, "Symbol46_151", "puzzlesolved4", "puzzlesolved3", 9,
-               {{"door5.main6", "main6", 9, 9, 20, 60}, {"door5.zoom13", "zoom13", 9, 9, 160, 60}},
-               "Stone door: the stepping stones open it");
+               {{"door5.main6", "main6", 9, 9, kit::doorwayAt(door).x, kit::doorwayAt(door).y},
+                {"door5.zoom13", "zoom13", 9, 9, kAlcoveBox.x - kDoorBox.x, kAlcoveBox.y - kDoorBox.y}});
 
     // ---- the swap board: all sixteen tiles once the three pieces are in
     StagedClipSpec board;
     board.stages = {{.frame = 1, .flag = "puzzlesolved1", .lock = false}};
     board.opening = {.frames = 2, .lock = false};
     board.look = {
-        .w = 420, .h = 420, .caption = "Sixteen tiles: 1 to 16 in rows", .emoji = "", .openEmoji = "🖼️"};
+        .w = 420, .h = 420, .caption = "Sixteen tiles, 1 to 16 in rows", .emoji = "", .openEmoji = "🖼️"};
     board.children = {{"Symbol17_184.puzz1", "puzz1", 1, 1, 36, 36}};
     TileSwapSpec tiles;
     tiles.solvedFlag = "puzzlesolved1";
@@ -155,25 +171,27 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
     };
     defineTileSwap(lib, "Symbol17_184.puzz1", tiles);
     defineStagedClip(lib, "Symbol17_184", board);
-    defineWayChild(lib, "door3.zoom10", "The tile board", "🔢");
-    defineWayChild(lib, "door3.zoom12", "The passage", "🕳️");
+    // The wooden door: the tile board hangs beside it; open, the passage inside it.
+    defineWayChild(lib, "door3.zoom10", kTileBoardBox.w, kTileBoardBox.h, WayLook::Board);
+    kit::defineDoorway(lib, "door3.zoom12", door);
     defineDoor(lib, "Symbol16_40", "puzzlesolved2", "puzzlesolved1", 19,
-               {{"door3.zoom10", "zoom10", 1, 19, 20, 60}, {"door3.zoom12", "zoom12", 19, 19, 160, 60}},
-               "Wooden door: the tile board opens it");
+               {{"door3.zoom10", "zoom10", 1, 19, kTileBoardBox.x - kDoorBox.x, kTileBoardBox.y - kDoorBox.y},
+                {"door3.zoom12", "zoom12", 19, 19, kit::doorwayAt(door).x, kit::doorwayAt(door).y}});
 
     // ---- the statue and its plinth's target
-    defineWayChild(lib, "statue.zoom33", "The plinth", "🪨");
-    defineWayChild(lib, "statue.main8", "Behind the statue", "🚪");
-    defineWayChild(lib, "statue.zoom25", "The niche", "🕳️");
+    defineWayChild(lib, "statue.zoom33", kPlinth.w, kPlinth.h, WayLook::Clear);
+    defineWayChild(lib, "statue.main8", kBehind.w, kBehind.h, WayLook::Opening);
+    defineWayChild(lib, "statue.zoom25", kNiche.w, kNiche.h, WayLook::Opening);
     defineStatue(lib);
     defineReactClip(lib, "Symbol8copy2_201",
                     {.flag = "i16_hit",
                      .opening = {.frames = 7, .lock = false, .goScene = "main4"},
-                     .look = {.w = 300,
-                              .h = 260,
-                              .caption = "Plinth: set the statue on it",
+                     .look = {.w = nearOf("plinth").w,
+                              .h = nearOf("plinth").h,
+                              .caption = "",
                               .emoji = "🪨",
-                              .openEmoji = "🗿"}});
+                              .openEmoji = "🗿",
+                              .piece = "plinth"}});
 
     // ---- the jigsaw: eight pieces of the picture, each to its own place
     JigsawFitSpec jig{.solvedFlag = "puzzlesolved16",
@@ -182,7 +200,7 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
                       .afterScene = "main4",
                       .w = 920,
                       .h = 430,
-                      .caption = "The corner picture: each piece to the place that shows it"};
+                      .caption = "Each piece to the place that shows it"};
     for (int k = 0; k < 8; ++k) {
         jig.pieces.push_back({20.0 + 112 * k, 20});
         jig.holes.push_back({130.0 + 170 * (k % 4), 180.0 + 120 * (k / 4)});
@@ -200,31 +218,28 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
             keys.push_back("i" + std::to_string(k));
         return keys;
     };
-    addSlotSet(
-        c, lib, "Symbol53_156",
-        {.scene = "zoom17",
-         .holder = "danim",
-         .flagPrefix = "diamond_hit",
-         .count = 3,
-         .items = setOf({12, 13, 14}),
-         .groupFlag = "puzzlesolved8",
-         .completion = SetCompletion::PlayNow,
-         .placeEmojis = {"💎", "💎", "💎"},
-         .opening = {.frames = 12, .rewards = {reward18(15, true, 500, 60)}},
-         .look = {
-             .w = 620, .h = 240, .caption = "Three diamond settings", .emoji = "🏺", .openEmoji = ""}});
-    addSlotSet(
-        c, lib, "Symbol103_167",
-        {.scene = "zoom28",
-         .holder = "eanim",
-         .flagPrefix = "eye_hit",
-         .count = 2,
-         .items = setOf({26, 27}),
-         .groupFlag = "puzzlesolved14",
-         .completion = SetCompletion::PlayNow,
-         .placeEmojis = {"👁️", "👁️"},
-         .opening = {.frames = 22, .rewards = {reward18(28, true, 420, 60)}},
-         .look = {.w = 560, .h = 240, .caption = "A mask without its eyes", .emoji = "🎭", .openEmoji = ""}});
+    addSlotSet(c, lib, "Symbol53_156",
+               {.scene = "zoom17",
+                .holder = "danim",
+                .flagPrefix = "diamond_hit",
+                .count = 3,
+                .items = setOf({12, 13, 14}),
+                .groupFlag = "puzzlesolved8",
+                .completion = SetCompletion::PlayNow,
+                .opening = {.frames = 12, .rewards = {reward18(15, true, 159, 50)}},
+                .look = {.w = 318, .h = 220, .caption = "", .emoji = "", .openEmoji = ""},
+                .placeSize = 90});
+    addSlotSet(c, lib, "Symbol103_167",
+               {.scene = "zoom28",
+                .holder = "eanim",
+                .flagPrefix = "eye_hit",
+                .count = 2,
+                .items = setOf({26, 27}),
+                .groupFlag = "puzzlesolved14",
+                .completion = SetCompletion::PlayNow,
+                .opening = {.frames = 22, .rewards = {reward18(28, true, 108, 50)}},
+                .look = {.w = 216, .h = 240, .caption = "", .emoji = "🎭", .openEmoji = ""},
+                .placeSize = 90});
 
     // The stick board: six sticks, then the vines tie them into a ladder.
     StagedClipSpec sticks;

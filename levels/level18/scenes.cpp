@@ -1,4 +1,8 @@
 // Level 18's scene table: fifteen rooms, 33 close-ups, three item close-ups.
+// Each room is drawn in a theme of its own; each close-up but those reached
+// through a prop is a piece of its room (the spot table below), and the
+// props of the rooms (the doors, the statue, the gap, the hatch, the way to
+// the gap and the way out) stand where they are drawn.
 //
 // clang-format off
 // | frame | label  | back  | holds (instance: class)                                        | way in                 |
@@ -51,106 +55,166 @@
 
 #include "levels/level18/level.h"
 
+#include <algorithm>
+
 namespace level18 {
 
 using namespace engine;
+using kit::hung;
+using kit::onTop;
+using kit::opensWith;
 using kit::Side;
+using kit::Spot;
+using scenery::Place;
 
 namespace {
 
-struct ZoomRow {
-    int frame;
-    const char* label; // "" blank
-    const char* back;
-    const char* caption;
-    const char* emoji;
-    const char* cls;
-    const char* inst;
-    bool doorway; // has a doorway in its room
-};
-
-// clang-format off
-const ZoomRow kCloseUps[] = {
-    {39, "zoom1", "main2", "Workbench", "🪚", "knifePickUp", "pick1", true},
-    {40, "zoom2", "main2", "Vine post", "🌳", "Symbol6_111", "kanim", true},
-    {41, "zoom3", "main2", "Bamboo grove", "🎋", "Symbol40_110", "aanim", true},
-    {42, "zoom4", "main2", "Tool rack", "🧰", "Symbol25copy2_124", "pick4", true},
-    {43, "zoom5", "main2", "Old crate", "📦", "Symbol26_108", "aanim", true},
-    {44, "zoom10", "main3", "The tile board", "🔢", "Symbol17_184", "panim", false},
-    {45, "zoom11", "main3", "Fire pit", "🔥", "Symbol37_126", "fanim", true},
-    {46, "zoom6", "main2", "Tree stump", "🪵", "Symbol28_35", "aanim", true},
-    {47, "zoom12", "main3", "Dark passage", "🕸️", "Symbol43_187", "fanim", false},
-    {48, "zoom14", "main3", "Shelf", "📚", "Symbol86copy2_192", "pick17", true},
-    {49, "zoom7", "main2", "Barrel", "🛢️", "Symbol30_132", "aanim", true},
-    {50, "zoom15", "main3", "Flower bed", "🌷", "Symbol72copy6_127", "pick18", true},
-    {51, "zoom13", "main5", "The alcove", "🕳️", "Symbol61_140", "opMc", false},
-    {52, "zoom16", "main3", "Woodpile", "🪓", "Symbol72copy7_129", "pick19", true},
-    {53, "zoom22", "main5", "Stepping stones", "🪨", "Symbol59_191", "pathMc", true},
-    {54, "zoom27", "main6", "Small chest", "🧰", "Symbol62_158", "opMc", true},
-    {55, "zoom23", "main5", "Old map", "🗺️", "pathMap", "pathMap", true},
-    {56, "zoom29", "main6", "Clay pot", "🏺", "Symbol54_163", "opMc", true},
-    {57, "zoom24", "main5", "Lantern", "🏮", "Symbol32_47", "lantern", true},
-    {58, "zoom8", "main2", "Log basket", "🧺", "Symbol42_123", "pick8", true},
-    {59, "zoom9", "main2", "Washing line", "🧣", "Symbol58copy_136", "pick9", true},
-    {60, "zoom18", "main3", "Deep well", "🕳️", "Symbol48_161", "hanim", true},
-    {61, "zoom19", "main3", "Rain barrel", "🪣", "Symbol72copy8_137", "pick20", true},
-    {62, "zoom20", "main3", "Sea chest", "🧳", "Symbol109_142", "opMc", true},
-    {63, "zoom26", "main4", "Corner picture", "🖼️", "jigsawBoard", "puzz1", true},
-    {64, "zoom25", "main4", "The niche", "🕳️", "Symbol3copy8_213", "opMc", false},
-    {65, "zoom21", "main3", "Sand pit", "🏖️", "Symbol3copy7_141", "pick25", true},
-    {66, "zoom28", "main8", "The mask", "🎭", "Symbol103_167", "eanim", true},
-    {68, "zoom30", "main9", "Key box", "🗃️", "Symbol124_178", "puzz30", false},
-    {72, "zoom32", "main6", "Cupboard", "🗄️", "Symbol88_149", "opMc", true},
-    {73, "zoom33", "main4", "The plinth", "🪨", "Symbol8copy2_201", "puz33", false},
-    {74, "zoom17", "main5", "Diamond settings", "💎", "Symbol53_156", "danim", true},
-    {76, "zoom31", "main6", "The last door", "🚪", "Symbol130_197", "puzz31", true},
-};
-// clang-format on
-
-const ZoomRow* rowAt(int frame) {
-    for (const ZoomRow& z : kCloseUps)
-        if (z.frame == frame) return &z;
-    return nullptr;
+// A piece standing on the floor, small things too.
+Piece floor(const char* kind, double depth = 0) {
+    Piece p = kit::standing(kind, depth);
+    p.place = Place::Floor;
+    return p;
+}
+// What the library has no piece for: its pictogram standing on the floor.
+Piece thing(const char* emoji, double depth = 0) {
+    return {.emoji = emoji, .place = Place::Floor, .depth = depth};
+}
+// A piece placed by hand, forward on the floor.
+Piece at(Piece p, plat::Rect box) {
+    p.box = box;
+    return p;
+}
+Piece hungThing(const char* emoji) {
+    return {.emoji = emoji, .place = Place::BackWall};
 }
 
-plat::Point placeOf(const ZoomRow& z) {
-    std::string inst = z.inst;
-    if (inst.starts_with("pick")) return {520, 330};
-    if (inst == "pathMc") return {200, 120};
-    if (inst == "puzz1") return {60, 110};
-    if (inst == "pathMap") return {240, 200};
-    if (inst == "panim") return {340, 140};
-    return {340, 200};
+// A clip of the level drawn as the piece it is, standing where that piece stands near.
+Prop asPiece(const char* kind, const char* cls, const char* inst) {
+    plat::Rect box = nearOf(kind);
+    return {cls, inst, box.x, box.y};
+}
+// A clip of the level in the middle of a close-up.
+Prop centred(const char* cls, const char* inst, plat::Rect size) {
+    return {cls, inst, kPlayArea.x + (kPlayArea.w - size.w) / 2,
+            kPlayArea.y + 64 + (kCloseUpFloor - kPlayArea.y - 64 - size.h) / 2};
+}
+
+// The close-ups, room by room.
+// clang-format off
+const std::vector<Spot>& spots() {
+    static const std::vector<Spot> rows = {
+        // The shed
+        {.zoom = 1, .room = "main2", .caption = "Workbench", .props = {{"knifePickUp", "pick1"}}, .piece = floor("table")},
+        {.zoom = 2, .room = "main2", .caption = "Vine post", .emoji = "🌳", .props = {asPiece("post", "Symbol6_111", "kanim")}, .piece = at(thing("🌳"), {140, 515, 130, 150})},
+        {.zoom = 3, .room = "main2", .caption = "Bamboo grove", .emoji = "🎋", .props = {asPiece("grove", "Symbol40_110", "aanim")}, .piece = at(thing("🎋"), {290, 490, 120, 170})},
+        {.zoom = 4, .room = "main2", .caption = "Tool rack", .props = {{"Symbol25copy2_124", "pick4"}}, .piece = hung("shelf")},
+        {.zoom = 5, .room = "main2", .caption = "Old crate", .props = {asPiece("crate", "Symbol26_108", "aanim")}, .piece = opensWith(floor("crate", 0.4), "axe_hit2")},
+        {.zoom = 6, .room = "main2", .caption = "Tree stump", .emoji = "🪵", .props = {asPiece("stump", "Symbol28_35", "aanim")}, .piece = at(thing("🪵"), {600, 585, 120, 100})},
+        {.zoom = 7, .room = "main2", .caption = "Barrel", .emoji = "🛢️", .props = {asPiece("barrel", "Symbol30_132", "aanim")}, .piece = at(thing("🛢️"), {790, 520, 110, 130})},
+        {.zoom = 8, .room = "main2", .caption = "Log basket", .props = {{"Symbol42_123", "pick8"}}, .piece = floor("basket", 0.3)},
+        {.zoom = 9, .room = "main2", .caption = "Washing line", .emoji = "🧺", .props = {{"Symbol58copy_136", "pick9"}}, .piece = hungThing("🧺")},
+        // The garden
+        {.zoom = 11, .room = "main3", .caption = "Fire pit", .props = {asPiece("fireplace", "Symbol37_126", "fanim")}, .piece = {.kind = "fireplace", .looks = {.lit = "i10_hit"}}},
+        {.zoom = 14, .room = "main3", .caption = "Shelf", .props = {{"Symbol86copy2_192", "pick17"}}, .piece = hung("shelf")},
+        {.zoom = 15, .room = "main3", .caption = "Flower bed", .props = {{"Symbol72copy6_127", "pick18"}}, .piece = at(floor("flowerpot"), {150, 525, 100, 105})},
+        {.zoom = 16, .room = "main3", .caption = "Woodpile", .emoji = "🪵", .props = {{"Symbol72copy7_129", "pick19"}}, .piece = at(thing("🪵"), {300, 590, 120, 95})},
+        {.zoom = 18, .room = "main3", .caption = "Deep well", .emoji = "⛲", .props = {asPiece("well", "Symbol48_161", "hanim")}, .piece = at(thing("⛲"), {420, 440, 150, 130})},
+        {.zoom = 19, .room = "main3", .caption = "Rain barrel", .emoji = "🪣", .props = {{"Symbol72copy8_137", "pick20"}}, .piece = at(thing("🪣"), {890, 550, 95, 105})},
+        {.zoom = 20, .room = "main3", .caption = "Sea chest", .props = {asPiece("chest:blue", "Symbol109_142", "opMc")}, .piece = opensWith(at(floor("chest:blue"), {640, 560, 190, 130}), "puzzlesolved10")},
+        {.zoom = 21, .room = "main3", .caption = "Sand pit", .props = {{"Symbol3copy7_141", "pick25"}}, .piece = at({.kind = "rug:yellow"}, {70, 640, 240, 55})},
+        // The statue hall
+        {.zoom = 26, .room = "main4", .caption = "Corner picture", .props = {{"jigsawBoard", "puzz1", 60, 110}}, .piece = hung("picture")},
+        // The grotto
+        {.zoom = 17, .room = "main5", .caption = "Diamond settings", .props = {centred("Symbol53_156", "danim", {0, 0, 318, 220})}, .piece = hung("socketpanel")},
+        {.zoom = 22, .room = "main5", .caption = "Stepping stones", .props = {{"Symbol59_191", "pathMc", 300, 86}}, .piece = {.kind = "rug:grey", .depth = 0.7}},
+        {.zoom = 23, .room = "main5", .caption = "Old map", .props = {centred("pathMap", "pathMap", {0, 0, 560, 240})}, .piece = hung("map")},
+        {.zoom = 24, .room = "main5", .caption = "Lantern", .props = {centred("Symbol32_47", "lantern", {0, 0, 220, 220})}, .piece = floor("lamp")},
+        // The inner cave
+        {.zoom = 27, .room = "main6", .caption = "Small chest", .props = {asPiece("chest", "Symbol62_158", "opMc")}, .piece = opensWith(floor("chest", 0.3), "puzzlesolved6")},
+        {.zoom = 29, .room = "main6", .caption = "Clay pot", .props = {asPiece("vase:brown", "Symbol54_163", "opMc")}, .piece = floor("vase:brown", 0.45)},
+        {.zoom = 31, .room = "main6", .caption = "The last door", .props = {asPiece("door", "Symbol130_197", "puzz31")}, .piece = opensWith(floor("door"), "i30_hit")},
+        {.zoom = 32, .room = "main6", .caption = "Cupboard", .props = {asPiece("cupboard", "Symbol88_149", "opMc"), {"Symbol32copy_120", "lamp", 800, 470}}, .piece = opensWith(hung("cupboard"), "puzzlesolved9")},
+        // The hidden room
+        {.zoom = 28, .room = "main8", .caption = "The mask", .emoji = "🎭", .props = {centred("Symbol103_167", "eanim", {0, 0, 216, 240})}, .piece = hungThing("🎭")},
+        // Reached through the props of the rooms
+        {.zoom = 10, .room = "main3", .caption = "The tile board", .props = {{"Symbol17_184", "panim", 340, 120}}, .doorway = false},
+        {.zoom = 12, .room = "main3", .caption = "Dark passage", .props = {asPiece("cobweb", "Symbol43_187", "fanim")}, .doorway = false},
+        {.zoom = 13, .room = "main5", .caption = "The alcove", .props = {asPiece("jewelbox", "Symbol61_140", "opMc")}, .doorway = false},
+        {.zoom = 25, .room = "main4", .caption = "The niche", .props = {asPiece("woodbox", "Symbol3copy8_213", "opMc")}, .doorway = false},
+        {.zoom = 30, .room = "main9", .caption = "Key box", .props = {asPiece("strongbox", "Symbol124_178", "puzz30")}, .doorway = false},
+        {.zoom = 33, .room = "main4", .caption = "The plinth", .props = {asPiece("plinth", "Symbol8copy2_201", "puz33")}, .doorway = false},
+    };
+    return rows;
+}
+// clang-format on
+
+// A spot's close-up: a pick-up lies on its piece seen near.
+SceneEntry closeUpOf(const Spot& spot) {
+    Spot bare = spot;
+    bool pick = !spot.props.empty() && spot.props.front().name.starts_with("pick");
+    if (pick) bare.props.clear();
+    SceneEntry e = kit::spotCloseUp(bare, {}, 0);
+    if (pick && !e.pieces.empty() && e.pieces.front().piece.box) {
+        const plat::Rect& box = *e.pieces.front().piece.box;
+        plat::Rect in = scenery::inside(spot.piece.kind, box);
+        Prop p = spot.props.front();
+        p.x = in.x + in.w / 2;
+        p.y = in.bottom() - kPickUpSize / 2;
+        e.props.push_back(p);
+    }
+    return e;
+}
+
+const char* const kNames[] = {"Courtyard",  "Shed",    "Garden",      "Statue hall", "Grotto",
+                              "Inner cave", "The gap", "Hidden room", "Hatch room",  "East walk",
+                              "Far walk",   "Ruin",    "Old well",    "Terrace",     "Lookout"};
+const char* const kThemes[] = {"stone",   "workshop", "garden",   "hall",    "cellar",
+                               "attic",   "bar",      "study",    "office",  "living",
+                               "bedroom", "kitchen",  "bathroom", "nursery", "lab"};
+
+// The still pieces of each room: what makes it a place.
+std::vector<StillPiece> stillPieces(int room) {
+    auto at = [](const char* name, Piece p) { return StillPiece{name, std::move(p)}; };
+    switch (room) {
+    case 1:
+        return {at("plant", floor("plant")), at("plant2", floor("plant"))};
+    case 4:
+        return {at("lamp", floor("lamp"))};
+    case 7:
+        return {at("window", hung("window"))};
+    case 8:
+        return {at("bookcase", floor("bookcase")), at("desk", floor("desk"))};
+    case 9:
+        return {at("shelf", hung("shelf"))};
+    case 10:
+        return {at("window", hung("window")), at("sofa", floor("sofa"))};
+    case 11:
+        return {at("bed", floor("bed"))};
+    case 12:
+        return {at("counter", floor("counter")), at("window", hung("window"))};
+    case 13:
+        return {at("sink", floor("sink"))};
+    case 14:
+        return {at("toychest", floor("toychest")), at("plant", floor("plant"))};
+    case 15:
+        return {at("window", hung("window")), at("stool", floor("stool"))};
+    default:
+        return {};
+    }
 }
 
 } // namespace
 
 void addScenes(LevelConfig& c) {
-    const char* names[] = {"Courtyard",  "Shed",    "Garden",      "Statue hall", "Grotto",
-                           "Inner cave", "The gap", "Hidden room", "Hatch room",  "East walk",
-                           "Far walk",   "Ruin",    "Old well",    "Terrace",     "Lookout"};
     std::vector<SceneEntry> rooms;
     for (int r = 1; r <= 15; ++r) {
-        SceneEntry room = kit::room("main" + std::to_string(r), names[r - 1]);
-        std::vector<kit::Doorway> doors;
-        for (const ZoomRow& z : kCloseUps)
-            if (z.doorway && room.label == z.back) doors.push_back({z.label, z.caption, z.emoji});
-        kit::addDoorways(room, doors,
-                         {.x = 30,
-                          .y = 60,
-                          .dx = 170,
-                          .dy = 170,
-                          .perRow = 6,
-                          .emojiDx = 30,
-                          .emojiSize = 70,
-                          .arrowDy = 76,
-                          .w = 130,
-                          .h = 52});
+        SceneEntry room = kit::room("main" + std::to_string(r), kNames[r - 1], kThemes[r - 1]);
+        room.pieces = stillPieces(r);
         rooms.push_back(room);
     }
     auto arrow = [&](int from, int to, Side side) {
         rooms[static_cast<size_t>(from - 1)].hotspots.push_back(
-            kit::arrow("main" + std::to_string(to), side, names[to - 1]));
+            kit::arrow("main" + std::to_string(to), side, kNames[to - 1]));
     };
     // main1 - main2 - main3 in a row; main5 and main6 lead back the way they were reached;
     // main4 - main8 - main9 - ... - main15 in a row behind the statue.
@@ -171,21 +235,22 @@ void addScenes(LevelConfig& c) {
 
     SceneEntry& main1 = rooms[0];
     main1.writesSaved = false;
-    main1.props = {{"Symbol13_115", "bridgeView", 60, 300}, {"Symbol132_117", "exitMc", 700, 80}};
+    main1.props = {{"Symbol13_115", "bridgeView", kArchBox.x, kArchBox.y},
+                   {"Symbol132_117", "exitMc", kExitBox.x, kExitBox.y}};
     main1.ways = {{.prop = "bridgeView", .child = "main7"}};
+    // Once the ladder lies across the gap, the way over it to the statue hall.
     main1.hotspots.push_back({.name = "main4",
-                              .x = 420,
-                              .y = 420,
-                              .w = 180,
-                              .h = 80,
+                              .x = 0,
+                              .y = 0,
                               .look = HotspotLook::Arrow,
                               .caption = "Over the bridge",
                               .flags = {"i23_hit"}});
-    rooms[1].props = {{"Symbol72copy9_138", "pick21", 700, 420}};
-    rooms[2].props = {{"Symbol16_40", "door3", 700, 240}, {"Symbol72copy10_139", "pick22", 560, 480}};
+    rooms[1].props = {{"Symbol72copy9_138", "pick21", 470, 640}};
+    rooms[2].props = {{"Symbol16_40", "door3", kDoorBox.x, kDoorBox.y},
+                      {"Symbol72copy10_139", "pick22", 470, 640}};
     rooms[2].ways = {{.prop = "door3", .child = "zoom10"},
                      {.prop = "door3", .child = "zoom12", .flags = {"puzzlesolved2"}, .frame = 19}};
-    rooms[3].props = {{"Symbol67_6", "statue", 420, 120}};
+    rooms[3].props = {{"Symbol67_6", "statue", kStatueBox.x, kStatueBox.y}};
     rooms[3].ways = {{.prop = "statue", .child = "zoom33"},
                      {.prop = "statue",
                       .child = "main8",
@@ -195,14 +260,32 @@ void addScenes(LevelConfig& c) {
                       .child = "zoom25",
                       .flags = {"i16_hit", "puzzlesolved16", "puzzlesolved17"},
                       .frame = 42}};
-    rooms[4].props = {{"Symbol46_151", "door5", 700, 240}};
+    rooms[4].props = {{"Symbol46_151", "door5", kDoorBox.x, kDoorBox.y}};
     rooms[4].ways = {{.prop = "door5", .child = "main6", .flags = {"puzzlesolved4"}, .frame = 9},
                      {.prop = "door5", .child = "zoom13", .flags = {"puzzlesolved4"}, .frame = 9}};
-    rooms[6].props = {{"Symbol13copy_166", "brige", 300, 200}};
-    rooms[8].props = {{"Symbol121_171", "light", 400, 200}};
+    rooms[6].props = {{"Symbol13copy_166", "brige", kGapBox.x, kGapBox.y}};
+    rooms[8].props = {{"Symbol121_171", "light", kHatchBox.x, kHatchBox.y}};
     rooms[8].ways = {{.prop = "light", .child = "zoom30", .flags = {"i29_hit"}, .frame = 42}};
-    rooms[9].props = {{"Symbol122copy_170", "pick29", 520, 330}};
-    rooms[10].props = {{"Symbol3copy3_215", "opMc", 400, 200}};
+    rooms[9].props = {{"Symbol122copy_170", "pick29", 520, 620}};
+    rooms[10].props = {{"Symbol3copy3_215", "opMc", kStoneBoxBox.x, kStoneBoxBox.y}};
+
+    const std::vector<plat::Rect> clear[] = {{kArchBox, kExitBox},
+                                             {{420, 590, 100, 100}},
+                                             {kDoorBox, kTileBoardBox, {420, 590, 100, 100}},
+                                             {kStatueBox},
+                                             {kDoorBox, kAlcoveBox},
+                                             {},
+                                             {kGapBox},
+                                             {},
+                                             {kHatchBox},
+                                             {{470, 570, 100, 100}},
+                                             {kStoneBoxBox},
+                                             {},
+                                             {},
+                                             {},
+                                             {}};
+    for (size_t r = 0; r < rooms.size(); ++r)
+        kit::addSpots(rooms[r], spots(), {}, clear[r]);
 
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
@@ -216,6 +299,12 @@ void addScenes(LevelConfig& c) {
     s.push_back(kit::page("game"));
     s.insert(s.end(), rooms.begin(), rooms.end());
     kit::blanksTo(s, 38);
+    // The close-ups stand on their frames (the table at the top).
+    const std::pair<int, int> frameOf[] = {
+        {39, 1},  {40, 2},  {41, 3},  {42, 4},  {43, 5},  {44, 10}, {45, 11}, {46, 6},  {47, 12},
+        {48, 14}, {49, 7},  {50, 15}, {51, 13}, {52, 16}, {53, 22}, {54, 27}, {55, 23}, {56, 29},
+        {57, 24}, {58, 8},  {59, 9},  {60, 18}, {61, 19}, {62, 20}, {63, 26}, {64, 25}, {65, 21},
+        {66, 28}, {68, 30}, {72, 32}, {73, 33}, {74, 17}, {76, 31}};
     for (int f = 39; f <= 76; ++f) {
         if (f == 69) {
             s.push_back(
@@ -225,15 +314,14 @@ void addScenes(LevelConfig& c) {
             f = 71;
             continue;
         }
-        const ZoomRow* z = rowAt(f);
-        if (!z) {
+        const auto* at = std::find_if(std::begin(frameOf), std::end(frameOf),
+                                      [f](const std::pair<int, int>& e) { return e.first == f; });
+        if (at == std::end(frameOf)) {
             s.push_back(kit::page(""));
             continue;
         }
-        plat::Point at = placeOf(*z);
-        SceneEntry e = kit::closeUp(z->label, z->caption, z->back, {{z->cls, z->inst, at.x, at.y}});
-        if (std::string(z->label) == "zoom32") e.props.push_back({"Symbol32copy_120", "lamp", 760, 240});
-        s.push_back(e);
+        for (const Spot& spot : spots())
+            if (spot.zoom == at->second) s.push_back(closeUpOf(spot));
     }
     kit::blanksTo(s, 83);
     s.push_back(kit::page("end"));

@@ -23,6 +23,25 @@ namespace level18 {
 
 using namespace engine;
 
+namespace {
+
+// The gap in the floor, dark down to its depth; once the ladder lies across,
+// the ladder over it.
+void drawGap(const plat::Clip& c, plat::Painter& p) {
+    const auto* fc = dynamic_cast<const FamilyClip*>(&c);
+    double w = kGapBox.w, h = kGapBox.h;
+    std::vector<plat::Point> hole{{w * 0.12, 0}, {w * 0.88, 0}, {w, h}, {0, h}};
+    p.linear(hole, {0, 0}, plat::Color::rgb(0x050404), {0, h}, plat::Color::rgb(0x2A221C));
+    p.polygon(hole, {}, plat::Color::rgb(0x5A4A3A), 3).hit = false;
+    if (!fc || !fc->atEnd()) return;
+    for (double y : {h * 0.3, h * 0.7})
+        p.rect({-20, y - 8, w + 40, 16}, look::kWood, look::kWoodEdge, 2, 4).hit = false;
+    for (int k = 0; k <= 8; ++k)
+        p.rect({w * k / 8.0 - 6, h * 0.3, 12, h * 0.4}, look::kWood, look::kWoodEdge, 1, 2).hit = false;
+}
+
+} // namespace
+
 Reward reward18(int item, bool flagAtClick, double x, double y) {
     return {.pickUp = {.item = item,
                        .part = "mc",
@@ -34,30 +53,35 @@ Reward reward18(int item, bool flagAtClick, double x, double y) {
 
 void defineTargets(plat::Library& lib) {
     const ReusableToolSpec axe{.item = 4, .useFlags = {"axe_hit1", "axe_hit2", "axe_hit3", "axe_hit4"}};
+    // Each is drawn as what it is: the crate from the library, the others (which
+    // the library has no piece for) as their pictograms standing there.
     struct AxeTarget {
         const char* cls;
         const char* flag;
         int last;
         int reward;
-        const char* caption;
         const char* emoji;
+        const char* piece;
     };
-    for (const AxeTarget& t : {AxeTarget{"Symbol40_110", "axe_hit1", 24, 3, "Bamboo grove", "🎋"},
-                               AxeTarget{"Symbol26_108", "axe_hit2", 19, 5, "Old crate", "📦"},
-                               AxeTarget{"Symbol28_35", "axe_hit3", 20, 6, "Tree stump", "🪵"},
-                               AxeTarget{"Symbol30_132", "axe_hit4", 19, 7, "Barrel", "🛢️"}})
+    for (const AxeTarget& t : {AxeTarget{"Symbol40_110", "axe_hit1", 24, 3, "🎋", "grove"},
+                               AxeTarget{"Symbol26_108", "axe_hit2", 19, 5, "", "crate"},
+                               AxeTarget{"Symbol28_35", "axe_hit3", 20, 6, "🪵", "stump"},
+                               AxeTarget{"Symbol30_132", "axe_hit4", 19, 7, "🛢️", "barrel"}}) {
+        plat::Rect box = nearOf(t.piece);
         defineReactClip(
             lib, t.cls,
             {.flag = t.flag,
              .opening = {.frames = t.last,
-                         .rewards = {reward18(t.reward, true, 150, 110)},
+                         .rewards = {reward18(t.reward, true, box.w / 2, 110)},
                          // Each target's last frame counts the Axe's uses, also on a later showing.
                          .onLast = [axe](GameMc& g, plat::Clip&) { checkTool(g, axe); }},
-             .look = {.w = 300,
-                      .h = 220,
-                      .caption = std::string(t.caption) + ": chop it with the Axe",
+             .look = {.w = box.w,
+                      .h = box.h,
+                      .caption = "",
                       .emoji = t.emoji,
-                      .openEmoji = ""}});
+                      .openEmoji = "",
+                      .piece = t.piece}});
+    }
 
     struct Target {
         const char* cls;
@@ -66,19 +90,18 @@ void defineTargets(plat::Library& lib) {
         int reward; // 0: none
         bool preset;
         bool lock;
-        const char* caption;
         const char* emoji;
+        const char* piece; // a kind the library lacks: its pictogram standing
     };
-    for (const Target& t :
-         {Target{"Symbol6_111", "i1_hit", 15, 2, true, true, "Vine post: cut the vines free", "🌳"},
-          Target{"Symbol37_126", "i10_hit", 16, 11, true, true, "Fire pit: light a torch here", "🔥"},
-          Target{"Symbol48_161", "i15_hit", 15, 16, true, true, "Deep well: something lies at the bottom",
-                 "🕳️"},
-          Target{"Symbol124_178", "i28_hit", 18, 30, false, false, "Key box: a small keyhole", "🗃️"}}) {
+    for (const Target& t : {Target{"Symbol6_111", "i1_hit", 15, 2, true, true, "🌳", "post"},
+                            Target{"Symbol37_126", "i10_hit", 16, 11, true, true, "🔥", "fireplace"},
+                            Target{"Symbol48_161", "i15_hit", 15, 16, true, true, "⛲", "well"},
+                            Target{"Symbol124_178", "i28_hit", 18, 30, false, false, "", "strongbox"}}) {
+        plat::Rect box = nearOf(t.piece);
         ReactClipSpec s{.flag = t.flag};
         s.opening = {.frames = t.last, .lock = t.lock};
-        if (t.reward) s.opening.rewards = {reward18(t.reward, t.preset, 150, 110)};
-        s.look = {.w = 300, .h = 220, .caption = t.caption, .emoji = t.emoji, .openEmoji = ""};
+        if (t.reward) s.opening.rewards = {reward18(t.reward, t.preset, box.w / 2, 110)};
+        s.look = {.w = box.w, .h = box.h, .caption = "", .emoji = t.emoji, .openEmoji = "", .piece = t.piece};
         defineReactClip(lib, t.cls, s);
     }
 
@@ -86,46 +109,47 @@ void defineTargets(plat::Library& lib) {
     StagedClipSpec wood;
     wood.stages = {{.frame = 1, .label = "a1", .flag = "i9_hit", .trigger = Trigger::Drop}};
     wood.opening = {.frames = 9, .rewards = {reward18(10, true, 300, 110)}};
-    wood.look = {
-        .w = 600, .h = 240, .caption = "The wood: wrap it in cloth", .emoji = "🪵", .openEmoji = ""};
+    wood.look = {.w = 600, .h = 240, .caption = "The wood", .emoji = "🪵", .openEmoji = ""};
     defineStagedClip(lib, "Symbol35copy_203", wood);
 
-    // The passage: the torch over its drop area burns it open; on to main5.
-    defineDropArea(lib, "passage.hit", {.area = {0, 0, 140, 140}, .caption = "Cobwebs"});
+    // The passage: cobwebs, which the torch over their middle burns open; on to main5.
+    defineDropArea(lib, "passage.hit", {.area = {0, 0, 140, 140}, .kind = DropAreaKind::Bare});
+    const plat::Rect web = nearOf("cobweb");
     defineReactClip(
         lib, "Symbol43_187",
         {.flag = "i11_hit",
          .opening = {.frames = 17, .goScene = "main5"},
-         .look = {.w = 360, .h = 280, .caption = "Dark passage", .emoji = "🕸️", .openEmoji = "🔥"},
-         .children = {{"passage.hit", "hit", 1, 1, 110, 60}}});
+         .look =
+             {.w = web.w, .h = web.h, .caption = "", .emoji = "🕸️", .openEmoji = "🔥", .piece = "cobweb"},
+         .children = {{"passage.hit", "hit", 1, 1, web.w / 2 - 70, web.h / 2 - 70}}});
 
     // The light on main9: the stone props it open on the way to the key box.
-    defineWayChild(lib, "light.zoom30", "The key box", "🗃️");
-    defineReactClip(lib, "Symbol121_171",
-                    {.flag = "i29_hit",
-                     .opening = {.frames = 42, .holdLock = true},
-                     .look = {.w = 320,
-                              .h = 260,
-                              .caption = "Heavy hatch: wedge it with a stone",
-                              .emoji = "🚪",
-                              .openEmoji = ""},
-                     .children = {{"light.zoom30", "zoom30", 42, 42, 100, 60}}});
+    // The hatch in the floor: wedged open, the way down into it.
+    defineWayChild(lib, "light.zoom30", kHatchBox.w * 0.5, kHatchBox.h * 0.34, WayLook::Clear);
+    defineReactClip(
+        lib, "Symbol121_171",
+        {.flag = "i29_hit",
+         .opening = {.frames = 42, .holdLock = true},
+         .look = {.w = kHatchBox.w,
+                  .h = kHatchBox.h,
+                  .caption = "",
+                  .emoji = "",
+                  .openEmoji = "",
+                  .piece = "trapdoor"},
+         .children = {{"light.zoom30", "zoom30", 42, 42, kHatchBox.w * 0.25, kHatchBox.h * 0.5}}});
 
     // The bridge on main7 and its view from main1.
     defineReactClip(lib, "Symbol13copy_166",
                     {.flag = "i23_hit",
                      .opening = {.frames = 9, .lock = false, .goScene = "main1"},
-                     .look = {.w = 420,
-                              .h = 240,
-                              .caption = "A gap: lay a ladder across",
-                              .emoji = "🕳️",
-                              .openEmoji = "🪜"}});
-    defineWayChild(lib, "bridge.main7", "To the gap", "🌉");
+                     .look = {.w = kGapBox.w, .h = kGapBox.h, .caption = "", .draw = drawGap}});
+    // The way to the gap from the courtyard: an arch in the rock.
+    defineWayChild(lib, "bridge.main7", kArchBox.w, kArchBox.h, WayLook::Opening);
     defineReactClip(lib, "Symbol13_115",
                     {.flag = "i23_hit",
                      .opening = {.frames = 9, .lock = false},
-                     .look = {.w = 300, .h = 230, .caption = "", .emoji = "", .openEmoji = ""},
-                     .children = {{"bridge.main7", "main7", 1, 9, 20, 20}}});
+                     .look = {.w = kArchBox.w, .h = kArchBox.h, .caption = "", .emoji = "", .openEmoji = ""},
+                     .children = {{"bridge.main7", "main7", 1, 9, 0, 0}}});
 }
 
 } // namespace level18

@@ -52,7 +52,6 @@ const std::set<std::string> kNotYetDrawn = {
     "level13",
     "level15",
     "level16",
-    "level18",
     "level19",
     "level21",
     "level22",
