@@ -451,16 +451,24 @@ void addRoomCopy(SceneEntry& room, const ScenePickUp& pu, const std::string& doo
     room.props.push_back({.className = pu.copyClass, .x = x, .y = y, .unwired = true});
 }
 
-Piece standing(std::string kind, double depth) {
-    return {.kind = std::move(kind), .place = scenery::Place::Floor, .depth = depth};
+Piece standing(std::string kind, double depth, PieceLooks looks) {
+    return {
+        .kind = std::move(kind), .place = scenery::Place::Floor, .depth = depth, .looks = std::move(looks)};
 }
 
-Piece hung(std::string kind) {
-    return {.kind = std::move(kind), .place = scenery::Place::BackWall};
+Piece hung(std::string kind, PieceLooks looks) {
+    return {.kind = std::move(kind), .place = scenery::Place::BackWall, .looks = std::move(looks)};
 }
 
-Piece onTop(std::string kind, std::string under) {
-    return {.kind = std::move(kind), .place = scenery::Place::OnPiece, .on = std::move(under)};
+Piece onSideWall(std::string kind, scenery::Place side, PieceLooks looks) {
+    return {.kind = std::move(kind), .place = side, .looks = std::move(looks)};
+}
+
+Piece onTop(std::string kind, std::string under, PieceLooks looks) {
+    return {.kind = std::move(kind),
+            .place = scenery::Place::OnPiece,
+            .on = std::move(under),
+            .looks = std::move(looks)};
 }
 
 Piece opensWith(Piece piece, std::string flag) {
@@ -527,6 +535,11 @@ plat::Rect nearBox(const Piece& piece) {
     double w = k.w * s, h = k.h * s;
     double y = hung ? top + (bottom - top - h) / 2 : bottom - h;
     return {kPlayArea.x + (kPlayArea.w - w) / 2, y, w, h};
+}
+
+Prop nearProp(std::string className, std::string name, const std::string& kind) {
+    plat::Rect at = nearBox({.kind = kind});
+    return {std::move(className), std::move(name), at.x, at.y};
 }
 
 SceneEntry spotCloseUp(const Spot& s, const PickUpOf& pickUpOf, double besideX) {

@@ -168,12 +168,15 @@ struct Spot {
 
 // The pieces a spot row names, by where they stand: on the floor against the
 // back wall (`depth` further forward, see Piece::depth; also a kind that
-// usually stands on another piece, a box or a strongbox), hung on the back wall,
+// usually stands on another piece, a box or a strongbox), hung on the back wall
+// or on a side wall (`side`: Place::LeftWall or Place::RightWall),
 // or on the piece named `under` (a still piece, or another spot's "zoom" + N);
 // and a piece drawn open once `flag` is set, in its room as in its close-up.
-Piece standing(std::string kind, double depth = 0);
-Piece hung(std::string kind);
-Piece onTop(std::string kind, std::string under);
+// `looks` names the flags its looks follow.
+Piece standing(std::string kind, double depth = 0, PieceLooks looks = {});
+Piece hung(std::string kind, PieceLooks looks = {});
+Piece onSideWall(std::string kind, scenery::Place side, PieceLooks looks = {});
+Piece onTop(std::string kind, std::string under, PieceLooks looks = {});
 Piece opensWith(Piece piece, std::string flag);
 
 // The scene pick-up of an item, from the level's table of them.
@@ -204,6 +207,9 @@ void addSpots(SceneEntry& room, const std::vector<Spot>& spots, const PickUpOf& 
 // middle, standing on the close-up's floor (or hung on its wall), clear of
 // its title and its way back.
 plat::Rect nearBox(const Piece& piece);
+// A prop of a close-up standing with its top left corner where the piece of
+// `kind` stands near (the prop drawn as that piece, as large as it is there).
+Prop nearProp(std::string className, std::string name, const std::string& kind);
 // A spot's close-up: its props, the pick-up found there (at (`besideX`, 200)
 // beside the props, or in the middle where there are none), its clue flag, and
 // where it holds nothing, its pictogram over "Nothing here". A spot that

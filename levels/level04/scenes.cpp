@@ -62,13 +62,8 @@ namespace level04 {
 
 namespace {
 
+using kit::nearProp;
 using scenery::Place;
-
-// A prop standing with its top left corner where its piece stands near.
-Prop nearProp(const char* cls, const char* name, const std::string& kind) {
-    plat::Rect b = nearOf(kind);
-    return {cls, name, b.x, b.y};
-}
 
 // Every close-up of the three rooms, by its number: the piece of its room it
 // is (standing on the floor against the back wall unless its row says more),

@@ -75,22 +75,10 @@ using scenery::Place;
 namespace {
 
 using kit::hung;
+using kit::onSideWall;
 using kit::onTop;
 using kit::opensWith;
 using kit::standing;
-
-// A piece standing on the floor, small things too (a box, a basket, a pot).
-Piece floor(const char* kind, double depth = 0) {
-    Piece p = standing(kind, depth);
-    p.place = Place::Floor;
-    return p;
-}
-// A piece hung on a side wall.
-Piece sideWall(const char* kind, Place side) {
-    Piece p = hung(kind);
-    p.place = side;
-    return p;
-}
 
 // A clip of the level that is the piece itself, seen near: it stands where
 // the piece is drawn near.
@@ -106,7 +94,7 @@ const std::vector<Spot>& spots() {
         // The hall
         {.zoom = 1, .room = "main1", .caption = "Poster", .props = {{"clue1", "clue1"}}, .clue = "Clue1_Saw",
          .piece = hung("poster")},
-        {.zoom = 3, .room = "main1", .caption = "Six-dial lock", .piece = opensWith(floor("safe"), "puzzlesolved1")},
+        {.zoom = 3, .room = "main1", .caption = "Six-dial lock", .piece = opensWith(standing("safe"), "puzzlesolved1")},
         {.zoom = 15, .room = "main1", .caption = "Locked case",
          .props = {asPiece("jewelbox", "ZXCZCcopy2_112", "puzz15")},
          .piece = opensWith(onTop("jewelbox", "table"), "i10_hit")},
@@ -115,33 +103,33 @@ const std::vector<Spot>& spots() {
         {.zoom = 18, .room = "main1", .caption = "Second note", .props = {{"clue6", "clue6"}}, .clue = "Clue6_Saw",
          .piece = hung("note:yellow")},
         {.zoom = 19, .room = "main1", .caption = "Third note", .props = {{"clue7", "clue7"}}, .clue = "Clue7_Saw",
-         .piece = sideWall("note:pink", Place::RightWall)},
-        {.zoom = 21, .room = "main1", .caption = "Three-dial lock", .piece = opensWith(floor("chest", 0.1), "puzzlesolved9")},
-        {.zoom = 24, .room = "main1", .caption = "Tool lock", .piece = opensWith(floor("locker"), "puzzlesolved15")},
-        {.zoom = 27, .room = "main1", .caption = "Chest lock", .piece = opensWith(floor("trunk"), "puzzlesolved18")},
+         .piece = onSideWall("note:pink", Place::RightWall)},
+        {.zoom = 21, .room = "main1", .caption = "Three-dial lock", .piece = opensWith(standing("chest", 0.1), "puzzlesolved9")},
+        {.zoom = 24, .room = "main1", .caption = "Tool lock", .piece = opensWith(standing("locker"), "puzzlesolved15")},
+        {.zoom = 27, .room = "main1", .caption = "Chest lock", .piece = opensWith(standing("trunk"), "puzzlesolved18")},
         {.zoom = 28, .room = "main1", .caption = "Calendar", .props = {{"clue8", "clue8"}}, .clue = "Clue8_Saw",
          .piece = hung("calendar")},
         {.zoom = 37, .room = "main1", .caption = "Bare wall", .doorway = false},
         // The study
-        {.zoom = 2, .room = "main2", .caption = "Arrow lock", .piece = opensWith(floor("desk"), "puzzlesolved2")},
+        {.zoom = 2, .room = "main2", .caption = "Arrow lock", .piece = opensWith(standing("desk"), "puzzlesolved2")},
         {.zoom = 4, .room = "main2", .caption = "Button lock", .piece = opensWith(hung("wallsafe"), "puzzlesolved6")},
-        {.zoom = 7, .room = "main2", .caption = "Paper lock", .piece = opensWith(floor("cabinet"), "puzzlesolved10")},
-        {.zoom = 12, .room = "main2", .caption = "Crate lock", .piece = opensWith(floor("strongbox", 0.3), "puzzlesolved16")},
+        {.zoom = 7, .room = "main2", .caption = "Paper lock", .piece = opensWith(standing("cabinet"), "puzzlesolved10")},
+        {.zoom = 12, .room = "main2", .caption = "Crate lock", .piece = opensWith(standing("strongbox", 0.3), "puzzlesolved16")},
         {.zoom = 29, .room = "main2", .caption = "Window sill", .piece = hung("windowsill")},
         {.zoom = 30, .room = "main2", .caption = "Boarded crate",
          .props = {asPiece("crate", "_00xcvxcvbxcb_295", "puzz30")},
-         .piece = opensWith(floor("crate", 0.55), "i22_hit")},
+         .piece = opensWith(standing("crate", 0.55), "i22_hit")},
         // The library
         {.zoom = 6, .room = "main3", .caption = "Flower pot", .props = {asPiece("flowerpot", "pio_115", "opMc")},
-         .piece = opensWith(floor("flowerpot", 0.4), "puzzlesolved11")},
+         .piece = opensWith(standing("flowerpot", 0.4), "puzzlesolved11")},
         {.zoom = 8, .room = "main3", .caption = "Long note", .props = {{"clue3", "clue3"}}, .clue = "Clue3_Saw",
          .piece = hung("scroll")},
-        {.zoom = 9, .room = "main3", .caption = "Sixteen-dial lock", .piece = opensWith(floor("glasscabinet"), "puzzlesolved3")},
+        {.zoom = 9, .room = "main3", .caption = "Sixteen-dial lock", .piece = opensWith(standing("glasscabinet"), "puzzlesolved3")},
         {.zoom = 20, .room = "main3", .caption = "Basket", .props = {asPiece("basket", "Symbol2copy23_390", "opMc")},
-         .piece = floor("basket", 0.3)},
+         .piece = standing("basket", 0.3)},
         {.zoom = 22, .room = "main3", .caption = "Toy box", .props = {asPiece("toychest", "Symbol5copy4_402", "opMc")},
-         .piece = opensWith(floor("toychest", 0.15), "puzzlesolved13")},
-        {.zoom = 32, .room = "main3", .caption = "Lamp", .piece = floor("lamp")},
+         .piece = opensWith(standing("toychest", 0.15), "puzzlesolved13")},
+        {.zoom = 32, .room = "main3", .caption = "Lamp", .piece = standing("lamp")},
         {.zoom = 33, .room = "main3", .caption = "Ball board", .props = {{"Symbol35_322", "puzz33"}},
          .piece = hung("socketpanel")},
         // The workshop
@@ -152,16 +140,16 @@ const std::vector<Spot>& spots() {
         {.zoom = 11, .room = "main4", .caption = "Blue note", .props = {{"clue4", "clue4"}}, .clue = "Clue4_Saw",
          .piece = hung("note:blue")},
         {.zoom = 13, .room = "main4", .caption = "Blue-dot lock", .piece = opensWith(onTop("toolbox:blue", "bench"), "puzzlesolved4")},
-        {.zoom = 14, .room = "main4", .caption = "Cabinet lock", .piece = opensWith(floor("cabinet"), "puzzlesolved7")},
+        {.zoom = 14, .room = "main4", .caption = "Cabinet lock", .piece = opensWith(standing("cabinet"), "puzzlesolved7")},
         {.zoom = 23, .room = "main4", .caption = "Drawer", .props = {asPiece("drawers", "Symbol7copy5_117", "opMc")},
-         .piece = opensWith(floor("drawers"), "puzzlesolved14")},
+         .piece = opensWith(standing("drawers"), "puzzlesolved14")},
         {.zoom = 25, .room = "main4", .caption = "Rug", .piece = {.kind = "rug", .depth = 0.6}},
         {.zoom = 35, .room = "main4", .caption = "Bare wall", .doorway = false},
         // The cellar
         {.zoom = 16, .room = "main5", .caption = "Shelf", .piece = hung("shelf")},
         {.zoom = 26, .room = "main5", .caption = "Small chest", .props = {asPiece("chest:brown", "Symbol3copy9_447", "opMc")},
-         .piece = opensWith(floor("chest:brown", 0.3), "puzzlesolved17")},
-        {.zoom = 31, .room = "main5", .caption = "Box lock", .piece = opensWith(floor("toolcase", 0.2), "puzzlesolved23")},
+         .piece = opensWith(standing("chest:brown", 0.3), "puzzlesolved17")},
+        {.zoom = 31, .room = "main5", .caption = "Box lock", .piece = opensWith(standing("toolcase", 0.2), "puzzlesolved23")},
         {.zoom = 34, .room = "main5", .caption = "Cracked wall", .props = {asPiece("plaster", "xdfgadrgcopy2_412", "puzz34")},
          .piece = hung("plaster")},
         {.zoom = 36, .room = "main5", .caption = "Bare wall", .doorway = false},

@@ -70,28 +70,20 @@
 namespace level20 {
 
 using namespace engine;
+using kit::hung;
+using kit::onSideWall;
+using kit::onTop;
+using kit::opensWith;
 using kit::Side;
 using kit::Spot;
+using kit::standing;
 using scenery::Place;
 
 namespace {
 
-// What a spot is in its room.
-Piece hung(const char* kind, Place place = Place::BackWall) {
-    return {.kind = kind, .place = place};
-}
-Piece standing(const char* kind, double depth = 0) {
-    return {.kind = kind, .place = Place::Floor, .depth = depth};
-}
-Piece onTopOf(const char* kind, std::string under) {
-    return {.kind = kind, .place = Place::OnPiece, .on = std::move(under)};
-}
+// A piece standing on the piece of close-up `zoom`.
 Piece onTopOf(const char* kind, int zoom) {
-    return onTopOf(kind, kit::zoomLabel(zoom));
-}
-Piece opensWith(Piece p, const char* flag) {
-    p.looks.open = flag;
-    return p;
+    return kit::onTop(kind, kit::zoomLabel(zoom));
 }
 
 const kit::ScenePickUp& pickUpOf(int item) {
@@ -113,7 +105,7 @@ const std::vector<Spot>& spots() {
         {.zoom = 1, .room = "main1", .caption = "Shelf", .emoji = "🗄️", .pickUp = 1, .piece = hung("shelf")},
         {.zoom = 19, .room = "main1", .caption = "Poster", .emoji = "📰",
          .props = {{"pressNote", "clue", 282, 210}}, .clue = "Clue6_Saw",
-         .piece = hung("poster", Place::RightWall)},
+         .piece = onSideWall("poster", Place::RightWall)},
         {.zoom = 30, .room = "main1", .caption = "Dusty stone", .emoji = "🪨",
          .props = {{"stoneClip", "stone", 302, 300}}, .piece = at("stone", {150, 545, 165, 110})},
         {.zoom = 32, .room = "main1", .caption = "Display case", .emoji = "🍏",
@@ -122,7 +114,7 @@ const std::vector<Spot>& spots() {
          .props = {{"diallock1", "lock1", 390, 120}}, .piece = hung("keypad")},
         {.zoom = 35, .room = "main1", .caption = "Hall note", .emoji = "📝",
          .props = {{"clueBook", "clue", 412, 180}, {"pick2", "pick2", 760, 590}}, .clue = "puzzlesolved17",
-         .piece = hung("note", Place::LeftWall)},
+         .piece = onSideWall("note", Place::LeftWall)},
         {.zoom = 41, .room = "main1", .caption = "Fruit board", .emoji = "🍇",
          .props = {{"swapBoard", "puz1", 342, 90}}, .piece = hung("board")},
         // The landing
@@ -139,7 +131,7 @@ const std::vector<Spot>& spots() {
         {.zoom = 16, .room = "main2", .caption = "Bookcase", .emoji = "📚",
          .props = {{"bookLock", "opener16", 422, 100}}, .piece = opensWith(standing("bookcase"), "puzzlesolved16")},
         {.zoom = 17, .room = "main2", .caption = "Wooden box", .emoji = "📦",
-         .props = {{"boxClip", "box", 342, 250}}, .piece = opensWith(onTopOf("woodbox", "table"), "i13_hit")},
+         .props = {{"boxClip", "box", 342, 250}}, .piece = opensWith(onTop("woodbox", "table"), "i13_hit")},
         {.zoom = 18, .room = "main2", .caption = "Chair", .emoji = "🪑", .pickUp = 4, .piece = standing("chair")},
         {.zoom = 31, .room = "main2", .caption = "Corner safe", .emoji = "🔒",
          .piece = opensWith(standing("safe"), "puzzlesolved22")},
@@ -147,17 +139,17 @@ const std::vector<Spot>& spots() {
          .props = {{"clueThree22", "clue", 412, 200}}, .clue = "puzzlesolved21", .piece = hung("scroll")},
         // The study
         {.zoom = 5, .room = "main3", .caption = "Flower pot", .emoji = "🪴", .pickUp = 5,
-         .piece = onTopOf("flowerpot", "desk")},
+         .piece = onTop("flowerpot", "desk")},
         {.zoom = 6, .room = "main3", .caption = "Button panel", .emoji = "🔘",
          .props = {{"pressPanel", "lock5", 282, 200}}, .piece = hung("buttonpanel")},
         {.zoom = 11, .room = "main3", .caption = "Wall chart", .emoji = "🗺️",
          .props = {{"clueBoard24", "clue", 258, 150}}, .clue = "Clue3_Saw", .piece = hung("chart")},
         {.zoom = 14, .room = "main3", .caption = "Wall note", .emoji = "🗒️",
-         .props = {{"clueThreeB", "clue", 342, 200}}, .clue = "Clue5_Saw", .piece = hung("note", Place::RightWall)},
+         .props = {{"clueThreeB", "clue", 342, 200}}, .clue = "Clue5_Saw", .piece = onSideWall("note", Place::RightWall)},
         {.zoom = 23, .room = "main3", .caption = "Diamond board", .emoji = "💎",
          .props = {{"diamondBoard", "dimbox", 292, 170}}, .piece = hung("socketpanel")},
         {.zoom = 24, .room = "main3", .caption = "Calendar", .emoji = "📅",
-         .props = {{"clueNine", "clue", 412, 170}}, .clue = "Clue9_Saw", .piece = hung("calendar", Place::RightWall)},
+         .props = {{"clueNine", "clue", 412, 170}}, .clue = "Clue9_Saw", .piece = onSideWall("calendar", Place::RightWall)},
         {.zoom = 28, .room = "main3", .caption = "Chest", .emoji = "🪙",
          .piece = opensWith(standing("chest", 0.25), "puzzlesolved9")},
         // The gallery
@@ -173,7 +165,7 @@ const std::vector<Spot>& spots() {
          .props = {{"diallock11", "lock11", 294, 200}}, .piece = opensWith(standing("locker"), "puzzlesolved11")},
         {.zoom = 27, .room = "main4", .caption = "Plant", .emoji = "🌿", .pickUp = 7, .piece = standing("plant")},
         {.zoom = 29, .room = "main4", .caption = "Gold lock", .emoji = "🔏",
-         .props = {{"diallock12", "lock12", 342, 250}}, .piece = opensWith(onTopOf("padlock", "sidetable"), "puzzlesolved12")},
+         .props = {{"diallock12", "lock12", 342, 250}}, .piece = opensWith(onTop("padlock", "sidetable"), "puzzlesolved12")},
         {.zoom = 33, .room = "main4", .caption = "Desk", .emoji = "✏️", .pickUp = 24, .piece = standing("desk")},
         {.zoom = 40, .room = "main4", .caption = "Symbol board", .emoji = "♠️",
          .props = {{"symbolBoard", "symbox", 352, 170}}, .piece = hung("socketpanel")},

@@ -60,20 +60,10 @@ using scenery::Place;
 namespace {
 
 using kit::hung;
+using kit::nearProp;
 using kit::onTop;
 using kit::opensWith;
 using kit::standing;
-
-// A piece standing on the floor, its looks following `looks`.
-Piece floor(const char* kind, double depth = 0, PieceLooks looks = {}) {
-    return {.kind = kind, .place = Place::Floor, .depth = depth, .looks = std::move(looks)};
-}
-
-// A prop standing where its piece stands near, its size the piece's there.
-Prop nearProp(const char* cls, const char* name, const char* kind) {
-    plat::Rect at = kit::nearBox({.kind = kind});
-    return {cls, name, at.x, at.y};
-}
 
 // The bedroom's rug, in front on the floor.
 constexpr plat::Rect kRugBox{300, 590, 330, 84};
@@ -86,17 +76,17 @@ const std::vector<kit::Spot>& spots() {
          .room = "main1",
          .caption = "Doll cabinet",
          .props = {kit::centred("zrhstjs_213", "lockMc", kPanelW, kPanelH)},
-         .piece = floor("cabinet", 0, {.open = "puzzlesolved1"})},
+         .piece = standing("cabinet", 0, {.open = "puzzlesolved1"})},
         {.zoom = 2,
          .room = "main1",
          .caption = "Pink wardrobe",
          .props = {nearProp("xjttkty_13", "opMc", "wardrobe:pink")},
-         .piece = floor("wardrobe:pink", 0, {.open = "open1"})},
+         .piece = standing("wardrobe:pink", 0, {.open = "open1"})},
         {.zoom = 3,
          .room = "main1",
          .caption = "Lamp",
          .props = {{"tsjsrt_199", "switchMc", kSwitchX, kSwitchY}},
-         .piece = floor("lamp", 0, {.lit = "open4"})},
+         .piece = standing("lamp", 0, {.lit = "open4"})},
         {.zoom = 4,
          .room = "main3",
          .caption = "Game corner",
@@ -106,7 +96,7 @@ const std::vector<kit::Spot>& spots() {
          .room = "main2",
          .caption = "Four-dial drawer",
          .props = {kit::centred("rstej_38", "lockMc", dialW(4), kDialH)},
-         .piece = floor("drawers", 0, {.open = "puzzlesolved2"})},
+         .piece = standing("drawers", 0, {.open = "puzzlesolved2"})},
         {.zoom = 6,
          .room = "main1",
          .caption = "Fashion poster",
@@ -123,7 +113,7 @@ const std::vector<kit::Spot>& spots() {
          .room = "main3",
          .caption = "Tool cabinet",
          .props = {kit::centred("tjsrt_196", "lockMc", kPanelW, kPanelH)},
-         .piece = floor("locker", 0, {.open = "puzzlesolved4"})},
+         .piece = standing("locker", 0, {.open = "puzzlesolved4"})},
         {.zoom = 9,
          .room = "main2",
          .caption = "Calendar",
@@ -139,8 +129,8 @@ const std::vector<kit::Spot>& spots() {
          .room = "main2",
          .caption = "Eight-dial chest",
          .props = {kit::centred("dydy_186", "lockMc", dialW(8), kDialH)},
-         .piece = floor("chest", 0.35, {.open = "puzzlesolved3"})},
-        {.zoom = 13, .room = "main2", .caption = "Sofa", .pickUp = 10, .piece = floor("sofa")},
+         .piece = standing("chest", 0.35, {.open = "puzzlesolved3"})},
+        {.zoom = 13, .room = "main2", .caption = "Sofa", .pickUp = 10, .piece = standing("sofa")},
         {.zoom = 14,
          .room = "main1",
          .caption = "Rug",
@@ -166,31 +156,31 @@ const std::vector<kit::Spot>& spots() {
          .room = "main2",
          .caption = "Blue wardrobe",
          .props = {nearProp("xjttktycopy_210", "opMc", "wardrobe:blue")},
-         .piece = floor("wardrobe:blue", 0, {.open = "open2"})},
+         .piece = standing("wardrobe:blue", 0, {.open = "open2"})},
         {},
         {.zoom = 18,
          .room = "main2",
          .caption = "Button safe",
          .props = {kit::centred("rstejcopy_42", "lockMc", dialW(4), kDialH)},
-         .piece = floor("safe", 0, {.open = "puzzlesolved7"})},
+         .piece = standing("safe", 0, {.open = "puzzlesolved7"})},
         {.zoom = 19,
          .room = "main3",
          .caption = "Chemist's box",
          .props = {kit::centred("ae_234", "lockMc", dialW(3), kDialH)},
          .piece = opensWith(onTop("woodbox", "zoom24"), "puzzlesolved5")},
         {.zoom = 20, .room = "main1", .caption = "Shelf", .pickUp = 16, .piece = hung("shelf")},
-        {.zoom = 21, .room = "main2", .caption = "Sink", .pickUp = 17, .piece = floor("sink")},
+        {.zoom = 21, .room = "main2", .caption = "Sink", .pickUp = 17, .piece = standing("sink")},
         {.zoom = 22,
          .room = "main3",
          .caption = "Green wardrobe",
          .props = {nearProp("xjttktycopy2_181", "opMc", "wardrobe:green")},
-         .piece = floor("wardrobe:green", 0, {.open = "open3"})},
-        {.zoom = 24, .room = "main3", .caption = "Workbench", .pickUp = 21, .piece = floor("counter")},
+         .piece = standing("wardrobe:green", 0, {.open = "open3"})},
+        {.zoom = 24, .room = "main3", .caption = "Workbench", .pickUp = 21, .piece = standing("counter")},
         {.zoom = 23,
          .room = "main3",
          .caption = "Chained box",
          .props = {kit::centred("rae_239", "hmc", kTargetW, kTargetH)},
-         .piece = floor("trunk", 0.4, {.open = "hacksaw_hitted"})},
+         .piece = standing("trunk", 0.4, {.open = "hacksaw_hitted"})},
         {},
         {},
         {.zoom = 25,
@@ -223,9 +213,11 @@ SceneEntry room(int r, const char* theme, std::vector<StillPiece> still) {
 } // namespace
 
 void addScenes(LevelConfig& c) {
-    SceneEntry bedroom = room(1, "bedroom", {{"bed", floor("bed", 0.1)}, {"table", floor("table", 0.3)}});
+    SceneEntry bedroom =
+        room(1, "bedroom", {{"bed", standing("bed", 0.1)}, {"table", standing("table", 0.3)}});
     bedroom.writesSaved = false;
-    SceneEntry living = room(2, "living", {{"armchair", floor("armchair", 0.3)}, {"plant", floor("plant")}});
+    SceneEntry living =
+        room(2, "living", {{"armchair", standing("armchair", 0.3)}, {"plant", standing("plant")}});
     SceneEntry workshop = room(3, "workshop", {});
     workshop.records = false;
     workshop.writesSaved = false;

@@ -64,25 +64,15 @@ using scenery::Place;
 namespace {
 
 using kit::hung;
+using kit::nearProp;
 using kit::onTop;
 using kit::opensWith;
 using kit::standing;
-
-// A piece standing on the floor that usually stands on another (a strongbox, a toolbox).
-Piece onFloor(const char* kind, double depth) {
-    return {.kind = kind, .place = scenery::Place::Floor, .depth = depth};
-}
 
 // A piece drawn with looks that follow more flags than its opening.
 Piece with(Piece piece, PieceLooks looks) {
     piece.looks = std::move(looks);
     return piece;
-}
-
-// A prop standing where its piece stands near, as large as the piece is there.
-Prop nearProp(const char* cls, const char* name, const char* kind) {
-    plat::Rect at = kit::nearBox({.kind = kind});
-    return {cls, name, at.x, at.y};
 }
 
 // The close-ups on frames 18 to 45, one a frame, each the piece of its room
@@ -104,7 +94,7 @@ const std::vector<kit::Spot>& spots() {
          .room = "main1",
          .caption = "Lamp lock",
          .props = {centred("VYH_23", "lockMc", kLockW, kLockH)},
-         .piece = opensWith(onFloor("strongbox", 0.3), "puzzlesolved2")},
+         .piece = opensWith(standing("strongbox", 0.3), "puzzlesolved2")},
         {.zoom = 3,
          .room = "main3",
          .caption = "Deep socket",
@@ -130,7 +120,7 @@ const std::vector<kit::Spot>& spots() {
          .piece = standing("flowerpot", 0.2)},
         {}, // blank
         {.zoom = 18, .room = "main3", .caption = "Rug", .pickUp = 10, .piece = standing("rug", 0.6)},
-        {.zoom = 19, .room = "main3", .caption = "Toolbox", .pickUp = 11, .piece = onFloor("toolbox", 0.35)},
+        {.zoom = 19, .room = "main3", .caption = "Toolbox", .pickUp = 11, .piece = standing("toolbox", 0.35)},
         {.zoom = 13, .room = "main2", .caption = "Table", .pickUp = 12, .piece = standing("table", 0.25)},
         {.zoom = 20,
          .room = "main3",

@@ -56,23 +56,13 @@ namespace level26 {
 
 using namespace engine;
 using kit::hung;
+using kit::nearProp;
 using kit::onTop;
 using kit::opensWith;
 using kit::Side;
 using kit::standing;
 
 namespace {
-
-// A piece standing on the floor that usually stands on another (a toolbox, a basket).
-Piece onFloor(const char* kind, double depth) {
-    return {.kind = kind, .place = scenery::Place::Floor, .depth = depth};
-}
-
-// A prop standing where its piece stands near, as large as the piece is there.
-Prop nearProp(const char* cls, const char* name, const char* kind) {
-    plat::Rect at = kit::nearBox({.kind = kind});
-    return {cls, name, at.x, at.y};
-}
 
 // The close-ups, in the order of their frames, each the piece of its room
 // that leads there.
@@ -146,13 +136,13 @@ const std::vector<kit::Spot>& spots() {
          .room = "main3",
          .caption = "Tool box",
          .props = {kit::centred("Symbol24copy3_41", "lockMc", 420, 170)},
-         .piece = opensWith(onFloor("toolbox", 0.35), "puzzlesolved1")},
+         .piece = opensWith(standing("toolbox", 0.35), "puzzlesolved1")},
         {.zoom = 8,
          .room = "main3",
          .caption = "Chest",
          .props = {kit::centred("Symbol16copy_231", "lockMc", 620, 170)},
          .piece = opensWith(standing("chest", 0.2), "puzzlesolved3")},
-        {.zoom = 13, .room = "main3", .caption = "Basket", .pickUp = 3, .piece = onFloor("basket", 0.4)},
+        {.zoom = 13, .room = "main3", .caption = "Basket", .pickUp = 3, .piece = standing("basket", 0.4)},
         {.zoom = 19, .room = "main3", .caption = "Rug", .pickUp = 10, .piece = standing("rug", 0.6)},
         {.zoom = 20, .room = "main3", .caption = "Bookcase", .pickUp = 12, .piece = standing("bookcase")},
         {.zoom = 21, .room = "main3", .caption = "Window sill", .pickUp = 24, .piece = hung("windowsill")},

@@ -33,10 +33,8 @@ const engine::CycleDialSpec& lockDefinition(const std::string& className);
 // The pick-ups found in the close-ups, with their room pictures (props.cpp).
 const engine::kit::ScenePickUp& scenePickUp(int item);
 
-// Where a piece of `kind` stands near in a close-up (kit::nearBox), and a prop
-// of the class drawn as that piece standing there.
+// Where a piece of `kind` stands near in a close-up (kit::nearBox).
 plat::Rect nearOf(const std::string& kind);
-engine::Prop nearProp(const std::string& className, const std::string& name, const std::string& kind);
 // Where the lid lock's chest stands in its close-up, beside its lock.
 plat::Rect lidBox();
 

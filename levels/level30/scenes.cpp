@@ -81,7 +81,11 @@
 namespace level30 {
 
 using namespace engine;
+using kit::hung;
+using kit::nearProp;
+using kit::onTop;
 using kit::Side;
+using kit::standing;
 using scenery::Place;
 
 namespace {
@@ -110,19 +114,6 @@ std::vector<Prop> sockets() {
     return props;
 }
 
-// Where a spot's piece stands: on the floor against the back wall (`depth`
-// further forward), hung on the back wall, or on another piece.
-Piece floor(std::string kind, double depth = 0, PieceLooks looks = {}) {
-    return {.kind = std::move(kind), .place = Place::Floor, .depth = depth, .looks = std::move(looks)};
-}
-Piece wall(std::string kind, PieceLooks looks = {}) {
-    return {.kind = std::move(kind), .place = Place::BackWall, .looks = std::move(looks)};
-}
-Piece on(std::string kind, std::string under, PieceLooks looks = {}) {
-    return {
-        .kind = std::move(kind), .place = Place::OnPiece, .on = std::move(under), .looks = std::move(looks)};
-}
-
 // A rug lying on the floor in front, across the room's middle.
 Piece rugInFront(double depth) {
     scenery::RoomBox room = scenery::roomBox(kPlayArea);
@@ -145,7 +136,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "clue_seen1",
          true,
-         wall("note")},
+         hung("note")},
         {2,
          "main1",
          "Hall lock",
@@ -154,8 +145,8 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         wall("wallsafe", {.open = "puzzlesolved1"})},
-        {3, "main1", "Shelf", "📚", {}, 2, "", true, wall("boxshelf")},
+         hung("wallsafe", {.open = "puzzlesolved1"})},
+        {3, "main1", "Shelf", "📚", {}, 2, "", true, hung("boxshelf")},
         {4,
          "main1",
          "Armchair",
@@ -164,7 +155,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         floor("armchair", 0.25)},
+         standing("armchair", 0.25)},
         {5,
          "main1",
          "Sewing box",
@@ -173,7 +164,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("sewingbox", "hallTable", {.open = "open11"})},
+         onTop("sewingbox", "hallTable", {.open = "open11"})},
         {6,
          "main1",
          "Light panel",
@@ -182,7 +173,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         wall("lightpanel", {.lit = "puzzlesolved13"})},
+         hung("lightpanel", {.lit = "puzzlesolved13"})},
         {7,
          "main3",
          "Knife box",
@@ -191,7 +182,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("knifebox", "livingShelf", {.open = "open5"})},
+         onTop("knifebox", "livingShelf", {.open = "open5"})},
         {8,
          "main2",
          "Window sill",
@@ -200,7 +191,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         wall("windowsill")},
+         hung("windowsill")},
         {9,
          "main2",
          "Flower pot",
@@ -209,7 +200,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("flowerpot", "kitchenCounter")},
+         onTop("flowerpot", "kitchenCounter")},
         {10,
          "main2",
          "Cupboard",
@@ -218,7 +209,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         wall("cupboard", {.open = "open2"})},
+         hung("cupboard", {.open = "open2"})},
         {11, "main2", "Rug", "🧶", {}, 9, "", true, rugInFront(0.55)},
         {12,
          "main2",
@@ -228,7 +219,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("scale", "kitchenCounter", {.full = "allweight_hitted"})},
+         onTop("scale", "kitchenCounter", {.full = "allweight_hitted"})},
         {13,
          "main2",
          "Scale lock",
@@ -237,7 +228,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("strongbox", "kitchenCounter", {.open = "puzzlesolved2"})},
+         onTop("strongbox", "kitchenCounter", {.open = "puzzlesolved2"})},
         {14,
          "main3",
          "Apple lock",
@@ -246,7 +237,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         wall("wallsafe", {.open = "puzzlesolved3"})},
+         hung("wallsafe", {.open = "puzzlesolved3"})},
         {15,
          "main3",
          "Tool lock",
@@ -255,8 +246,8 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("toolbox", "livingShelf", {.open = "puzzlesolved4"})},
-        {16, "main3", "Fruit bowl", "🥣", {}, 12, "", true, on("bowl", "livingStand")},
+         onTop("toolbox", "livingShelf", {.open = "puzzlesolved4"})},
+        {16, "main3", "Fruit bowl", "🥣", {}, 12, "", true, onTop("bowl", "livingStand")},
         {17,
          "main1",
          "Computer",
@@ -265,8 +256,8 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("computer", "hallDesk")},
-        {18, "main3", "Sofa", "🛋️", {}, 0, "", true, floor("sofa")},
+         onTop("computer", "hallDesk")},
+        {18, "main3", "Sofa", "🛋️", {}, 0, "", true, standing("sofa")},
         {19,
          "main3",
          "Poster",
@@ -275,8 +266,8 @@ const std::vector<kit::Spot>& spots() {
          0,
          "clue_seen4",
          true,
-         wall("poster")},
-        {20, "main3", "Plant", "🌿", {}, 0, "", true, floor("plant")},
+         hung("poster")},
+        {20, "main3", "Plant", "🌿", {}, 0, "", true, standing("plant")},
         {21,
          "main3",
          "Screw panel",
@@ -286,7 +277,7 @@ const std::vector<kit::Spot>& spots() {
          "",
          true,
          {.kind = "screwpanel", .place = Place::RightWall}},
-        {22, "main2", "Bookshelf", "📚", {}, 0, "", true, wall("shelf")},
+        {22, "main2", "Bookshelf", "📚", {}, 0, "", true, hung("shelf")},
         {23,
          "main4",
          "Drawer",
@@ -295,7 +286,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         floor("drawers", 0, {.open = "open7"})},
+         standing("drawers", 0, {.open = "open7"})},
         {24,
          "main4",
          "Jewel box",
@@ -304,7 +295,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("jewelbox", "zoom23", {.open = "open8"})},
+         onTop("jewelbox", "zoom23", {.open = "open8"})},
         {25,
          "main4",
          "Toy chest",
@@ -313,8 +304,8 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         floor("toychest", 0.2, {.open = "open9"})},
-        {26, "main4", "Desk", "🖊️", {{"ButtonClue", "note", 120, 150}}, 19, "", true, floor("desk")},
+         standing("toychest", 0.2, {.open = "open9"})},
+        {26, "main4", "Desk", "🖊️", {{"ButtonClue", "note", 120, 150}}, 19, "", true, standing("desk")},
         {27,
          "main4",
          "Button lock",
@@ -323,7 +314,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         wall("buttonpanel")},
+         hung("buttonpanel")},
         {28,
          "main3",
          "Fish tank",
@@ -332,7 +323,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("tank", "livingCabinet", {.full = "anim_over1"})},
+         onTop("tank", "livingCabinet", {.full = "anim_over1"})},
         {29,
          "main5",
          "Notice",
@@ -341,7 +332,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "clue_seen6",
          true,
-         wall("noticeboard")},
+         hung("noticeboard")},
         {30,
          "main5",
          "TV cabinet",
@@ -350,7 +341,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         floor("tvcabinet", 0, {.open = "open12"})},
+         standing("tvcabinet", 0, {.open = "open12"})},
         {31,
          "main5",
          "TV",
@@ -359,7 +350,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("tv", "zoom30", {.lit = "remote_hitted"})},
+         onTop("tv", "zoom30", {.lit = "remote_hitted"})},
         {32,
          "main5",
          "Eight-dial lock",
@@ -368,7 +359,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         floor("locker", 0, {.open = "puzzlesolved6"})},
+         standing("locker", 0, {.open = "puzzlesolved6"})},
         {33,
          "main3",
          "Bird cage",
@@ -377,8 +368,8 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("cage", "livingCabinet")},
-        {34, "main6", "Side table", "🛋️", {}, 23, "", true, floor("sidetable", 0.2)},
+         onTop("cage", "livingCabinet")},
+        {34, "main6", "Side table", "🛋️", {}, 23, "", true, standing("sidetable", 0.2)},
         {35,
          "main6",
          "Tiny writing",
@@ -387,7 +378,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         wall("scroll")},
+         hung("scroll")},
         {36,
          "main6",
          "Tile board",
@@ -396,7 +387,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         wall("board")},
+         hung("board")},
         {37,
          "main6",
          "Picture frame",
@@ -405,7 +396,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         wall("picture", {.open = "puzzlesolved7"})},
+         hung("picture", {.open = "puzzlesolved7"})},
         {38,
          "main6",
          "Tile lock",
@@ -414,7 +405,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("strongbox", "studyDesk", {.open = "puzzlesolved8"})},
+         onTop("strongbox", "studyDesk", {.open = "puzzlesolved8"})},
         {39,
          "main3",
          "Terrarium",
@@ -423,8 +414,8 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("terrarium", "livingCabinet")},
-        {40, "main7", "Lamp shelf", "🪔", {}, 25, "", true, wall("lampshelf")},
+         onTop("terrarium", "livingCabinet")},
+        {40, "main7", "Lamp shelf", "🪔", {}, 25, "", true, hung("lampshelf")},
         {41,
          "main7",
          "Lamp box",
@@ -433,7 +424,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("box", "lampTable", {.open = "open15"})},
+         onTop("box", "lampTable", {.open = "open15"})},
         {42,
          "main7",
          "Tool case",
@@ -442,7 +433,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("toolcase", "lampTable", {.open = "open16"})},
+         onTop("toolcase", "lampTable", {.open = "open16"})},
         {43,
          "main7",
          "Lid lock",
@@ -451,7 +442,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         floor("chest", 0.3, {.open = "open17"})},
+         standing("chest", 0.3, {.open = "open17"})},
         {44,
          "main7",
          "Door lock",
@@ -461,8 +452,8 @@ const std::vector<kit::Spot>& spots() {
          "",
          true,
          {.kind = "keypad", .box = plat::Rect{712, 290, 60, 82}, .looks = {.lit = "puzzlesolved10"}}},
-        {45, "main7", "Bulb sockets", "💡", sockets(), 0, "", true, wall("socketpanel")},
-        {46, "main7", "Wardrobe", "🚪", {}, 0, "", true, floor("wardrobe")},
+        {45, "main7", "Bulb sockets", "💡", sockets(), 0, "", true, hung("socketpanel")},
+        {46, "main7", "Wardrobe", "🚪", {}, 0, "", true, standing("wardrobe")},
         {47,
          "main3",
          "Bee picture",
@@ -471,8 +462,8 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         wall("picture")},
-        {48, "main8", "Window", "🪟", {}, 29, "", true, wall("windowsill")},
+         hung("picture")},
+        {48, "main8", "Window", "🪟", {}, 29, "", true, hung("windowsill")},
         {49,
          "main8",
          "Pencil case",
@@ -481,7 +472,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("pencilcase", "officeDesk", {.open = "open18"})},
+         onTop("pencilcase", "officeDesk", {.open = "open18"})},
         {50,
          "main8",
          "Desk drawer",
@@ -490,7 +481,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         floor("sidetable", 0.15, {.open = "open19"})},
+         standing("sidetable", 0.15, {.open = "open19"})},
         {51,
          "main8",
          "Calendar",
@@ -499,7 +490,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "clue_seen11",
          true,
-         wall("calendar")},
+         hung("calendar")},
         {52,
          "main8",
          "Desk lock",
@@ -508,7 +499,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("strongbox", "officeDesk", {.open = "puzzlesolved11"})},
+         onTop("strongbox", "officeDesk", {.open = "puzzlesolved11"})},
         {53,
          "main8",
          "Drawing pad",
@@ -517,7 +508,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         on("pad", "officeDesk")},
+         onTop("pad", "officeDesk")},
         {54, "main8", "Exit lock", "🔒", {lock("Symbol13copy2_961")}, 0, "", false},
     };
     return rows;
@@ -533,20 +524,22 @@ struct RoomLook {
 const RoomLook& roomLook(int k) {
     static const RoomLook looks[] = {
         {"hall",
-         {{"hallDesk", floor("desk", 0.1)},
-          {"hallTable", floor("sidetable", 0.45)},
-          {"clock", wall("clock")}}},
-        {"kitchen", {{"kitchenCounter", floor("counter")}}},
+         {{"hallDesk", standing("desk", 0.1)},
+          {"hallTable", standing("sidetable", 0.45)},
+          {"clock", hung("clock")}}},
+        {"kitchen", {{"kitchenCounter", standing("counter")}}},
         {"living",
-         {{"livingCabinet", floor("counter")},
-          {"livingStand", floor("sidetable")},
-          {"livingShelf", wall("shelf")}}},
-        {"nursery", {{"playClock", wall("clock")}, {"playRug", rugInFront(0.6)}}},
-        {"attic", {{"atticLamp", floor("lamp")}, {"atticWindow", wall("window")}}},
-        {"study", {{"studyDesk", floor("desk")}, {"studyBooks", floor("bookcase")}}},
-        {"cellar", {{"lampTable", floor("table", 0.15)}}},
+         {{"livingCabinet", standing("counter")},
+          {"livingStand", standing("sidetable")},
+          {"livingShelf", hung("shelf")}}},
+        {"nursery", {{"playClock", hung("clock")}, {"playRug", rugInFront(0.6)}}},
+        {"attic", {{"atticLamp", standing("lamp")}, {"atticWindow", hung("window")}}},
+        {"study", {{"studyDesk", standing("desk")}, {"studyBooks", standing("bookcase")}}},
+        {"cellar", {{"lampTable", standing("table", 0.15)}}},
         {"office",
-         {{"officeDesk", floor("desk")}, {"officePlant", floor("plant")}, {"officeRug", rugInFront(0.6)}}},
+         {{"officeDesk", standing("desk")},
+          {"officePlant", standing("plant")},
+          {"officeRug", rugInFront(0.6)}}},
     };
     return looks[k - 1];
 }
@@ -604,11 +597,6 @@ void layOnPiece(SceneEntry& e, const kit::Spot& s) {
 
 plat::Rect nearOf(const std::string& kind) {
     return kit::nearBox({.kind = kind});
-}
-
-Prop nearProp(const std::string& className, const std::string& name, const std::string& kind) {
-    plat::Rect at = nearOf(kind);
-    return {className, name, at.x, at.y};
 }
 
 plat::Rect lidBox() {
