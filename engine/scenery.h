@@ -124,7 +124,9 @@ struct Kind {
 // "curtain", "picture", "poster", "noticeboard", "clock", "plant", "lamp",
 // "fireplace", "sink", "fridge", "oven", "door", "trapdoor", "rug", "statue",
 // "cage", "tank", "plaster" (a bare patch, full: painted), "booksafe", "radio", "coatrack", "crate",
-// "mirror" (open: its glass broken), and more as levels need them.
+// "mirror" (open: its glass broken), "towelrail" (full: a towel over it),
+// "hookrail" (full: a ladle and a whisk on its hooks), and more as levels need
+// them.
 bool known(const std::string& kind);
 const Kind& kind(const std::string& kind); // unknown: a generic box
 std::vector<std::string> kinds();

@@ -2753,6 +2753,87 @@ Def plate(std::string name, double w, double h, Look look, Plate kind, bool ligh
 
 // A table radio: a wooden cabinet with a cloth grille, a tuning window and two
 // knobs, its aerial up; lit (playing), the tuning window glows.
+// A towel rail: a round bar on two brackets screwed to the wall; full, a
+// towel hangs folded over it.
+Rect towelBar(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    return within(b, 0.04, 0.1, 0.92, 0.1);
+}
+
+void drawTowelRail(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    Rect bar = towelBar(c.d, c.box);
+    double u = c.u;
+    const Look& lk = c.d.look;
+    for (double x : {bar.x + bar.w * 0.06, bar.right() - bar.w * 0.06}) {
+        Rect plate{x - 5 * u, bar.y - 6 * u, 10 * u, bar.h + 12 * u};
+        wallShadow(c, Painter::corners(plate));
+        deco(c.p.rect(plate, lk.metal, shade(lk.metal, -0.4), std::max(0.6, 0.5 * u), 3 * u));
+    }
+    wallShadow(c, Painter::corners(bar));
+    deco(c.p.linear(Painter::rounded(bar, bar.h / 2), {0, bar.y}, shade(lk.metal, 0.5), {0, bar.bottom()},
+                    shade(lk.metal, -0.35)));
+    if (!c.s.full) return;
+    // The towel: folded over the bar, its front hanging longer than its back.
+    Rect towel{bar.x + bar.w * 0.22, bar.y + bar.h * 0.3, bar.w * 0.56, b.bottom() - bar.y - bar.h * 0.3};
+    wallShadow(c, Painter::corners(towel));
+    face(c.p, Painter::rounded(towel, 3 * u), towel, lk.trim);
+    for (int k = 1; k <= 2; ++k) {
+        double y = towel.bottom() - towel.h * 0.08 * k - 2 * u * k;
+        deco(c.p.line({towel.x + 2 * u, y}, {towel.right() - 2 * u, y}, shade(lk.trim, 0.35),
+                      std::max(1.0, 1.2 * u)));
+    }
+    deco(c.p.rect({towel.x, towel.y, towel.w, bar.h}, shade(lk.trim, -0.2)));
+}
+
+// A hook rail: a wooden batten on the wall with a row of brass hooks; full,
+// a ladle and a whisk hang from two of them.
+std::vector<double> railHooks(Rect batten) {
+    std::vector<double> xs;
+    for (int k = 0; k < 4; ++k)
+        xs.push_back(batten.x + batten.w * (0.14 + 0.24 * k));
+    return xs;
+}
+
+Rect railBatten(const Def& d, Rect box) {
+    return within(bodyOf(d, box), 0, 0.04, 1, 0.22);
+}
+
+void drawHookRail(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    Rect batten = railBatten(c.d, c.box);
+    double u = c.u;
+    const Look& lk = c.d.look;
+    wallShadow(c, Painter::corners(batten));
+    face(c.p, Painter::rounded(batten, 2 * u), batten, lk.body);
+    deco(c.p.rect(batten, {}, shade(lk.body, -0.35), std::max(0.6, 0.6 * u), 2 * u));
+    std::vector<double> xs = railHooks(batten);
+    double w = std::max(1.2, 2.2 * u);
+    for (double x : xs) {
+        Path hook;
+        hook.moveTo({x, batten.y + batten.h * 0.6});
+        hook.lineTo({x, batten.bottom() + b.h * 0.12});
+        hook.quadTo({x, batten.bottom() + b.h * 0.22}, {x + b.w * 0.035, batten.bottom() + b.h * 0.16});
+        const std::vector<Point>& pts = hook.points();
+        for (size_t k = 1; k < pts.size(); ++k)
+            deco(c.p.line(pts[k - 1], pts[k], shade(lk.metal, -0.2), w));
+        deco(c.p.circle(x, batten.y + batten.h * 0.5, 2.2 * u, shade(lk.metal, 0.3), shade(lk.metal, -0.4),
+                        0.6));
+    }
+    if (!c.s.full) return;
+    // A ladle on the first hook, a whisk on the last.
+    double top = batten.bottom() + b.h * 0.14;
+    deco(c.p.line({xs[0], top}, {xs[0], b.bottom() - b.h * 0.2}, kSteel, std::max(1.5, 2.5 * u)));
+    deco(c.p.ellipse({xs[0] - b.w * 0.06, b.bottom() - b.h * 0.24, b.w * 0.12, b.h * 0.2}, kSteel,
+                     shade(kSteel, -0.4), std::max(0.6, 0.6 * u)));
+    double x = xs[3];
+    deco(c.p.line({x, top}, {x, top + b.h * 0.18}, shade(lk.body, -0.2), std::max(2.0, 3.5 * u)));
+    for (int k = -2; k <= 2; ++k)
+        deco(c.p.ellipse({x - b.w * (0.012 * std::abs(k) + 0.012), top + b.h * 0.18,
+                          b.w * (0.024 * std::abs(k) + 0.024), b.bottom() - top - b.h * 0.2},
+                         {}, kSteel, std::max(0.6, 0.7 * u)));
+}
+
 void drawRadio(Ctx& c) {
     Rect body = bodyOf(c.d, c.box);
     Rect cab = within(body, 0, 0.22, 1, 0.78);
@@ -3186,6 +3267,28 @@ std::vector<Def> makeDefs() {
         d.in = [](const Def& d, Rect box) {
             Rect glass = inset(bodyOf(d, box), box.w * 0.1, box.h * 0.08);
             return within(glass, 0.2, 0.3, 0.6, 0.45);
+        };
+    }
+    // A towel rail on the wall, full: a towel hanging over it; what lies on it
+    // hangs under its bar.
+    {
+        Def& d = add(def("towelrail", 150, 110, W, {rgb(0xB8BEC4), rgb(0xC0504A), kSteel}, drawTowelRail));
+        d.k.fills = true;
+        d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
+        d.in = [](const Def& d, Rect box) {
+            Rect b = bodyOf(d, box), bar = towelBar(d, box);
+            return Rect{b.x + b.w * 0.25, bar.bottom(), b.w * 0.5, b.bottom() - bar.bottom()};
+        };
+    }
+    // A hook rail on the wall, full: a ladle and a whisk on its hooks; what
+    // lies on it hangs from its middle hooks.
+    {
+        Def& d = add(def("hookrail", 170, 100, W, {rgb(0x8A5C36), rgb(0x8A5C36), kBrass.body}, drawHookRail));
+        d.k.fills = true;
+        d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
+        d.in = [](const Def& d, Rect box) {
+            Rect b = bodyOf(d, box), batten = railBatten(d, box);
+            return Rect{b.x + b.w * 0.3, batten.bottom(), b.w * 0.4, b.bottom() - batten.bottom()};
         };
     }
     return v;

@@ -77,10 +77,12 @@ namespace {
 constexpr double kTagW = 120, kTagH = 44;
 
 // A clip drawn as a piece of the scenery, closed until its end state and open
-// then. While a click part of it stands, that part draws the piece (it is what
-// the player opens), and the clip only its caption.
+// then (a piece that lights, such as a switch panel or a lamp, lit then).
+// While a click part of it stands, that part draws the piece (it is what the
+// player opens), and the clip only its caption.
 void drawPiece(const Look& lk, bool done, plat::Painter& p) {
-    scenery::drawPiece(p, lk.piece, {0, 0, lk.w, lk.h}, {.open = done}, done ? lk.openEmoji : lk.emoji);
+    scenery::drawPiece(p, lk.piece, {0, 0, lk.w, lk.h}, {.open = done, .lit = done},
+                       done ? lk.openEmoji : lk.emoji);
 }
 
 bool pieceInPart(const StagedClipSpec& def, const Clip& c) {

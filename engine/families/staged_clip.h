@@ -117,7 +117,7 @@ struct Look {
     std::string openCaption;     // the caption of the end state; empty: `caption` stays
     bool board = false; // a board in a frame of its own instead of the panel (the board families set it)
     // A piece of the scenery library ("wardrobe", "safe", "suitcase"): the clip is
-    // drawn as that piece, closed until its end state and opened then, the rewards
+    // drawn as that piece, closed until its end state and opened (or lit) then, the rewards
     // of its opening lying inside it (their x and y are not used); a click stage's
     // part is the piece itself instead of a tag beneath it. Empty: the panel with
     // `emoji` and `openEmoji`.

@@ -353,6 +353,42 @@ TEST(PieceLooks, AnOpenerIsOpenedByItsPieceAndItsRewardLiesInsideAndTakesTheTap)
     }
 }
 
+// A piece that lights rather than opens (a switch panel) stands lit once the
+// opener has run, and unlit before.
+TEST(PieceLooks, AnOpenerDrawnAsAPieceThatLightsIsLitOnceOpened) {
+    const plat::Rect box{0, 0, 300, 200};
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"open1"});
+        OpenerSpec s = OpenerSpec::movefun(1, 6);
+        s.look = {.w = box.w, .h = box.h, .caption = "", .piece = "lightpanel"};
+        defineOpener(lib, "Panel", s);
+        familytest::addCloseUp(c, "zoom1", {{"Panel", "panel", 300, 150}});
+    });
+    auto fills = [](const std::vector<plat::Shape>& shapes) {
+        std::vector<plat::Color> out;
+        for (const plat::Shape& s : shapes)
+            out.push_back(s.fill);
+        return out;
+    };
+    auto drawn = [&](bool lit) {
+        std::vector<plat::Shape> shapes;
+        plat::Painter painter(shapes);
+        scenery::drawPiece(painter, "lightpanel", box, {.lit = lit});
+        return fills(shapes);
+    };
+    ASSERT_NE(drawn(true), drawn(false));
+    p.go("zoom1");
+    plat::ClipPtr mc = p.at("panel.mc");
+    ASSERT_TRUE(mc);
+    EXPECT_EQ(fills(mc->shapes()), drawn(false)) << "unlit while shut";
+    ASSERT_TRUE(p.tap(*mc));
+    p.wait(1000);
+    ASSERT_TRUE(p.family("panel")->atEnd());
+    std::vector<plat::Color> shown = fills(p.at("panel")->shapes());
+    shown.resize(std::min(shown.size(), drawn(true).size()));
+    EXPECT_EQ(shown, drawn(true)) << "lit once opened";
+}
+
 // ---------------------------------------------------------------- boards
 
 // A filled place shows the item placed in it: the one its place takes, or the
