@@ -56,6 +56,10 @@ using Ghost = std::function<std::string(const engine::GameMc&, const plat::Clip&
 void defineHit(plat::Library& lib, const std::string& className, double w, double h, Ghost ghost);
 // The ghost of `emoji` while `owner` stands on `label` (frame 1: "") and `need` (if named) holds.
 Ghost ghostAt(std::string label, std::string emoji, std::string need = {});
+// Where a piece of that kind stands large in a close-up.
+plat::Rect nearOf(const std::string& kind);
+// A prop that is that piece seen near, standing where the piece stands.
+engine::Prop nearProp(std::string className, std::string name, const std::string& kind);
 // A framed panel with a pictogram, a title above and a line of text beneath.
 void card(plat::Painter& p, double w, double h, const std::string& emoji, const std::string& title,
           const std::string& text, bool done);

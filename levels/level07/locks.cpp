@@ -46,6 +46,7 @@ struct LockRow {
     const char* emblem;
     const char* open;
     const char* lamp; // the fuse box flag that powers it, or nullptr
+    LockBody body;
 };
 
 const LockRow kLocks[] = {
@@ -61,7 +62,8 @@ const LockRow kLocks[] = {
      "Drawer",
      "⚖️",
      "🗃️",
-     nullptr},
+     nullptr,
+     LockBody::Padlock},
     {"Symbol65_225",
      4,
      {9, 8, 3, 10},
@@ -74,7 +76,8 @@ const LockRow kLocks[] = {
      "Wall safe",
      "📅",
      "🔓",
-     nullptr},
+     nullptr,
+     LockBody::SafeDial},
     {"Symbol29copy_201",
      4,
      {4, 4, 1, 2},
@@ -87,7 +90,8 @@ const LockRow kLocks[] = {
      "Cabinet",
      "📜",
      "🔓",
-     "CabinetLamp"},
+     "CabinetLamp",
+     LockBody::Padlock},
     {"Symbol81_253",
      4,
      {2, 3, 4, 5},
@@ -100,7 +104,8 @@ const LockRow kLocks[] = {
      "Box",
      "🪟",
      "📦",
-     nullptr},
+     nullptr,
+     LockBody::Padlock},
     {"Symbol87copy_266",
      4,
      {4, 2, 3, 5},
@@ -113,7 +118,8 @@ const LockRow kLocks[] = {
      "Chest",
      "📃",
      "🧳",
-     "ChestLamp"},
+     "ChestLamp",
+     LockBody::Padlock},
 };
 
 CycleDialSpec lockDefinition(const LockRow& r) {
@@ -131,6 +137,7 @@ CycleDialSpec lockDefinition(const LockRow& r) {
     // The chest opens with no input lock: the player may leave while it runs.
     if (!r.locks) s.opening.lock = false;
     s.look = {.w = 400, .h = 260, .caption = r.caption, .emoji = r.emblem, .openEmoji = r.open};
+    s.body = r.body;
     s.dialSize = 76;
     if (r.lamp) s.children = {{r.lamp, "lamp", 1, 1, 280, 196}};
     return s;
@@ -151,8 +158,12 @@ const CycleDialSpec& dialLock(const std::string& className) {
 void defineLocks(plat::Library& lib) {
     defineLamp(lib, "CabinetLamp", "open4");
     defineLamp(lib, "ChestLamp", "open7");
-    for (const LockRow& r : kLocks)
-        defineCycleDial(lib, r.className, dialLock(r.className));
+    // The locks carry no words: their names are for the clues that answer them.
+    for (const LockRow& r : kLocks) {
+        CycleDialSpec shown = dialLock(r.className);
+        shown.look.caption.clear();
+        defineCycleDial(lib, r.className, shown);
+    }
 }
 
 } // namespace level07

@@ -40,6 +40,15 @@ Ghost ghostAt(std::string label, std::string emoji, std::string need) {
     };
 }
 
+plat::Rect nearOf(const std::string& kind) {
+    return engine::kit::nearBox(engine::Piece{.kind = kind});
+}
+
+engine::Prop nearProp(std::string className, std::string name, const std::string& kind) {
+    plat::Rect b = nearOf(kind);
+    return {std::move(className), std::move(name), b.x, b.y};
+}
+
 void card(plat::Painter& p, double w, double h, const std::string& emoji, const std::string& title,
           const std::string& text, bool done) {
     p.rect({0, 0, w, h}, done ? Color::rgb(0x3E5B3A) : Color::rgb(0x4A3520),

@@ -60,11 +60,7 @@ void definePanels(LevelConfig& c, plat::Library& lib) {
     flowers.placeClasses = {"uiu_41", "jk_43", "jkjk_45", "mlk_46"};
     flowers.placeSize = kSocket;
     flowers.opening = {.frames = 10, .rewards = {Reward::of(kKnife, 300, 90)}};
-    flowers.look = {.w = 420,
-                    .h = 300,
-                    .caption = "Flower board: each flower to its own hole",
-                    .emoji = "🖼️",
-                    .openEmoji = "🗃️"};
+    flowers.look = {.w = 420, .h = 300, .caption = "", .emoji = "🖼️", .openEmoji = "🗃️"};
     flowers.children = {{"FlowerBoardHit", "fhit", 1, 10, 6, 300 - kSocket - 40}};
     addSlotSet(c, lib, "Symbol27_39", flowers);
 
@@ -88,8 +84,7 @@ void definePanels(LevelConfig& c, plat::Library& lib) {
     blades.placeClasses = {"fvfvbfgb_261", "fvfvbfgbcopy_262", "fvfvbfgbcopy2_263"};
     blades.placeSize = kSocket;
     blades.opening = {.frames = 9, .rewards = {Reward::of(22, 300, 90)}};
-    blades.look = {
-        .w = 420, .h = 300, .caption = "Grinder: three blade slots", .emoji = "⚙️", .openEmoji = "🔓"};
+    blades.look = {.w = 420, .h = 300, .caption = "", .emoji = "⚙️", .openEmoji = "🔓"};
     blades.children = {{"GrinderHit", "bhit", 1, 9, 6, 300 - kSocket - 40}};
     addSlotSet(c, lib, "Symbol85copy_260", blades);
 }

@@ -1,43 +1,45 @@
-// The scene table of the kitchen.
+// The scene table of the kitchen: four rooms, each a place drawn in a theme of
+// its own, and the 30 close-ups of the spot table behind their pieces. The
+// first three frames and the last are the pages.
 //
 // clang-format off
 // frame label   kind        holds (instance: class)                            leads to / from
 //  1    start   page        title: play, continue, more
 //  2    inst    page        how to play, back
 //  3    game    page        sets up the strip, starts the game
-//  4    main1   room        Kitchen: 11 close-ups and the door                 zoom1..zoom12
-//  5    main2   room        Pantry: 8 close-ups                                zoom13..zoom20, main1, main3
-//  6    main3   room        Scullery: 6 close-ups and the heavy door           zoom21..zoom27, main2, main1
-//  7    main4   room        Cold Room: 3 close-ups                             zoom28..zoom30, main1
-//  8    zoom1   close-up    drawer lock 2-4-3   lockMc1: Symbol59_56           back to main1
-//  9    zoom4   close-up    scissors            pt1 (ScissorPick)
-// 10    zoom2   close-up    flower pot          fpotMc: Symbol48_32 (cut flowers pt2..pt5)
-// 11    zoom3   close-up    flower board        fmc: Symbol27_39 (sockets f1..f4, knife pt6)
-// 12    zoom5   close-up    onion               pt7 (OnionPick)
-// 13    zoom6   close-up    cloth               pt8 (ClothPick)
+//  4    main1   room        Kitchen (kitchen): 11 pieces and the door          zoom1..zoom12
+//  5    main2   room        Pantry (stone): 8 pieces                           zoom13..zoom20, main1, main3
+//  6    main3   room        Scullery (workshop): 6 pieces and the heavy door   zoom21..zoom27, main2, main1
+//  7    main4   room        Cold Room (cellar): 3 pieces                       zoom28..zoom30, main1
+//  8    zoom1   close-up    drawers, padlock 2-4-3   lockMc1: Symbol59_56      back to main1
+//  9    zoom4   close-up    sewing box on the table  pt1 (ScissorPick) lies in it
+// 10    zoom2   close-up    flower pot on the drawers  fpotMc: Symbol48_32 (cut flowers pt2..pt5)
+// 11    zoom3   close-up    flower board on the wall   fmc: Symbol27_39 (sockets f1..f4, knife pt6)
+// 12    zoom5   close-up    basket              pt7 (OnionPick) lies in it
+// 13    zoom6   close-up    towel rail          pt8 (ClothPick) hangs on it
 // 14    zoom7   close-up    toy chest           opMc1: Symbol26_24 (ball pt9)
-// 15    zoom9   close-up    scale               pt10 (ScalePick)
+// 15    zoom9   close-up    shelf               pt10 (ScalePick) lies on it
 // 16    zoom8   close-up    stand               omc: Symbol58_51 (clue "2 4 3")
 // 17    zoom10  close-up    wall safe 9-8-3-10  lockMc2: Symbol65_225 (button pt12)
 // 18    zoom12  close-up    calendar            clue "9 8 3 10", sets clue_seen2
 // 19    zoom11  close-up    door                doorMc1: Symbol8copy4_16       child main2 once open
-// 20    zoom13  close-up    cup                 cupMc1: Symbol67_228 (scroll pt13)   back to main2
+// 20    zoom13  close-up    cup on the worktop  cupMc1: Symbol67_228 (scroll pt13)   back to main2
 // 21    zoom14  close-up    fuse box            gateMc1: Symbol2copy12_317 (powers lockMc3)
 // 22    zoom15  close-up    cabinet 4-4-1-2     lockMc3: Symbol29copy_201 (stove pt14)
 // 23    zoom16  close-up    cupboard            opMc5: Symbol80_235 (pan pt15)
-// 24    zoom17  close-up    blade               pt16 (BladePick)
+// 24    zoom17  close-up    counter             pt16 (BladePick) lies on it
 // 25    zoom19  close-up    window              windowMc: Symbol68_232 (clue "2 3 4 5")
-// 26    zoom18  close-up    cutting pad         pt19 (PadPick)
-// 27    zoom20  close-up    box 2-3-4-5         lockMc4: Symbol81_253 (blade pt20)
-// 28    zoom21  close-up    toolbox             opMc6: Symbol5copy11_247 (blade pt21)  back to main3
+// 26    zoom18  close-up    worktop             pt19 (PadPick) lies on it
+// 27    zoom20  close-up    box on the counter 2-3-4-5  lockMc4: Symbol81_253 (blade pt20)
+// 28    zoom21  close-up    toolbox on the bench  opMc6: Symbol5copy11_247 (blade pt21)  back to main3
 // 29    zoom22  close-up    grinder             dmc: Symbol85copy_260 (sockets b1..b3, key pt22)
 // 30    zoom23  close-up    fuse box            gateMc2: Symbol2copy13_324 (powers lockMc5)
-// 31    zoom24  close-up    sheet               pt23 (SheetPick)
+// 31    zoom24  close-up    shelf               pt23 (SheetPick) lies on it
 // 32    zoom26  close-up    fridge              fridgeMc: Symbol37copy4_293 (tomato pt26, cabbage pt27)
 // 33    zoom27  close-up    chest 4-2-3-5       lockMc5: Symbol87copy_266 (bun pt24, key pt25)
 // 34    zoom28  close-up    crate               vegMc: bgfhgh_312 (pumpkin pt17, leaf pt18)  back to main4
 // 35    zoom29  close-up    freezer             opMc8: Symbol51_306 (raw meat pt28)
-// 36    zoom30  close-up    hook rail           pt29 (SpatulaPick)
+// 36    zoom30  close-up    hook rail           pt29 (SpatulaPick) hangs on it
 // 37    zoom25  close-up    heavy door          doorMc2: bfb_273               child main4 once open; back to main3
 // 38    iner1   item close-up  scroll (13)      clue "4 4 1 2"
 // 39    iner2   item close-up  sheet (23)       clue "4 2 3 5"
@@ -60,145 +62,252 @@ using namespace engine;
 
 namespace {
 
-// A piece of furniture with the arrow into its close-up beneath it, on a grid of
-// four columns and three rows.
-const kit::DoorwayGrid kSpots{.x = 63,
-                              .y = 84,
-                              .dx = 250,
-                              .dy = 192,
-                              .emojiDx = 17,
-                              .emojiSize = 96,
-                              .arrowDy = 100,
-                              .w = 130,
-                              .h = 44};
+using scenery::Place;
 
-void spot(SceneEntry& e, const char* name, const char* emoji, const char* caption, int col, int row) {
-    kit::addDoorway(e, {name, caption, emoji}, kSpots, col, row);
+Piece floor(const char* kind, double depth = 0) {
+    return {.kind = kind, .depth = depth};
+}
+Piece wall(const char* kind) {
+    return {.kind = kind, .place = Place::BackWall};
+}
+Piece on(const char* kind, const char* under) {
+    return {.kind = kind, .place = Place::OnPiece, .on = under};
+}
+// Opened in its close-up, a piece stands open in its room too.
+Piece opens(Piece piece, const char* flag) {
+    piece.looks.open = flag;
+    return piece;
+}
+Piece lights(Piece piece, const char* flag) {
+    piece.looks.lit = flag;
+    return piece;
+}
+Piece shownOpen(Piece piece) {
+    piece.looks.shownOpen = true;
+    return piece;
+}
+Piece shownFull(Piece piece) {
+    piece.looks.shownFull = true;
+    return piece;
+}
+// A piece placed by hand on the floor `depth` into the room, its left edge at
+// x, `size` times as large as it stands there: the low things nearer the
+// front that stand clear of the row along the wall.
+Piece standing(const char* kind, double x, double depth, double size = 1) {
+    scenery::RoomBox room = scenery::roomBox(kPlayArea);
+    const scenery::Kind& k = scenery::kind(kind);
+    double s = room.scaleAt(depth) * size, foot = room.onFloor(0.5, depth).y;
+    return {.kind = kind, .depth = depth, .box = plat::Rect{x, foot - k.h * s, k.w * s, k.h * s}};
 }
 
-SceneEntry closeUp(const char* label, const char* caption, const char* room, std::vector<Prop> props,
-                   std::vector<Furniture> furniture = {}) {
-    SceneEntry e = kit::closeUp(label, caption, room);
-    e.props = std::move(props);
-    e.furniture = std::move(furniture);
+// The pantry's worktop, and the cup standing on its top.
+const Piece kWorktop = standing("table", 640, 0.4);
+const Piece kCup{.emoji = "☕",
+                 .place = Place::OnPiece,
+                 .on = "zoom18",
+                 .box = plat::Rect{kWorktop.box->x + 40, kWorktop.box->y - 58, 62, 62}};
+
+// Every close-up of the four rooms, in frame order: the piece of its room it
+// is, what stands in it and the item found there.
+std::vector<kit::Spot> spots() {
+    auto centred = [](const char* cls, const char* name, double w, double h) {
+        return std::vector<Prop>{kit::centred(cls, name, w, h)};
+    };
+    // A clip that is its piece, standing where the piece stands near.
+    auto near = [](const char* cls, const char* name, const char* kind) {
+        return std::vector<Prop>{look::nearProp(cls, name, kind)};
+    };
+    return {
+        // The kitchen
+        {.zoom = 1,
+         .room = "main1",
+         .caption = "Drawers",
+         .props = centred("Symbol59_56", "lockMc1", 400, 260),
+         .piece = opens(floor("drawers"), "puzzlesolved1")},
+        {.zoom = 4, .room = "main1", .caption = "Sewing box", .pickUp = 1, .piece = on("sewingbox", "table")},
+        {.zoom = 2,
+         .room = "main1",
+         .caption = "Flower pot",
+         .props = centred("Symbol48_32", "fpotMc", 480, 300),
+         .piece = on("flowerpot", "zoom1")},
+        {.zoom = 3,
+         .room = "main1",
+         .caption = "Flower board",
+         .props = centred("Symbol27_39", "fmc", 420, 300),
+         .piece = wall("socketpanel")},
+        {.zoom = 5,
+         .room = "main1",
+         .caption = "Basket",
+         .pickUp = 7,
+         .piece = standing("basket", 430, 0.7, 0.8)},
+        {.zoom = 6,
+         .room = "main1",
+         .caption = "Towel rail",
+         .pickUp = 8,
+         .piece = shownFull(wall("towelrail"))},
+        {.zoom = 7,
+         .room = "main1",
+         .caption = "Toy chest",
+         .props = near("Symbol26_24", "opMc1", "toychest"),
+         .piece = opens(floor("toychest", 0.25), "open1")},
+        {.zoom = 9, .room = "main1", .caption = "Shelf", .pickUp = 10, .piece = wall("shelf")},
+        {.zoom = 8,
+         .room = "main1",
+         .caption = "Stand",
+         .props = centred("Symbol58_51", "omc", 480, 300),
+         .piece = floor("sidetable")},
+        {.zoom = 10,
+         .room = "main1",
+         .caption = "Wall safe",
+         .props = centred("Symbol65_225", "lockMc2", 400, 260),
+         .piece = opens(wall("wallsafe"), "puzzlesolved2")},
+        {.zoom = 12,
+         .room = "main1",
+         .caption = "Calendar",
+         .props = centred("CalendarNote", "calendar", 420, 260),
+         .clue = "clue_seen2",
+         .piece = wall("calendar")},
+        {.zoom = 11,
+         .room = "main1",
+         .caption = "Door",
+         .props = centred("Symbol8copy4_16", "doorMc1", 480, 300),
+         .piece = opens(floor("door"), "open2")},
+        // The pantry
+        {.zoom = 13,
+         .room = "main2",
+         .caption = "Cup",
+         .emoji = "☕",
+         .props = centred("Symbol67_228", "cupMc1", 480, 300),
+         .piece = kCup},
+        {.zoom = 14,
+         .room = "main2",
+         .caption = "Fuse box",
+         .props = near("Symbol2copy12_317", "gateMc1", "lightpanel"),
+         .piece = lights(wall("lightpanel"), "open4")},
+        {.zoom = 15,
+         .room = "main2",
+         .caption = "Cabinet",
+         .props = centred("Symbol29copy_201", "lockMc3", 400, 260),
+         .piece = opens(floor("cabinet"), "puzzlesolved3")},
+        {.zoom = 16,
+         .room = "main2",
+         .caption = "Cupboard",
+         .props = near("Symbol80_235", "opMc5", "cupboard"),
+         .piece = opens(wall("cupboard"), "open5")},
+        {.zoom = 17, .room = "main2", .caption = "Counter", .pickUp = 16, .piece = floor("counter")},
+        {.zoom = 19,
+         .room = "main2",
+         .caption = "Window",
+         .props = centred("Symbol68_232", "windowMc", 480, 300),
+         .piece = wall("window")},
+        {.zoom = 18, .room = "main2", .caption = "Worktop", .pickUp = 19, .piece = kWorktop},
+        {.zoom = 20,
+         .room = "main2",
+         .caption = "Box",
+         .props = centred("Symbol81_253", "lockMc4", 400, 260),
+         .piece = opens(on("woodbox", "zoom17"), "puzzlesolved4")},
+        // The scullery
+        {.zoom = 21,
+         .room = "main3",
+         .caption = "Toolbox",
+         .props = near("Symbol5copy11_247", "opMc6", "toolbox"),
+         .piece = opens(on("toolbox", "bench"), "open6")},
+        {.zoom = 22,
+         .room = "main3",
+         .caption = "Grinder",
+         .props = centred("Symbol85copy_260", "dmc", 420, 300),
+         .piece = wall("dialpanel")},
+        {.zoom = 23,
+         .room = "main3",
+         .caption = "Fuse box",
+         .props = near("Symbol2copy13_324", "gateMc2", "lightpanel"),
+         .piece = lights(wall("lightpanel"), "open7")},
+        {.zoom = 24, .room = "main3", .caption = "Shelf", .pickUp = 23, .piece = wall("boxshelf")},
+        {.zoom = 26,
+         .room = "main3",
+         .caption = "Fridge",
+         .props = centred("Symbol37copy4_293", "fridgeMc", 480, 300),
+         .piece = opens(floor("fridge"), "fridgekey_hitted")},
+        {.zoom = 27,
+         .room = "main3",
+         .caption = "Chest",
+         .props = centred("Symbol87copy_266", "lockMc5", 400, 260),
+         .piece = opens(floor("chest", 0.35), "puzzlesolved5")},
+        // The cold room
+        {.zoom = 28,
+         .room = "main4",
+         .caption = "Crate",
+         .props = centred("bgfhgh_312", "vegMc", 420, 260),
+         .piece = shownOpen(standing("woodbox", 560, 0.45))},
+        {.zoom = 29,
+         .room = "main4",
+         .caption = "Freezer",
+         .props = near("Symbol51_306", "opMc8", "freezer"),
+         .piece = opens(floor("freezer"), "open8")},
+        {.zoom = 30,
+         .room = "main4",
+         .caption = "Hook rail",
+         .pickUp = 29,
+         .piece = shownFull(wall("hookrail"))},
+        // The scullery's heavy door, last of its room
+        {.zoom = 25,
+         .room = "main3",
+         .caption = "Heavy door",
+         .props = centred("bfb_273", "doorMc2", 480, 300),
+         .piece = opens(floor("door:grey"), "key_hitted1")},
+    };
+}
+
+const kit::ScenePickUp& pickUpOf(int item) {
+    return scenePickUp(item);
+}
+
+// A room drawn from the spots that stand in it, with its still pieces and
+// its ways to the rooms beside it.
+SceneEntry room(const char* label, const char* caption, const char* theme, const std::vector<kit::Spot>& all,
+                std::vector<Hotspot> ways, std::vector<StillPiece> still) {
+    SceneEntry e = kit::room(label, caption, theme);
+    e.hotspots = std::move(ways);
+    e.pieces = std::move(still);
+    kit::addSpots(e, all, pickUpOf);
     return e;
 }
 
-// A pick-up lying beside the furniture it was found on.
-SceneEntry pickUpScene(const char* label, const char* caption, const char* room, int item,
-                       const char* emoji) {
-    SceneEntry e = closeUp(label, caption, room, {}, {{emoji, 280, 250, 150, ""}});
-    kit::addPickUp(e, scenePickUp(item), 640, 340);
-    return e;
+Hotspot way(const char* room, kit::Side side, const char* caption) {
+    return kit::arrow(room, side, caption);
 }
 
 } // namespace
 
 void addScenes(LevelConfig& c) {
-    SceneEntry start = kit::page("start");
-    SceneEntry inst = kit::page("inst");
-    SceneEntry game = kit::page("game");
+    using kit::Side;
+    const std::vector<kit::Spot> all = spots();
 
     // The first room writes no save: a game only counts as started once the player leaves it.
-    SceneEntry main1 = kit::room("main1", "Kitchen");
+    SceneEntry main1 = room("main1", "Kitchen", "kitchen", all, {}, {{"table", floor("table", 0.5)}});
     main1.writesSaved = false;
-    spot(main1, "zoom1", "🗄️", "Drawer", 0, 0);
-    spot(main1, "zoom2", "🪴", "Flower pot", 1, 0);
-    spot(main1, "zoom3", "🖼️", "Flower board", 2, 0);
-    spot(main1, "zoom4", "🧵", "Sewing box", 3, 0);
-    spot(main1, "zoom5", "🧺", "Basket", 0, 1);
-    spot(main1, "zoom6", "🧣", "Towel rail", 1, 1);
-    spot(main1, "zoom7", "🧸", "Toy chest", 2, 1);
-    spot(main1, "zoom8", "🏛️", "Stand", 3, 1);
-    spot(main1, "zoom9", "📚", "Shelf", 0, 2);
-    spot(main1, "zoom10", "🔐", "Wall safe", 1, 2);
-    spot(main1, "zoom12", "📅", "Calendar", 2, 2);
-    spot(main1, "zoom11", "🚪", "Door", 3, 2);
+    SceneEntry main2 = room("main2", "Pantry", "stone", all,
+                            {way("main1", Side::Left, "Kitchen"), way("main3", Side::Right, "Scullery")},
+                            {{"jars", shownFull(wall("jarshelf"))}});
+    SceneEntry main3 = room("main3", "Scullery", "workshop", all,
+                            {way("main2", Side::Left, "Pantry"), way("main1", Side::Right, "Kitchen")},
+                            {{"bench", floor("table", 0.45)}});
+    SceneEntry main4 = room("main4", "Cold Room", "cellar", all, {way("main1", Side::Left, "Kitchen")},
+                            {{"rack", shownFull(floor("rack"))}, {"boxes", shownFull(wall("boxshelf"))}});
 
-    SceneEntry main2 = kit::room("main2", "Pantry");
-    spot(main2, "zoom13", "☕", "Cup", 0, 0);
-    spot(main2, "zoom14", "⚡", "Fuse box", 1, 0);
-    spot(main2, "zoom15", "🗄️", "Cabinet", 2, 0);
-    spot(main2, "zoom16", "🗃️", "Cupboard", 3, 0);
-    spot(main2, "zoom17", "🧂", "Counter", 0, 1);
-    spot(main2, "zoom18", "🍽️", "Worktop", 1, 1);
-    spot(main2, "zoom19", "🪟", "Window", 2, 1);
-    spot(main2, "zoom20", "📦", "Box", 3, 1);
-    main2.hotspots.push_back(kit::arrow("main1", kit::Side::Left, "Kitchen"));
-    main2.hotspots.push_back(kit::arrow("main3", kit::Side::Right, "Scullery"));
-
-    SceneEntry main3 = kit::room("main3", "Scullery");
-    spot(main3, "zoom21", "🧰", "Toolbox", 0, 0);
-    spot(main3, "zoom22", "⚙️", "Grinder", 1, 0);
-    spot(main3, "zoom23", "⚡", "Fuse box", 2, 0);
-    spot(main3, "zoom24", "📚", "Shelf", 3, 0);
-    spot(main3, "zoom26", "🧊", "Fridge", 0, 1);
-    spot(main3, "zoom27", "🧳", "Chest", 1, 1);
-    spot(main3, "zoom25", "🚪", "Heavy door", 3, 1);
-    main3.hotspots.push_back(kit::arrow("main2", kit::Side::Left, "Pantry"));
-    main3.hotspots.push_back(kit::arrow("main1", kit::Side::Right, "Kitchen"));
-
-    SceneEntry main4 = kit::room("main4", "Cold Room");
-    spot(main4, "zoom28", "📦", "Crate", 0, 0);
-    spot(main4, "zoom29", "❄️", "Freezer", 1, 0);
-    spot(main4, "zoom30", "🪝", "Hook rail", 2, 0);
-    main4.hotspots.push_back(kit::arrow("main1", kit::Side::Left, "Kitchen"));
-
-    SceneEntry zoom12 =
-        closeUp("zoom12", "Calendar", "main1", {kit::centred("CalendarNote", "calendar", 420, 260)});
-    addClueToScene(zoom12, "clue_seen2");
-    // The doors hold doorways named like the rooms behind them, there once open.
-    SceneEntry zoom11 =
-        closeUp("zoom11", "Door", "main1", {kit::centred("Symbol8copy4_16", "doorMc1", 480, 300)});
-    zoom11.ways = {{.prop = "doorMc1", .child = "main2", .flags = {"handle_hitted", "open2"}, .frame = 24}};
-    SceneEntry zoom25 =
-        closeUp("zoom25", "Heavy door", "main3", {kit::centred("bfb_273", "doorMc2", 480, 300)});
-    zoom25.ways = {{.prop = "doorMc2", .child = "main4", .flags = {"key_hitted1"}, .frame = 17}};
-
-    c.scenes = {
-        start,
-        inst,
-        game,
-        main1,
-        main2,
-        main3,
-        main4,
-        // Room 1
-        closeUp("zoom1", "Drawer", "main1", {kit::centred("Symbol59_56", "lockMc1", 400, 260)}),
-        pickUpScene("zoom4", "Sewing box", "main1", 1, "🧵"),
-        closeUp("zoom2", "Flower pot", "main1", {kit::centred("Symbol48_32", "fpotMc", 480, 300)}),
-        closeUp("zoom3", "Flower board", "main1", {kit::centred("Symbol27_39", "fmc", 420, 300)}),
-        pickUpScene("zoom5", "Basket", "main1", 7, "🧺"),
-        pickUpScene("zoom6", "Towel rail", "main1", 8, "🧣"),
-        closeUp("zoom7", "Toy chest", "main1", {kit::centred("Symbol26_24", "opMc1", 380, 280)}),
-        pickUpScene("zoom9", "Shelf", "main1", 10, "📚"),
-        closeUp("zoom8", "Stand", "main1", {kit::centred("Symbol58_51", "omc", 480, 300)}),
-        closeUp("zoom10", "Wall safe", "main1", {kit::centred("Symbol65_225", "lockMc2", 400, 260)}),
-        zoom12,
-        zoom11,
-        // Room 2
-        closeUp("zoom13", "Cup", "main2", {kit::centred("Symbol67_228", "cupMc1", 480, 300)}),
-        closeUp("zoom14", "Fuse box", "main2", {kit::centred("Symbol2copy12_317", "gateMc1", 380, 280)}),
-        closeUp("zoom15", "Cabinet", "main2", {kit::centred("Symbol29copy_201", "lockMc3", 400, 260)}),
-        closeUp("zoom16", "Cupboard", "main2", {kit::centred("Symbol80_235", "opMc5", 380, 280)}),
-        pickUpScene("zoom17", "Counter", "main2", 16, "🧂"),
-        closeUp("zoom19", "Window", "main2", {kit::centred("Symbol68_232", "windowMc", 480, 300)}),
-        pickUpScene("zoom18", "Worktop", "main2", 19, "🍽️"),
-        closeUp("zoom20", "Box", "main2", {kit::centred("Symbol81_253", "lockMc4", 400, 260)}),
-        // Room 3
-        closeUp("zoom21", "Toolbox", "main3", {kit::centred("Symbol5copy11_247", "opMc6", 380, 280)}),
-        closeUp("zoom22", "Grinder", "main3", {kit::centred("Symbol85copy_260", "dmc", 420, 300)}),
-        closeUp("zoom23", "Fuse box", "main3", {kit::centred("Symbol2copy13_324", "gateMc2", 380, 280)}),
-        pickUpScene("zoom24", "Shelf", "main3", 23, "📚"),
-        closeUp("zoom26", "Fridge", "main3", {kit::centred("Symbol37copy4_293", "fridgeMc", 480, 300)}),
-        closeUp("zoom27", "Chest", "main3", {kit::centred("Symbol87copy_266", "lockMc5", 400, 260)}),
-        // Room 4
-        closeUp("zoom28", "Crate", "main4", {kit::centred("bgfhgh_312", "vegMc", 420, 260)}),
-        closeUp("zoom29", "Freezer", "main4", {kit::centred("Symbol51_306", "opMc8", 380, 280)}),
-        pickUpScene("zoom30", "Hook rail", "main4", 29, "🪝"),
-        zoom25,
-        kit::page("end"),
-    };
+    c.scenes = kit::startPages();
+    c.scenes.insert(c.scenes.end(), {main1, main2, main3, main4});
+    for (const kit::Spot& spot : all) {
+        SceneEntry e = kit::spotCloseUp(spot, pickUpOf, 820);
+        // The doors hold doorways named like the rooms behind them, there once open.
+        if (spot.zoom == 11)
+            e.ways = {
+                {.prop = "doorMc1", .child = "main2", .flags = {"handle_hitted", "open2"}, .frame = 24}};
+        if (spot.zoom == 25)
+            e.ways = {{.prop = "doorMc2", .child = "main4", .flags = {"key_hitted1"}, .frame = 17}};
+        c.scenes.push_back(std::move(e));
+    }
+    c.scenes.push_back(kit::page("end"));
 
     // Item close-ups, each drawing its item itself. The cutting pad opens as the burger board once the cut
     // bun is taken.

@@ -66,8 +66,8 @@ void defineTargets(plat::Library& lib) {
     for (int k = 0; k < 4; ++k)
         pot.opening.rewards.push_back(
             {.pickUp = {.item = 2 + k, .flag = "flower_taken" + std::to_string(k + 1)},
-             .x = 270 + 55.0 * k,
-             .y = 150.0 + (k % 2) * 70});
+             .x = 230 + 62.0 * k,
+             .y = 110.0 + (k % 2) * 96});
     pot.look.draw = drawTarget("Flower pot", [](const GameMc&, const FamilyClip& c) -> Shown {
         if (c.atEnd()) return {"🪴", "The flowers are cut: take them"};
         if (c.currentFrame() > 1) return {"✂️", "Snip, snip..."};
