@@ -32,6 +32,8 @@ const engine::CycleDialSpec& lockDefinition(const std::string& className);
 // The pick-ups found in the close-ups, with their room pictures (props.cpp).
 const std::vector<engine::kit::ScenePickUp>& scenePickUps();
 const engine::kit::ScenePickUp& scenePickUp(int item);
+// Where a close-up shows the piece `kind` near (scenes.cpp).
+plat::Rect nearOf(const std::string& kind);
 
 // The two game-portal pages of the link buttons.
 inline const char* const kPortalPage1 = "https://games.example.org/dress-up";

@@ -36,7 +36,7 @@ void defineLook(plat::Library& lib) {
     kit::definePaper(lib, "PanelClue", "WALL PANEL", 380, 170, kSheet,
                      [&panel](plat::Painter& p) { look::answerDials(p, panel, 70, 105, 32, 80); });
     const CycleDialSpec& hidden = lockDefinition("raehrae_279");
-    kit::definePaper(lib, "HiddenSafeCode", "BEHIND THE PANEL: HIDDEN SAFE", 340, 150, kSheet,
+    kit::definePaper(lib, "HiddenSafeCode", "HIDDEN SAFE", 340, 150, kSheet,
                      [&hidden](plat::Painter& p) { look::answerDials(p, hidden, 50, 95, 30, 80); });
 
     // The locker's code in two halves: the clue paper and the puzzle.
@@ -66,13 +66,12 @@ void defineLook(plat::Library& lib) {
     // The t-shirt window: each piece with its number, and the jewel box's code
     // beneath once all four are there.
     std::vector<std::string> pieces;
-    const std::pair<const char*, const char*> looks[] = {{"👕", "1"}, {"👕", "2"}, {"🎽", "3"}, {"🃏", "4"}};
     for (int k = 0; k < 4; ++k) {
         std::string cls = "TshirtPiece" + std::to_string(k + 1);
         plat::ClipClass& piece = lib.define(cls);
         piece.init = [](plat::Clip& c) { c.mouseEnabled = false; };
-        piece.draw = [e = looks[k].first, b = looks[k].second](const plat::Clip&, plat::Painter& p) {
-            look::Decor(p).picture({0, 0, 120, 120}, e);
+        piece.draw = [b = std::to_string(k + 1)](const plat::Clip&, plat::Painter& p) {
+            look::Decor(p).picture({0, 0, 120, 120}, "👕");
             look::badge(p, 104, 16, 18, b);
         };
         pieces.push_back(cls);

@@ -5,7 +5,11 @@
 
 #include "levels/level28/level.h"
 
+#include "engine/families/slot_set.h"
 #include "engine/game_mc.h"
+#include "engine/scenery.h"
+
+#include <algorithm>
 
 namespace level28 {
 
@@ -21,41 +25,45 @@ constexpr int kPotGiveBack = 106;
 void drawPot(const plat::Clip& c, plat::Painter& p) {
     look::Decor d(p);
     int f = c.currentFrame();
-    d.rect({0, 0, 420, 300}, look::kWood, look::kWoodEdge, 4, 14);
-    d.picture({140, 60, 140, 140}, "🏺");
-    if (f == 1) {
-        look::note(p, {0, 236, 420, 30}, "Small writing on the pot, too small to read", 18, look::kWood);
-    } else {
-        // The magnifier over the writing: the strongbox's code, large enough to read.
-        d.circle(210, 130, 118, look::kPaper, look::kMetalEdge, 8);
-        d.line({290, 215}, {350, 280}, look::kMetalEdge, 14);
-        d.text({92, 58, 236, 30}, "STRONGBOX", 22, look::kDark, plat::Align::Center, true);
-        look::answerDials(p, lockDefinition("rajekz_441"), 126, 140, 24, 56);
-    }
-    look::caption(p, 420, 300, "Pot");
+    const plat::Rect pot{120, 10, 180, 280};
+    scenery::drawPiece(p, "vase", pot);
+    // A band of writing on its label, far too small to read from here.
+    plat::Rect label = scenery::inside("vase", pot);
+    for (int row = 0; row < 2; ++row)
+        for (double x = label.x + 4; x + 6 < label.right(); x += 9)
+            d.rect({x, label.y + label.h * 0.3 + row * 6.0, 6, 2}, plat::Color::rgb(0x2A2420, 200));
+    if (f == 1) return;
+    // The magnifier over the writing: the strongbox's code, large enough to read.
+    d.circle(210, 130, 118, look::kPaper, look::kMetalEdge, 8);
+    d.line({290, 215}, {350, 280}, look::kMetalEdge, 14);
+    d.text({92, 58, 236, 30}, "STRONGBOX", 22, look::kDark, plat::Align::Center, true);
+    look::answerDials(p, lockDefinition("rajekz_441"), 126, 140, 24, 56);
 }
 
 void drawBox(const plat::Clip& c, plat::Painter& p) {
     look::Decor d(p);
     bool done = c.currentFrame() == 46;
-    d.rect({0, 0, 420, 300}, look::kWood, look::kWoodEdge, 4, 12);
-    d.picture({130, 30, 160, 160}, done ? "📭" : "📦");
-    look::note(p, {0, 196, 420, 28}, done ? "Cut open" : "Taped shut: cut the tape", 20, look::kWood);
-    look::caption(p, 420, 300, "Box");
+    const plat::Rect box{40, 20, 340, 270};
+    scenery::drawPiece(p, "box", box, {.open = done});
+    if (done) return;
+    // The brown tape across its lid, where the blade goes.
+    plat::Rect top = scenery::inside("box", box);
+    d.rect({box.x + box.w * 0.08, top.y - 6, box.w * 0.78, 18}, plat::Color::rgb(0xB08850, 230),
+           plat::Color::rgb(0x7A5A30), 1.5);
 }
 
-// A place on the man or in the cup: empty, or showing its piece once filled.
-ReactClipSpec place(const std::string& flag, int last, const std::string& emoji, const std::string& name) {
+// A place on the man or in the cup: empty, or once filled the very piece put
+// in it (its own `item`, or, in the cup, whichever coin went in), settling as
+// it plays.
+ReactClipSpec place(const std::string& flag, int last, int own = 0) {
     return {.flag = flag,
             .opening = {.frames = last},
-            .look = {.w = 74, .h = 96, .draw = [last, emoji, name](const plat::Clip& c, plat::Painter& p) {
-                         look::Decor d(p);
-                         bool filled = c.currentFrame() > 1;
-                         if (filled) {
-                             double s = c.currentFrame() >= last ? 60 : 40;
-                             d.picture({37 - s / 2, 37 - s / 2, s, s}, emoji);
-                         }
-                         look::note(p, {-10, 76, 94, 20}, name, 14, look::kMetal);
+            .look = {.w = 74, .h = 74, .draw = [flag, last, own](const plat::Clip& c, plat::Painter& p) {
+                         const GameMc* g = gameOf(c);
+                         int item = !g || c.currentFrame() <= 1 ? 0 : own ? own : placedItem(*g, flag);
+                         if (item <= 0) return;
+                         double s = c.currentFrame() >= last ? 64 : 44;
+                         art::itemPicture(p, g->config(), item, {37 - s / 2, 37 - s / 2, s, s});
                      }}};
 }
 
@@ -93,31 +101,35 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
         int n;
         int last;
         std::vector<Reward> rewards;
-        const char* note; // the part of the opened inside that tells something ("" none)
-        const char* caption;
-        const char* emoji;
-        const char* openEmoji;
+        const char* note;  // the part of the opened inside that tells something ("" none)
+        const char* piece; // what it is drawn as, where its close-up shows it near
     };
     const Open openers[] = {
-        {"_4AWcopy_58", 1, 23, {}, "SafeDial1", "Wardrobe", "🚪", "🧥"},
-        {"SRT_402", 2, 15, {}, "SafeDial2", "Dresser drawer", "🗄️", "🧦"},
-        {"_4AW_410", 3, 19, {}, "SafeDial3", "Chest", "🧳", "🧺"},
-        {"AEWHr_64", 4, 27, {Reward::of(2, 60, 190), Reward::of(25, 240, 190)}, "", "Suitcase", "💼", "📭"},
-        {"sdjasd_478", 5, 21, {Reward::of(23, 150, 190)}, "", "Inside pocket", "👜", "📭"},
-        {"Symbol17copy2_471", 8, 55, {Reward::of(21, 150, 190)}, "", "Inside the shoe", "👞", "📭"},
+        {"_4AWcopy_58", 1, 23, {}, "SafeDial1", "wardrobe"},
+        {"SRT_402", 2, 15, {}, "SafeDial2", "drawers"},
+        {"_4AW_410", 3, 19, {}, "SafeDial3", "chest"},
+        {"AEWHr_64", 4, 27, {Reward::of(2, 0, 0, 80), Reward::of(25, 0, 0, 80)}, "", "suitcase"},
+        {"sdjasd_478", 5, 21, {Reward::of(23, 0, 0, 80)}, "", "jewelbox"},
+        {"Symbol17copy2_471", 8, 55, {Reward::of(21, 0, 0, 80)}, "", "box"},
     };
     for (const Open& o : openers) {
         OpenerSpec s = OpenerSpec::movefun(o.n, o.last);
         s.opening.rewards = o.rewards;
-        // An opener with a note inside is wide enough for it.
-        double w = *o.note ? 360 : 300;
-        s.look = {.w = w, .h = 250, .caption = o.caption, .emoji = o.emoji, .openEmoji = o.openEmoji};
-        if (*o.note) s.children.push_back({o.note, "note", o.last, o.last, 30, 40});
+        // Seen near in its room's close-up, or beside the item it is found in.
+        plat::Rect near = o.n >= 5 ? plat::Rect{0, 0, 300, 240} : nearOf(o.piece);
+        s.look = {.w = near.w, .h = near.h, .piece = o.piece};
+        if (*o.note) {
+            // The paper lies inside, made small enough to fit.
+            plat::Rect in = scenery::inside(o.piece, {0, 0, near.w, near.h});
+            double k = std::min(1.0, std::min(in.w / 300, in.h / 150));
+            s.children.push_back(
+                {o.note, "note", o.last, o.last, in.x + (in.w - 300 * k) / 2, in.bottom() - 150 * k, k, k});
+        }
         defineOpener(lib, o.cls, s);
     }
 
     // The pot, the magnifier's target again and again (no flag of its own).
-    defineDropArea(lib, "PotHit", {.area = {0, 0, 200, 90}, .caption = "Look here"});
+    defineDropArea(lib, "PotHit", {.area = {0, 0, 200, 90}, .kind = DropAreaKind::Bare});
     defineToolDip(lib, "Symbol48_258",
                   {.tool = 8,
                    .frames = kPotLast,
@@ -126,7 +138,7 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                    .children = {{"PotHit", "mhit", 1, 1, 110, 110}}});
 
     // The box, which the blade cuts open.
-    defineDropArea(lib, "BoxHit", {.area = {0, 0, 220, 90}, .caption = "Tape"});
+    defineDropArea(lib, "BoxHit", {.area = {0, 0, 220, 90}, .kind = DropAreaKind::Bare});
     defineReactClip(lib, "arejcopy3_377",
                     {.flag = "blade_hitted",
                      .opening = {.frames = 46, .rewards = {Reward::of(22, 350, 110)}},
@@ -135,18 +147,19 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
 
     // The man: each piece of clothing has its own place, once the hint paper was
     // read; the fourth uses up the hint paper and plays the man 300 ms later.
-    const char* dresses[][4] = {{"Symbol3copy10_489", "28", "🧢", "Cap"},
-                                {"Symbol4copy10_491", "14", "👔", "Tie"},
-                                {"Symbol1copy10_485", "28", "👚", "Shirt"},
-                                {"Symbol2copy15_487", "28", "👖", "Pant"}};
+    // Cap, tie, shirt and pant: items 10 to 13, each in its own place.
+    const char* dresses[][2] = {{"Symbol3copy10_489", "28"},
+                                {"Symbol4copy10_491", "14"},
+                                {"Symbol1copy10_485", "28"},
+                                {"Symbol2copy15_487", "28"}};
     std::vector<std::string> dressClasses;
     for (int k = 0; k < 4; ++k) {
         const auto& r = dresses[k];
-        defineReactClip(lib, r[0],
-                        place("dress_hitted" + std::to_string(k + 1), std::atoi(r[1]), r[2], r[3]));
+        defineReactClip(lib, r[0], place("dress_hitted" + std::to_string(k + 1), std::atoi(r[1]), 10 + k));
         dressClasses.push_back(r[0]);
     }
-    defineDropArea(lib, "ManHit", {.area = {0, 0, 200, 150}});
+    // The man himself takes the clothes: the area over him draws nothing.
+    defineDropArea(lib, "ManHit", {.area = {0, 0, 200, 150}, .kind = DropAreaKind::Bare});
     addSlotSet(c, lib, "haercopy3_480",
                {.scene = "iner8",
                 .holder = "manMc",
@@ -160,7 +173,7 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                 .gates = {"hint_seen"},
                 .partPrefix = "d",
                 .opening = {.frames = 24, .rewards = {Reward::of(24, 400, 60)}},
-                .look = {.w = 520, .h = 380, .caption = "The man", .emoji = "🧍", .openEmoji = "🕴️"},
+                .look = {.w = 520, .h = 380, .emoji = "🧍", .openEmoji = "🕴️"},
                 .placeSize = 74,
                 .onDelayed = [](GameMc& g) { g.visiblefalse(7); },
                 .children = {{"ManHit", "dhit", 1, 1, 160, 30}},
@@ -172,11 +185,11 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     std::vector<std::string> coinClasses;
     for (int k = 0; k < 6; ++k) {
         defineReactClip(lib, coins[k][0],
-                        place("coin_hitted" + std::to_string(k + 1), std::atoi(coins[k][1]), "🪙",
-                              "Place " + std::to_string(k + 1)));
+                        place("coin_hitted" + std::to_string(k + 1), std::atoi(coins[k][1])));
         coinClasses.push_back(coins[k][0]);
     }
-    defineDropArea(lib, "CupHit", {.area = {0, 0, 180, 120}});
+    // The cup itself takes the coins: the area over it draws nothing.
+    defineDropArea(lib, "CupHit", {.area = {0, 0, 180, 120}, .kind = DropAreaKind::Bare});
     addSlotSet(c, lib, "raeh_450",
                {.scene = "zoom24",
                 .holder = "cupMc",
@@ -189,7 +202,7 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                 .completion = SetCompletion::PlayLater,
                 .partPrefix = "c",
                 .opening = {.frames = 19, .rewards = {Reward::of(19, 440, 40)}},
-                .look = {.w = 560, .h = 300, .caption = "Cup", .emoji = "☕", .openEmoji = "🏆"},
+                .look = {.w = 560, .h = 300, .emoji = "☕", .openEmoji = "🏆"},
                 .placeSize = 74,
                 .children = {{"CupHit", "chit", 1, 1, 190, 20}},
                 .placeClasses = coinClasses});
@@ -201,7 +214,7 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                     .part = "mc",
                     .handler = "movefun7",
                     .frames = 71,
-                    .look = {.w = 300, .h = 380, .caption = "Way out", .emoji = "🚪", .openEmoji = "🌅"}});
+                    .look = {.w = 190, .h = 380, .piece = "door"}});
 
     defineLinkButton(lib, "dfcdcopy_2", {.address = kPortalPage1, .caption = "More games"});
     defineLinkButton(lib, "gtrf_3", {.address = kPortalPage2, .caption = "More rooms"});

@@ -12,8 +12,7 @@ namespace {
 // A dial lock of the level: numbers from 1, a click moves a dial one on (never
 // round), "click" on every press, the opening 400 ms after the solve.
 CycleDialSpec dialLock(std::string solved, std::vector<int> answer, std::vector<std::string> gates,
-                       std::vector<int> used, int last, std::vector<Reward> rewards, std::string caption,
-                       std::string emoji) {
+                       std::vector<int> used, int last, std::vector<Reward> rewards, LockBody body) {
     double w = static_cast<double>(answer.size()) * 96 + 40;
     return CycleDialSpec{.solvedFlag = std::move(solved),
                          .symbols = countingSymbols(10),
@@ -21,12 +20,9 @@ CycleDialSpec dialLock(std::string solved, std::vector<int> answer, std::vector<
                          .gates = std::move(gates),
                          .usedItems = std::move(used),
                          .opening = {.frames = last, .rewards = std::move(rewards)},
-                         .look = {.w = w,
-                                  .h = 240,
-                                  .caption = std::move(caption),
-                                  .emoji = std::move(emoji),
-                                  .openEmoji = "🔓"},
-                         .dialSize = 80};
+                         .look = {.w = w, .h = 240},
+                         .dialSize = 80,
+                         .body = body};
 }
 
 // The cabinet: the door first (frame 1, `mc`), the toggles at "a2" (frame 15).
@@ -40,14 +36,14 @@ CycleDialSpec cabinet(std::vector<int> answer) {
         .dialFrame = 15,
         .dialLabel = "a2",
         .opening = {.frames = 41, .rewards = {Reward::of(20, 720, 120)}},
-        .look = {.w = 980, .h = 240, .caption = "Cabinet", .emoji = "🗄️", .openEmoji = "🗃️"},
+        .look = {.w = 980, .h = 240, .emoji = "🗄️", .openEmoji = "🗃️"},
         .dialSize = 64};
     s.before = {StageSpec{.frame = 1,
                           .flag = "open6",
                           .trigger = Trigger::Click,
                           .part = "mc",
                           .handler = "movefun6",
-                          .caption = "Open the cabinet door",
+                          .caption = "Open",
                           .emoji = "🗄️"}};
     return s;
 }
@@ -55,16 +51,16 @@ CycleDialSpec cabinet(std::vector<int> answer) {
 const std::vector<std::pair<std::string, CycleDialSpec>>& locks() {
     static const std::vector<std::pair<std::string, CycleDialSpec>> rows = {
         {"arae_270", dialLock("puzzlesolved1", {4, 2, 3}, {"open1", "open2", "open3"}, {}, 21,
-                              {Reward::of(1, 280, 120)}, "Safe", "🔐")},
+                              {Reward::of(1, 280, 120)}, LockBody::SafeDial)},
         {"raeat_411", dialLock("puzzlesolved2", {1, 2, 3, 4}, {"clue_seen2"}, {1, 2, 22, 25}, 30,
-                               {Reward::of(5, 360, 120)}, "Jewel box", "💎")},
+                               {Reward::of(5, 360, 120)}, LockBody::Padlock)},
         {"wehar_426", dialLock("puzzlesolved3", {1, 3, 2}, {"clue1", "clue2"}, {23, 5}, 20,
-                               {Reward::of(7, 50, 120), Reward::of(8, 280, 120)}, "Locker", "🔒")},
+                               {Reward::of(7, 50, 120), Reward::of(8, 280, 120)}, LockBody::Padlock)},
         {"rajekz_441", dialLock("puzzlesolved4", {1, 3, 4, 2}, {"magnifier_hitted"}, {8}, 22,
-                                {Reward::of(9, 360, 120)}, "Strongbox", "🧰")},
-        {"rahar_449", dialLock("puzzlesolved5", {9, 4, 7, 6}, {"clue_seen5"}, {}, 20, {}, "Wall panel", "🔲")},
+                                {Reward::of(9, 360, 120)}, LockBody::SafeDial)},
+        {"rahar_449", dialLock("puzzlesolved5", {9, 4, 7, 6}, {"clue_seen5"}, {}, 20, {}, LockBody::Keypad)},
         {"raehrae_279", dialLock("puzzlesolved6", {3, 5, 10, 8}, {"puzzlesolved5"}, {}, 20,
-                                 {Reward::of(14, 360, 120)}, "Hidden safe", "🔒")},
+                                 {Reward::of(14, 360, 120)}, LockBody::SafeDial)},
         {"dtydykdyk_36", cabinet({1, 2, 2, 2, 2, 2, 1, 2, 2, 1, 2, 1})},
     };
     return rows;
@@ -80,7 +76,9 @@ void definePuzzles(plat::Library& lib) {
     for (const auto& [cls, dialDef] : locks()) {
         CycleDialSpec s = dialDef;
         // The wall panel, open, shows what stands behind it: the hidden safe's code.
-        if (cls == "rahar_449") s.children.push_back({"HiddenSafeCode", "code", 20, 20, 40, 60});
+        if (cls == "rahar_449")
+            s.children.push_back(
+                {"HiddenSafeCode", "code", 20, 20, (s.look.w - 340) / 2, (s.look.h - 150) / 2});
         defineCycleDial(lib, cls, s);
     }
 }

@@ -1,16 +1,18 @@
 // Level 28's scene table: three rooms, 25 close-ups and ten item close-ups, on
-// the frames the scene clip gives them.
+// the frames the scene clip gives them. The rooms (a bedroom, a hall, a living
+// room) are drawn from the table of spots below: each close-up is a piece of
+// its room, and each pick-up lies on the piece it is found on.
 //
 // clang-format off
 // | frame | label  | kind | back  | holds (instance: class)                                   | ways in            |
 // |-------|--------|------|-------|-----------------------------------------------------------|--------------------|
 // | 1, 6, 16 | start, inst, game | pages (the frames between are blank)                    |                    |
-// | 17    | main1  | room | -     | doorways zoom1 zoom2 zoom3 zoom7 zoom8 zoom15 zoom22; room pictures of 3, 10, 15 (unwired); stores its label, not "saved" | arrows in main2, main3 |
-// | 18    | main2  | room | -     | doorways zoom6 zoom9 zoom11 zoom13 zoom16 zoom18 zoom19 zoom21 zoom23 zoom25; room pictures of 4, 6, 11, 16, 18 and Symbol5copy4_240 (13) (unwired) | arrows in main1, main3 |
-// | 19    | main3  | room | -     | doorways zoom4 zoom5 zoom10 zoom12 zoom14 zoom17 zoom20 zoom24; room pictures of 12, 17 (unwired); records nothing | arrows in main1, main2 |
+// | 17    | main1  | room | -     | pieces zoom1 zoom2 zoom3 zoom7 zoom8 zoom15 zoom22; room pictures of 3, 10, 15 (unwired); stores its label, not "saved" | arrows in main2, main3 |
+// | 18    | main2  | room | -     | pieces zoom6 zoom9 zoom11 zoom13 zoom16 zoom18 zoom19 zoom21 zoom23 zoom25; room pictures of 4, 6, 11, 16, 18 and Symbol5copy4_240 (13) (unwired) | arrows in main1, main3 |
+// | 19    | main3  | room | -     | pieces zoom4 zoom5 zoom10 zoom12 zoom14 zoom17 zoom20 zoom24; room pictures of 12, 17 (unwired); records nothing | arrows in main1, main2 |
 // | 20    | zoom1  | C | main1 | opMc: _4AWcopy_58, wardrobe (open1; the safe's first dial)      | main1 |
 // | 21    | zoom2  | C | main1 | lockMc: arae_270, the safe (open1-3; T Shirt 1)                 | main1 |
-// | 22    | zoom3  | C | main1 | opMc: SRT_402, dresser drawer (open2; the safe's second dial)   | main1 |
+// | 22    | zoom3  | C | main1 | opMc: SRT_402, dresser (open2; the safe's second dial)   | main1 |
 // | 23    | zoom4  | C | main3 | lockMc: wehar_426, the locker (clue1, clue2; uses 23, 5; Clue Paper 7, Magnifier 8) | main3 |
 // | 24    | zoom5  | C | main3 | lockMc: rajekz_441, the strongbox (magnifier_hitted; uses 8; Man 9) | main3 |
 // | 25    | zoom6  | C | main2 | opMc: _4AW_410, chest (open3; the safe's third dial)            | main2 |
@@ -34,11 +36,11 @@
 // | 43    | zoom24 | C | main3 | cupMc: raeh_450, the cup (six coins; Clue Paper 19); pt17 Coin  | main3 |
 // | 44    | zoom25 | C | main2 | pt18 Coin                                                       | main2 |
 // | 45-57 | -      | blank: no way leads there                                                  |       |
-// | 58    | iner1  | I | -     | the Shoe (3); opMc: Symbol17copy2_471 inside it (open8; Blade 21) | its slot |
+// | 58    | iner1  | I | -     | the Shoe (3); opMc: Symbol17copy2_471, the box inside it (open8; Blade 21) | its slot |
 // | 59    | iner2  | I | -     | boxMc: arejcopy3_377, the Box (4): takes the Blade (t shirt 22) | its slot |
 // | 60    | iner3  | I | -     | tshirtMc: the t-shirt window t1..t4 (sets clue_seen2 with all four); with all four, the jewel box's code | the slot of 1, 2, 22 or 25 |
 // | 61    | iner4  | I | -     | Clue Paper (5): the locker's first two dials (sets clue1)       | its slot |
-// | 62    | iner5  | I | -     | the Hand Bag (6); opMc: sdjasd_478 inside it (open5; Puzzle 23) | its slot |
+// | 62    | iner5  | I | -     | the Hand Bag (6); opMc: sdjasd_478, the purse inside it (open5; Puzzle 23) | its slot |
 // | 63    | iner6  | I | -     | Puzzle (23): the locker's last dial (sets clue2)                 | its slot |
 // | 64    | iner7  | I | -     | Clue Paper (7): the hint (sets hint_seen)                        | its slot |
 // | 65    | iner8  | I | -     | manMc: haercopy3_480, the Man (9): places d1..d4 (Coin 24)       | its slot |
@@ -58,80 +60,147 @@ namespace level28 {
 
 using namespace engine;
 using kit::Side;
+using scenery::Place;
 
 namespace {
 
-// One close-up on frame 19 + zoom: its room, its doorway, what stands in it.
-struct Spot {
-    int zoom;
-    const char* room;
-    const char* caption;
-    const char* emoji;
-    std::vector<Prop> props;
-    int pickUp = 0; // the item found here (0: none)
-};
+Piece floor(const char* kind, double depth = 0) {
+    return {.kind = kind, .place = Place::Floor, .depth = depth};
+}
+Piece wall(const char* kind) {
+    return {.kind = kind, .place = Place::BackWall};
+}
+Piece on(const char* kind, const char* under) {
+    return {.kind = kind, .place = Place::OnPiece, .on = under};
+}
+// Opened in its close-up, a piece stands open in its room too.
+Piece opens(Piece piece, const char* flag) {
+    piece.looks.open = flag;
+    return piece;
+}
 
-const std::vector<Spot>& spots() {
-    static const std::vector<Spot> rows = {
-        {1, "main1", "Wardrobe", "🚪", {kit::centred("_4AWcopy_58", "opMc", 360, 240)}},
-        {2, "main1", "Safe", "🔐", {kit::centred("arae_270", "lockMc", 328, 240)}},
-        {3, "main1", "Dresser", "🗄️", {kit::centred("SRT_402", "opMc", 360, 240)}},
-        {4, "main3", "Locker", "🔒", {kit::centred("wehar_426", "lockMc", 328, 240)}},
-        {5, "main3", "Strongbox", "🧰", {kit::centred("rajekz_441", "lockMc", 424, 240)}},
-        {6, "main2", "Chest", "🧳", {kit::centred("_4AW_410", "opMc", 360, 240)}},
-        {7, "main1", "Wall panel", "🔲", {kit::centred("rahar_449", "lockMc", 424, 240)}},
-        {8, "main1", "Shoe rack", "👞", {}, 3},
-        {9, "main2", "Shelf", "📚", {}, 4},
-        {10, "main3", "Hidden safe", "🔒", {kit::centred("raehrae_279", "lockMc", 424, 240)}},
-        {11, "main2", "Pot", "🏺", {{"Symbol48_258", "potMc", 120, 170}}, 6},
-        {12, "main3", "Cabinet", "🗄️", {kit::centred("dtydykdyk_36", "lockMc", 980, 240)}},
-        {13, "main2", "Suitcase", "💼", {kit::centred("AEWHr_64", "opMc", 300, 240)}},
-        {14, "main3", "Computer", "💻", {{"dfcdcopy_2", "link1", 330, 300}, {"gtrf_3", "link2", 570, 300}}},
-        {15, "main1", "Hat stand", "🎩", {}, 10},
-        {16, "main2", "Tie rack", "🪝", {}, 11},
-        {17, "main3", "Laundry basket", "🧺", {}, 12},
-        {18, "main2", "Clothes line", "🧵", {}, 13},
-        {19, "main2", "Notice board", "📌", {kit::centred("PanelClue", "note", 380, 170)}},
-        {20, "main3", "Window", "🪟", {}},
-        {21, "main2", "Jewel box", "💎", {kit::centred("raeat_411", "lockMc", 424, 240)}},
-        {22, "main1", "Sofa", "🛋️", {}, 15},
-        {23, "main2", "Rug", "🟫", {}, 16},
-        {24, "main3", "Cup table", "☕", {{"raeh_450", "cupMc", 100, 170}}, 17},
-        {25, "main2", "Plant", "🪴", {}, 18},
+// A clip of the level's own drawn as `kind`, where the close-up shows that piece near.
+Prop nearProp(const char* cls, const char* name, const char* kind) {
+    plat::Rect at = nearOf(kind);
+    return {cls, name, at.x, at.y};
+}
+
+// A lock in the middle of its close-up.
+Prop lockProp(const char* cls) {
+    const CycleDialSpec& l = lockDefinition(cls);
+    return kit::centred(cls, "lockMc", l.look.w, l.look.h);
+}
+
+// The close-ups on frames 20 to 44, one a frame: the piece of its room each
+// is, what stands in it and the item found there.
+const std::vector<kit::Spot>& spots() {
+    static const std::vector<kit::Spot> rows = {
+        {.zoom = 1,
+         .room = "main1",
+         .caption = "Wardrobe",
+         .props = {nearProp("_4AWcopy_58", "opMc", "wardrobe")},
+         .piece = opens(floor("wardrobe"), "open1")},
+        {.zoom = 2,
+         .room = "main1",
+         .caption = "Safe",
+         .props = {lockProp("arae_270")},
+         .piece = opens(floor("safe"), "puzzlesolved1")},
+        {.zoom = 3,
+         .room = "main1",
+         .caption = "Dresser",
+         .props = {nearProp("SRT_402", "opMc", "drawers")},
+         .piece = opens(floor("drawers"), "open2")},
+        {.zoom = 4,
+         .room = "main3",
+         .caption = "Locker",
+         .props = {lockProp("wehar_426")},
+         .piece = opens(floor("locker"), "puzzlesolved3")},
+        {.zoom = 5,
+         .room = "main3",
+         .caption = "Strongbox",
+         .props = {lockProp("rajekz_441")},
+         .piece = opens(floor("strongbox", 0.3), "puzzlesolved4")},
+        {.zoom = 6,
+         .room = "main2",
+         .caption = "Chest",
+         .props = {nearProp("_4AW_410", "opMc", "chest")},
+         .piece = opens(floor("chest", 0.3), "open3")},
+        {.zoom = 7,
+         .room = "main1",
+         .caption = "Wall panel",
+         .props = {lockProp("rahar_449")},
+         .piece = wall("keypad")},
+        {.zoom = 8, .room = "main1", .caption = "Shoe rack", .pickUp = 3, .piece = floor("rack")},
+        {.zoom = 9, .room = "main2", .caption = "Shelf", .pickUp = 4, .piece = wall("shelf")},
+        {.zoom = 10,
+         .room = "main3",
+         .caption = "Hidden safe",
+         .props = {lockProp("raehrae_279")},
+         .piece = opens(wall("wallsafe"), "puzzlesolved6")},
+        {.zoom = 11,
+         .room = "main2",
+         .caption = "Pot",
+         .props = {{"Symbol48_258", "potMc", 120, 225}},
+         .pickUp = 6,
+         .piece = {.kind = "vase", .box = plat::Rect{230, 380, 90, 130}}},
+        {.zoom = 12,
+         .room = "main3",
+         .caption = "Cabinet",
+         .props = {lockProp("dtydykdyk_36")},
+         .piece = opens(floor("cabinet"), "puzzlesolved7")},
+        {.zoom = 13,
+         .room = "main2",
+         .caption = "Suitcase",
+         .props = {nearProp("AEWHr_64", "opMc", "suitcase")},
+         .piece = opens(floor("suitcase", 0.4), "open4")},
+        {.zoom = 14,
+         .room = "main3",
+         .caption = "Computer",
+         .props = {{"dfcdcopy_2", "link1", 330, 300}, {"gtrf_3", "link2", 570, 300}},
+         .piece = on("computer", "livingDesk")},
+        {.zoom = 15, .room = "main1", .caption = "Chair", .pickUp = 10, .piece = floor("chair", 0.3)},
+        {.zoom = 16, .room = "main2", .caption = "Coat rack", .pickUp = 11, .piece = wall("coatrack")},
+        {.zoom = 17,
+         .room = "main3",
+         .caption = "Laundry basket",
+         .pickUp = 12,
+         .piece = floor("basket", 0.4)},
+        {.zoom = 18, .room = "main2", .caption = "Stool", .pickUp = 13, .piece = floor("stool", 0.5)},
+        {.zoom = 19,
+         .room = "main2",
+         .caption = "Notice board",
+         .props = {kit::centred("PanelClue", "note", 380, 170)},
+         .clue = "clue_seen5",
+         .piece = wall("noticeboard")},
+        {.zoom = 20, .room = "main3", .caption = "Window", .piece = wall("window")},
+        {.zoom = 21,
+         .room = "main2",
+         .caption = "Jewel box",
+         .props = {lockProp("raeat_411")},
+         .piece = opens(on("jewelbox", "hallTable"), "puzzlesolved2")},
+        {.zoom = 22, .room = "main1", .caption = "Bed", .pickUp = 15, .piece = floor("bed")},
+        {.zoom = 23, .room = "main2", .caption = "Rug", .pickUp = 16, .piece = {.kind = "rug", .depth = 0.7}},
+        {.zoom = 24,
+         .room = "main3",
+         .caption = "Cup",
+         .props = {{"raeh_450", "cupMc", 100, 170}},
+         .pickUp = 17,
+         .piece = {.emoji = "☕", .place = Place::OnPiece, .on = "livingTable"}},
+        {.zoom = 25, .room = "main2", .caption = "Plant", .pickUp = 18, .piece = floor("plant")},
     };
     return rows;
 }
 
-std::string zoom(int n) {
-    return "zoom" + std::to_string(n);
-}
-
-SceneEntry roomOf(const char* label, const char* caption, const char* left, const char* leftCaption,
-                  const char* right, const char* rightCaption) {
-    SceneEntry room = kit::room(label, caption);
-    std::vector<kit::Doorway> doors;
-    for (const Spot& s : spots())
-        if (std::string(s.room) == label) doors.push_back({zoom(s.zoom), s.caption, s.emoji});
-    kit::addDoorways(room, doors, {.x = 40, .y = 70, .dx = 200, .dy = 215, .perRow = 5});
-    for (const Spot& s : spots())
-        if (std::string(s.room) == label && s.pickUp)
-            kit::addRoomCopy(room, scenePickUp(s.pickUp), zoom(s.zoom));
+// A room of the level: its theme, its still pieces, its spots and the arrows
+// to the other two rooms.
+SceneEntry roomOf(const char* label, const char* caption, const char* theme, std::vector<StillPiece> still,
+                  const char* left, const char* leftCaption, const char* right, const char* rightCaption) {
+    SceneEntry room = kit::room(label, caption, theme);
+    room.pieces = std::move(still);
     room.hotspots.push_back(kit::arrow(left, Side::Left, leftCaption));
     room.hotspots.push_back(kit::arrow(right, Side::Right, rightCaption));
+    kit::addSpots(room, spots(), scenePickUp);
     return room;
-}
-
-SceneEntry closeUpOf(const Spot& s) {
-    SceneEntry e = kit::closeUp(zoom(s.zoom), s.caption, s.room);
-    e.props = s.props;
-    if (s.pickUp) {
-        // Beside the pot or the cup, else in the middle.
-        bool beside = !s.props.empty();
-        kit::addPickUp(e, scenePickUp(s.pickUp), beside ? 760 : 480, beside ? 300 : 290);
-    }
-    if (s.zoom == 19) addClueToScene(e, "clue_seen5");
-    if (e.props.empty() && !s.pickUp) e.furniture = {{s.emoji, 440, 220, 180, "Nothing here"}};
-    return e;
 }
 
 InerWindowSpec paperView(const char* label, int item, const char* caption, const char* paperClass, double w,
@@ -146,6 +215,10 @@ InerWindowSpec paperView(const char* label, int item, const char* caption, const
 
 } // namespace
 
+plat::Rect nearOf(const std::string& kind) {
+    return kit::nearBox({.kind = kind});
+}
+
 void addScenes(LevelConfig& c) {
     std::vector<SceneEntry>& s = c.scenes;
     s = {kit::page("start")};
@@ -154,15 +227,23 @@ void addScenes(LevelConfig& c) {
     kit::blanksTo(s, 15);
     s.push_back(kit::page("game"));
 
-    SceneEntry main1 = roomOf("main1", "Bedroom", "main3", "Living room", "main2", "Hall");
+    SceneEntry main1 = roomOf("main1", "Bedroom", "bedroom", {}, "main3", "Living room", "main2", "Hall");
     main1.writesSaved = false;
-    SceneEntry main2 = roomOf("main2", "Hall", "main1", "Bedroom", "main3", "Living room");
-    SceneEntry main3 = roomOf("main3", "Living room", "main2", "Hall", "main1", "Bedroom");
+    SceneEntry main2 = roomOf("main2", "Hall", "hall", {{"hallTable", floor("sidetable")}}, "main1",
+                              "Bedroom", "main3", "Living room");
+    SceneEntry main3 = roomOf("main3", "Living room", "living",
+                              {{"livingDesk", floor("desk")}, {"livingTable", floor("table", 0.35)}}, "main2",
+                              "Hall", "main1", "Bedroom");
     main3.records = false;
     main3.writesSaved = false;
     s.insert(s.end(), {main1, main2, main3});
-    for (const Spot& z : spots())
-        s.push_back(closeUpOf(z));
+    for (const kit::Spot& z : spots()) {
+        s.push_back(kit::spotCloseUp(z, scenePickUp, 760));
+        // Beside the pot or the cup, the bag and the coin lie on the floor.
+        if (z.pickUp && !z.props.empty())
+            for (Prop& p : s.back().props)
+                if (p.className == scenePickUp(z.pickUp).holderClass) p.y = kCloseUpFloor - 40;
+    }
     kit::blanksTo(s, 57);
 
     // The item close-ups, frames 58 to 67.

@@ -43,8 +43,8 @@ void addState(LevelConfig& c) {
     // Items 1 to 25 are found in the level; 26 to 50 are named only. Items of one
     // name are told apart by their picture or their badge.
     c.items = {
-        {"T Shirt", "👕", "tshirt_taken1", "1"},
-        {"T Shirt", "👕", "tshirt_taken2", "2"},
+        {"T-shirt piece", "👕", "tshirt_taken1", "1"},
+        {"T-shirt piece", "👕", "tshirt_taken2", "2"},
         {"Shoe", "👞", "shoe_taken"},
         {"Box", "📦", "box_taken"},
         {"Clue Paper", "📜", "clue_taken1"},
@@ -64,10 +64,10 @@ void addState(LevelConfig& c) {
         {"Clue Paper", "📃", "clue_taken3"},
         {"Document", "📁", "file_taken"},
         {"Blade", "🔪", "blade_taken"},
-        {"T shirt", "🎽", "tshirt_taken3", "3"},
+        {"T-shirt piece", "👕", "tshirt_taken3", "3"},
         {"Puzzle", "🧩", "puzzle_taken"},
         {"Coin", "🪙", "coin_taken6", "F"},
-        {"Card", "🃏", "tshirt_taken4", "4"},
+        {"T-shirt piece", "👕", "tshirt_taken4", "4"},
     };
     const std::pair<const char*, const char*> unnamed[] = {
         {"Card", "🎴"},

@@ -130,6 +130,38 @@ TEST(Cup, FillsItsPlacesInDropOrderAndPlaysAfterTheSixth) {
     EXPECT_TRUE(t.at("cupMc.pt19")->visible);
 }
 
+// The texts a clip and everything in it draw (a badge's letter), in drawing order.
+std::vector<std::string> textsIn(const plat::Clip& c) {
+    std::vector<plat::Stage::StageShape> shapes;
+    plat::Stage::collectShapes(c, shapes, false);
+    std::vector<std::string> out;
+    for (const plat::Stage::StageShape& s : shapes)
+        if (s.shape.kind == plat::ShapeKind::Text && !s.shape.text.empty()) out.push_back(s.shape.text);
+    return out;
+}
+
+// Each of the cup's places shows the very coin put in it, by its letter, and
+// names nothing while empty; also in a continued game.
+TEST(Cup, APlaceShowsTheCoinPutInItAndAnEmptyOneNamesNothing) {
+    Room t;
+    t.put(1, 24);
+    t.put(2, 16);
+    t.g().go("zoom24");
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_TRUE(textsIn(*t.at("cupMc.c" + std::to_string(k))).empty()) << "place " << k;
+    t.dragItemOnto(24, "cupMc.chit");
+    t.wait(1000);
+    t.dragItemOnto(16, "cupMc.chit");
+    t.wait(1000);
+    t.g().go("start");
+    ASSERT_TRUE(t.tap("continuebtn"));
+    t.wait(300);
+    t.g().go("zoom24");
+    EXPECT_EQ(textsIn(*t.at("cupMc.c1")), std::vector<std::string>{"F"}) << "coin F, item 24, went in first";
+    EXPECT_EQ(textsIn(*t.at("cupMc.c2")), std::vector<std::string>{"C"}) << "coin C, item 16";
+    EXPECT_TRUE(textsIn(*t.at("cupMc.c3")).empty());
+}
+
 TEST(TshirtWindow, OpensFromAnyPieceAndStoresItsGateOnlyWithAllFour) {
     Room t;
     t.set({"tshirt_taken1", "tshirt_taken2", "tshirt_taken4"});

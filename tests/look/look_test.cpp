@@ -55,7 +55,6 @@ const std::set<std::string> kNotYetDrawn = {
     "level21",
     "level22",
     "level23",
-    "level28",
     "level29",
 };
 // clang-format on
