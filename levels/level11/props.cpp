@@ -246,15 +246,12 @@ void defineProps(plat::Library& lib) {
                                 .x = inCase.x + inCase.w / 2,
                                 .y = inCase.bottom() - 40}}};
     const plat::Rect wire{kWiredBox.w * 0.08, kWiredBox.h * 0.42, kWiredBox.w * 0.76, kWiredBox.h * 0.3};
-    kmc.children = {kit::dropAreaOn(lib, "Symbol32_188", "khit",
-                                    {.area = {0, 0, 44, 64}, .kind = DropAreaKind::Keyhole},
-                                    kWiredBox.w * 0.46 - 22, kWiredBox.h * 0.6 - 32, 1, 5),
-                    // The wire itself is what the plier cuts: the area over it shows only while dragging.
-                    kit::dropAreaOn(lib, "Symbol32_188", "chit",
-                                    {.area = {0, 0, wire.w, wire.h},
-                                     .fill = Color::rgb(0x000000, 1),
-                                     .stroke = Color::rgb(0x000000, 1)},
-                                    wire.x, wire.y, 6, 40)};
+    kmc.children = {
+        kit::dropAreaOn(lib, "Symbol32_188", "khit", {.area = {0, 0, 44, 64}, .kind = DropAreaKind::Keyhole},
+                        kWiredBox.w * 0.46 - 22, kWiredBox.h * 0.6 - 32, 1, 5),
+        // The wire itself is what the plier cuts: a bare area over it.
+        kit::dropAreaOn(lib, "Symbol32_188", "chit",
+                        {.area = {0, 0, wire.w, wire.h}, .kind = DropAreaKind::Bare}, wire.x, wire.y, 6, 40)};
     kmc.look.draw = [wire](const Clip& c, plat::Painter& p) {
         const auto& fc = static_cast<const FamilyClip&>(c);
         scenery::drawPiece(p, "toolcase", kWiredBox, {.open = fc.atEnd()});
@@ -362,11 +359,9 @@ void defineProps(plat::Library& lib) {
         exit.children.push_back(
             {places[k], "b" + std::to_string(k + 1), 1, 46, 270 + (k % 2) * 90.0, 44 + (k / 2) * 80.0});
     }
-    // Over the four sockets: any button goes in any socket. The sockets are drawn by their places.
-    exit.children.push_back(kit::dropAreaOn(
-        lib, "aerwher_211", "bhit",
-        {.area = {0, 0, 180, 170}, .fill = Color::rgb(0x000000, 1), .stroke = Color::rgb(0x000000, 1)}, 260,
-        34));
+    // A bare area over the four sockets: any button goes in any socket. The sockets are drawn by their places.
+    exit.children.push_back(kit::dropAreaOn(lib, "aerwher_211", "bhit",
+                                            {.area = {0, 0, 180, 170}, .kind = DropAreaKind::Bare}, 260, 34));
     defineExitClip(lib, "aerwher_211", exit);
 
     // ---- the poster with the link

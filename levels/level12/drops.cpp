@@ -103,11 +103,8 @@ void addDrops(LevelConfig& c, plat::Library& lib) {
     definePlace(lib, "HYU_196", "sign_hitted1", 13, c);
     definePlace(lib, "_____195", "sign_hitted2", 8, c);
     definePlace(lib, "ERFE_197", "sign_hitted3", 15, c);
-    // The drop area lies over the places, which draw their own empty sockets.
-    defineDropArea(lib, "BoardHit",
-                   {.area = {0, 0, 420, 110},
-                    .fill = plat::Color::rgb(0x000000, 1),
-                    .stroke = plat::Color::rgb(0x000000, 1)});
+    // A bare drop area over the places, which draw their own empty sockets.
+    defineDropArea(lib, "BoardHit", {.area = {0, 0, 420, 110}, .kind = DropAreaKind::Bare});
     addSlotSet(c, lib, "Symbol32_193",
                {.scene = "zoom22",
                 .holder = "signMc",

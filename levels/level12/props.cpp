@@ -132,8 +132,7 @@ void defineProps(plat::Library& lib) {
     hallDoor.look = {.w = kHallDoor.w, .h = kHallDoor.h, .draw = drawDoor(kHallDoor)};
     const plat::Rect hallWay = scenery::inside("door", kHallDoor);
     hallDoor.children = {
-        kit::dropAreaOn(lib, "doojcopy_84", "khit",
-                        {.area = {0, 0, 1, 1}, .fill = Color::rgb(0x000000, 1), .stroke = {}}, 0, 0),
+        kit::dropAreaOn(lib, "doojcopy_84", "khit", {.area = {0, 0, 1, 1}, .kind = DropAreaKind::Bare}, 0, 0),
         {"ToDoor", "zoom9", 1, 18, 0, 0},
         {"HallToStudy", "main2", 18, 18, hallWay.x, hallWay.y}};
     defineStagedClip(lib, "doojcopy_84", hallDoor);
