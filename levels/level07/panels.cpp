@@ -1,5 +1,5 @@
 // The two socket panels. The flower board takes each flower in its own socket
-// and then gives the knife; the grinder takes the three blades, any blade in
+// (each socket's ring painted in its flower's colour) and then gives the knife; the grinder takes the three blades, any blade in
 // the first free socket, and then gives the fridge key. Each filled socket
 // plays its own short run; 300 ms after the last one the panel opens.
 
@@ -15,23 +15,31 @@ namespace {
 
 constexpr double kSocket = 80;
 
-// A socket: empty, it shows the faded picture of what fits; filled, the picture
-// grows in and then stands.
+// A socket: empty, a dark hole in its ring (the flower board's rings are
+// painted each in the colour of the flower it takes); filled, the item grows
+// in and then stands there.
 void defineSocket(plat::Library& lib, const std::string& className, std::string flag, int frames,
-                  std::string emoji) {
+                  std::string emoji, Color ring) {
     ReactClipSpec s{.flag = flag};
     s.opening = {.frames = frames};
-    s.look.draw = [emoji, frames](const Clip& c, plat::Painter& p) {
-        art::Decor(p).circle(kSocket / 2, kSocket / 2, kSocket / 2 + 2, Color::rgb(0x1E140A), look::kGold, 2);
+    s.look.draw = [emoji, frames, ring, flag](const Clip& c, plat::Painter& p) {
+        art::Decor d(p);
+        d.circle(kSocket / 2 + 2, kSocket / 2 + 3, kSocket / 2 + 2, Color::rgb(0x000000, 70));
+        d.circle(kSocket / 2, kSocket / 2, kSocket / 2 + 2, ring, Color::rgb(0x3A2A1A), 2);
+        d.radial(plat::Painter::ellipsePoints({10, 10, kSocket - 20, kSocket - 20}),
+                 {kSocket / 2, kSocket / 2 + 6}, kSocket / 2, Color::rgb(0x2A2018), Color::rgb(0x0A0806));
         int f = c.currentFrame();
-        if (f == 1) {
-            art::Decor(p).picture({14, 14, kSocket - 28, kSocket - 28}, emoji);
-            art::Decor(p).circle(kSocket / 2, kSocket / 2, kSocket / 2 - 4, Color::rgb(0x1E140A, 160));
-            return;
-        }
+        if (f == 1) return;
         double grow = std::min(1.0, double(f) / frames);
         double s = 20 + (kSocket - 24) * grow;
-        art::Decor(p).picture({(kSocket - s) / 2, (kSocket - s) / 2, s, s}, emoji);
+        plat::Rect at{(kSocket - s) / 2, (kSocket - s) / 2, s, s};
+        // The item placed here, as the strip shows it (each blade keeps its number).
+        const GameMc* g = gameOf(c);
+        int item = g ? placedItem(*g, flag) : 0;
+        if (item > 0)
+            art::itemPicture(p, g->config(), item, at);
+        else
+            d.picture(at, emoji);
     };
     defineReactClip(lib, className, s);
 }
@@ -40,11 +48,12 @@ void defineSocket(plat::Library& lib, const std::string& className, std::string 
 
 void definePanels(LevelConfig& c, plat::Library& lib) {
     // The flower board: rose, sunflower, tulip, daisy, left to right.
-    defineSocket(lib, "uiu_41", "flower_hitted1", 11, "🌹");
-    defineSocket(lib, "jk_43", "flower_hitted2", 11, "🌻");
-    defineSocket(lib, "jkjk_45", "flower_hitted3", 11, "🌷");
-    defineSocket(lib, "mlk_46", "flower_hitted4", 10, "🌼");
-    look::defineHit(lib, "FlowerBoardHit", 4 * (kSocket + 12), kSocket + 20, {});
+    defineSocket(lib, "uiu_41", "flower_hitted1", 11, "🌹", Color::rgb(0xC0392B));
+    defineSocket(lib, "jk_43", "flower_hitted2", 11, "🌻", Color::rgb(0xE8C23A));
+    defineSocket(lib, "jkjk_45", "flower_hitted3", 11, "🌷", Color::rgb(0xE08AA8));
+    defineSocket(lib, "mlk_46", "flower_hitted4", 10, "🌼", Color::rgb(0xEEEAE0));
+    defineDropArea(lib, "FlowerBoardHit",
+                   {.area = {0, 0, 4 * (kSocket + 12), kSocket + 20}, .kind = DropAreaKind::Bare});
     SlotSetSpec flowers;
     flowers.scene = "zoom3";
     flowers.holder = "fmc";
@@ -60,15 +69,17 @@ void definePanels(LevelConfig& c, plat::Library& lib) {
     flowers.placeClasses = {"uiu_41", "jk_43", "jkjk_45", "mlk_46"};
     flowers.placeSize = kSocket;
     flowers.opening = {.frames = 10, .rewards = {Reward::of(kKnife, 300, 90)}};
-    flowers.look = {.w = 420, .h = 300, .caption = "", .emoji = "🖼️", .openEmoji = "🗃️"};
+    flowers.look = {.w = 420, .h = 300, .caption = "", .emoji = "", .openEmoji = ""};
     flowers.children = {{"FlowerBoardHit", "fhit", 1, 10, 6, 300 - kSocket - 40}};
     addSlotSet(c, lib, "Symbol27_39", flowers);
 
     // The grinder: three blade slots, filled in turn.
-    defineSocket(lib, "fvfvbfgb_261", "blade_hitted1", 11, "🗡️");
-    defineSocket(lib, "fvfvbfgbcopy_262", "blade_hitted2", 11, "🗡️");
-    defineSocket(lib, "fvfvbfgbcopy2_263", "blade_hitted3", 11, "🗡️");
-    look::defineHit(lib, "GrinderHit", 3 * (kSocket + 12), kSocket + 20, {});
+    const Color steel = Color::rgb(0x9AA2A8);
+    defineSocket(lib, "fvfvbfgb_261", "blade_hitted1", 11, "🗡️", steel);
+    defineSocket(lib, "fvfvbfgbcopy_262", "blade_hitted2", 11, "🗡️", steel);
+    defineSocket(lib, "fvfvbfgbcopy2_263", "blade_hitted3", 11, "🗡️", steel);
+    defineDropArea(lib, "GrinderHit",
+                   {.area = {0, 0, 3 * (kSocket + 12), kSocket + 20}, .kind = DropAreaKind::Bare});
     SlotSetSpec blades;
     blades.scene = "zoom22";
     blades.holder = "dmc";
@@ -84,7 +95,7 @@ void definePanels(LevelConfig& c, plat::Library& lib) {
     blades.placeClasses = {"fvfvbfgb_261", "fvfvbfgbcopy_262", "fvfvbfgbcopy2_263"};
     blades.placeSize = kSocket;
     blades.opening = {.frames = 9, .rewards = {Reward::of(22, 300, 90)}};
-    blades.look = {.w = 420, .h = 300, .caption = "", .emoji = "⚙️", .openEmoji = "🔓"};
+    blades.look = {.w = 420, .h = 300, .caption = "", .emoji = "", .openEmoji = ""};
     blades.children = {{"GrinderHit", "bhit", 1, 9, 6, 300 - kSocket - 40}};
     addSlotSet(c, lib, "Symbol85copy_260", blades);
 }

@@ -154,7 +154,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 8,
          .room = "main1",
          .caption = "Stand",
-         .props = centred("Symbol58_51", "omc", 480, 300),
+         .props = centred("Symbol58_51", "omc", kStandW, kStandH),
          .piece = floor("sidetable")},
         {.zoom = 10,
          .room = "main1",
@@ -170,7 +170,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 11,
          .room = "main1",
          .caption = "Door",
-         .props = centred("Symbol8copy4_16", "doorMc1", 480, 300),
+         .props = near("Symbol8copy4_16", "doorMc1", "door"),
          .piece = opens(floor("door"), "open2")},
         // The pantry
         {.zoom = 13,
@@ -198,7 +198,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 19,
          .room = "main2",
          .caption = "Window",
-         .props = centred("Symbol68_232", "windowMc", 480, 300),
+         .props = near("Symbol68_232", "windowMc", "window"),
          .piece = wall("window")},
         {.zoom = 18, .room = "main2", .caption = "Worktop", .pickUp = 19, .piece = kWorktop},
         {.zoom = 20,
@@ -226,7 +226,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 26,
          .room = "main3",
          .caption = "Fridge",
-         .props = centred("Symbol37copy4_293", "fridgeMc", 480, 300),
+         .props = near("Symbol37copy4_293", "fridgeMc", "fridge"),
          .piece = opens(floor("fridge"), "fridgekey_hitted")},
         {.zoom = 27,
          .room = "main3",
@@ -237,8 +237,8 @@ std::vector<kit::Spot> spots() {
         {.zoom = 28,
          .room = "main4",
          .caption = "Crate",
-         .props = centred("bgfhgh_312", "vegMc", 420, 260),
-         .piece = shownOpen(standing("woodbox", 560, 0.45))},
+         .props = near("bgfhgh_312", "vegMc", "crate"),
+         .piece = shownOpen(standing("crate", 560, 0.45))},
         {.zoom = 29,
          .room = "main4",
          .caption = "Freezer",
@@ -253,7 +253,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 25,
          .room = "main3",
          .caption = "Heavy door",
-         .props = centred("bfb_273", "doorMc2", 480, 300),
+         .props = near("bfb_273", "doorMc2", "door"),
          .piece = opens(floor("door:grey"), "key_hitted1")},
     };
 }
@@ -271,6 +271,12 @@ SceneEntry room(const char* label, const char* caption, const char* theme, const
     e.pieces = std::move(still);
     kit::addSpots(e, all, pickUpOf);
     return e;
+}
+
+// A clue paper in the middle of its item close-up, as large as its lock's answer makes it.
+Prop paperOf(const char* cls, const char* lock) {
+    plat::Rect b = art::answerPaperBox(dialLock(lock));
+    return kit::centred(cls, "note", b.w, b.h);
 }
 
 Hotspot way(const char* room, kit::Side side, const char* caption) {
@@ -314,13 +320,13 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner1",
                       .item = 13,
                       .caption = "Old scroll",
-                      .props = {{"ScrollNote1", "note", 332, 200}},
+                      .props = {paperOf("ScrollNote1", "Symbol29copy_201")},
                       .itemPicture = false,
                       .rehide = {{"i13", {"puzzlesolved3"}, {13}}}});
     addInerWindow(c, {.label = "iner2",
                       .item = 23,
                       .caption = "Folded sheet",
-                      .props = {{"ScrollNote2", "note", 332, 200}},
+                      .props = {paperOf("ScrollNote2", "Symbol87copy_266")},
                       .itemPicture = false,
                       .rehide = {{"i23", {"puzzlesolved5"}, {23}}}});
     addInerWindow(c, {.label = "iner3",

@@ -1,6 +1,7 @@
 // Targets the player drops things on: the flower pot, the window, the fridge
-// and the second door react once; the stand, the cup and the first door have
-// two stages (a drop, then a drop or a click).
+// and the heavy door react once; the stand, the cup and the first door have
+// two stages (a drop, then a drop or a click). Each is the thing it is, seen
+// near: the fridge and the doors are their pieces, the others drawn here.
 
 #include "levels/level07/level.h"
 
@@ -9,178 +10,216 @@ namespace level07 {
 using namespace engine;
 using plat::Clip;
 using plat::Color;
+using plat::Painter;
 
 namespace {
 
+// A place the item is dropped on, drawn as what it is, on frames [from, to] of its owner.
+plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name, DropAreaKind kind,
+                     plat::Rect at, int from = 1, int to = 1) {
+    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, at.w, at.h}, .kind = kind}, at.x, at.y, from,
+                           to);
+}
+
+// Where a target drawn here stands in its close-up, and how large.
 constexpr double kW = 480, kH = 300;
-// Where a target's drop area stands: the right half of its panel.
-constexpr double kHitX = 270, kHitY = 60, kHitW = 180, kHitH = 150;
 
-// What a target shows: its pictogram and a line of text, by state.
-struct Shown {
-    std::string emoji, text;
-};
-using StateFn = std::function<Shown(const GameMc&, const FamilyClip&)>;
-
-plat::DrawFn drawTarget(std::string title, StateFn state) {
-    return [title, state](const Clip& c, plat::Painter& p) {
-        const auto& fc = static_cast<const FamilyClip&>(c);
-        const GameMc* g = gameOf(const_cast<Clip&>(c));
-        if (!g) return;
-        Shown s = state(*g, fc);
-        p.rect({0, 0, kW, kH}, fc.atEnd() ? Color::rgb(0x3E5B3A) : Color::rgb(0x4A3520),
-               fc.atEnd() ? Color::rgb(0x9CD67A) : Color::rgb(0xC9A66B), 4, 14);
-        art::Decor(p).text({0, 6, kW, 32}, title, 22, look::kInk, plat::Align::Center, true);
-        art::Decor(p).picture({30, 50, 200, 200}, s.emoji);
-        art::Decor(p).text({10, kH - 44, kW - 20, 36}, s.text, 18, look::kInk);
-        if (fc.stageIndex() < 0 && !fc.atEnd()) {
-            // Running: a bar fills along the bottom.
-            double f = double(c.currentFrame()) / fc.def().opening.frames;
-            art::Decor(p).rect({10, kH - 8, (kW - 20) * f, 5}, look::kGold);
+// The flower pot, seen near: four tall flowers until the scissors cut them,
+// then the leaves alone; the cut flowers lie on the floor beside it.
+void definePot(plat::Library& lib) {
+    const plat::Rect pot{40, 0, 200, kH};
+    ReactClipSpec s{.flag = "scissor_hitted"};
+    s.opening = {.frames = 68};
+    for (int k = 0; k < 4; ++k)
+        s.opening.rewards.push_back(
+            {.pickUp = {.item = 2 + k, .flag = "flower_taken" + std::to_string(k + 1), .lying = true},
+             .x = 300 + 56.0 * k,
+             .y = 90.0 + (k % 2) * 120});
+    s.look.draw = [pot](const Clip& c, Painter& p) {
+        int f = c.currentFrame();
+        bool cut = f == c.totalFrames();
+        p.rect({0, 0, kW, kH}, Color::rgb(0x000000, 1));
+        scenery::drawPiece(p, cut ? "plant" : "flowerpot", pot);
+        if (f > 1 && !cut) {
+            // The scissors snip along the stems.
+            double t = double(f - 2) / (c.totalFrames() - 3);
+            art::Decor(p).picture({pot.x + pot.w * (0.1 + 0.6 * t), pot.y + 40, 70, 70}, "✂️");
         }
     };
+    s.children = {area(lib, "Symbol48_32", "shit", DropAreaKind::Bare, {pot.x + 20, 0, pot.w - 40, 140})};
+    defineReactClip(lib, "Symbol48_32", s);
 }
 
-// A doorway inside a door clip; its instance name is the room it leads to.
-void defineDoorway(plat::Library& lib, const std::string& className, std::string caption) {
-    plat::ClipClass& cls = lib.define(className);
-    cls.init = [](Clip& k) { k.buttonMode = true; };
-    cls.draw = [caption](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, 170, 200}, Color::rgb(0x140F0A), look::kGold, 4, 6);
-        art::Decor(p).rect({8, 8, 154, 80}, Color::rgb(0xF5C451, 40), {}, 0, 4);
-        art::Decor(p).text({0, 150, 170, 40}, caption, 20, look::kInk, plat::Align::Center, true);
+// The window, seen near: fogged and smudged until the cloth wipes it, then
+// clear, with the box lock's code traced on the glass.
+void defineWindow(plat::Library& lib) {
+    const plat::Rect box = look::nearOf("window");
+    const plat::Rect glass{box.w * 0.12, box.h * 0.08, box.w * 0.76, box.h * 0.72};
+    ReactClipSpec s{.flag = "cloth_hitted"};
+    s.opening = {.frames = 23};
+    s.look.draw = [box, glass](const Clip& c, Painter& p) {
+        int f = c.currentFrame();
+        scenery::drawPiece(p, "window", {0, 0, box.w, box.h});
+        double fog = 1 - double(f - 1) / (c.totalFrames() - 1);
+        if (fog <= 0) return;
+        art::Decor d(p);
+        d.rect(glass, Color::rgb(0xE8ECEE, uint8_t(200 * fog)), {}, 0, 4);
+        for (int k = 0; k < 7; ++k)
+            d.ellipse({glass.x + glass.w * (0.08 + 0.12 * k), glass.y + glass.h * (0.15 + 0.1 * (k % 4)),
+                       glass.w * 0.18, glass.h * 0.12},
+                      Color::rgb(0xB8A88A, uint8_t(90 * fog)));
+        if (f > 1) d.picture({glass.x + glass.w * fog * 0.7, glass.y + glass.h * 0.4, 70, 70}, "🧽");
     };
+    plat::ClipClass& clue = lib.define("WindowClue");
+    clue.init = [](Clip& k) { k.mouseEnabled = false; };
+    clue.draw = [glass](const Clip&, Painter& p) {
+        // Traced by a finger on the clean glass.
+        art::answerText(p, dialLock("Symbol81_253"), {0, 0, glass.w, glass.h * 0.5}, 56,
+                        Color::rgb(0xFFFFFF, 230));
+    };
+    s.children = {area(lib, "Symbol68_232", "chit", DropAreaKind::Bare, glass),
+                  {"WindowClue", "clue", 23, 23, glass.x, glass.y + glass.h * 0.25}};
+    defineReactClip(lib, "Symbol68_232", s);
 }
 
-plat::Placement hit(const std::string& cls, const std::string& name, int frames) {
-    return {cls, name, 1, frames, kHitX, kHitY};
+// The fridge, seen near: the key in the keyhole on its door opens it, the
+// tomato and the cabbage inside.
+void defineFridge(plat::Library& lib) {
+    const plat::Rect box = look::nearOf("fridge");
+    ReactClipSpec s{.flag = "fridgekey_hitted"};
+    s.opening = {.frames = 17, .rewards = {Reward::of(26, 0, 0, 80), Reward::of(27, 0, 0, 80)}};
+    s.look = {.w = box.w, .h = box.h, .caption = "", .piece = "fridge"};
+    s.children = {
+        area(lib, "Symbol37copy4_293", "khit", DropAreaKind::Keyhole, {box.w * 0.26, box.h * 0.44, 48, 70})};
+    defineReactClip(lib, "Symbol37copy4_293", s);
+}
+
+// The heavy door, seen near: the old key in its keyhole, and once open the
+// way through to the cold room.
+void defineHeavyDoor(plat::Library& lib) {
+    const plat::Rect box = look::nearOf("door");
+    kit::defineDoorway(lib, "ColdRoomDoorway", {0, 0, box.w, box.h});
+    ReactClipSpec s{.flag = "key_hitted1"};
+    s.opening = {.frames = 17};
+    s.look = {.w = box.w, .h = box.h, .caption = "", .piece = "door:grey"};
+    plat::Point way = kit::doorwayAt({0, 0, box.w, box.h});
+    s.children = {area(lib, "bfb_273", "khit", DropAreaKind::Keyhole, {box.w * 0.66, box.h * 0.42, 56, 80}),
+                  {"ColdRoomDoorway", "main4", 17, 17, way.x, way.y}};
+    defineReactClip(lib, "bfb_273", s);
+}
+
+// The first door, seen near: a hole where its handle belongs; the handle in
+// it, the door itself is what the player turns, and once open the way
+// through to the pantry.
+void defineDoor(plat::Library& lib) {
+    const plat::Rect box = look::nearOf("door");
+    kit::defineDoorway(lib, "PantryDoorway", {0, 0, box.w, box.h});
+    StagedClipSpec s;
+    s.stages = {
+        {.frame = 1, .flag = "handle_hitted", .trigger = Trigger::Drop},
+        {.frame = 8, .label = "a2", .flag = "open2", .trigger = Trigger::Click, .handler = "movefun1"}};
+    s.opening = {.frames = 24};
+    s.look = {.w = box.w, .h = box.h, .caption = "", .piece = "door"};
+    plat::Point way = kit::doorwayAt({0, 0, box.w, box.h});
+    s.children = {area(lib, "Symbol8copy4_16", "hhit", DropAreaKind::Hole,
+                       {box.w * 0.815 - 34, box.h * 0.535 - 34, 68, 68}),
+                  {"PantryDoorway", "main2", 24, 24, way.x, way.y}};
+    defineStagedClip(lib, "Symbol8copy4_16", s);
+}
+
+// The stand, seen near: an empty side table; the scale put on it, then the
+// ball in its pan, and the scale's display shows the drawers' code.
+void defineStand(plat::Library& lib) {
+    const plat::Rect box{0, 0, kStandW, kStandH};
+    const plat::Rect stand{60, 170, 240, 290};
+    const double top = stand.y + stand.h * scenery::kind("sidetable").topAt;
+    const plat::Rect scale{80, top - 170, 200, 180};
+    StagedClipSpec s;
+    s.stages = {{.frame = 1, .flag = "obj_hitted", .trigger = Trigger::Drop},
+                {.frame = 11, .label = "a2", .flag = "ball_hitted", .trigger = Trigger::Drop}};
+    s.opening = {.frames = 29};
+    s.look.w = box.w;
+    s.look.h = box.h;
+    s.look.draw = [stand, scale](const Clip& c, Painter& p) {
+        int f = c.currentFrame();
+        scenery::drawPiece(p, "sidetable", stand);
+        if (f > 1) scenery::drawPiece(p, "scale", scale, {.full = f > 11});
+        if (f > 11) {
+            // The ball lies in the pan that sank.
+            double s = scale.w * 0.2;
+            art::Decor(p).picture({scale.x + scale.w * 0.16 - s / 2, scale.y + scale.h * 0.44, s, s}, "⚽");
+        }
+    };
+    plat::ClipClass& reading = lib.define("StandReading");
+    reading.init = [](Clip& k) { k.mouseEnabled = false; };
+    reading.draw = [](const Clip&, Painter& p) {
+        // The scale's display on the stand's front.
+        art::Decor d(p);
+        d.rect({0, 0, 170, 70}, Color::rgb(0x0E2A12), Color::rgb(0x3A4A3A), 4, 8);
+        art::answerText(p, dialLock("Symbol59_56"), {6, 4, 158, 62}, 40, Color::rgb(0x9CF09C));
+    };
+    // The drop takes the scale on the empty top, then the ball in the scale's pan.
+    defineDropArea(lib, "Symbol58_51.top", {.area = {0, 0, scale.w, 40}, .kind = DropAreaKind::Plate});
+    defineDropArea(lib, "Symbol58_51.pan", {.area = {0, 0, scale.w, scale.h}, .kind = DropAreaKind::Bare});
+    s.children = {{"Symbol58_51.top", "ohit", 1, 1, scale.x, top - 30},
+                  {"Symbol58_51.pan", "ohit", 11, 11, scale.x, scale.y},
+                  {"StandReading", "reading", 29, 29, box.w / 2 - 85, top + 30}};
+    defineStagedClip(lib, "Symbol58_51", s);
+}
+
+// The music box cup, seen near: a cup on its saucer with an empty socket on
+// its side; the button in it glows and takes the press, and the lid lifts on
+// the scroll inside.
+void defineCup(plat::Library& lib) {
+    const plat::Rect cup{110, 60, 260, 200};
+    const plat::Rect socket{cup.x + cup.w / 2 - 36, cup.y + 70, 72, 72};
+    StagedClipSpec s;
+    s.stages = {
+        {.frame = 1, .flag = "button_hitted", .trigger = Trigger::Drop},
+        {.frame = 10, .label = "a2", .flag = "open3", .trigger = Trigger::Click, .handler = "movefun3"}};
+    s.opening = {.frames = 21, .rewards = {Reward::of(13, cup.x + cup.w / 2, cup.y - 10, 70)}};
+    s.look.w = kW;
+    s.look.h = kH;
+    s.look.draw = [cup, socket](const Clip& c, Painter& p) {
+        int f = c.currentFrame();
+        art::Decor d(p);
+        p.rect({0, 0, kW, kH}, Color::rgb(0x000000, 1));
+        const Color china = Color::rgb(0xF4F1EA), rim = Color::rgb(0xB8B0A0);
+        // The saucer, its shadow, the handle, the cup's body.
+        d.shadow(Painter::ellipsePoints({cup.x - 40, cup.bottom() - 6, cup.w + 80, 40}),
+                 Color::rgb(0x000000, 90), 8);
+        d.ellipse({cup.x - 40, cup.bottom() - 14, cup.w + 80, 44}, china, rim, 2);
+        d.ellipse({cup.right() - 30, cup.y + 40, 90, 100}, {}, china, 18);
+        d.linear(Painter::rounded({cup.x, cup.y, cup.w, cup.h}, 60), {cup.x, 0}, china, {cup.right(), 0},
+                 Color::rgb(0xC8C0B0));
+        d.rect({cup.x + 10, cup.y + 20, cup.w - 20, 10}, Color::rgb(0x4A6EA8), {}, 0, 5);
+        // The lid: shut on the cup until it lifts.
+        double lift = f > 10 ? std::min(1.0, double(f - 10) / 10) * 90 : 0;
+        d.ellipse({cup.x - 6, cup.y - 18 - lift, cup.w + 12, 36}, Color::rgb(0xE8E2D4), rim, 2);
+        d.circle(cup.x + cup.w / 2, cup.y - 22 - lift, 10, Color::rgb(0xD9A94A), Color::rgb(0x8A6A1E), 2);
+        if (f >= 2 && f < 10) d.picture(socket, "🔘");
+    };
+    s.children = {area(lib, "Symbol67_228", "bhit", DropAreaKind::Socket, socket)};
+    defineStagedClip(lib, "Symbol67_228", s);
+    // The button set in the socket is what the player presses: it glows until pressed.
+    lib.extend("Symbol67_228.mc2").draw = [socket](const Clip&, Painter& p) {
+        p.circle(socket.w / 2, socket.h / 2, socket.w / 2, Color::rgb(0xFFE08A, 90));
+        art::Decor(p).picture({6, 6, socket.w - 12, socket.h - 12}, "🔘");
+    };
+    for (plat::Placement& child : lib.extend("Symbol67_228").children)
+        if (child.name == "mc") child.x = socket.x, child.y = socket.y;
 }
 
 } // namespace
 
 void defineTargets(plat::Library& lib) {
-    // ---- one-stage targets
-    look::defineHit(lib, "PotHit", kHitW, kHitH, look::ghostAt("", "✂️"));
-    ReactClipSpec pot{.flag = "scissor_hitted"};
-    pot.opening = {.frames = 68};
-    for (int k = 0; k < 4; ++k)
-        pot.opening.rewards.push_back(
-            {.pickUp = {.item = 2 + k, .flag = "flower_taken" + std::to_string(k + 1)},
-             .x = 230 + 62.0 * k,
-             .y = 110.0 + (k % 2) * 96});
-    pot.look.draw = drawTarget("Flower pot", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"🪴", "The flowers are cut: take them"};
-        if (c.currentFrame() > 1) return {"✂️", "Snip, snip..."};
-        return {"💐", "Four tall flowers. Something could cut them."};
-    });
-    pot.children = {hit("PotHit", "shit", 68)};
-    defineReactClip(lib, "Symbol48_32", pot);
-
-    look::defineHit(lib, "WindowHit", kHitW, kHitH, look::ghostAt("", "🧽"));
-    ReactClipSpec window{.flag = "cloth_hitted"};
-    window.opening = {.frames = 23};
-    window.look.draw = drawTarget("Window", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"🪟", ""};
-        if (c.currentFrame() > 1) return {"🧽", "Wiping..."};
-        return {"🌫️", "Fogged and smudged. Wipe it clean."};
-    });
-    window.children = {hit("WindowHit", "chit", 23), {"WindowClue", "clue", 23, 23, 250, 60}};
-    plat::ClipClass& clue = lib.define("WindowClue");
-    clue.draw = [](const Clip&, plat::Painter& p) {
-        // Traced on the clear glass, with the emblem the box lock wears.
-        art::Decor(p).rect({0, 0, 210, 180}, Color::rgb(0xBFE6FF, 60), Color::rgb(0xBFE6FF), 3, 8);
-        art::Decor(p).picture({8, 8, 44, 44}, "🪟");
-        art::answerText(p, dialLock("Symbol81_253"), {0, 60, 210, 80}, 44, look::kInk);
-    };
-    defineReactClip(lib, "Symbol68_232", window);
-
-    look::defineHit(lib, "FridgeHit", kHitW, kHitH, look::ghostAt("", "🔑"));
-    ReactClipSpec fridge{.flag = "fridgekey_hitted"};
-    fridge.opening = {.frames = 17, .rewards = {Reward::of(26, 300, 140), Reward::of(27, 410, 140)}};
-    fridge.look.draw = drawTarget("Fridge", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"🧊", "Open: tomato and cabbage inside"};
-        if (c.currentFrame() > 1) return {"🔑", "The door swings open..."};
-        return {"🧊", "Locked. The plate has a keyhole."};
-    });
-    fridge.children = {hit("FridgeHit", "khit", 17)};
-    defineReactClip(lib, "Symbol37copy4_293", fridge);
-
-    defineDoorway(lib, "ColdRoomDoorway", "Cold Room");
-    look::defineHit(lib, "Door2Hit", kHitW, kHitH, look::ghostAt("", "🗝️"));
-    ReactClipSpec door2{.flag = "key_hitted1"};
-    door2.opening = {.frames = 17};
-    door2.look.draw = drawTarget("Heavy door", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"🚪", "Open: through to the cold room"};
-        if (c.currentFrame() > 1) return {"🗝️", "The lock turns..."};
-        return {"🚪", "Locked. An old keyhole."};
-    });
-    door2.children = {hit("Door2Hit", "khit", 17), {"ColdRoomDoorway", "main4", 17, 17, 280, 50}};
-    defineReactClip(lib, "bfb_273", door2);
-
-    // ---- two-stage targets
-    look::defineHit(lib, "StandHit", kHitW, kHitH, [](const GameMc& g, const Clip& o) -> std::string {
-        if (o.currentFrame() == 1) return "⚖️";
-        if (o.currentFrameLabel() == "a2" && !g.flag("ball_hitted")) return "⚽";
-        return "";
-    });
-    StagedClipSpec stand;
-    stand.stages = {{.frame = 1, .flag = "obj_hitted", .trigger = Trigger::Drop},
-                    {.frame = 11, .label = "a2", .flag = "ball_hitted", .trigger = Trigger::Drop}};
-    stand.opening = {.frames = 29};
-    stand.children = {hit("StandHit", "ohit", 29), {"StandReading", "reading", 29, 29, 250, 60}};
-    stand.look.draw = drawTarget("Stand", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"⚖️", "The ball weighs..."};
-        if (c.currentFrame() == 11) return {"⚖️", "A scale reading 0. Weigh something."};
-        if (c.currentFrame() > 1) return {"⚖️", "..."};
-        return {"🏛️", "An empty pedestal."};
-    });
-    plat::ClipClass& reading = lib.define("StandReading");
-    reading.draw = [](const Clip&, plat::Painter& p) {
-        // The scale's display, framed with the emblem the drawer lock wears.
-        art::Decor(p).rect({0, 0, 210, 180}, Color::rgb(0x0E2A12), Color::rgb(0x9CD67A), 3, 8);
-        art::Decor(p).picture({8, 8, 44, 44}, "⚖️");
-        art::answerText(p, dialLock("Symbol59_56"), {0, 60, 210, 80}, 48, Color::rgb(0x9CF09C));
-    };
-    defineStagedClip(lib, "Symbol58_51", stand);
-
-    look::defineHit(lib, "CupHit", kHitW, kHitH, look::ghostAt("", "🔘"));
-    StagedClipSpec cup;
-    cup.stages = {{.frame = 1, .flag = "button_hitted", .trigger = Trigger::Drop},
-                  {.frame = 10,
-                   .label = "a2",
-                   .flag = "open3",
-                   .trigger = Trigger::Click,
-                   .handler = "movefun3",
-                   .caption = "Press"}};
-    cup.opening = {.frames = 21, .rewards = {Reward::of(13, 360, 150)}};
-    cup.children = {hit("CupHit", "bhit", 21)};
-    cup.look.draw = drawTarget("Music box cup", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"☕", "The lid is up"};
-        if (c.currentFrame() == 10) return {"☕", "The button glows. Press it."};
-        if (c.currentFrame() > 1) return {"☕", "..."};
-        return {"☕", "An empty socket for a button."};
-    });
-    defineStagedClip(lib, "Symbol67_228", cup);
-
-    defineDoorway(lib, "PantryDoorway", "Pantry");
-    look::defineHit(lib, "Door1Hit", kHitW, kHitH, look::ghostAt("", "🪝"));
-    StagedClipSpec door1;
-    door1.stages = {{.frame = 1, .flag = "handle_hitted", .trigger = Trigger::Drop},
-                    {.frame = 8,
-                     .label = "a2",
-                     .flag = "open2",
-                     .trigger = Trigger::Click,
-                     .handler = "movefun1",
-                     .caption = "Turn"}};
-    door1.opening = {.frames = 24};
-    door1.children = {hit("Door1Hit", "hhit", 24), {"PantryDoorway", "main2", 24, 24, 280, 50}};
-    door1.look.draw = drawTarget("Door", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"🚪", "Open: through to the pantry"};
-        if (c.currentFrame() == 8) return {"🚪", "The handle is on. Turn it."};
-        if (c.currentFrame() > 1) return {"🚪", "..."};
-        return {"🚪", "A door with no handle."};
-    });
-    defineStagedClip(lib, "Symbol8copy4_16", door1);
+    definePot(lib);
+    defineWindow(lib);
+    defineFridge(lib);
+    defineHeavyDoor(lib);
+    defineDoor(lib);
+    defineStand(lib);
+    defineCup(lib);
 }
 
 } // namespace level07
