@@ -588,6 +588,19 @@ plat::Point doorwayAt(plat::Rect door) {
     return {way.x, way.y};
 }
 
+void standOnNear(SceneEntry& closeUp, const Spot& spot, const std::vector<OnNear>& rows) {
+    if (closeUp.pieces.empty() || !closeUp.pieces.front().piece.box) return;
+    const plat::Rect& box = *closeUp.pieces.front().piece.box;
+    for (const OnNear& on : rows) {
+        if (on.zoom != spot.zoom) continue;
+        double foot = on.fy > 0 ? box.y + box.h * on.fy : scenery::inside(spot.piece.kind, box).bottom();
+        Prop p = on.prop;
+        p.x = box.x + box.w * on.fx - on.w / 2;
+        p.y = foot - on.h;
+        closeUp.props.push_back(std::move(p));
+    }
+}
+
 void definePaper(plat::Library& lib, const std::string& className, std::string heading, double w, double h,
                  art::PaperLook look, std::function<void(plat::Painter&)> body) {
     plat::ClipClass& k = lib.define(className);

@@ -218,6 +218,22 @@ Prop nearProp(std::string className, std::string name, const std::string& kind);
 // lying in it.
 SceneEntry spotCloseUp(const Spot& spot, const PickUpOf& pickUpOf, double besideX);
 
+// A prop standing on the piece a spot's close-up shows near (a lock on its
+// cabinet, a thing lying on its shelf): the spot row lists no props, so that
+// its piece is drawn near, and this row adds one. Its origin stands `w` / 2
+// left of its middle and `h` above its foot (a clip's size; a pick-up's
+// holder, whose origin is its picture's middle: 0 and half the picture); its
+// middle is at `fx` across the piece's box and its foot at `fy` down it (0:
+// where things lie in the piece, on its shelf or in its drawer).
+struct OnNear {
+    int zoom;
+    Prop prop;
+    double w = 0, h = 0, fx = 0.5, fy = 0;
+};
+// Adds the rows of `rows` for the spot to its close-up; a close-up that shows
+// no piece near is left as it is.
+void standOnNear(SceneEntry& closeUp, const Spot& spot, const std::vector<OnNear>& rows);
+
 // ---------------------------------------------------------------- doors
 
 // The doorway in a door drawn as the "door" piece into `door` (its box in the

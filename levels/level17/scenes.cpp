@@ -159,34 +159,35 @@ const std::vector<Spot>& spots() {
     return rows;
 }
 
-// What stands on a spot's piece seen near: the prop, its size, its middle at
-// `fx` across the piece's box and its foot at `fy` down it (0: where things
-// lie on the piece, on its shelf or in its drawer). A lock with no piece under
-// it stands alone in the middle of the wall.
-struct OnNear {
-    int zoom;
-    Prop prop;
-    double fx, fy;
-};
-const std::vector<OnNear>& onNear() {
-    static const std::vector<OnNear> rows = {
-        {3, {"Symbol27_303", "lockMc"}, 0.46, 0.62},
-        {21, {"Symbol25_308", "lockMc"}, 0.5, 0.8},
-        {24, {"Symbol14copy3_300", "lockMc"}, 0.5, 0.62},
-        {27, {"czc_395", "lockMc"}, 0.5, 0.8},
-        {2, {"ZXCZCXCC_284", "lockMc"}, 0.5, 0.62},
-        {4, {"ZXCC_374", "lockMc"}, 0.5, 0.75},
-        {7, {"Symbol26_384", "lockMc"}, 0.5, 0.62},
-        {12, {"Symbol16copy_405", "lockMc"}, 0.48, 0.75},
-        {29, {"Symbol22copy4_111", "pick5"}, 0.5, 0},
-        {9, {"ZXCXC_330", "lockMc"}, 0.5, 0.6},
-        {32, {"Symbol22copy6_283", "pick6"}, 0.7, 0.99},
-        {13, {"ZCCCC_288", "lockMc"}, 0.5, 0.75},
-        {14, {"Symbol2copy22_377", "lockMc"}, 0.5, 0.62},
-        {25, {"Symbol22copy7_373", "pick7"}, 0.6, 0.8},
-        {16, {"Symbol22copy8_307", "pick8"}, 0.5, 0},
-        {31, {"Symbol10copy3_315", "lockMc"}, 0.5, 0.8},
-        {38, {"cluePaper13", "pick13"}, 0.5, 0},
+// What stands on a spot's piece seen near: the locks (a lock with no piece
+// under it stands alone in the middle of the wall) and the pick-ups lying on
+// their pieces.
+kit::OnNear lockOn(int zoom, const char* cls, double fx, double fy) {
+    const Look& look = lockDefinition(cls).look;
+    return {zoom, {cls, "lockMc"}, look.w, look.h, fx, fy};
+}
+kit::OnNear lyingOn(int zoom, const char* cls, const char* inst, double fx, double fy) {
+    return {zoom, {cls, inst}, 0, kPickUpSize / 2, fx, fy};
+}
+const std::vector<kit::OnNear>& onNear() {
+    static const std::vector<kit::OnNear> rows = {
+        lockOn(3, "Symbol27_303", 0.46, 0.62),
+        lockOn(21, "Symbol25_308", 0.5, 0.8),
+        lockOn(24, "Symbol14copy3_300", 0.5, 0.62),
+        lockOn(27, "czc_395", 0.5, 0.8),
+        lockOn(2, "ZXCZCXCC_284", 0.5, 0.62),
+        lockOn(4, "ZXCC_374", 0.5, 0.75),
+        lockOn(7, "Symbol26_384", 0.5, 0.62),
+        lockOn(12, "Symbol16copy_405", 0.48, 0.75),
+        lyingOn(29, "Symbol22copy4_111", "pick5", 0.5, 0),
+        lockOn(9, "ZXCXC_330", 0.5, 0.6),
+        lyingOn(32, "Symbol22copy6_283", "pick6", 0.7, 0.99),
+        lockOn(13, "ZCCCC_288", 0.5, 0.75),
+        lockOn(14, "Symbol2copy22_377", 0.5, 0.62),
+        lyingOn(25, "Symbol22copy7_373", "pick7", 0.6, 0.8),
+        lyingOn(16, "Symbol22copy8_307", "pick8", 0.5, 0),
+        lockOn(31, "Symbol10copy3_315", 0.5, 0.8),
+        lyingOn(38, "cluePaper13", "pick13", 0.5, 0),
     };
     return rows;
 }
@@ -202,21 +203,7 @@ SceneEntry closeUpOf(const Spot& spot) {
             p.x = kPlayArea.x + (kPlayArea.w - size.w) / 2;
             p.y = kPlayArea.y + 64 + (kCloseUpFloor - kPlayArea.y - 84 - size.h) / 2;
         }
-    for (const OnNear& on : onNear()) {
-        if (on.zoom != spot.zoom || e.pieces.empty() || !e.pieces.front().piece.box) continue;
-        const plat::Rect& box = *e.pieces.front().piece.box;
-        Prop p = on.prop;
-        double foot = on.fy > 0 ? box.y + box.h * on.fy : scenery::inside(spot.piece.kind, box).bottom();
-        if (p.name == "lockMc") {
-            const Look& look = lockDefinition(p.className).look;
-            p.x = box.x + box.w * on.fx - look.w / 2;
-            p.y = foot - look.h;
-        } else { // a pick-up's holder stands at the middle of its picture
-            p.x = box.x + box.w * on.fx;
-            p.y = foot - kPickUpSize / 2;
-        }
-        e.props.push_back(p);
-    }
+    kit::standOnNear(e, spot, onNear());
     return e;
 }
 

@@ -228,6 +228,31 @@ TEST(KitSpots, ASpotsCloseUpHoldsItsPropsItsPickUpAndItsClue) {
     EXPECT_TRUE(p.flag("clue_seen1"));
 }
 
+// A prop standing on the piece a close-up shows near: a lock with its foot
+// where the row says and its middle across the piece, a thing lying where
+// things lie in the piece, nothing added for another spot or to a close-up
+// that shows no piece.
+TEST(KitSpots, APropStandsOnThePieceSeenNear) {
+    kit::Spot safe{.zoom = 5, .room = "main1", .caption = "Safe", .piece = kit::standing("cabinet")};
+    SceneEntry e = kit::spotCloseUp(safe, spotPickUp, 700);
+    ASSERT_EQ(e.pieces.size(), 1u);
+    const plat::Rect box = *e.pieces[0].piece.box;
+    kit::standOnNear(e, safe,
+                     {{5, {"Lock", "lockMc"}, 200, 100, 0.5, 0.6},
+                      {5, {"Key", "pick1"}, 0, 30, 0.5, 0},
+                      {6, {"Other", "other"}, 200, 100, 0.5, 0.6}});
+    ASSERT_EQ(propClasses(e), (std::vector<std::string>{"Lock", "Key"}));
+    EXPECT_DOUBLE_EQ(e.props[0].x + 100, box.x + box.w / 2) << "the lock is not across the middle";
+    EXPECT_DOUBLE_EQ(e.props[0].y + 100, box.y + box.h * 0.6) << "the lock's foot is not where the row says";
+    EXPECT_DOUBLE_EQ(e.props[1].y + 30, scenery::inside("cabinet", box).bottom())
+        << "the thing does not lie where things lie in the piece";
+
+    kit::Spot note{.zoom = 5, .room = "main1", .caption = "Note", .props = {{"Note", "note", 300, 200}}};
+    SceneEntry bare = kit::spotCloseUp(note, spotPickUp, 700);
+    kit::standOnNear(bare, note, {{5, {"Lock", "lockMc"}, 200, 100, 0.5, 0.6}});
+    EXPECT_EQ(propClasses(bare), (std::vector<std::string>{"Note"}));
+}
+
 TEST(KitState, NumberedNamesRunFromFirstToLast) {
     const struct {
         const char *prefix, *suffix;
