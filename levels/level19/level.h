@@ -41,6 +41,29 @@ const std::vector<plat::Point>& slideLattice();
 const std::vector<engine::kit::ScenePickUp>& scenePickUps();
 const engine::kit::ScenePickUp& scenePickUp(int item);
 
+// The box a piece of the scenery is drawn in seen near: a clip drawn as that piece stands there.
+inline plat::Rect nearOf(const char* kind) {
+    return engine::kit::nearBox(engine::Piece{.kind = kind});
+}
+// A small lamp on the wall, red or green (look.cpp).
+void drawLamp(plat::Painter& p, bool green);
+// The size of a lock's paper clue.
+inline constexpr plat::Rect kClue{0, 0, 420, 170};
+// Where the props of the rooms stand: the garage's door and its lamp, the
+// refusal and the drive-away in the station yard; the train, its gate and
+// signal and the flag holder on the platform; the sliding wall in the station
+// hall; the blood bank's lamp in the back office.
+inline constexpr plat::Rect kGarageBox{780, 225, 160, 280};
+inline constexpr plat::Rect kGateBox{730, 300, 36, 60};
+inline constexpr plat::Rect kMessageBox{300, 400, 420, 70};
+inline constexpr plat::Rect kDriveBox{40, 470, 900, 120};
+inline constexpr plat::Rect kTrainBox{40, 530, 760, 160};
+inline constexpr plat::Rect kPlatformGateBox{830, 420, 160, 120};
+inline constexpr plat::Rect kSignalBox{720, 250, 60, 110};
+inline constexpr plat::Rect kFlagBox{560, 330, 120, 170};
+inline constexpr plat::Rect kWallBox{380, 250, 400, 255};
+inline constexpr plat::Rect kPadStateBox{560, 300, 36, 60};
+
 namespace look = engine::art;
 
 } // namespace level19

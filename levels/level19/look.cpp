@@ -8,6 +8,13 @@ namespace level19 {
 using namespace engine;
 using plat::Clip;
 
+void drawLamp(plat::Painter& p, bool green) {
+    look::Decor d(p);
+    d.rect({0, 0, 36, 60}, plat::Color::rgb(0x2A2A2E), look::kMetalEdge, 2, 8);
+    d.circle(18, 18, 11, green ? plat::Color::rgb(0x303030) : plat::Color::rgb(0xE53935));
+    d.circle(18, 42, 11, green ? plat::Color::rgb(0x43C743) : plat::Color::rgb(0x303030));
+}
+
 void defineLook(plat::Library& lib) {
     kit::defineAnswerClue(lib, "clueLock1", "Signal box code", dialLock("lock1"));
     kit::defineAnswerClue(lib, "clueLock2", "Ticket office code", dialLock("lock2"));
@@ -47,17 +54,12 @@ void defineLook(plat::Library& lib) {
         }
     };
 
-    // The keypad as its room shows it: locked, or open once solved.
-    defineReactClip(lib, "padState",
-                    {.flag = "puzzlesolved5",
-                     .opening = {.frames = 2, .lock = false},
-                     .look = {.draw = [](const Clip& c, plat::Painter& p) {
-                         bool open = c.currentFrame() == 2;
-                         look::Decor d(p);
-                         d.rect({0, 0, 140, 60}, look::kMetal, look::kMetalEdge, 3, 8);
-                         look::note(p, {0, 0, 140, 60}, open ? "Blood bank: open" : "Blood bank: locked", 15,
-                                    look::kMetal);
-                     }}});
+    // The blood bank's lamp as its room shows it: red while locked, green once open.
+    defineReactClip(
+        lib, "padState",
+        {.flag = "puzzlesolved5",
+         .opening = {.frames = 2, .lock = false},
+         .look = {.draw = [](const Clip& c, plat::Painter& p) { drawLamp(p, c.currentFrame() == 2); }}});
 }
 
 } // namespace level19

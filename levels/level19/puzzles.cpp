@@ -15,16 +15,16 @@ namespace {
 // A dial lock: dials N1.. that stop at their last number, a click on each, the
 // test after every click, the opening 400 ms after the solve.
 CycleDialSpec dials(std::string solved, std::vector<int> answer, std::vector<std::string> gates,
-                    std::vector<int> used, std::vector<int> rewards, int last, std::string caption) {
-    CycleDialSpec s{
-        .solvedFlag = std::move(solved),
-        .symbols = countingSymbols(12),
-        .answer = std::move(answer),
-        .gates = std::move(gates),
-        .usedItems = std::move(used),
-        .opening = {.frames = last},
-        .look = {.w = 420, .h = 170, .caption = std::move(caption), .emoji = "🔒", .openEmoji = "🔓"},
-        .dialSize = 72};
+                    std::vector<int> used, std::vector<int> rewards, int last, LockBody body) {
+    CycleDialSpec s{.solvedFlag = std::move(solved),
+                    .symbols = countingSymbols(12),
+                    .answer = std::move(answer),
+                    .gates = std::move(gates),
+                    .usedItems = std::move(used),
+                    .opening = {.frames = last},
+                    .look = {.w = 420, .h = 170, .caption = "", .emoji = "🔒", .openEmoji = "🔓"},
+                    .dialSize = 72,
+                    .body = body};
     double x = 40;
     for (int item : rewards) {
         s.opening.rewards.push_back(Reward::of(item, x, 40));
@@ -40,25 +40,24 @@ struct Target {
     const char* hit;
     int last;
     std::vector<int> rewards;
-    const char* caption;
+    const char* piece; // a kind the library lacks stands as `emoji`
     const char* emoji;
-    const char* openEmoji;
+    DropAreaKind spot;
 };
 
 } // namespace
 
 const CycleDialSpec& dialLock(const std::string& name) {
     static const std::map<std::string, CycleDialSpec> locks = {
-        {"lock1", dials("puzzlesolved1", {6, 8}, {}, {}, {1, 2}, 23, "Signal box lock")},
-        {"lock2", dials("puzzlesolved2", {8, 6, 5, 4}, {"clue_seen2"}, {}, {3, 4}, 24, "Ticket office lock")},
-        {"lock4", dials("puzzlesolved4", {8, 6, 4}, {"clue_seen4"}, {}, {10}, 15, "Lamp room lock")},
-        {"lock6", dials("puzzlesolved6", {4, 5, 6, 8}, {"allabulb_hitted"}, {}, {5}, 25,
-                        "Red lock: read the red bulb board")},
-        {"lock7", dials("puzzlesolved7", {7, 8, 12, 9}, {"allbbulb_hitted"}, {}, {6}, 25,
-                        "Blue lock: read the blue bulb board")},
-        {"lock9", dials("puzzlesolved9", {7, 8, 9, 10}, {"clue_seen9"}, {}, {}, 34, "Mobile lock")},
-        {"lock8", dials("puzzlesolved8", {6, 8, 5, 10}, {"puzzlesolved9"}, {28}, {31}, 30,
-                        "Suitcase lock: opens after the mobile")},
+        {"lock1", dials("puzzlesolved1", {6, 8}, {}, {}, {1, 2}, 23, LockBody::Keypad)},
+        {"lock2", dials("puzzlesolved2", {8, 6, 5, 4}, {"clue_seen2"}, {}, {3, 4}, 24, LockBody::Padlock)},
+        {"lock4", dials("puzzlesolved4", {8, 6, 4}, {"clue_seen4"}, {}, {10}, 15, LockBody::Padlock)},
+        {"lock6", dials("puzzlesolved6", {4, 5, 6, 8}, {"allabulb_hitted"}, {}, {5}, 25, LockBody::SafeDial)},
+        {"lock7",
+         dials("puzzlesolved7", {7, 8, 12, 9}, {"allbbulb_hitted"}, {}, {6}, 25, LockBody::SafeDial)},
+        {"lock9", dials("puzzlesolved9", {7, 8, 9, 10}, {"clue_seen9"}, {}, {}, 34, LockBody::Keypad)},
+        {"lock8",
+         dials("puzzlesolved8", {6, 8, 5, 10}, {"puzzlesolved9"}, {28}, {31}, 30, LockBody::Padlock)},
     };
     return locks.at(name);
 }
@@ -151,7 +150,7 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
     slide.look = {
         .w = side,
         .h = side,
-        .caption = "Shunting yard: tap a wagon beside the empty track",
+        .caption = "Tap a wagon beside the empty track",
         .draw = [cells = slide.cells, links = slide.neighbours, side](const plat::Clip&, plat::Painter& p) {
             look::Decor d(p);
             d.rect({0, 0, side, side}, look::kWood, look::kWoodEdge, 4, 12);
@@ -166,35 +165,51 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
                     double h = kTile / 2;
                     d.line({from.x + h, from.y + h}, {to.x + h, to.y + h}, look::kMetalEdge, 6);
                 }
-            look::caption(p, side, side, "Shunting yard: tap a wagon beside the empty track");
+            look::caption(p, side, side, "Tap a wagon beside the empty track");
         }};
     defineSlideTiles(lib, "slideBoard", slide);
 
     // The opening of the third room: it plays once after the slide, uncovering two ways on.
+    // The sliding wall: panelled and shut, then slid aside on the way to the back
+    // office and the lamp room's hatch beside it.
+    auto opening = [](plat::Painter& p, double w, double h, plat::Color far) {
+        p.linear(plat::Painter::corners({0, 0, w, h}), {0, 0}, plat::Color::rgb(0x0A0806), {0, h}, far);
+        p.rect({0, 0, w, h}, {}, plat::Color::rgb(0x5A4A3A), 4).hit = false;
+    };
     plat::ClipClass& way4 = lib.define("wallMc.main4");
     way4.init = [](plat::Clip& k) { k.buttonMode = true; };
-    way4.draw = [](const plat::Clip&, plat::Painter& p) {
-        p.rect({0, 0, 150, 110}, plat::Color::rgb(0x140F0A), look::kGold, 4, 8);
-        p.text({0, 70, 150, 34}, "To the platform", 17, look::kInk, plat::Align::Center, true).hit = false;
-        p.picture({50, 10, 50, 50}, "➡️").hit = false;
+    way4.draw = [opening](const plat::Clip&, plat::Painter& p) {
+        opening(p, 150, 215, plat::Color::rgb(0x4A4A52));
     };
     plat::ClipClass& way5 = lib.define("wallMc.zoom5");
     way5.init = [](plat::Clip& k) { k.buttonMode = true; };
-    way5.draw = [](const plat::Clip&, plat::Painter& p) {
-        p.rect({0, 0, 150, 110}, plat::Color::rgb(0x140F0A), look::kGold, 4, 8);
-        p.text({0, 70, 150, 34}, "Lamp room", 17, look::kInk, plat::Align::Center, true).hit = false;
-        p.picture({50, 10, 50, 50}, "🔍").hit = false;
+    way5.draw = [opening](const plat::Clip&, plat::Painter& p) {
+        opening(p, 150, 120, plat::Color::rgb(0x8A6A2A));
+        p.circle(75, 40, 14, plat::Color::rgb(0xF2D27A)).hit = false;
     };
     defineReactClip(lib, "wallMc",
                     {.flag = "puzzlesolved3",
                      .opening = {.frames = 30, .replayOnEntry = true, .animOverFlag = "anim_over1"},
-                     .look = {.w = 400,
-                              .h = 150,
-                              .caption = "Sliding wall: sort the shunting yard to open it",
-                              .emoji = "🧱",
-                              .openEmoji = ""},
-                     .children = {{"wallMc.main4", "main4", 30, 30, 30, 20},
-                                  {"wallMc.zoom5", "zoom5", 30, 30, 220, 20}}});
+                     .look = {.w = kWallBox.w,
+                              .h = kWallBox.h,
+                              .caption = "",
+                              .draw =
+                                  [](const plat::Clip& c, plat::Painter& p) {
+                                      // The panels slide to the right as the wall opens.
+                                      const double w = kWallBox.w, h = kWallBox.h;
+                                      double off = (c.currentFrame() - 1) / 29.0 * w;
+                                      p.rect({0, 0, w, h}, plat::Color::rgb(0x000000, 1)).hit = true;
+                                      look::Decor d(p);
+                                      for (int k = 0; k < 4; ++k) {
+                                          double x = k * w / 4 + off;
+                                          if (x >= w) continue;
+                                          d.rect({x + 4, 4, std::min(w / 4 - 8, w - x - 8), h - 8},
+                                                 plat::Color::rgb(0x8A6A4A), plat::Color::rgb(0x5A3E28), 3,
+                                                 4);
+                                      }
+                                  }},
+                     .children = {{"wallMc.main4", "main4", 30, 30, 40, kWallBox.h - 215},
+                                  {"wallMc.zoom5", "zoom5", 30, 30, 220, 60}}});
 
     // The bulb boards: each bulb has its own place; the full board lights up 300 ms later.
     struct BulbBoard {
@@ -216,7 +231,7 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
          "abulb_hitted",
          {{"i3"}, {"i14"}, {"i10"}},
          "allabulb_hitted",
-         "Red bulb board: A1 A2 A3",
+         "",
          "boardClueA"},
         {"bulbBoardB",
          "zoom22",
@@ -225,10 +240,10 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
          "bbulb_hitted",
          {{"i12"}, {"i1"}, {"i19"}},
          "allbbulb_hitted",
-         "Blue bulb board: B1 B2 B3",
+         "",
          "boardClueB"},
     };
-    defineDropArea(lib, "bulbSockets", {.area = {0, 0, 240, 90}, .caption = "Bulb sockets"});
+    defineDropArea(lib, "bulbSockets", {.area = {0, 0, 240, 90}, .kind = DropAreaKind::Socket, .count = 3});
     for (const BulbBoard& b : boards)
         addSlotSet(c, lib, b.cls,
                    {.scene = b.scene,
@@ -243,7 +258,6 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
                     .delayMs = 300,
                     .stopFrame = 2,
                     .partPrefix = "b",
-                    .placeEmojis = {"💡", "💡", "💡"},
                     .opening = {.frames = 2, .lock = false},
                     .look = {.w = 460, .h = 300, .caption = b.caption, .emoji = "🔌", .openEmoji = ""},
                     .placeSize = 64,
@@ -253,40 +267,46 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
     std::vector<std::string> golds;
     for (int k : {2, 4, 5, 9, 15, 16, 20, 21, 22, 23, 24, 25, 26, 27})
         golds.push_back("i" + std::to_string(k));
-    defineDropArea(lib, "goldTray", {.area = {0, 0, 560, 90}, .caption = "Drop the gold here"});
-    addSlotSet(
-        c, lib, "goldBoard",
-        {.scene = "zoom30",
-         .holder = "gmc",
-         .hitPart = "ghit",
-         .flagPrefix = "gold_hitted",
-         .count = 14,
-         .choice = PlaceChoice::NextFree,
-         .items = golds,
-         .groupFlag = "allgold_hitted",
-         .completion = SetCompletion::PlayLater,
-         .delayMs = 300,
-         .partPrefix = "g",
-         .placeEmojis = std::vector<std::string>(14, "🧈"),
-         .opening = {.frames = 30, .rewards = {Reward::of(28, 300, 60), Reward::of(29, 460, 60)}},
-         .look = {.w = 880, .h = 300, .caption = "Gold board: fourteen bars", .emoji = "", .openEmoji = ""},
-         .placeSize = 50,
-         .children = {{"goldTray", "ghit", 1, 1, 160, 100}}});
+    defineDropArea(lib, "goldTray", {.area = {0, 0, 560, 90}, .kind = DropAreaKind::Slot});
+    addSlotSet(c, lib, "goldBoard",
+               {.scene = "zoom30",
+                .holder = "gmc",
+                .hitPart = "ghit",
+                .flagPrefix = "gold_hitted",
+                .count = 14,
+                .choice = PlaceChoice::NextFree,
+                .items = golds,
+                .groupFlag = "allgold_hitted",
+                .completion = SetCompletion::PlayLater,
+                .delayMs = 300,
+                .partPrefix = "g",
+                .opening = {.frames = 30, .rewards = {Reward::of(28, 300, 60), Reward::of(29, 460, 60)}},
+                .look = {.w = 880, .h = 300, .caption = "Fourteen bars", .emoji = "", .openEmoji = ""},
+                .placeSize = 50,
+                .children = {{"goldTray", "ghit", 1, 1, 160, 100}}});
 
     // The four targets of one drop each.
     const Target targets[] = {
-        {"gemTarget", "gem_hitted", "ghit", 29, {8, 9}, "Jewel lock: it wants a gem", "🗝️", "📭"},
-        {"hammerTarget", "hammer_hitted", "hhit", 40, {12}, "Glass case: break it", "🪟", "📭"},
-        {"weaponTarget", "arrow_hitted", "ahit", 19, {14, 15}, "Target board: shoot it", "🎯", "📭"},
-        {"coinTarget", "coin_hitted", "chit", 70, {19, 20}, "Ticket machine: it takes a coin", "🎫", "📭"},
+        {"gemTarget", "gem_hitted", "ghit", 29, {8, 9}, "display", "", DropAreaKind::Socket},
+        {"hammerTarget", "hammer_hitted", "hhit", 40, {12}, "glasscabinet", "", DropAreaKind::Bare},
+        {"weaponTarget", "arrow_hitted", "ahit", 19, {14, 15}, "dartboard", "🎯", DropAreaKind::Bare},
+        {"coinTarget", "coin_hitted", "chit", 70, {19, 20}, "ticketmachine", "🏧", DropAreaKind::Slot},
     };
-    defineDropArea(lib, "targetSpot", {.area = {0, 0, 140, 100}, .caption = ""});
     for (const Target& t : targets) {
-        ReactClipSpec s{
-            .flag = t.flag,
-            .opening = {.frames = t.last},
-            .look = {.w = 340, .h = 260, .caption = t.caption, .emoji = t.emoji, .openEmoji = t.openEmoji},
-            .children = {{"targetSpot", t.hit, 1, 1, 100, 80}}};
+        // Drawn as the piece it is (the library's, or its pictogram standing),
+        // the place that takes the item in its middle.
+        plat::Rect box = nearOf(t.piece);
+        std::string spot = std::string(t.cls) + ".spot";
+        defineDropArea(lib, spot, {.area = {0, 0, 100, 80}, .kind = t.spot});
+        ReactClipSpec s{.flag = t.flag,
+                        .opening = {.frames = t.last},
+                        .look = {.w = box.w,
+                                 .h = box.h,
+                                 .caption = "",
+                                 .emoji = t.emoji,
+                                 .openEmoji = t.emoji,
+                                 .piece = t.piece},
+                        .children = {{spot, t.hit, 1, 1, box.w / 2 - 50, box.h * 0.45 - 40}}};
         double x = 40;
         for (int item : t.rewards) {
             s.opening.rewards.push_back(Reward::of(item, x, 80));

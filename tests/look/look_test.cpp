@@ -51,7 +51,6 @@ const std::set<std::string> kNotYetDrawn = {
     "level13",
     "level15",
     "level16",
-    "level19",
     "level21",
     "level22",
     "level23",
