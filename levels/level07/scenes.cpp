@@ -258,6 +258,9 @@ std::vector<kit::Spot> spots() {
     };
 }
 
+// The close-ups of the pieces a padlock locks (the wall safe's dials are on its own door).
+constexpr int kLocked[] = {1, 15, 20, 27};
+
 const kit::ScenePickUp& pickUpOf(int item) {
     return scenePickUp(item);
 }
@@ -311,6 +314,15 @@ void addScenes(LevelConfig& c) {
                 {.prop = "doorMc1", .child = "main2", .flags = {"handle_hitted", "open2"}, .frame = 24}};
         if (spot.zoom == 25)
             e.ways = {{.prop = "doorMc2", .child = "main4", .flags = {"key_hitted1"}, .frame = 17}};
+        // A lock hangs on the piece it locks, seen near behind it and open once it is solved.
+        for (int zoom : kLocked)
+            if (zoom == spot.zoom) {
+                Piece near = spot.piece;
+                near.place.reset();
+                near.on.clear();
+                near.box = kit::nearBox(near);
+                e.pieces.insert(e.pieces.begin(), {"", near});
+            }
         c.scenes.push_back(std::move(e));
     }
     c.scenes.push_back(kit::page("end"));

@@ -89,13 +89,15 @@ void addState(LevelConfig& c) {
                       "Tap things to look closer, drag items from the strip onto things,",
                       "and tap an item to examine it."};
 
-    // Items that share a name have pictures of their own (the blades are alike, any fits any
-    // socket: each carries its number); a sliced item shows the whole one's picture under its own name.
+    // Different things have names of their own (the four flowers, the two keys, the scroll and
+    // the sheet, the pumpkin, its slices and the leaf, the bun whole and cut); the three blades
+    // are alike, any fits any socket, and each carries its number. A sliced item shows the whole
+    // one's picture under its own name.
     c.items = {{"Scissor", "✂️", "scissor_taken"},
-               {"Flower", "🌹", "flower_taken1"},
-               {"Flower", "🌻", "flower_taken2"},
-               {"Flower", "🌷", "flower_taken3"},
-               {"Flower", "🌼", "flower_taken4"},
+               {"Rose", "🌹", "flower_taken1"},
+               {"Sunflower", "🌻", "flower_taken2"},
+               {"Tulip", "🌷", "flower_taken3"},
+               {"Daisy", "🌼", "flower_taken4"},
                {"Knife", "🔪", "knife_taken"},
                {"Onion", "🧅", "onion_taken"},
                {"Cloth", "🧽", "cloth_taken"},
@@ -103,19 +105,19 @@ void addState(LevelConfig& c) {
                {"Scale", "⚖️", "obj_taken"},
                {"Handle", "🪝", "handle_taken"},
                {"Button", "🔘", "button_taken"},
-               {"Scroll", "📜", "scroll_taken1"},
+               {"Old scroll", "📜", "scroll_taken1"},
                {"Stove", "🔥", "stove_taken"},
                {"Pan", "🍳", "pan_taken"},
                {"Blade", "🗡️", "blade_taken1", "1"},
-               {"Vegetable", "🎃", "pumpkin_taken"},
-               {"Vegetable", "🌿", "leaf_taken"},
+               {"Pumpkin", "🎃", "pumpkin_taken"},
+               {"Leaf sprig", "🌿", "leaf_taken"},
                {"Cutting Pad", "🪵", "pad_taken"},
                {"Blade", "🗡️", "blade_taken2", "2"},
                {"Blade", "🗡️", "blade_taken3", "3"},
-               {"Key", "🔑", "key_taken1"},
-               {"Scroll", "📃", "scroll_taken2"},
-               {"Burger Piece", "🍞", "burger_taken"},
-               {"Key", "🗝️", "key_taken2"},
+               {"Small key", "🔑", "key_taken1"},
+               {"Folded sheet", "📃", "scroll_taken2"},
+               {"Burger bun", "🍞", "burger_taken"},
+               {"Old key", "🗝️", "key_taken2"},
                {"Tomato", "🍅", "tomato_taken"},
                {"Cabbage", "🥬", "cabbage_taken"},
                {"Raw Meat", "🥩", "meat_taken"},
@@ -125,8 +127,8 @@ void addState(LevelConfig& c) {
                {"Sliced Tomato", "🍅", "cuttomato_taken"},
                {"Sliced Cabbage", "🥬", "cutcabbage_taken"},
                {"Vegetable Greens", "🥗", "cutgreen_taken"},
-               {"Vegetable", "🍠", "cutbutter_taken"},
-               {"Burger Piece", "🫓", "cutburger_taken"}};
+               {"Pumpkin slices", "🍠", "cutbutter_taken"},
+               {"Cut burger bun", "🫓", "cutburger_taken"}};
 
     // Play clears every flag; Continue reads every one back, taken flags first.
     std::vector<std::string> flags(std::begin(kTaken), std::end(kTaken));
