@@ -50,8 +50,6 @@ void defineGuitar(plat::Library& lib) {
                                     true);
             }
         }
-        look::caption(p, w, h,
-                      f == 201 ? "The four notes, string by string: the four-dial safe" : "Guitar: strum it");
     };
     defineStagedClip(lib, "srtjsrtk_410", std::move(s));
 }

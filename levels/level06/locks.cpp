@@ -26,7 +26,6 @@ constexpr double kDial = 70, kGap = 16;
 
 struct DialLock {
     const char* cls;
-    const char* caption;
     int positions;
     std::vector<int> answer;
     const char* gate;
@@ -35,50 +34,15 @@ struct DialLock {
     int reward;
     int frames; // the last frame (the unlock is the frame before)
     LockBody body;
+    double dial = kDial; // the size of one dial
 };
 
 const DialLock kLocks[] = {
-    {"rjdrtr_235",
-     "Four-dial box",
-     9,
-     {3, 2, 1, 4},
-     "clue_seen1",
-     "puzzlesolved1",
-     0,
-     5,
-     11,
-     LockBody::Keypad},
-    {"rahrt_193",
-     "Six-dial safe",
-     9,
-     {2, 3, 1, 5, 3, 4},
-     "open3",
-     "puzzlesolved2",
-     8,
-     9,
-     11,
-     LockBody::SafeDial},
-    {"arhaerh_45", "Five-dial box", 9, {4, 3, 2, 5, 1}, "", "puzzlesolved3", 0, 10, 12, LockBody::Keypad},
-    {"aewhaerh_353",
-     "Three-dial lock",
-     12,
-     {6, 10, 8},
-     "clue_seen5",
-     "puzzlesolved5",
-     0,
-     16,
-     12,
-     LockBody::Keypad},
-    {"tsjryddrjycopy_261",
-     "Four-dial safe",
-     9,
-     {2, 4, 1, 3},
-     "clue_seen6",
-     "puzzlesolved6",
-     16,
-     17,
-     12,
-     LockBody::SafeDial},
+    {"rjdrtr_235", 9, {3, 2, 1, 4}, "clue_seen1", "puzzlesolved1", 0, 5, 11, LockBody::Keypad},
+    {"rahrt_193", 9, {2, 3, 1, 5, 3, 4}, "open3", "puzzlesolved2", 8, 9, 11, LockBody::SafeDial},
+    {"arhaerh_45", 9, {4, 3, 2, 5, 1}, "", "puzzlesolved3", 0, 10, 12, LockBody::Keypad},
+    {"aewhaerh_353", 12, {6, 10, 8}, "clue_seen5", "puzzlesolved5", 0, 16, 12, LockBody::Keypad, 56},
+    {"tsjryddrjycopy_261", 9, {2, 4, 1, 3}, "clue_seen6", "puzzlesolved6", 16, 17, 12, LockBody::SafeDial},
 };
 
 // The rims of the three-dial lock's tumblers: the colours of the walls whose numbers they take.
@@ -87,7 +51,7 @@ const Color kWallRims[] = {Color::rgb(0xE53935), Color::rgb(0xFDD835), Color::rg
 // The lock's dials, answer, gates and reward, drawn as the lock it is.
 CycleDialSpec lockDefinition(const DialLock& d) {
     int dials = static_cast<int>(d.answer.size());
-    double w = dials * (kDial + kGap) + kGap, h = 170;
+    double w = dials * (d.dial + kGap) + kGap, h = 170;
     CycleDialSpec s;
     s.solvedFlag = d.solved;
     s.symbols = countingSymbols(d.positions);
@@ -96,13 +60,12 @@ CycleDialSpec lockDefinition(const DialLock& d) {
     if (d.usedItem) s.usedItems = {d.usedItem};
     s.itemsBeforeFlag = true;
     s.delayMs = 400;
-    s.dialSize = kDial;
+    s.dialSize = d.dial;
     s.body = d.body;
     s.opening.frames = d.frames;
     s.opening.rewards = {Reward::of(d.reward, w / 2, h / 2 + 4)};
     s.look.w = w;
     s.look.h = h;
-    s.look.caption = d.caption;
     return s;
 }
 
@@ -112,9 +75,10 @@ void defineDialLock(plat::Library& lib, const DialLock& d) {
         // Each tumbler wears its wall's colour round it.
         s.dialDraw = [](const Clip& c, plat::Painter& p) {
             int k = std::clamp(c.name.back() - '1', 0, 2);
-            look::Decor(p).rect({-5, -5, kDial + 10, kDial + 10}, kWallRims[k], {}, 0, 12);
             const CycleDialSpec& lock = dialLock("aewhaerh_353");
-            drawLockDial(p, LockBody::Keypad, kDial, dialSymbol(lock, c.currentFrame()));
+            double size = lock.dialSize;
+            look::Decor(p).rect({-5, -5, size + 10, size + 10}, kWallRims[k], {}, 0, 12);
+            drawLockDial(p, LockBody::Keypad, size, dialSymbol(lock, c.currentFrame()));
         };
     }
     defineCycleDial(lib, d.cls, std::move(s));
@@ -142,21 +106,20 @@ void defineButtonPanel(plat::Library& lib) {
     s.opening.rewards = {Reward::of(13, w / 2, h / 2)};
     s.look.draw = [w, h](const Clip& c, plat::Painter& p) {
         int f = c.currentFrame();
-        p.rect({0, 0, w, h}, look::kMetal, look::kMetalEdge, 4, 12);
+        drawLockBody(p, LockBody::Keypad, w, h, f == 12);
         if (f == 1) {
+            // A lamp for each right press, lit one by one.
             int count = std::max(0, c.var("count").asInt() - 1);
             for (int k = 0; k < 4; ++k)
-                look::Decor(p).circle(w / 2 - 36 + k * 24, 150, 7,
+                look::Decor(p).circle(w / 2 - 36 + k * 24, 160, 7,
                                       k < count ? Color::rgb(0xFFE066) : Color::rgb(0x2A3440),
                                       Color::rgb(0xC0CCD8), 1.5);
         } else if (f < 12) {
+            // Its front slides down.
             double t = double(f - 1) / 11;
-            look::Decor(p).rect({8, 8 + (h - 16) * t, w - 16, (h - 16) * (1 - t)}, Color::rgb(0x7A8A9A), {},
-                                0, 8);
-        } else {
-            look::Decor(p).rect({12, 12, w - 24, h - 24}, Color::rgb(0x141A20), Color::rgb(0x7A8A9A), 2, 8);
+            look::Decor(p).rect({8, 8 + (h - 16) * t, w - 16, (h - 16) * (1 - t)}, look::kSteelDark, {}, 0,
+                                8);
         }
-        look::caption(p, w, h, f == 12 ? "Button panel: open" : "Button panel");
     };
     definePressSequence(lib, "tsjryddrjy_249", std::move(s));
     // The buttons show their symbols as pictures, lit on frame 2.
@@ -184,9 +147,15 @@ void defineBulb(plat::Library& lib) {
         });
     };
     bulb.draw = [](const Clip&, plat::Painter& p) {
-        p.circle(45, 45, 48, Color::rgb(0xFFF59D, 90), Color::rgb(0xFFE066), 2);
-        look::Decor(p).picture({10, 10, 70, 70}, "💡");
-        look::caption(p, 90, 90, "A lit bulb");
+        // A bulb glowing in its brass holder; its glow takes the press.
+        p.circle(45, 40, 46, Color::rgb(0xFFF59D, 70));
+        look::Decor d(p);
+        d.radial(plat::Painter::ellipsePoints({18, 9, 54, 54}), {40, 30}, 32, Color::rgb(0xFFFDE7),
+                 Color::rgb(0xFFD54F));
+        d.circle(45, 36, 27, {}, Color::rgb(0xFFB300, 160), 2);
+        d.rect({33, 62, 24, 18}, look::kBrass, look::kBrassDark, 1.5, 3);
+        for (double y : {67.0, 73.0})
+            d.line({34, y}, {56, y}, look::kBrassDark, 1.5);
     };
 }
 

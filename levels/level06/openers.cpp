@@ -32,7 +32,8 @@ void defineCabinet(plat::Library& lib) {
     OpenerSpec s = OpenerSpec::movefun(1, 11);
     s.caption = "Turn the knob";
     s.opening.rewards = {Reward::of(2, 0, 0)};
-    s.look = {.w = 300, .h = 300, .caption = "Small cabinet", .piece = "cabinet"};
+    plat::Rect near = kit::nearBox(kit::standing("cabinet"));
+    s.look = {.w = near.w, .h = near.h, .piece = "cabinet"};
     defineOpener(lib, "ewhaer_191", std::move(s));
 }
 
@@ -40,7 +41,8 @@ void defineCupboard(plat::Library& lib) {
     OpenerSpec s = OpenerSpec::movefun(4, 11);
     s.caption = "Pull the handle";
     s.opening.rewards = {Reward::of(19, 0, 0)};
-    s.look = {.w = 320, .h = 280, .caption = "Cupboard", .piece = "cupboard"};
+    plat::Rect near = kit::nearBox(kit::hung("cupboard"));
+    s.look = {.w = near.w, .h = near.h, .piece = "cupboard"};
     defineOpener(lib, "trjrsy_208", std::move(s));
 }
 
@@ -63,7 +65,6 @@ void defineBook(plat::Library& lib) {
                 .hit = false;
             d.rect({x, 0, 26, h - 14}, Color::rgb(0x4A0A0E), {}, 0, 4);
             d.rect({x + 44, 22, 290 * (1 - 0.5 * t) - 66, h - 58}, {}, Color::rgb(0xD9A94A), 3, 6);
-            look::caption(p, w, h, "The Book");
             return;
         }
         // Open: two pages, the safe's six dials drawn across them.
@@ -76,7 +77,6 @@ void defineBook(plat::Library& lib) {
             double cx = (k < 3 ? 50 : w / 2 + 50) + static_cast<double>(k % 3) * 85 + 10;
             look::dialFace(p, cx, h / 2 + 10, 36, dialSymbol(safe, safe.answer[k]));
         }
-        look::caption(p, w, h, "The Book: open");
     };
     defineOpener(lib, "thirdOpener", std::move(s));
 }

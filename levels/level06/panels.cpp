@@ -12,45 +12,38 @@ using plat::Color;
 
 namespace {
 
-// A socket that shows its item sliding in once its flag is set; `emoji` faint while empty.
-// A socket for a coloured item (`colour` given) wears that colour on its rim, empty or full.
+// A socket that takes one item: empty, a round socket with nothing in it; once
+// its flag is set the item slides in and stays there as its own picture. A
+// socket for a coloured item (`colour` given) wears that colour on its rim. A
+// board's socket has a brass plate under it that shows its digit once filled.
 void defineSocket(plat::Library& lib, const std::string& cls, const std::string& flag, int frames,
                   std::string emoji, std::string digit, double size, Color colour = {}) {
     ReactClipSpec s{.flag = flag};
     s.opening.frames = frames;
     s.look.draw = [emoji, digit, size, frames, colour](const Clip& c, plat::Painter& p) {
         int f = c.currentFrame();
-        double t = f == 1 ? 0 : double(f - 1) / (frames - 1);
         double plate = digit.empty() ? 0 : 44;
-        p.rect({0, 0, size, size + plate}, Color::rgb(0x000000, 70), Color::rgb(0xC9A66B, 150), 2, 10);
-        // Empty: a faint outline of what belongs here. Filling: it grows into place.
-        look::Decor(p).picture({size * 0.15, size * 0.15, size * 0.7, size * 0.7}, emoji);
-        if (t < 1)
-            look::Decor(p).rect({2, 2, size - 4, size - 4},
-                                Color::rgb(0x1E140A, static_cast<uint8_t>(200 * (1 - t))), {}, 0, 8);
-        if (!colour.transparent()) look::Decor(p).rect({3, 3, size - 6, size - 6}, {}, colour, 5, 9);
-        if (!digit.empty()) {
-            look::Decor(p).rect({6, size, size - 12, plate - 4}, look::kPaper, Color::rgb(0x8A6A3A), 2, 6);
-            if (f == frames)
-                look::Decor(p).text({6, size, size - 12, plate - 4}, digit, 34, look::kDark,
-                                    plat::Align::Center, true);
+        // The whole place takes the drop; it draws nothing of its own.
+        p.rect({0, 0, size, size + plate}, Color::rgb(0x000000, 1));
+        scenery::drawFitting(p, scenery::Fitting::Socket, {0, 0, size, size});
+        if (!colour.transparent()) look::Decor(p).circle(size / 2, size / 2, size * 0.47, {}, colour, 5);
+        if (f > 1) {
+            double grown = size * 0.78 * std::min(1.0, double(f - 1) / std::max(1, frames - 1) * 1.4);
+            look::Decor(p).picture({(size - grown) / 2, (size - grown) / 2, grown, grown}, emoji);
         }
+        if (digit.empty()) return;
+        plat::Rect tag{10, size + 4, size - 20, plate - 8};
+        look::Decor(p).rect(tag, look::kBrass, look::kBrassDark, 2, 5);
+        if (f == frames) look::Decor(p).text(tag, digit, 28, look::kDark, plat::Align::Center, true);
     };
     defineReactClip(lib, cls, std::move(s));
 }
 
-// The board: four sockets that take the four Objects; full, it reads 3 2 1 4.
+// The board: four sockets in its frame that take the four Objects; full, its
+// plates read 3 2 1 4.
 void defineBoard(plat::Library& lib) {
-    // The board names the lock its code opens: the two four-dial locks take different codes.
     plat::ClipClass& board = lib.define("objectBoard");
-    board.draw = [](const Clip&, plat::Painter& p) {
-        const double w = 620, h = 300;
-        p.rect({0, 0, w, h}, Color::rgb(0x4A3520), Color::rgb(0xC9A66B), 4, 12);
-        look::Decor(p).picture({130, 206, 40, 40}, "🧰");
-        look::Decor(p).text({178, 206, 420, 40}, "Full, it shows the four-dial box code", 17, look::kInk,
-                            plat::Align::Left);
-        look::Decor(p).text({0, h - 30, w, 26}, "Drop the four objects on the board", 17, look::kInk);
-    };
+    board.draw = [](const Clip&, plat::Painter& p) { engine::look::board(p, 620, 300, false); };
     defineSocket(lib, "boardSocket1", "button_hitted1", 31, "👑", "3", 120);
     defineSocket(lib, "tjdjykcopy4_186", "button_hitted2", 26, "🎁", "2", 120);
     defineSocket(lib, "tjdjykcopy5_188", "button_hitted3", 21, "🏺", "1", 120);
@@ -96,15 +89,19 @@ void defineSky(plat::Library& lib) {
     };
     s.look.draw = [w, h](const Clip& c, plat::Painter& p) {
         int f = c.currentFrame();
-        p.rect({0, 0, w, h}, Color::rgb(0x64B5F6), look::kWoodEdge, 5, 12);
-        look::Decor(p).rect({4, h - 90, w - 8, 86}, Color::rgb(0x66BB6A), {}, 0, 10);
+        // A painted sky over a green hill in a gilt frame; the four things cut out of it.
+        p.rect({0, 0, w, h}, look::kBrassDark, Color::rgb(0x4A3112), 2, 6);
+        look::Decor d(p);
+        d.rect({5, 5, w - 10, h - 10}, look::kBrass, look::kBrassDark, 2, 4);
+        plat::Rect face{16, 16, w - 32, h - 32};
+        d.linear(plat::Painter::corners(face), {0, face.y}, Color::rgb(0x3E8EDE), {0, face.bottom()},
+                 Color::rgb(0xBFE3FA));
+        d.rect({face.x, h - 100, face.w, 84}, Color::rgb(0x5DAA55), {}, 0, 0);
         if (f > 1) {
             // The sky swings aside: a niche opens behind it, bottom right.
             double t = std::min(1.0, double(f - 1) / 10);
-            look::Decor(p).rect({380, 230, 140 * t, 120}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2, 8);
+            d.rect({380, 230, 140 * t, 120}, Color::rgb(0x140F0A), Color::rgb(0x8D6E4A), 2, 8);
         }
-        look::caption(p, w, h,
-                      f == 12 ? "Sky panel: a niche opened" : "Sky panel: put each thing in its place");
     };
     defineStagedClip(lib, "drjsrt_309", std::move(s));
 }
@@ -147,7 +144,14 @@ void defineColourPanel(plat::Library& lib) {
                   {"colourTiles", "tiles", 2, 2, 80, 170}};
     s.look.draw = [w, h](const Clip& c, plat::Painter& p) {
         int f = c.currentFrame();
-        p.rect({0, 0, w, h}, look::kMetal, look::kMetalEdge, 5, 12);
+        // A steel panel screwed to the wall.
+        p.rect({0, 0, w, h}, look::kSteelDark, Color::rgb(0x2A323A), 2, 10);
+        look::Decor d(p);
+        d.linear(plat::Painter::corners({6, 6, w - 12, h - 12}), {0, 6}, look::kSteel, {0, h - 6},
+                 look::kMetal);
+        for (plat::Point n : {plat::Point{18, 18}, plat::Point{w - 18, 18}, plat::Point{18, h - 18},
+                              plat::Point{w - 18, h - 18}})
+            scenery::drawFitting(p, scenery::Fitting::Screw, {n.x - 8, n.y - 8, 16, 16});
         if (f >= 2 && f < 14) {
             // The three Buttons now sit in the rim: the colours the tiles must show, left to right.
             const char* rim[] = {"🟢", "🔴", "🔵"};
@@ -156,13 +160,8 @@ void defineColourPanel(plat::Library& lib) {
                 look::Decor(p).picture({100.0 + k * 140, 30, 60, 60}, rim[k]);
             }
         }
-        if (f > 2 && f < 14) look::progress(p, 20, h - 22, w - 40, f, 2, 14);
         if (f == 14)
             look::Decor(p).rect({90, 110, 300, 170}, Color::rgb(0x141A20), Color::rgb(0x7A8A9A), 2, 10);
-        look::caption(p, w, h,
-                      f == 1    ? "Colour panel: three Button sockets"
-                      : f == 14 ? "Colour panel: open"
-                                : "Colour panel: tap two tiles to swap them");
     };
     defineStagedClip(lib, "rejsrtryk_221", std::move(s));
 }

@@ -55,19 +55,17 @@ namespace {
 
 using kit::Side;
 
-Piece standing(const char* kind, double depth = 0) {
-    return {.kind = kind, .place = Place::Floor, .depth = depth};
+using kit::hung;
+using kit::onTop;
+using kit::opensWith;
+using kit::standing;
+
+// An opener seen near: drawn as its piece, large, where the kit stands a piece near.
+Prop nearProp(const char* cls, const Piece& piece) {
+    plat::Rect at = kit::nearBox(piece);
+    return {cls, cls, at.x, at.y};
 }
-Piece hung(const char* kind, Place place = Place::BackWall) {
-    return {.kind = kind, .place = place};
-}
-Piece on(const char* kind, std::string under) {
-    return {.kind = kind, .place = Place::OnPiece, .on = std::move(under)};
-}
-Piece opensWith(Piece p, const char* flag) {
-    p.looks.open = flag;
-    return p;
-}
+
 // A bare patch of plaster the brush paints: drawn painted once its wall is done.
 Piece plaster(Place wall, const char* flag, std::optional<plat::Rect> box = {}) {
     Piece p{.kind = "plaster", .place = wall, .box = box};
@@ -82,7 +80,7 @@ const std::vector<kit::Spot>& spots() {
          "main1",
          "Small cabinet",
          "🗄️",
-         {{"ewhaer_191", "ewhaer_191", 410, 220}},
+         {nearProp("ewhaer_191", standing("cabinet"))},
          0,
          "",
          true,
@@ -103,10 +101,10 @@ const std::vector<kit::Spot>& spots() {
          "Board table",
          "🪑",
          {{"objectBoard", "fhit", 230, 150},
-          {"boardSocket1", "f1", 260, 170},
-          {"tjdjykcopy4_186", "f2", 410, 170},
-          {"tjdjykcopy5_188", "f3", 560, 170},
-          {"tjdjykcopy7_190", "f4", 710, 170}},
+          {"boardSocket1", "f1", 260, 218},
+          {"tjdjykcopy4_186", "f2", 410, 218},
+          {"tjdjykcopy5_188", "f3", 560, 218},
+          {"tjdjykcopy7_190", "f4", 710, 218}},
          0,
          "",
          true,
@@ -146,7 +144,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         opensWith(on("strongbox", "zoom7"), "puzzlesolved1")},
+         opensWith(onTop("strongbox", "zoom7"), "puzzlesolved1")},
         {10, "main4", "Bookcase", "📚", {}, 8, "", true, standing("bookcase")},
         {11,
          "main2",
@@ -210,7 +208,7 @@ const std::vector<kit::Spot>& spots() {
          "main4",
          "Cupboard",
          "🚪",
-         {{"trjrsy_208", "trjrsy_208", 410, 220}},
+         {nearProp("trjrsy_208", hung("cupboard"))},
          0,
          "",
          true,
@@ -223,7 +221,7 @@ const std::vector<kit::Spot>& spots() {
          0,
          "",
          true,
-         opensWith(on("woodbox", "zoom8"), "puzzlesolved3")},
+         opensWith(onTop("woodbox", "zoom8"), "puzzlesolved3")},
         {24,
          "main3",
          "Button panel",
@@ -243,7 +241,7 @@ const std::vector<kit::Spot>& spots() {
          true,
          hung("socketpanel")},
         {26, "main2", "Window", "🪟", {}, 0, "", true, hung("window")},
-        {27, "main2", "Rug", "🧶", {}, 0, "", true, {.kind = "rug", .place = Place::Floor, .depth = 0.6}},
+        {27, "main2", "Rug", "🧶", {}, 0, "", true, standing("rug", 0.6)},
         {28,
          "main1",
          "Crate",
@@ -326,15 +324,16 @@ void addScenes(LevelConfig& c) {
         c.scenes.push_back(closeUpOf(s));
     c.scenes.push_back(kit::page("end"));
 
-    // The dial locks of the boxes and the safe sit on the front of their piece, seen near.
+    // Each dial lock sits on the front of the piece it locks, seen near; the bulb
+    // hangs on the wall beside the locker.
     sceneOf(c, "zoom9").pieces = {{"", {.kind = "strongbox", .box = plat::Rect{300, 170, 480, 370}}}};
     sceneOf(c, "zoom11").pieces = {{"", {.kind = "safe", .box = plat::Rect{340, 110, 420, 440}}}};
+    sceneOf(c, "zoom14").pieces = {{"", {.kind = "wallsafe", .box = plat::Rect{240, 130, 610, 380}}}};
     sceneOf(c, "zoom23").pieces = {{"", {.kind = "woodbox", .box = plat::Rect{275, 170, 530, 370}}}};
-
-    // Every showing of the three-dial lock shows the bulb exactly when all three walls are painted.
     SceneEntry& zoom21 = sceneOf(c, "zoom21");
-    zoom21.pieces.clear();
-    zoom21.props = {{"aewhaerh_353", "aewhaerh_353", 300, 240}, {"Symbol8_385", "bulb", 720, 250}};
+    zoom21.pieces = {{"", {.kind = "locker", .box = plat::Rect{250, 56, 360, 514}}}};
+    zoom21.props = {{"aewhaerh_353", "aewhaerh_353", 314, 250}, {"Symbol8_385", "bulb", 720, 150}};
+    // Every showing of the three-dial lock shows the bulb exactly when all three walls are painted.
     zoom21.script = [](GameMc& g) {
         if (plat::ClipPtr bulb = g.find("bulb")) bulb->visible = g.checkvariables(3, "brush_hitted");
     };

@@ -36,7 +36,7 @@ void defineDrawers(plat::Library& lib) {
         ReactClipSpec s{.flag = "key_hitted1"};
         s.opening.frames = 23;
         s.opening.rewards = {Reward::of(6, 0, 0)};
-        s.look = {.w = 300, .h = 320, .caption = "Key drawer", .piece = "drawers"};
+        s.look = {.w = 300, .h = 320, .piece = "drawers"};
         s.children = {{"keyhole", "khit", 1, 1, 115, 40}};
         defineReactClip(lib, "jrst_295", std::move(s));
     }
@@ -53,7 +53,7 @@ void defineDrawers(plat::Library& lib) {
                               .caption = "Pull the drawer"}};
         s.opening.frames = 21;
         s.opening.rewards = {Reward::of(7, 0, 0)};
-        s.look = {.w = 300, .h = 320, .caption = "Gem drawer", .piece = "sidetable"};
+        s.look = {.w = 300, .h = 320, .piece = "sidetable"};
         s.children = {{"gemSocket", "ghit", 1, 1, 110, 60}};
         defineStagedClip(lib, "rhaerj_242", std::move(s));
     }
@@ -67,7 +67,6 @@ void defineHammer(plat::Library& lib) {
     s.opening.rewards = {Reward::of(24, 170, 200)};
     s.children = {{"shaftHole", "whit", 1, 1, 125, 95}};
     s.look.draw = [](const Clip& c, plat::Painter& p) {
-        const double w = 340, h = 260;
         int f = c.currentFrame();
         if (f == c.totalFrames()) return; // the head is on its shaft: the Hammer lies there
         look::Decor d(p);
@@ -82,7 +81,6 @@ void defineHammer(plat::Library& lib) {
             double t = double(f - 1) / (c.totalFrames() - 1);
             d.rect({150, 140 - 120 * (1 - t), 40, 120}, Color::rgb(0xB07A45), Color::rgb(0x6B4423), 2, 6);
         }
-        look::caption(p, w, h, "Hammer head");
     };
     defineReactClip(lib, "ew_438", std::move(s));
 }
@@ -96,7 +94,7 @@ void defineCrate(plat::Library& lib) {
                 StageSpec{.frame = 7, .label = "a2", .flag = "hammer_hitted", .trigger = Trigger::Drop}};
     s.opening.frames = 74;
     s.opening.rewards = {Reward::of(23, 0, 0)};
-    s.look = {.w = 380, .h = 320, .caption = "Crate", .piece = "woodbox"};
+    s.look = {.w = 380, .h = 320, .piece = "woodbox"};
     s.children = {{"screws", "thit", 1, 1, 90, 150}, {"nailedBoard", "hhit", 7, 7, 90, 145}};
     defineStagedClip(lib, "zstrjuy_379", std::move(s));
 }
@@ -144,13 +142,11 @@ void defineWalls(plat::Library& lib) {
         const char* cls;
         const char* flag;
         const char* plaster; // the patch, in the colour it is painted
-        const char* caption;
-        Color paint; // the wet paint while the brush works
+        Color paint;         // the wet paint while the brush works
     };
-    const Wall walls[] = {
-        {"rstk_205", "brush_hitted1", "plaster:red", "Side wall", Color::rgb(0xC0392B)},
-        {"rstkcopy3_260", "brush_hitted2", "plaster:yellow", "Left wall", Color::rgb(0xE8C23A)},
-        {"rstkcopy2_400", "brush_hitted3", "plaster:blue", "Back wall", Color::rgb(0x3A6EB8)}};
+    const Wall walls[] = {{"rstk_205", "brush_hitted1", "plaster:red", Color::rgb(0xC0392B)},
+                          {"rstkcopy3_260", "brush_hitted2", "plaster:yellow", Color::rgb(0xE8C23A)},
+                          {"rstkcopy2_400", "brush_hitted3", "plaster:blue", Color::rgb(0x3A6EB8)}};
     for (size_t k = 0; k < std::size(walls); ++k) {
         const Wall& wl = walls[k];
         StagedClipSpec s;
@@ -161,9 +157,9 @@ void defineWalls(plat::Library& lib) {
         s.onFrame = [](GameMc& g, Clip&, int frame) {
             if (frame == 147) brushcheck(g);
         };
-        std::string plaster = wl.plaster, caption = wl.caption;
+        std::string plaster = wl.plaster;
         Color paint = wl.paint;
-        s.look.draw = [plaster, caption, paint, k](const Clip& c, plat::Painter& p) {
+        s.look.draw = [plaster, paint, k](const Clip& c, plat::Painter& p) {
             const double w = 600, h = 420;
             int f = c.currentFrame();
             // The brush paints the patch band by band from the top.
@@ -181,7 +177,6 @@ void defineWalls(plat::Library& lib) {
                 look::Decor(p).text({w / 2 - 70, h / 2 - 60, 140, 100}, dialSymbol(lock, lock.answer[k]), 80,
                                     Color::rgb(0xFFFFFF, 230), plat::Align::Center, true);
             }
-            look::caption(p, w, h, f == 148 ? caption + ": painted" : caption + ": bare plaster");
         };
         defineStagedClip(lib, wl.cls, std::move(s));
     }
@@ -194,7 +189,7 @@ void defineDoor(plat::Library& lib) {
     s.opening.holdLock = true; // the input stays locked into room 3, where the exit takes it over
     s.opening.goScene = "main3";
     s.opening.keepLock = true;
-    s.look = {.w = 220, .h = 420, .caption = "The locked door", .piece = "door"};
+    s.look = {.w = 220, .h = 420, .piece = "door"};
     s.children = {{"bigKeyhole", "khit", 1, 1, 150, 200}};
     defineReactClip(lib, "Symbol23copy2_406", std::move(s));
 }
