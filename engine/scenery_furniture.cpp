@@ -2571,6 +2571,32 @@ void drawBookSafe(Ctx& c) {
     deco(c.p.polygon(cover, {}, shade(lk.body, -0.45), std::max(1.0, 0.8 * u)));
 }
 
+// A water pipe down the wall, round its bend and along to the right, held by
+// brackets; the dark gap in the wall behind the bend.
+void drawPipe(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, t = std::min(b.w, b.h) * 0.2;
+    double x0 = b.x + b.w * 0.08, y1 = b.y + b.h * 0.36;
+    deco(c.p.ellipse(within(b, 0.16, 0.58, 0.58, 0.36), rgb(0x16110C), shade(lk.trim, -0.3),
+                     std::max(1.0, 0.6 * u)));
+    Rect down{x0, b.y, t, y1 + t - b.y}, along{x0, y1, b.right() - x0, t};
+    deco(c.p.shadow(Painter::corners({down.x + 2 * u, down.y, down.w, down.h + 2 * u}), rgb(0x000000, 60),
+                    2 * u));
+    deco(
+        c.p.shadow(Painter::corners({along.x, along.y + 2 * u, along.w, along.h}), rgb(0x000000, 60), 2 * u));
+    deco(c.p.linear(Painter::corners(down), {down.x, 0}, shade(lk.body, 0.3), {down.right(), 0},
+                    shade(lk.body, -0.35)));
+    deco(c.p.linear(Painter::corners(along), {0, along.y}, shade(lk.body, 0.3), {0, along.bottom()},
+                    shade(lk.body, -0.35)));
+    // The bend, and a flange at each joint.
+    deco(c.p.circle(x0 + t / 2, y1 + t / 2, t * 0.62, shade(lk.body, -0.05), shade(lk.body, -0.4),
+                    std::max(0.8, 0.5 * u)));
+    for (Rect f : {Rect{x0 - t * 0.15, b.y + b.h * 0.04, t * 1.3, t * 0.3},
+                   Rect{b.x + b.w * 0.62, y1 - t * 0.15, t * 0.3, t * 1.3}})
+        deco(c.p.rect(f, shade(lk.metal, -0.1), shade(lk.metal, -0.45), std::max(0.6, 0.4 * u), t * 0.06));
+}
+
 Def def(std::string name, double w, double h, Place place, Look look, DrawFn draw) {
     Def d;
     d.k.name = std::move(name);
@@ -3290,6 +3316,13 @@ std::vector<Def> makeDefs() {
             Rect b = bodyOf(d, box), batten = railBatten(d, box);
             return Rect{b.x + b.w * 0.3, batten.bottom(), b.w * 0.4, b.bottom() - batten.bottom()};
         };
+    }
+    // A water pipe coming down the wall and bending along it, a dark gap behind
+    // its bend where a thing can get stuck.
+    {
+        Def& d = add(def("pipe", 120, 150, W, {rgb(0x8E9AA4), rgb(0x6A5A4A), kSteel}, drawPipe));
+        d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
+        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.2, 0.62, 0.5, 0.3); };
     }
     return v;
 }
