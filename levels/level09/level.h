@@ -45,13 +45,8 @@ using namespace engine::art;
 // A paper card with the emblem and name (or `title`) of the lock it answers, and
 // that lock's answer.
 void note(plat::Painter& p, double w, double h, const engine::CycleDialSpec& lock, std::string title = {});
-// A drop area of w by h with the faded picture of the item it waits for (0: none).
-// It takes no pointer input, so clicks fall through to what is under it.
-void defineHit(plat::Library& lib, const std::string& className, double w, double h, int item,
-               std::string caption);
-// The lamp of a lock whose gate is an opener: red until the opener's flag is set.
-void defineLamp(plat::Library& lib, const std::string& className, std::string flag, std::string on,
-                std::string off);
+// The lamp of a lock whose gate is an opener: red until the opener's flag is set, then green.
+void defineLamp(plat::Library& lib, const std::string& className, std::string flag);
 } // namespace look
 
 } // namespace level09

@@ -78,9 +78,11 @@ CycleDialSpec fromRow(const LockRow& r) {
     s.itemsBeforeFlag = true;
     s.opening.frames = r.frames;
     if (r.reward) s.opening.rewards = {Reward::of(r.reward, 150, 60)};
-    s.look = {.w = 400, .h = 220, .caption = r.caption, .emoji = r.emblem, .openEmoji = r.open};
+    // As wide as its dials, so that it sits on the front of its piece.
+    double w = r.dials * 88.0 + 30;
+    s.look = {.w = w, .h = 220, .caption = r.caption, .emoji = r.emblem, .openEmoji = r.open};
     s.body = r.body;
-    if (r.lamp) s.children = {{r.lamp, "lamp", 1, 1, 220, 168}};
+    if (r.lamp) s.children = {{r.lamp, "lamp", 1, 1, w / 2 - 20, 168}};
     return s;
 }
 
@@ -127,12 +129,12 @@ const CycleDialSpec& lockDefinition(const std::string& className) {
 }
 
 void defineLocks(plat::Library& lib) {
-    look::defineLamp(lib, "OwlLamp", "open2", "Power on", "No power");
-    look::defineLamp(lib, "CloverLamp", "open8", "Power on", "No power");
-    look::defineLamp(lib, "TvLamp", "open5", "Power on", "No power");
-    look::defineLamp(lib, "SunflowerLamp", "open11", "Cover off", "Under its cover");
-    look::defineLamp(lib, "CactusLamp", "open7", "Ready", "The wardrobe is shut");
-    look::defineLamp(lib, "AppleLamp", "open12", "Cover off", "Under its cover");
+    look::defineLamp(lib, "OwlLamp", "open2");
+    look::defineLamp(lib, "CloverLamp", "open8");
+    look::defineLamp(lib, "TvLamp", "open5");
+    look::defineLamp(lib, "SunflowerLamp", "open11");
+    look::defineLamp(lib, "CactusLamp", "open7");
+    look::defineLamp(lib, "AppleLamp", "open12");
     // The locks carry no words under them: their names are for the clues that answer them.
     for (const auto& [cls, lockDef] : allLocks()) {
         CycleDialSpec shown = lockDef;

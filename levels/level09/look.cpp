@@ -1,6 +1,6 @@
 // The clues the player reads: each shows the emblem and name of its lock and the
 // lock's own answer, drawn from the lock's own table so the two cannot disagree. And
-// the level's drawing helpers: paper cards, drop areas, the lamps of gated locks.
+// the level's drawing helpers: paper cards and the lamps of gated locks.
 
 #include "levels/level09/level.h"
 
@@ -21,45 +21,19 @@ void note(plat::Painter& p, double w, double h, const CycleDialSpec& lock, std::
     answerText(p, lock, {0, 64, w, h - 76}, 54);
 }
 
-void defineHit(plat::Library& lib, const std::string& className, double w, double h, int item,
-               std::string caption) {
+void defineLamp(plat::Library& lib, const std::string& className, std::string flag) {
     plat::ClipClass& cls = lib.define(className);
     cls.init = [](Clip& k) { k.mouseEnabled = false; };
-    cls.draw = [w, h, item, caption](const Clip& c, plat::Painter& p) {
-        // The area itself is what the overlap test measures.
-        p.rect({0, 0, w, h}, Color::rgb(0xFFFFFF, 14), {}, 0, 10);
-        Decor d(p);
-        Color dash = Color::rgb(0xF5C451, 200);
-        for (double x = 0; x < w; x += 16) {
-            d.line({x, 0}, {std::min(w, x + 9), 0}, dash, 2);
-            d.line({x, h}, {std::min(w, x + 9), h}, dash, 2);
-        }
-        for (double y = 0; y < h; y += 16) {
-            d.line({0, y}, {0, std::min(h, y + 9)}, dash, 2);
-            d.line({w, y}, {w, std::min(h, y + 9)}, dash, 2);
-        }
-        const GameMc* g = gameOf(const_cast<Clip&>(c));
-        if (g && item) {
-            // The awaited item's picture, faded, so the player sees what fits.
-            double s = std::min(w, h - 24) * 0.6;
-            d.picture({(w - s) / 2, (h - 24 - s) / 2, s, s}, g->config().emojiOf(item));
-            d.rect({(w - s) / 2, (h - 24 - s) / 2, s, s}, Color::rgb(0x1E140A, 140), {}, 0, 8);
-        }
-        if (!caption.empty()) d.text({0, h - 26, w, 24}, caption, 15, kInk);
-    };
-}
-
-void defineLamp(plat::Library& lib, const std::string& className, std::string flag, std::string on,
-                std::string off) {
-    plat::ClipClass& cls = lib.define(className);
-    cls.init = [](Clip& k) { k.mouseEnabled = false; };
-    cls.draw = [flag, on, off](const Clip& c, plat::Painter& p) {
+    cls.draw = [flag](const Clip& c, plat::Painter& p) {
         const GameMc* g = gameOf(const_cast<Clip&>(c));
         bool lit = g && g->flag(flag);
         Decor d(p);
-        d.rect({0, 0, 170, 40}, kShade, kWoodEdge, 2, 10);
-        d.circle(20, 20, 12, lit ? Color::rgb(0x4CD964) : Color::rgb(0xE53935), kInk, 2);
-        d.text({38, 0, 128, 40}, lit ? on : off, 15, kInk, plat::Align::Left);
+        // A small lamp in its chrome bezel, its glow once lit.
+        if (lit) d.circle(20, 20, 19, Color::rgb(0x4CD964, 70));
+        d.circle(20, 20, 13, kSteelDark, kSteel, 2);
+        d.radial(plat::Painter::ellipsePoints({11, 11, 18, 18}), {17, 16}, 10,
+                 lit ? Color::rgb(0xB8FFB0) : Color::rgb(0xE57373),
+                 lit ? Color::rgb(0x2E9E3E) : Color::rgb(0x8E1F1F));
     };
 }
 

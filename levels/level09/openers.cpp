@@ -27,48 +27,26 @@ struct OpenerRow {
     int n;
     const char* className;
     int frames;
-    int reward; // 0: none
-    const char* caption;
-    const char* closed;
-    const char* open;
-    const char* button;
-    const char* clueOf; // the lock whose answer it shows once open, or nullptr
+    int reward;         // 0: none
+    const char* kind;   // the piece it is drawn as
+    const char* button; // the word the pointer shows over it
 };
 
 const OpenerRow kOpeners[] = {
-    {1, "Symbol17_78", 21, 1, "Desk drawer", "🗄️", "📂", "Pull", nullptr},
-    {2, "ZXZXAXX_366", 21, 0, "Owl safes' power", "🔴", "🟢", "Switch on", nullptr},
-    {3, "fvfcdfcd_211", 22, 0, "Lamp", "🕯️", "💡", "Light", nullptr},
-    {4, "Symbol2copy2_222", 10, 8, "Tool box", "🧰", "📂", "Unlatch", nullptr},
-    {5, "Symbol36copy_233", 7, 0, "Television switch", "🔌", "⚡", "Switch on", nullptr},
-    {6, "Symbol48_313", 11, 19, "Cupboard", "🚪", "🗄️", "Open", nullptr},
-    {7, "Symbol3copy5_326", 35, 0, "Wardrobe", "🚪", "👗", "Open", "Symbol16copy2_331"},
-    {8, "Symbol29_257", 5, 0, "Clover safe's power", "🔴", "🟢", "Switch on", nullptr},
-    {11, "Symbol2copy10_103", 15, 0, "Sunflower box's cover", "🔒", "🔓", "Lift", nullptr},
-    {12, "Symbol2copy6_370", 15, 0, "Apple safe's cover", "🔒", "🔓", "Lift", nullptr},
+    {1, "Symbol17_78", 21, 1, "desk", "Pull"},
+    {2, "ZXZXAXX_366", 21, 0, "lightpanel", "Switch on"},
+    {3, "fvfcdfcd_211", 22, 0, "lamp", "Light"},
+    {4, "Symbol2copy2_222", 10, 8, "toolbox", "Unlatch"},
+    {5, "Symbol36copy_233", 7, 0, "lightpanel", "Switch on"},
+    {6, "Symbol48_313", 11, 19, "cupboard", "Open"},
+    {7, "Symbol3copy5_326", 35, 0, "wardrobe", "Open"},
+    {8, "Symbol29_257", 5, 0, "lightpanel", "Switch on"},
+    {11, "Symbol2copy10_103", 15, 0, "flap", "Lift"},
+    {12, "Symbol2copy6_370", 15, 0, "flap", "Lift"},
 };
 
 constexpr double kW = 380, kH = 260;
-
-// The opener's panel: its picture, and once open the code it hides (the cactus
-// chest's answer, with that chest's emblem).
-plat::DrawFn drawOpener(const OpenerRow& r) {
-    std::string closed = r.closed, open = r.open, caption = r.caption;
-    std::string clueOf = r.clueOf ? r.clueOf : "";
-    return [=](const Clip& c, plat::Painter& p) {
-        const auto* fc = dynamic_cast<const FamilyClip*>(&c);
-        bool done = fc && fc->atEnd();
-        engine::look::panel(p, kW, kH, done);
-        look::Decor d(p);
-        if (done && !clueOf.empty())
-            look::note(p, kW - 40, 150, lockDefinition(clueOf));
-        else
-            d.picture({kW / 2 - 60, 40, 120, 120}, done ? open : closed);
-        if (fc && !done && c.currentFrame() > 1)
-            look::progress(p, 10, kH - 16, kW - 20, c.currentFrame(), 1, fc->def().opening.frames);
-        look::caption(p, kW, kH, caption);
-    };
-}
+constexpr double kNoteW = 220, kNoteH = 150; // the card in the wardrobe
 
 } // namespace
 
@@ -76,9 +54,18 @@ void defineOpeners(plat::Library& lib) {
     for (const OpenerRow& r : kOpeners) {
         OpenerSpec s = OpenerSpec::movefun(r.n, r.frames);
         s.caption = r.button;
-        if (r.reward) s.opening.rewards = {Reward::of(r.reward, 250, 60)};
-        s.look = {.w = kW, .h = kH, .caption = r.caption, .emoji = r.closed, .openEmoji = r.open};
-        s.look.draw = drawOpener(r);
+        if (r.reward) s.opening.rewards = {Reward::of(r.reward, 0, 0)};
+        s.look = {.w = kW, .h = kH, .piece = r.kind};
+        if (r.n == 7) {
+            // The wardrobe stands alone in its close-up, as large as the kit stands it near;
+            // open, it shows the cactus chest's code on a card hung inside.
+            plat::Rect near = kit::nearBox({.kind = r.kind});
+            s.look.w = near.w;
+            s.look.h = near.h;
+            plat::Rect in = scenery::inside(r.kind, {0, 0, near.w, near.h});
+            s.children = {
+                {"WardrobeNote", "note", r.frames, r.frames, in.x + in.w / 2 - kNoteW / 2, in.y + 16}};
+        }
         if (r.n == 5)
             // Half-way through its run the switch turns the television on.
             s.onFrame = [](GameMc& g, Clip&, int frame) {
@@ -87,6 +74,12 @@ void defineOpeners(plat::Library& lib) {
             };
         defineOpener(lib, r.className, s);
     }
+
+    plat::ClipClass& note = lib.define("WardrobeNote");
+    note.init = [](Clip& k) { k.mouseEnabled = false; };
+    note.draw = [](const Clip&, plat::Painter& p) {
+        look::note(p, kNoteW, kNoteH, lockDefinition("Symbol16copy2_331"));
+    };
 
     // The television: off on frame 1, on (showing the cabinet's code) on frame 2.
     plat::ClipClass& tv = lib.define("Symbol7copy8_235", 2);

@@ -96,6 +96,21 @@ Prop centred(const char* cls, const char* name, double w, double h) {
     return {cls, name, 542 - w / 2, 350 - h / 2};
 }
 
+// A target seen near, drawn as the piece of `kind` as large as the kit stands that piece near.
+Prop nearProp(const char* cls, const char* name, const char* kind) {
+    plat::Rect at = kit::nearBox({.kind = kind});
+    return {cls, name, at.x, at.y};
+}
+
+// Where the close-ups' floor meets their wall.
+constexpr double kCloseUpFloorY = 600;
+
+// A lock alone in its close-up, in the middle.
+Prop lockProp(const char* cls, const char* name) {
+    const Look& look = lockDefinition(cls).look;
+    return centred(cls, name, look.w, look.h);
+}
+
 // The pair of an opener (left) and the lock it powers or uncovers (right).
 std::vector<Prop> pair(const char* opener, const char* openerName, const char* lock, const char* lockName) {
     return {{opener, openerName, 50, 170}, {lock, lockName, 556, 190}};
@@ -140,12 +155,12 @@ std::vector<kit::Spot> spots() {
         {.zoom = 4,
          .room = "main1",
          .caption = "Left safe",
-         .props = {centred("szjhsrt_65", "lockMc1", 400, 220)},
+         .props = {lockProp("szjhsrt_65", "lockMc1")},
          .piece = opens(floor("safe:brown"), "puzzlesolved1")},
         {.zoom = 5,
          .room = "main1",
          .caption = "Right safe",
-         .props = {centred("szjhsrtcopy_362", "lockMc1b", 400, 220)},
+         .props = {lockProp("szjhsrtcopy_362", "lockMc1b")},
          .piece = opens(floor("safe:grey"), "puzzlesolved1")},
         {.zoom = 11,
          .room = "main1",
@@ -167,17 +182,17 @@ std::vector<kit::Spot> spots() {
         {.zoom = 8,
          .room = "main2",
          .caption = "Star box",
-         .props = {centred("Symbol5copy_190", "lockMc2", 400, 220)},
+         .props = {lockProp("Symbol5copy_190", "lockMc2")},
          .piece = opens(on("jewelbox", "table"), "puzzlesolved2")},
         {.zoom = 9,
          .room = "main2",
          .caption = "Coin box",
-         .props = {centred("Symbol7copy3_208", "phit2", 420, 280)},
+         .props = {nearProp("Symbol7copy3_208", "phit2", "strongbox")},
          .piece = opens(on("strongbox", "table"), "lighter_hitted")},
         {.zoom = 10,
          .room = "main2",
          .caption = "Tool locker",
-         .props = {centred("Symbol5_185", "phit3", 420, 280)},
+         .props = {nearProp("Symbol5_185", "phit3", "locker")},
          .piece = opens(floor("locker"), "cloth_hitted")},
         {.zoom = 17, .room = "main2", .caption = "Rug", .piece = {.kind = "rug", .depth = 0.6}},
         {.zoom = 22, .room = "main2", .caption = "Bookcase", .piece = floor("bookcase")},
@@ -186,8 +201,8 @@ std::vector<kit::Spot> spots() {
          .room = "main3",
          .caption = "Pipe",
          .emoji = "🚰",
-         .props = {centred("ddffd_220", "phit5", 420, 280)},
-         .piece = {.emoji = "🚰", .place = Place::BackWall}},
+         .props = {nearProp("ddffd_220", "phit5", "pipe")},
+         .piece = wall("pipe")},
         {.zoom = 13,
          .room = "main3",
          .caption = "Tool box",
@@ -197,12 +212,12 @@ std::vector<kit::Spot> spots() {
          .room = "main3",
          .caption = "Toy car",
          .emoji = "🚙",
-         .props = {centred("Symbol30_214", "phit6", 420, 280)},
-         .piece = {.emoji = "🚙", .box = plat::Rect{200, 560, 96, 80}}},
+         .props = {nearProp("Symbol30_214", "phit6", "car")},
+         .piece = {.kind = "car", .box = plat::Rect{170, 566, 150, 70}}},
         {.zoom = 16,
          .room = "main3",
          .caption = "Door lock",
-         .props = {centred("Symbol1copy19_363", "lockMc3", 400, 220)},
+         .props = {lockProp("Symbol1copy19_363", "lockMc3")},
          .piece = wall("dialpanel")},
         {.zoom = 18, .room = "main3", .caption = "Calendar", .piece = wall("calendar")},
         {.zoom = 23, .room = "main3", .caption = "Shelf", .piece = wall("shelf")},
@@ -221,7 +236,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 25,
          .room = "main4",
          .caption = "TV cabinet",
-         .props = {centred("Symbol5copy5_244", "lockMc5", 400, 220)},
+         .props = {lockProp("Symbol5copy5_244", "lockMc5")},
          .piece = opens(floor("tvcabinet"), "puzzlesolved5")},
         {.zoom = 26,
          .room = "main4",
@@ -238,12 +253,12 @@ std::vector<kit::Spot> spots() {
         {.zoom = 29,
          .room = "main5",
          .caption = "Triangle box",
-         .props = {centred("Symbol45_261", "lockMc11", 400, 220)},
+         .props = {lockProp("Symbol45_261", "lockMc11")},
          .piece = opens(floor("chest:red", 0.2), "puzzlesolved11")},
         {.zoom = 30,
          .room = "main5",
          .caption = "Notepad",
-         .props = {centred("esrjsrtj_271", "phit8", 420, 280)},
+         .props = {nearProp("esrjsrtj_271", "phit8", "pad")},
          .piece = on("pad", "table")},
         {.zoom = 31, .room = "main5", .caption = "Plant", .piece = floor("plant")},
         // Room 6, the bedroom
@@ -257,12 +272,12 @@ std::vector<kit::Spot> spots() {
         {.zoom = 35,
          .room = "main6",
          .caption = "Fish chest",
-         .props = {centred("Symbol49_315", "lockMc7", 400, 220)},
+         .props = {lockProp("Symbol49_315", "lockMc7")},
          .piece = opens(floor("chest:blue", 0.4), "puzzlesolved7")},
         {.zoom = 36,
          .room = "main6",
          .caption = "Lever box",
-         .props = {centred("errderf_275", "leverMc", 400, 220)},
+         .props = {lockProp("errderf_275", "leverMc")},
          .piece = wall("screwpanel")},
         {.zoom = 37,
          .room = "main6",
@@ -274,17 +289,17 @@ std::vector<kit::Spot> spots() {
          .room = "main7",
          .caption = "Feeder",
          .emoji = "🐿️",
-         .props = {centred("Symbol6_290", "phit10", 420, 280)},
+         .props = {nearProp("Symbol6_290", "phit10", "cage")},
          .piece = {.kind = "cage", .box = plat::Rect{730, 396, 84, 116}}},
         {.zoom = 39,
          .room = "main7",
          .caption = "Wardrobe",
-         .props = {centred("Symbol3copy5_326", "opMc7", 380, 260)},
+         .props = {nearProp("Symbol3copy5_326", "opMc7", "wardrobe")},
          .piece = opens(floor("wardrobe"), "open7")},
         {.zoom = 41,
          .room = "main7",
          .caption = "Cactus chest",
-         .props = {centred("Symbol16copy2_331", "lockMc9", 400, 220)},
+         .props = {lockProp("Symbol16copy2_331", "lockMc9")},
          .piece = opens(floor("trunk:green", 0.3), "puzzlesolved9")},
         // Room 8, the cellar
         {.zoom = 42,
@@ -295,17 +310,17 @@ std::vector<kit::Spot> spots() {
         {.zoom = 45,
          .room = "main8",
          .caption = "Glass case",
-         .props = {centred("Symbol30copy2_353", "phit12", 420, 280)},
+         .props = {nearProp("Symbol30copy2_353", "phit12", "display")},
          .piece = opens(floor("display"), "hitFin4")},
         {.zoom = 46,
          .room = "main8",
          .caption = "Wall clock",
-         .props = {centred("Symbol59_359", "phit13", 420, 280)},
+         .props = {nearProp("Symbol59_359", "phit13", "clock")},
          .piece = opens(wall("clock"), "hitFin5")},
         {.zoom = 47,
          .room = "main8",
          .caption = "Crank box",
-         .props = {centred("Symbol58_349", "phit14", 420, 280)},
+         .props = {nearProp("Symbol58_349", "phit14", "toolcase")},
          .piece = {.kind = "toolcase", .box = plat::Rect{640, 548, 130, 84}, .looks = {.open = "hitFin6"}}},
         {.zoom = 49, .room = "main8", .caption = "Portrait", .piece = wall("picture")},
     };
@@ -358,9 +373,8 @@ void addScenes(LevelConfig& c) {
                             "cutter_taken8", 30, "main2", "Back to room 2", {stick});
     main3.props.push_back({"StickPick", "stickPick", stick.x + stick.w / 2, stick.y + stick.h / 2});
     SceneEntry main4 =
-        room("main4", "Room 4", "office", all,
-             {still("lamp", {.kind = "desklamp", .place = Place::OnPiece, .on = "zoom20"})},
-             "Symbol5copy3_226", "phit16", "main5", "syringe_hitted15", 31, "main3", "Back to room 3");
+        room("main4", "Room 4", "office", all, {still("lamp", {.kind = "lamp"})}, "Symbol5copy3_226",
+             "phit16", "main5", "syringe_hitted15", 31, "main3", "Back to room 3");
     SceneEntry main5 =
         room("main5", "Room 5", "hall", all, {still("table", {.kind = "table", .depth = 0.2})},
              "Symbol5copy6_259", "phit9", "main6", "item_hitted1", 23, "main4", "Back to room 4");
@@ -379,6 +393,21 @@ void addScenes(LevelConfig& c) {
         SceneEntry e = kit::spotCloseUp(spot, pickUpOf, 640);
         // The chalkboard counts as read only while the lamp beside it is lit.
         if (spot.zoom == 7) addClueToScene(e, "clue3", {"open3"});
+        // A lock sits on the front of its piece, seen near: alone in its close-up, the
+        // piece stands in the middle; beside the opener that powers or uncovers it,
+        // the piece stands round it.
+        const Prop* last = spot.props.empty() ? nullptr : &spot.props.back();
+        bool lock = last && (last->name.rfind("lockMc", 0) == 0 || last->name == "leverMc");
+        if (lock && !spot.piece.kind.empty()) {
+            Piece near = spot.piece;
+            const Look& look = lockDefinition(last->className).look;
+            near.box = spot.props.size() == 1 ? kit::nearBox(spot.piece)
+                                              : plat::Rect{last->x - 40, last->y - 90, look.w + 80,
+                                                           kCloseUpFloorY - last->y + 90};
+            if (near.place == Place::OnPiece) near.place = Place::Floor;
+            near.on.clear();
+            e.pieces = {{"", near}};
+        }
         c.scenes.push_back(std::move(e));
     }
     c.scenes.push_back(kit::page("end"));
@@ -424,7 +453,7 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner7",
                       .item = 18,
                       .caption = "Glass",
-                      .props = {{"Symbol8copy3_369", "phit16", 332, 200}},
+                      .props = {{"Symbol8copy3_369", "phit16", 432, 150}},
                       .itemPicture = false,
                       .rehide = {{"i18", {"cutter_taken7"}, {18}}}});
     addInerWindow(c, {.label = "iner8",

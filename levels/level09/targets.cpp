@@ -12,29 +12,41 @@ using plat::Color;
 
 namespace {
 
-constexpr double kW = 420, kH = 280;
-// Where a target's drop area `mc` stands: the right half of its panel.
-constexpr double kHitX = 230, kHitY = 50, kHitW = 170, kHitH = 170;
+// A target seen near: the piece of its room it is, as large as the kit stands
+// that piece near, with the place that takes the item drawn on it as what it is.
+plat::Rect nearOf(const std::string& kind) {
+    plat::Rect box = kit::nearBox({.kind = kind});
+    return {0, 0, box.w, box.h};
+}
 
-// What a target shows: a pictogram by state and a line of text.
-struct Shown {
-    std::string emoji, text;
+// Where on the piece the item goes, as fractions of the piece's box, and what
+// that place is.
+struct Fitting {
+    DropAreaKind kind;
+    double x, y, w, h;
 };
-using StateFn = std::function<Shown(const FamilyClip&)>;
 
-plat::DrawFn drawTarget(std::string title, StateFn state) {
-    return [title, state](const Clip& c, plat::Painter& p) {
-        const auto& fc = static_cast<const FamilyClip&>(c);
-        Shown s = state(fc);
-        engine::look::panel(p, kW, kH, fc.atEnd());
-        p.text({0, 6, kW, 30}, title, 22, look::kInk, plat::Align::Center, true).hit = false;
-        p.picture({24, 56, 180, 180}, s.emoji).hit = false;
-        p.text({10, kH - 40, kW - 20, 32}, s.text, 17, look::kInk).hit = false;
-        if (fc.stageIndex() < 0 && !fc.atEnd()) {
-            double f = double(c.currentFrame()) / fc.def().opening.frames;
-            p.rect({10, kH - 8, (kW - 20) * f, 5}, look::kGold).hit = false;
-        }
+// The drop area `mc` on the frames [from, to] of `owner`, at `fit` on a piece of `box`.
+plat::Placement hitFor(plat::Library& lib, const std::string& owner, int item, const Fitting& fit,
+                       plat::Rect box, int from, int to) {
+    std::string cls = owner + ".hit" + std::to_string(item);
+    plat::Rect area{0, 0, fit.w * box.w, fit.h * box.h};
+    defineDropArea(lib, cls, {.area = area, .kind = fit.kind});
+    return {cls, "mc", from, to, fit.x * box.w, fit.y * box.h};
+}
+
+// The piece, open once `open` holds, full once `full` holds.
+plat::DrawFn drawAs(std::string kind, plat::Rect box,
+                    std::function<scenery::State(const FamilyClip&)> state) {
+    return [kind, box, state](const Clip& c, plat::Painter& p) {
+        scenery::drawPiece(p, kind, box, state(static_cast<const FamilyClip&>(c)));
     };
+}
+
+// Where a reward lies: inside the opened piece, on its floor.
+Reward lyingIn(int item, const std::string& kind, plat::Rect box) {
+    plat::Rect in = scenery::inside(kind, box);
+    return Reward::of(item, in.x + in.w / 2, in.bottom() - 40);
 }
 
 struct ReactRow {
@@ -43,67 +55,100 @@ struct ReactRow {
     int frames;
     int item;   // the item it waits for
     int reward; // what its last frame offers
-    const char* title;
-    const char *waiting, *waitText;
-    const char *done, *doneText;
+    const char* kind;
+    Fitting fit;
+    bool fills;       // drawn full, not open, once it has reacted
+    plat::Rect box{}; // where it is seen other than near (an item's close-up)
 };
 
 const ReactRow kReacts[] = {
-    {"Symbol7copy3_208", "lighter_hitted", 22, 3, 4, "Coin box", "🎰", "A slot for a coin.", "🎰",
-     "It paid out a key."},
-    {"Symbol5_185", "cloth_hitted", 20, 4, 5, "Tool locker", "🔒", "Locked. A small keyhole.", "🧰",
-     "Open: an axe inside."},
-    {"ddffd_220", "zip_hitted", 27, 6, 7, "Behind the pipe", "🕳️",
-     "Something is stuck back there. Poke it out.", "🪛", "A screw driver fell out."},
-    {"esrjsrtj_271", "key_hitted3", 66, 15, 16, "Notepad", "🗒️",
-     "Pressed writing. Shade it with a pencil.", "📋", "The writing shows on a sheet."},
-    {"Symbol30copy2_353", "hitFin4", 24, 30, 23, "Glass case", "🪟", "A thick glass case. Break it.", "💎",
-     "A glass piece is left."},
-    {"Symbol59_359", "hitFin5", 12, 23, 24, "Wall clock", "🕰️", "Its glass is missing.", "🕰️",
-     "The clock opened: a handle."},
-    {"Symbol58_349", "hitFin6", 18, 24, 25, "Crank box", "📦", "A hole for a crank handle.", "📦",
-     "Cranked open: a paper inside."},
-    {"Symbol8copy3_369", "hitFin7", 36, 19, 28, "The glass", "🥃", "An empty glass.", "🥛", "Filled up."},
+    {"Symbol7copy3_208",
+     "lighter_hitted",
+     22,
+     3,
+     4,
+     "strongbox",
+     {DropAreaKind::Slot, 0.62, 0.3, 0.2, 0.16},
+     false},
+    {"Symbol5_185", "cloth_hitted", 20, 4, 5, "locker", {DropAreaKind::Keyhole, 0.62, 0.42, 0.2, 0.1}, false},
+    {"ddffd_220", "zip_hitted", 27, 6, 7, "pipe", {DropAreaKind::Bare, 0.16, 0.58, 0.58, 0.36}, false},
+    {"esrjsrtj_271", "key_hitted3", 66, 15, 16, "pad", {DropAreaKind::Bare, 0.05, 0.05, 0.9, 0.9}, true},
+    {"Symbol30copy2_353", "hitFin4", 24, 30, 23, "display", {DropAreaKind::Bare, 0.1, 0.1, 0.8, 0.5}, false},
+    {"Symbol59_359", "hitFin5", 12, 23, 24, "clock", {DropAreaKind::Bare, 0.2, 0.2, 0.6, 0.6}, false},
+    {"Symbol58_349", "hitFin6", 18, 24, 25, "toolcase", {DropAreaKind::Hole, 0.78, 0.45, 0.16, 0.3}, false},
+    {"Symbol8copy3_369",
+     "hitFin7",
+     36,
+     19,
+     28,
+     "glass",
+     {DropAreaKind::Bare, 0.05, 0.05, 0.9, 0.9},
+     true,
+     {0, 0, 220, 320}},
 };
 
-// A drop area `mc` on the stop frames [from, to] of a target, waiting for `item`.
-plat::Placement hitFor(plat::Library& lib, const std::string& owner, int item, int from, int to) {
-    std::string cls = owner + ".hit" + std::to_string(item);
-    look::defineHit(lib, cls, kHitW, kHitH, item, "Drop here");
-    return {cls, "mc", from, to, kHitX, kHitY};
+// The drinking glass seen in its item close-up: clear, tapering to its foot, a
+// shine down one side; full, milk up to near its rim.
+void drawGlass(plat::Painter& p, plat::Rect b, bool full) {
+    look::Decor d(p);
+    auto at = [&](double x, double y) { return plat::Point{b.x + b.w * x, b.y + b.h * y}; };
+    std::vector<plat::Point> outline{at(0.12, 0.04), at(0.88, 0.04), at(0.78, 0.96), at(0.22, 0.96)};
+    p.polygon(outline, Color::rgb(0xDDEEF6, 60), Color::rgb(0xE8F4FA, 200), 3);
+    d.ellipse({b.x + b.w * 0.1, b.bottom() - b.h * 0.03, b.w * 0.8, b.h * 0.06}, Color::rgb(0x000000, 60),
+              {});
+    if (full)
+        d.polygon({at(0.16, 0.18), at(0.84, 0.18), at(0.78, 0.93), at(0.22, 0.93)}, Color::rgb(0xF6F3EA, 235),
+                  Color::rgb(0xFFFFFF, 255), 1);
+    d.ellipse({b.x + b.w * 0.12, b.y + b.h * 0.01, b.w * 0.76, b.h * 0.06}, {}, Color::rgb(0xFFFFFF, 200), 2);
+    d.polygon({at(0.2, 0.1), at(0.27, 0.1), at(0.3, 0.85), at(0.26, 0.85)}, Color::rgb(0xFFFFFF, 110), {});
 }
 
 void defineReacts(plat::Library& lib) {
     for (const ReactRow& r : kReacts) {
+        plat::Rect box = r.box.w > 0 ? r.box : nearOf(r.kind);
         ReactClipSpec s{.flag = r.flag};
-        s.opening = {.frames = r.frames, .rewards = {Reward::of(r.reward, 280, 90)}};
-        Shown wait{r.waiting, r.waitText}, done{r.done, r.doneText};
-        s.look.draw = drawTarget(r.title, [wait, done](const FamilyClip& c) -> Shown {
-            if (c.atEnd()) return done;
-            if (c.currentFrame() > 1) return {wait.emoji, "..."};
-            return wait;
-        });
-        s.children = {hitFor(lib, r.className, r.item, 1, 1)};
+        s.opening = {.frames = r.frames, .rewards = {lyingIn(r.reward, r.kind, box)}};
+        bool fills = r.fills;
+        s.look = {.w = box.w, .h = box.h};
+        if (std::string(r.kind) == "glass")
+            s.look.draw = [box](const Clip& c, plat::Painter& p) {
+                drawGlass(p, box, static_cast<const FamilyClip&>(c).atEnd());
+            };
+        else
+            s.look.draw = drawAs(r.kind, box, [fills](const FamilyClip& c) {
+                return fills ? scenery::State{.full = c.atEnd()} : scenery::State{.open = c.atEnd()};
+            });
+        s.children = {hitFor(lib, r.className, r.item, r.fit, box, 1, 1)};
         defineReactClip(lib, r.className, s);
     }
 }
 
 // Two items in turn: the first at frame 1, the second at the middle stop.
-void defineTwoStage(plat::Library& lib, const std::string& cls, const std::string& title, int first,
-                    const std::string& flag1, int middle, int second, const std::string& flag2, int frames,
-                    std::vector<Reward> rewards, Shown waiting, Shown half, Shown done) {
+struct TwoStage {
+    const char* className;
+    const char* kind;
+    int first;
+    const char* flag1;
+    Fitting fit1;
+    int middle, second;
+    const char* flag2;
+    Fitting fit2;
+    int frames;
+    int reward; // 0: none
+};
+
+void defineTwoStage(plat::Library& lib, const TwoStage& t) {
+    plat::Rect box = nearOf(t.kind);
     StagedClipSpec s;
-    s.stages = {{.frame = 1, .flag = flag1, .trigger = Trigger::Drop},
-                {.frame = middle, .label = "a2", .flag = flag2, .trigger = Trigger::Drop}};
-    s.opening = {.frames = frames, .rewards = std::move(rewards)};
-    s.children = {hitFor(lib, cls, first, 1, 1), hitFor(lib, cls, second, middle, middle)};
-    s.look.draw = drawTarget(title, [middle, waiting, half, done](const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return done;
-        if (c.currentFrame() == 1) return waiting;
-        if (c.currentFrame() == middle) return half;
-        return {half.emoji, "..."};
-    });
-    defineStagedClip(lib, cls, std::move(s));
+    s.stages = {{.frame = 1, .flag = t.flag1, .trigger = Trigger::Drop},
+                {.frame = t.middle, .label = "a2", .flag = t.flag2, .trigger = Trigger::Drop}};
+    s.opening = {.frames = t.frames};
+    if (t.reward) s.opening.rewards = {lyingIn(t.reward, t.kind, box)};
+    s.children = {hitFor(lib, t.className, t.first, t.fit1, box, 1, 1),
+                  hitFor(lib, t.className, t.second, t.fit2, box, t.middle, t.middle)};
+    s.look = {.w = box.w, .h = box.h};
+    s.look.draw = drawAs(t.kind, box, [](const FamilyClip& c) { return scenery::State{.open = c.atEnd()}; });
+    defineStagedClip(lib, t.className, std::move(s));
 }
 
 // The pond on room 7's floor: the net dropped in it comes up holding the
@@ -149,7 +194,7 @@ void defineBatteryPlace(plat::Library& lib, const std::string& cls, const std::s
 void defineRemote(plat::Library& lib) {
     defineBatteryPlace(lib, "DFF_230", "button_hitted1");
     defineBatteryPlace(lib, "DFF_230copy", "button_hitted2");
-    look::defineHit(lib, "RemoteBatteryHit", 200, 150, 0, "Batteries here");
+    defineDropArea(lib, "RemoteBatteryHit", {.area = {0, 0, 200, 150}, .kind = DropAreaKind::Bare});
 
     // Frame 1 closed, 3 open waiting for the batteries ("a2"), 5 batteries in ("a3"),
     // 6 working. Nothing in it takes the input lock.
@@ -191,12 +236,30 @@ void defineRemote(plat::Library& lib) {
 void defineTargets(plat::Library& lib) {
     defineReacts(lib);
     definePond(lib);
-    defineTwoStage(lib, "Symbol30_214", "Toy car", 7, "key_hitted1", 89, 8, "key_hitted2", 127,
-                   {Reward::of(9, 280, 90)}, {"🚙", "Its wheel is screwed off. Loosen the screws."},
-                   {"🚙", "A wheel is missing."}, {"🚗", "It drove out of its box: a paper."});
-    defineTwoStage(lib, "Symbol6_290", "Squirrel feeder", 21, "coin_hitted1", 80, 28, "coin_hitted2", 118, {},
-                   {"🐿️", "An empty feeder."}, {"🐿️", "Full of nuts. Now a drink."},
-                   {"🐿️", "The squirrel is happy."});
+    // The toy car: its screws loosened, then its wheel put on, it drives off its paper.
+    defineTwoStage(lib, {"Symbol30_214",
+                         "car",
+                         7,
+                         "key_hitted1",
+                         {DropAreaKind::Screw, 0.12, 0.55, 0.22, 0.3},
+                         89,
+                         8,
+                         "key_hitted2",
+                         {DropAreaKind::Hole, 0.62, 0.55, 0.26, 0.4},
+                         127,
+                         9});
+    // The squirrel's feeder: nuts on its plate, then a drink beside them.
+    defineTwoStage(lib, {"Symbol6_290",
+                         "cage",
+                         21,
+                         "coin_hitted1",
+                         {DropAreaKind::Plate, 0.15, 0.7, 0.4, 0.18},
+                         80,
+                         28,
+                         "coin_hitted2",
+                         {DropAreaKind::Plate, 0.5, 0.7, 0.4, 0.18},
+                         118,
+                         0});
     defineRemote(lib);
 }
 
