@@ -123,6 +123,7 @@ struct Kind {
 // "strongbox", "chest", "box", "suitcase", "tv", "computer", "window",
 // "curtain", "picture", "poster", "noticeboard", "clock", "plant", "lamp",
 // "fireplace", "sink", "fridge", "oven", "door", "trapdoor", "rug", "statue",
+// "bust" (a statue without its head, full: whole),
 // "cage", "tank", "plaster" (a bare patch, full: painted), "booksafe", "radio", "coatrack", "crate",
 // "mirror" (open: its glass broken), "towelrail" (full: a towel over it),
 // "hookrail" (full: a ladle and a whisk on its hooks), and more as levels need

@@ -2248,7 +2248,8 @@ void drawScale(Ctx& c) {
     }
 }
 
-void drawStatue(Ctx& c) {
+// A bust on its plinth; `head`: with its head on its neck.
+void drawBustOn(Ctx& c, bool head) {
     Rect b = bodyOf(c.d, c.box);
     const Look& lk = c.d.look;
     Rect plinth = within(b, 0.12, 0.55, 0.76, 0.45);
@@ -2273,12 +2274,26 @@ void drawStatue(Ctx& c) {
                       {cx + b.w * 0.12, foot}},
                      shade(lk.body, -0.18)));
     deco(c.p.rect({cx - hw * 0.22, chin - hh * 0.1, hw * 0.44, (foot - chin) * 0.25}, shade(lk.body, -0.12)));
-    Rect head{cx - hw / 2, top, hw, hh};
-    deco(c.p.radial(Painter::ellipsePoints(head), {head.x + hw * 0.35, head.y + hh * 0.3}, hw * 0.8,
+    if (!head) {
+        // The broken neck's rough top.
+        deco(c.p.ellipse({cx - hw * 0.24, chin - hh * 0.16, hw * 0.48, hh * 0.14}, shade(lk.body, -0.3)));
+        return;
+    }
+    Rect face{cx - hw / 2, top, hw, hh};
+    deco(c.p.radial(Painter::ellipsePoints(face), {face.x + hw * 0.35, face.y + hh * 0.3}, hw * 0.8,
                     shade(lk.body, 0.15), shade(lk.body, -0.2)));
     // Hair, and the shade of a brow.
-    deco(c.p.ellipse({head.x - hw * 0.02, head.y - hh * 0.02, hw * 1.04, hh * 0.4}, shade(lk.body, -0.06)));
-    deco(c.p.rect({cx - hw * 0.05, head.y + hh * 0.42, hw * 0.1, hh * 0.2}, shade(lk.body, -0.15)));
+    deco(c.p.ellipse({face.x - hw * 0.02, face.y - hh * 0.02, hw * 1.04, hh * 0.4}, shade(lk.body, -0.06)));
+    deco(c.p.rect({cx - hw * 0.05, face.y + hh * 0.42, hw * 0.1, hh * 0.2}, shade(lk.body, -0.15)));
+}
+
+void drawStatue(Ctx& c) {
+    drawBustOn(c, true);
+}
+
+// A statue that has lost its head: full, the head is back on its neck.
+void drawBust(Ctx& c) {
+    drawBustOn(c, c.s.full);
 }
 
 // A rock lying on the floor, dust on its top.
@@ -3177,6 +3192,8 @@ std::vector<Def> makeDefs() {
         d.k.fills = true;
     }
     add(def("statue", 90, 200, F, {rgb(0xD8D2C6), rgb(0x9A948A), kGold}, drawStatue));
+    // A statue whose head has come off; full, it is whole again.
+    add(def("bust", 90, 200, F, {rgb(0xD8D2C6), rgb(0x9A948A), kGold}, drawBust)).k.fills = true;
     add(def("stone", 90, 60, F, kStoneLook, drawStone)).shape = stoneShape;
     {
         Def& d = add(def("cage", 100, 140, O, {rgb(0xC8A040), rgb(0xC8A040), rgb(0xC8A040)}, drawCage));
