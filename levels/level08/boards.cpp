@@ -21,19 +21,22 @@ namespace {
 
 constexpr double kSocket = 80;
 
-// A socket: empty, it shows the faded picture of what fits; filled, the picture
-// grows in and then stands.
+// A socket: empty, a dark round hole (the gem board's own one for the red gem
+// shows that gem faded in it); filled, the picture grows in and then stands.
 void defineSocket(plat::Library& lib, const std::string& className, std::string flag, int frames,
-                  std::string emoji) {
+                  std::string emoji, bool hinted) {
     ReactClipSpec s{.flag = flag};
     s.opening = {.frames = frames};
-    s.look.draw = [emoji, frames](const Clip& c, plat::Painter& p) {
-        look::Decor d(p);
-        d.circle(kSocket / 2, kSocket / 2, kSocket / 2 + 2, Color::rgb(0x1E140A), look::kGold, 2);
+    s.look.draw = [emoji, frames, hinted](const Clip& c, plat::Painter& p) {
+        art::Decor d(p);
+        p.circle(kSocket / 2, kSocket / 2, kSocket / 2, Color::rgb(0x000000, 1));
+        scenery::drawFitting(p, scenery::Fitting::Socket, {0, 0, kSocket, kSocket});
         int f = c.currentFrame();
         if (f == 1) {
-            d.picture({14, 14, kSocket - 28, kSocket - 28}, emoji);
-            d.circle(kSocket / 2, kSocket / 2, kSocket / 2 - 4, Color::rgb(0x1E140A, 170));
+            if (hinted) {
+                d.picture({20, 20, kSocket - 40, kSocket - 40}, emoji);
+                d.circle(kSocket / 2, kSocket / 2, kSocket / 2 - 10, Color::rgb(0x1E140A, 150));
+            }
             return;
         }
         double grow = std::min(1.0, double(f) / frames);
@@ -41,6 +44,11 @@ void defineSocket(plat::Library& lib, const std::string& className, std::string 
         d.picture({(kSocket - s) / 2, (kSocket - s) / 2, s, s}, emoji);
     };
     defineReactClip(lib, className, s);
+}
+
+// A board's drop area lies over its row of sockets, which are what is seen there.
+DropAreaLook overSockets(plat::Rect area) {
+    return {.area = area, .fill = Color::rgb(0x000000, 1), .stroke = Color::rgb(0x000000, 1)};
 }
 
 struct SocketRow {
@@ -60,14 +68,14 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
             ++k;
             bool last = k == static_cast<int>(rows.size());
             defineSocket(lib, r.className, prefix + std::to_string(k), r.last,
-                         last && emojiLast ? emojiLast : emojiAll);
+                         last && emojiLast ? emojiLast : emojiAll, last && emojiLast);
             classes.push_back(r.className);
         }
         return classes;
     };
     auto area = [&](const std::string& cls, int count) {
         double w = count * (kSocket + 12) + 12;
-        defineDropArea(lib, cls, {.area = {0, 0, w - 12, kSocket + 20}});
+        defineDropArea(lib, cls, overSockets({0, 0, w - 12, kSocket + 20}));
     };
 
     // The gem board: gems 1 to 4 take the lowest free socket of the first four, gem 5 the fifth alone.
@@ -92,11 +100,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
         "💎", "🔴");
     gems.placeSize = kSocket;
     gems.opening = {.frames = 10, .rewards = {Reward::of(10, 210, 60)}};
-    gems.look = {.w = 480,
-                 .h = kH,
-                 .caption = "Gem board: the red gem has a socket of its own",
-                 .emoji = "💍",
-                 .openEmoji = "🔓"};
+    gems.look = {.w = 480, .h = kH, .caption = "", .emoji = "💍", .openEmoji = "🔓"};
     area("gemBoardArea", 5);
     gems.children = {{"gemBoardArea", "ghit", 1, 10, 6, kH - kSocket - 40}};
     addSlotSet(c, lib, "rherts_200", gems);
@@ -120,17 +124,17 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
                 "🔪", nullptr);
     knives.placeSize = kSocket;
     knives.opening = {.frames = 4};
-    knives.look = {.w = 400, .h = kH, .caption = "Knife board", .emoji = "🎯", .openEmoji = "🎯"};
+    knives.look = {.w = 400, .h = kH, .caption = "", .emoji = "🎯", .openEmoji = "🎯"};
     // Until a knife has lain on the chair the board's slots say where to try one first.
-    defineDropArea(lib, "knifeBoardArea", {.area = {0, 0, 4 * (kSocket + 12), kSocket + 20}});
+    defineDropArea(lib, "knifeBoardArea", overSockets({0, 0, 4 * (kSocket + 12), kSocket + 20}));
     plat::ClipClass& hint = lib.define("KnifeHint");
     hint.init = [](Clip& k) { k.mouseEnabled = false; };
     hint.draw = [](const Clip& k, plat::Painter& p) {
         const GameMc* g = gameOf(const_cast<Clip&>(k));
         if (!g || g->flag("knife_hitted")) return;
-        look::Decor d(p);
-        d.rect({0, 0, 300, 30}, look::kShade, {}, 0, 12);
-        d.text({0, 0, 300, 30}, "Locked: try a knife on the chair", 16, look::kInk);
+        art::Decor d(p);
+        d.rect({0, 0, 300, 30}, art::kShade, {}, 0, 12);
+        d.text({0, 0, 300, 30}, "A knife on the chair comes first", 16, art::kInk);
     };
     knives.children = {{"knifeBoardArea", "khit", 1, 4, 6, kH - kSocket - 40},
                        {"KnifeCode", "code", 4, 4, 50, 20},
@@ -155,7 +159,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
                 nullptr);
     stars.placeSize = kSocket;
     stars.opening = {.frames = 10, .rewards = {Reward::of(31, 165, 60)}};
-    stars.look = {.w = 400, .h = kH, .caption = "Star board", .emoji = "🌌", .openEmoji = "🔓"};
+    stars.look = {.w = 400, .h = kH, .caption = "", .emoji = "🌌", .openEmoji = "🔓"};
     area("starBoardArea", 4);
     stars.children = {{"starBoardArea", "shit", 1, 10, 6, kH - kSocket - 40}};
     addSlotSet(c, lib, "rehae_216", stars);

@@ -26,19 +26,37 @@ void defineLook(plat::Library& lib);                           // look.cpp: the 
 
 // The dial lock of that class, as its clue shows its answer (locks.cpp).
 const engine::CycleDialSpec& lockDefinition(const std::string& className);
+// The paper a clue of look.cpp is drawn on, from (0, 0).
+plat::Rect clueBox(const std::string& className);
 
 // Pick-ups found in a close-up, with their copies in the room (props.cpp).
 const engine::kit::ScenePickUp& vaseGem();     // gem 3 in the vase, zoom4 off the hall
 const engine::kit::ScenePickUp& trunkGem();    // gem 4 in the old trunk, zoom10 off the study
 const engine::kit::ScenePickUp& trunkAnchor(); // the anchor beside it
 
+// Where a prop of props.cpp stands in its scene: an opener large in its
+// close-up, a target where its box below says.
+plat::Rect nearBoxOf(const std::string& className);
+
+// Where the props that stand in rooms and close-ups are drawn.
+inline constexpr plat::Rect kCageBox{166, 262, 120, 168};        // main1, on the hall's table
+inline constexpr plat::Rect kRatHoleBox{470, 440, 170, 72};      // main1, in the skirting
+inline constexpr plat::Rect kLampBox{150, 282, 80, 230};         // main3, the lamp with the empty socket
+inline constexpr plat::Rect kStatueBox{500, 312, 90, 200};       // main3
+inline constexpr plat::Rect kChainedDoorBox{140, 290, 120, 222}; // main5
+inline constexpr plat::Rect kTrackBox{724, 250, 220, 140};       // main5, on the back wall
+inline constexpr plat::Rect kStarBoardBox{300, 96, 400, 300};    // main5, on the back wall
+inline constexpr plat::Rect kCandleBox{300, 322, 110, 190};      // main4
+inline constexpr plat::Rect kHeapBox{560, 540, 280, 110};        // main4, on the floor
+inline constexpr plat::Rect kChairBox{110, 250, 200, 374};       // zoom1
+inline constexpr plat::Rect kToolBoxBox{400, 470, 250, 154};     // zoom1
+inline constexpr plat::Rect kCatBox{730, 440, 230, 184};         // zoom1
+inline constexpr plat::Rect kHangingLampBox{392, 16, 300, 600};  // zoom3, from the ceiling
+inline constexpr plat::Rect kShelfBox{242, 250, 600, 160};       // zoom28
+inline constexpr plat::Rect kAnchorBox{392, 150, 300, 300};      // iner2
+inline constexpr plat::Rect kDiaryBox{430, 150, 224, 320};       // iner5
+
 // The knife last laid on the chair, for the chair to give back: neither stored nor reset.
 inline constexpr const char* kChairKnife = "bnum";
-
-namespace look {
-using namespace engine::art;
-// A clue sheet of w by h: its lock's emblem, a title and the lock's answer.
-void note(plat::Painter& p, double w, double h, const engine::CycleDialSpec& lock, const std::string& title);
-} // namespace look
 
 } // namespace level08

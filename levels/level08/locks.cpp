@@ -1,6 +1,6 @@
-// The six dial locks. Every dial shows the numerals 1 to 10 and stops on 10;
-// each lock wears the emblem of the clue that answers it, and every clue shows
-// its lock's own answer (lockDefinition).
+// The six dial locks, drawn as padlocks, safe dials and a keypad. Every dial
+// shows the numerals 1 to 10 and stops on 10; every clue shows its lock's own
+// answer (lockDefinition), and the lock is named for the clue that answers it.
 //
 // clang-format off
 // | lock         | scene  | answer      | gate            | uses up | solved        | run (lock/unlock/last) | gives            |
@@ -30,16 +30,32 @@ struct LockRow {
     int frames;   // the last frame; the run unlocks on the one before
     int reward;
     const char* caption;
-    const char* emblem; // the emblem of its clue
+    LockBody body;
 };
 
 const LockRow kLocks[] = {
-    {"golao_161", {7, 4, 9, 6}, "clue_seen1", "puzzlesolved1", 13, 11, 14, "Plate lock", "🔲"},
-    {"esjrt_149", {4, 3, 2, 1}, "clue_seen2", "puzzlesolved2", 15, 9, 7, "Paper lock", "📜"},
-    {"tsj_234", {2, 1, 4, 3}, "bulb_hitted", "puzzlesolved3", 0, 10, 11, "Lamp lock", "💡"},
-    {"tsjyjyd_283", {2, 4, 3, 5}, "allknife_hitted", "puzzlesolved4", 0, 9, 16, "Knife lock", "🔪"},
-    {"resjcopy_214", {3, 2, 1, 3, 4, 2}, "clue_seen5", "puzzlesolved5", 26, 9, 27, "Diary lock", "📔"},
-    {"rjdrtr_266", {6, 3, 7, 2}, "", "puzzlesolved6", 0, 9, 28, "Painting lock", "🖼️"},
+    {"golao_161", {7, 4, 9, 6}, "clue_seen1", "puzzlesolved1", 13, 11, 14, "Plate safe", LockBody::SafeDial},
+    {"esjrt_149", {4, 3, 2, 1}, "clue_seen2", "puzzlesolved2", 15, 9, 7, "Paper locker", LockBody::Padlock},
+    {"tsj_234", {2, 1, 4, 3}, "bulb_hitted", "puzzlesolved3", 0, 10, 11, "Lamp box", LockBody::Padlock},
+    {"tsjyjyd_283",
+     {2, 4, 3, 5},
+     "allknife_hitted",
+     "puzzlesolved4",
+     0,
+     9,
+     16,
+     "Knife box",
+     LockBody::Padlock},
+    {"resjcopy_214",
+     {3, 2, 1, 3, 4, 2},
+     "clue_seen5",
+     "puzzlesolved5",
+     26,
+     9,
+     27,
+     "Diary safe",
+     LockBody::Keypad},
+    {"rjdrtr_266", {6, 3, 7, 2}, "", "puzzlesolved6", 0, 9, 28, "Painting safe", LockBody::SafeDial},
 };
 
 CycleDialSpec lockDefOf(const LockRow& r) {
@@ -54,9 +70,10 @@ CycleDialSpec lockDefOf(const LockRow& r) {
     s.delayMs = 400;
     s.opening.frames = r.frames;
     double w = s.dials == 6 ? 560 : 420;
-    s.opening.rewards = {Reward::of(r.reward, w - 110, 50)};
-    s.look = {.w = w, .h = 170, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"};
-    s.dialSize = 76;
+    s.opening.rewards = {Reward::of(r.reward, w / 2, 70)};
+    s.look = {.w = w, .h = 220, .caption = r.caption, .openEmoji = "🔓"};
+    s.body = r.body;
+    s.dialSize = 74;
     return s;
 }
 
@@ -73,8 +90,12 @@ const CycleDialSpec& lockDefinition(const std::string& className) {
 }
 
 void defineLocks(plat::Library& lib) {
-    for (const LockRow& r : kLocks)
-        defineCycleDial(lib, r.className, lockDefinition(r.className));
+    // The locks carry no words: their names are their close-ups' titles.
+    for (const LockRow& r : kLocks) {
+        CycleDialSpec shown = lockDefinition(r.className);
+        shown.look.caption.clear();
+        defineCycleDial(lib, r.className, shown);
+    }
 }
 
 } // namespace level08

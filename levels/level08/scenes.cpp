@@ -1,5 +1,7 @@
 // The scene table of the three-board room: five rooms, 29 close-ups, five
-// item close-ups.
+// item close-ups. The rooms are drawn from the table of spots below (the hall,
+// the study, the workshop, the star room as a bedroom, the shed as an attic):
+// each close-up is a piece of its room, or of the close-up it is found in.
 //
 // clang-format off
 // | frame | label  | kind | back  | holds (instance: class)                                  | ways out |
@@ -14,26 +16,26 @@
 // | 10    | zoom10 | C    | main2 | Old trunk: gem 4 pt4, anchor pt25                        | |
 // | 11    | zoom2  | C    | main2 | Bookcase                                                 | zoom27, zoom29 |
 // | 12    | zoom3  | C    | main3 | Hanging lamp lightMc: Symbol26_285                       | zoom28 |
-// | 13    | zoom14 | C    | main3 | Weapon rack: opener 4 sdfkcopy_280 (knife 9)             | |
+// | 13    | zoom14 | C    | main3 | Weapon cabinet: opener 4 sdfkcopy_280 (knife 9)             | |
 // | 14    | zoom9  | C    | main2 | Knife board hmc: restj_250                               | |
 // | 15    | zoom24 | C    | main5 | Night chest: opener 7 ghghnghhj_154 (star 29)            | |
 // | 16    | zoom26 | C    | zoom1 | Under the chair: opener 5 jstserhre_282 (knife 8)        | |
 // | 17    | zoom27 | C    | zoom2 | Painting: clue 6 3 7 2                                   | |
 // | 18    | zoom28 | C    | zoom3 | Behind the lamp: shelf rsrtj_228 (key 22 pt22, rope pt23) | |
-// | 19    | zoom25 | C    | main5 | Shutters: opener 6 ykdy_147 (star 30)                    | |
+// | 19    | zoom25 | C    | main5 | Curtains: opener 6 ykdy_147 (star 30)                    | |
 // | 20    | zoom29 | C    | zoom2 | Top shelf (empty)                                        | |
-// | 21    | zoom11 | C    | main2 | Knife lock tsjyjyd_283                                   | |
-// | 22    | zoom15 | C    | main3 | Paper lock esjrt_149                                     | |
-// | 23    | zoom16 | C    | main3 | Diary lock resjcopy_214                                  | |
+// | 21    | zoom11 | C    | main2 | Knife box tsjyjyd_283                                     | |
+// | 22    | zoom15 | C    | main3 | Paper locker esjrt_149                                   | |
+// | 23    | zoom16 | C    | main3 | Diary safe resjcopy_214                                  | |
 // | 24    | zoom17 | C    | main3 | Workbench (empty)                                        | |
-// | 25    | zoom1  | C    | main1 | Armchair corner: chair chairMc, tool box kmc, cat smc    | zoom26 |
-// | 26    | zoom5  | C    | main1 | Kitchen drawer: opener 3 rae_36 (knife 6)                | |
-// | 27    | zoom12 | C    | main2 | Painting lock rjdrtr_266                                 | |
+// | 25    | zoom1  | C    | main1 | Chair corner: chair chairMc, tool box kmc, cat smc    | zoom26 |
+// | 26    | zoom5  | C    | main1 | Kitchen drawers:opener 3 rae_36 (knife 6)                | |
+// | 27    | zoom12 | C    | main2 | Painting safe rjdrtr_266                                 | |
 // | 28    | zoom18 | C    | main3 | Barrel (empty)                                           | |
-// | 29    | zoom19 | C    | main3 | Lamp lock tsj_234                                        | |
-// | 30    | zoom13 | C    | main2 | Plate lock golao_161                                     | |
-// | 31    | zoom6  | C    | main1 | Side table: opener 2 thtj_145 (gem 2)                    | |
-// | 32    | zoom20 | C    | main3 | Saw horse (empty)                                        | |
+// | 29    | zoom19 | C    | main3 | Lamp box tsj_234                                         | |
+// | 30    | zoom13 | C    | main2 | Plate safe golao_161                                     | |
+// | 31    | zoom6  | C    | main1 | Jewel box: opener 2 thtj_145 (gem 2)                     | |
+// | 32    | zoom20 | C    | main3 | Stool (empty)                                            | |
 // | 33    | zoom21 | C    | main3 | Coal box (empty)                                         | |
 // | 34    | zoom7  | C    | main1 | Gem board gmc: rherts_200                                | |
 // | 35    | zoom8  | C    | main1 | Umbrella stand (empty)                                   | |
@@ -48,9 +50,11 @@
 // clang-format on
 //
 // Every lock, opener and the shelf stand on rooms or close-ups, never in an item
-// close-up. Gates: the knife board waits for a knife on the chair, the cage for
+// close-up; the cage, the rat hole, the lamp, the statue, the chained door, the
+// ball track, the star board, the candle and the heap of earth stand in their
+// rooms themselves. Gates: the knife board waits for a knife on the chair, the cage for
 // its lid, and each lock for its clue (the lit lamp, the full knife board, the
-// plate, the paper, the diary; the painting lock has none).
+// plate, the paper, the diary; the painting safe has none).
 
 #include "levels/level08/level.h"
 
@@ -61,223 +65,347 @@ using namespace engine;
 namespace {
 
 using kit::Side;
+using plat::Rect;
+using scenery::Place;
 
-// The doorways of this level's rooms: small pictograms with the arrow beneath,
-// 200 apart in rows 150 apart.
-kit::DoorwayGrid grid(double x, double y, int perRow, double dx = 200) {
-    return {.x = x,
-            .y = y,
-            .dx = dx,
-            .dy = 150,
-            .perRow = perRow,
-            .emojiDx = 33,
-            .emojiSize = 64,
-            .arrowDy = 68,
-            .w = 130,
-            .h = 40};
+const kit::ScenePickUp& pickUpOf(int item) {
+    if (item == 3) return vaseGem();
+    if (item == 25) return trunkAnchor();
+    return trunkGem();
 }
 
-// An arrow to another room, standing at (x, y).
-void arrow(SceneEntry& e, const char* room, const char* caption, double x, double y) {
-    Hotspot h = kit::arrow(room, Side::Left, caption);
-    h.x = x, h.y = y, h.w = 150, h.h = 56;
-    e.hotspots.push_back(h);
+// A prop of props.cpp where it stands.
+Prop at(const char* cls, const char* name) {
+    Rect b = nearBoxOf(cls);
+    return {cls, name, b.x, b.y};
 }
 
-// A door into a room.
-void door(SceneEntry& e, const char* room, const char* caption, double x, double y) {
-    e.hotspots.push_back({.name = room, .x = x, .y = y, .w = 110, .h = 150, .caption = caption});
+// One thing in the middle of a close-up, `w` by `h`.
+Prop centred(const char* cls, const char* name, double w, double h) {
+    return {cls, name, kPlayArea.x + (kPlayArea.w - w) / 2, kPlayArea.y + (kPlayArea.h - h) / 2};
+}
+
+// A clue of look.cpp in the middle of a close-up.
+Prop clue(const char* cls, const char* name) {
+    Rect b = clueBox(cls);
+    return centred(cls, name, b.w, b.h);
+}
+
+Piece floor(const char* kind, double depth = 0) {
+    return {.kind = kind, .depth = depth};
+}
+Piece wall(const char* kind, Place place = Place::BackWall) {
+    return {.kind = kind, .place = place};
+}
+Piece on(const char* kind, const char* under) {
+    return {.kind = kind, .place = Place::OnPiece, .on = under};
+}
+Piece standing(const char* emoji) {
+    return {.emoji = emoji, .place = Place::Floor};
+}
+// Placed by hand where a crowded room's row would shrink it.
+Piece at(Piece piece, Rect box) {
+    piece.box = box;
+    return piece;
+}
+// Opened in its close-up, a piece stands open in its room too.
+Piece opens(Piece piece, const char* flag) {
+    piece.looks.open = flag;
+    return piece;
+}
+
+// Every close-up, in the order of the scene clip's frames: the piece of its
+// room (or of the close-up it is found in) it is, what stands in it and the
+// item found there. The four found inside close-ups have no doorway in a room.
+std::vector<kit::Spot> spots() {
+    auto inside = [](int zoom, const char* in, const char* caption, std::vector<Prop> props, Piece piece) {
+        return kit::Spot{.zoom = zoom,
+                         .room = in,
+                         .caption = caption,
+                         .props = std::move(props),
+                         .doorway = false,
+                         .piece = std::move(piece)};
+    };
+    Piece fullShelf = wall("shelf");
+    fullShelf.looks.shownFull = true;
+    return {
+        {.zoom = 4,
+         .room = "main1",
+         .caption = "Vase",
+         .pickUp = 3,
+         .piece = at(floor("vase"), {748, 426, 50, 86})},
+        {.zoom = 10, .room = "main2", .caption = "Old trunk", .pickUp = 4, .piece = floor("trunk", 0.35)},
+        {.zoom = 2, .room = "main2", .caption = "Bookcase", .piece = floor("bookcase")},
+        {.zoom = 3,
+         .room = "main3",
+         .caption = "Hanging lamp",
+         .props = {at("Symbol26_285", "lightMc")},
+         .piece = {.emoji = "🏮", .place = Place::BackWall, .box = Rect{664, 128, 56, 92}}},
+        {.zoom = 14,
+         .room = "main3",
+         .caption = "Weapon cabinet",
+         .props = {at("sdfkcopy_280", "opMc4")},
+         .piece = at(opens(floor("cabinet"), "open4"), {262, 300, 138, 211})},
+        {.zoom = 9,
+         .room = "main2",
+         .caption = "Knife board",
+         .props = {centred("restj_250", "hmc", 400, 300)},
+         .piece = wall("noticeboard")},
+        {.zoom = 24,
+         .room = "main5",
+         .caption = "Night chest",
+         .props = {at("ghghnghhj_154", "opMc7")},
+         .piece = opens(floor("chest", 0.45), "open7")},
+        inside(26, "zoom1", "Under the chair", {at("jstserhre_282", "opMc5")},
+               opens(floor("knifebox"), "open5")),
+        inside(27, "zoom2", "Painting", {{"PaintingNote", "painting", 150, 150}}, wall("picture")),
+        inside(28, "zoom3", "Behind the lamp", {{"rsrtj_228", "shelfMc", kShelfBox.x, kShelfBox.y}},
+               wall("flap")),
+        {.zoom = 25,
+         .room = "main5",
+         .caption = "Curtains",
+         .props = {at("ykdy_147", "opMc6")},
+         .piece = opens(wall("curtain", Place::RightWall), "open6")},
+        inside(29, "zoom2", "Top shelf", {}, fullShelf),
+        {.zoom = 11,
+         .room = "main2",
+         .caption = "Knife box",
+         .props = {centred("tsjyjyd_283", "lockMc4", 420, 220)},
+         .piece = opens(on("strongbox", "desk"), "puzzlesolved4")},
+        {.zoom = 15,
+         .room = "main3",
+         .caption = "Paper locker",
+         .props = {centred("esjrt_149", "lockMc2", 420, 220)},
+         .piece = at(opens(floor("locker"), "puzzlesolved2"), {410, 321, 78, 190})},
+        {.zoom = 16,
+         .room = "main3",
+         .caption = "Diary safe",
+         .props = {centred("resjcopy_214", "lockMc5", 560, 220)},
+         .piece = at(opens(wall("wallsafe"), "puzzlesolved5"), {756, 132, 96, 96})},
+        {.zoom = 17,
+         .room = "main3",
+         .caption = "Workbench",
+         .piece = at(floor("table"), {604, 403, 180, 108})},
+        {.zoom = 1,
+         .room = "main1",
+         .caption = "Chair corner",
+         .props = {{"rej_231", "chairMc", kChairBox.x, kChairBox.y},
+                   {"tsjcopy2_245", "kmc", kToolBoxBox.x, kToolBoxBox.y},
+                   {"rwahrae_241", "smc", kCatBox.x, kCatBox.y}},
+         .piece = at(floor("chair"), {196, 488, 96, 180})},
+        {.zoom = 5,
+         .room = "main1",
+         .caption = "Kitchen drawers",
+         .props = {at("rae_36", "opMc3")},
+         .piece = at(opens(floor("drawers"), "open3"), {326, 371, 131, 140})},
+        {.zoom = 12,
+         .room = "main2",
+         .caption = "Painting safe",
+         .props = {centred("rjdrtr_266", "lockMc6", 420, 220)},
+         .piece = opens(wall("wallsafe"), "puzzlesolved6")},
+        {.zoom = 18,
+         .room = "main3",
+         .caption = "Barrel",
+         .piece = at(standing("🛢️"), {160, 560, 100, 110})},
+        {.zoom = 19,
+         .room = "main3",
+         .caption = "Lamp box",
+         .props = {centred("tsj_234", "lockMc3", 420, 220)},
+         .piece = opens(on("strongbox:red", "zoom17"), "puzzlesolved3")},
+        {.zoom = 13,
+         .room = "main2",
+         .caption = "Plate safe",
+         .props = {centred("golao_161", "lockMc1", 420, 220)},
+         .piece = opens(floor("safe"), "puzzlesolved1")},
+        {.zoom = 6,
+         .room = "main1",
+         .caption = "Jewel box",
+         .props = {at("thtj_145", "opMc2")},
+         .piece = opens(on("jewelbox", "table"), "open2")},
+        {.zoom = 20, .room = "main3", .caption = "Stool", .piece = at(floor("stool"), {700, 530, 76, 140})},
+        {.zoom = 21,
+         .room = "main3",
+         .caption = "Coal box",
+         .piece = at(floor("woodbox"), {400, 570, 140, 128})},
+        {.zoom = 7,
+         .room = "main1",
+         .caption = "Gem board",
+         .props = {centred("rherts_200", "gmc", 480, 300)},
+         .piece = wall("socketpanel")},
+        {.zoom = 8,
+         .room = "main1",
+         .caption = "Umbrella stand",
+         .piece = at(standing("☂️"), {664, 432, 70, 80})},
+        {.zoom = 22,
+         .room = "main3",
+         .caption = "Broom corner",
+         .piece = at(standing("🧹"), {916, 424, 50, 88})},
+        {.zoom = 23,
+         .room = "main3",
+         .caption = "Window sill",
+         .piece = at(wall("windowsill"), {440, 96, 170, 198})},
+    };
 }
 
 // A room's own down arrow, back to the room it was entered from.
-void downArrow(SceneEntry& e, const char* caption) {
-    Hotspot h = kit::arrow("downbtn", Side::Left, caption);
-    h.leadsTo = e.backFrame;
-    e.hotspots.push_back(h);
+Hotspot backTo(const char* room, const char* caption) {
+    Hotspot h = kit::arrow("downbtn", Side::Middle, caption);
+    h.leadsTo = room;
+    return h;
 }
 
-SceneEntry closeUp(const char* label, const char* caption, const char* back, std::vector<Prop> props = {},
-                   std::vector<Furniture> furniture = {}) {
-    SceneEntry e = kit::closeUp(label, caption, back);
-    e.props = std::move(props);
-    e.furniture = std::move(furniture);
+// A way from a close-up into the one found in it: the piece it is, by hand.
+Hotspot into(const char* zoom, const char* caption, Piece piece, Rect box) {
+    piece.box = box;
+    return {.name = zoom, .x = box.x, .y = box.y, .w = box.w, .h = box.h, .caption = caption, .piece = piece};
+}
+
+// A drawn room: its still pieces and ways, the props standing in it (which the
+// spots keep clear of) and the spots laid out with them.
+SceneEntry room(const char* label, const char* caption, const char* theme, std::vector<StillPiece> still,
+                std::vector<Hotspot> ways, std::vector<std::pair<Prop, Rect>> props,
+                const std::vector<kit::Spot>& all) {
+    SceneEntry e = kit::room(label, caption, theme);
+    e.pieces = std::move(still);
+    e.hotspots = std::move(ways);
+    std::vector<Rect> keepClear;
+    for (auto& [prop, box] : props) {
+        e.props.push_back(prop);
+        keepClear.push_back(box);
+    }
+    kit::addSpots(e, all, pickUpOf, keepClear);
     return e;
 }
 
-// A close-up with nothing in it but its furniture and a word on it.
-SceneEntry emptyCloseUp(const char* label, const char* caption, const char* back, const char* emoji,
-                        const char* remark) {
-    return closeUp(label, caption, back, {}, {{emoji, 440, 220, 200, remark}});
+// A prop standing at `box`, the others keeping clear of `clear` (its box).
+std::pair<Prop, Rect> standsAt(const char* cls, const char* name, Rect box, std::optional<Rect> clear = {}) {
+    return {{cls, name, box.x, box.y}, clear.value_or(box)};
 }
 
-// Where a close-up's one thing stands: centred on the panel.
-Prop centred(const char* cls, const char* name, double w, double h) {
-    return {cls, name, 542 - w / 2, 350 - h / 2};
+// The room of the close-up `in`, which a close-up found in it is seen in.
+std::string closeUpTheme(const std::string& in) {
+    return in == "zoom1" ? "hall" : in == "zoom2" ? "study" : "workshop";
+}
+
+SceneEntry& sceneOf(std::vector<SceneEntry>& scenes, const std::string& label) {
+    return *std::find_if(scenes.begin(), scenes.end(), [&](const SceneEntry& e) { return e.label == label; });
 }
 
 } // namespace
 
 void addScenes(LevelConfig& c) {
-    // The first room writes no save: a game only counts as started once something happens.
-    SceneEntry main1 = kit::room("main1", "Hall");
-    main1.writesSaved = false;
-    main1.props = {{"Symbol1copy8_9", "cageMc", 40, 84}, {"raaerj_38", "hmc", 310, 84}};
-    main1.furniture = {{"🪜", 600, 110, 110, "Step ladder"}};
-    main1.props.push_back({"Gem1Pick", "gem1", 612, 90});
-    kit::addDoorways(main1,
-                     {{"zoom4", "Vase", "🏺"},
-                      {"zoom1", "Armchair corner", "🛋️"},
-                      {"zoom5", "Kitchen drawer", "🗄️"},
-                      {"zoom6", "Side table", "🪑"},
-                      {"zoom7", "Gem board", "💍"},
-                      {"zoom8", "Umbrella stand", "☂️"}},
-                     grid(40, 380, 4));
-    door(main1, "main5", "Star room", 880, 90);
-    arrow(main1, "main2", "Study", 880, 560);
+    const std::vector<kit::Spot> all = spots();
 
-    SceneEntry main2 = kit::room("main2", "Study");
-    main2.furniture = {{"🖋️", 420, 100, 130, "A writing desk"}};
-    kit::addDoorways(main2,
-                     {{"zoom10", "Old trunk", "🧳"},
-                      {"zoom2", "Bookcase", "📚"},
-                      {"zoom9", "Knife board", "🎯"},
-                      {"zoom11", "Knife lock", "🔒"},
-                      {"zoom12", "Painting lock", "🔒"},
-                      {"zoom13", "Plate lock", "🔒"}},
-                     grid(40, 380, 4));
-    arrow(main2, "main1", "Hall", 40, 200);
-    arrow(main2, "main3", "Workshop", 880, 200);
+    // The first room writes no save: a game only counts as started once something happens.
+    const Rect gem1{860, 612, 48, 48}, stand{146, 404, 160, 108};
+    SceneEntry main1 = room("main1", "Hall", "hall",
+                            {{"stand", {.kind = "sidetable", .box = stand}},
+                             {"table", {.kind = "table", .box = Rect{520, 540, 230, 138}}},
+                             {"clock", {.kind = "clock"}}},
+                            {kit::door("main5", 850, 262, "Star room", 110, 250, "door"),
+                             kit::arrow("main2", Side::Right, "Study")},
+                            {standsAt("Symbol1copy8_9", "cageMc", kCageBox),
+                             standsAt("raaerj_38", "hmc", kRatHoleBox),
+                             {{"Gem1Pick", "gem1", gem1.x + gem1.w / 2, gem1.y + gem1.h / 2}, gem1}},
+                            all);
+    main1.writesSaved = false;
+
+    SceneEntry main2 = room(
+        "main2", "Study", "study", {{"desk", {.kind = "desk", .depth = 0.1}}},
+        {kit::arrow("main1", Side::Left, "Hall"), kit::arrow("main3", Side::Right, "Workshop")}, {}, all);
+    kit::addRoomCopy(main2, trunkAnchor(), "zoom10");
+    main2.props.back().x += 40;
 
     // The workshop records nothing: a game continued after it resumes where the player stood before.
-    SceneEntry main3 = kit::room("main3", "Workshop");
+    SceneEntry main3 = room(
+        "main3", "Workshop", "workshop", {},
+        {kit::door("main4", 800, 262, "Shed", 110, 250, "door"), kit::arrow("main2", Side::Left, "Study"),
+         kit::arrow("main1", Side::Right, "Hall")},
+        {standsAt("ht_156", "bmc", kLampBox, Rect{kLampBox.x - 20, kLampBox.y - 130, 230, kLampBox.h + 130}),
+         standsAt("rhst_176", "smc", kStatueBox)},
+        all);
     main3.records = main3.writesSaved = false;
-    main3.props = {{"ht_156", "bmc", 40, 84}, {"rhst_176", "smc", 300, 84}};
-    kit::addDoorways(main3,
-                     {{"zoom3", "Hanging lamp", "🪔"},
-                      {"zoom14", "Weapon rack", "🛡️"},
-                      {"zoom15", "Paper lock", "🔒"},
-                      {"zoom16", "Diary lock", "🔒"},
-                      {"zoom19", "Lamp lock", "🔒"},
-                      {"zoom17", "Workbench", "🪚"},
-                      {"zoom18", "Barrel", "🛢️"},
-                      {"zoom20", "Saw horse", "🐴"},
-                      {"zoom21", "Coal box", "⚱️"},
-                      {"zoom22", "Broom corner", "🧹"},
-                      {"zoom23", "Window sill", "🪟"}},
-                     grid(30, 390, 6, 168));
-    door(main3, "main4", "Shed", 580, 90);
-    arrow(main3, "main2", "Study", 730, 100);
-    arrow(main3, "main1", "Hall", 730, 220);
 
-    SceneEntry main5 = kit::room("main5", "Star room");
+    SceneEntry main5 =
+        room("main5", "Star room", "bedroom", {}, {backTo("main1", "Back to the hall")},
+             {standsAt("rehae_216", "smc", kStarBoardBox), standsAt("door3_211", "wmc", kChainedDoorBox),
+              standsAt("resj_224", "mmc", kTrackBox)},
+             all);
     main5.backFrame = "main1";
-    main5.props = {{"rehae_216", "smc", 30, 84}, {"door3_211", "wmc", 460, 84}, {"resj_224", "mmc", 720, 84}};
-    kit::addDoorways(main5, {{"zoom24", "Night chest", "🧳"}, {"zoom25", "Shutters", "🪟"}},
-                     grid(420, 470, 2));
-    downArrow(main5, "Back to the hall");
 
-    SceneEntry main4 = kit::room("main4", "Shed");
+    Piece shelfOfBoxes = wall("boxshelf");
+    shelfOfBoxes.looks.shownFull = true;
+    SceneEntry main4 =
+        room("main4", "Shed", "attic",
+             {{"shelf", shelfOfBoxes}, {"basket", at(floor("basket"), {150, 420, 120, 98})}},
+             {backTo("main3", "Back to the workshop")},
+             {standsAt("tjdm_188", "vmc", kCandleBox), standsAt("drtyku_194", "baseMc", kHeapBox)}, all);
     main4.backFrame = "main3";
-    main4.props = {{"tjdm_188", "vmc", 200, 150}, {"drtyku_194", "baseMc", 600, 150}};
-    downArrow(main4, "Back to the workshop");
 
-    SceneEntry zoom1 = closeUp("zoom1", "Armchair corner", "main1",
-                               {{"rej_231", "chairMc", 40, 100},
-                                {"tsjcopy2_245", "kmc", 420, 100},
-                                {"rwahrae_241", "smc", 800, 100}});
-    kit::addDoorways(zoom1, {{"zoom26", "Under the chair", "🪑"}}, grid(100, 440, 1));
-    SceneEntry zoom2 = closeUp("zoom2", "Bookcase", "main2", {}, {{"📚", 430, 110, 220, ""}});
-    kit::addDoorways(zoom2, {{"zoom27", "Painting", "🖼️"}, {"zoom29", "Top shelf", "📦"}},
-                     grid(250, 420, 2, 460));
-    SceneEntry zoom3 =
-        closeUp("zoom3", "Hanging lamp", "main3", {centred("Symbol26_285", "lightMc", 230, 230)});
-    kit::addDoorways(zoom3, {{"zoom28", "Behind the lamp", "🧱"}}, grid(800, 420, 1));
-    SceneEntry zoom10 = closeUp("zoom10", "Old trunk", "main2", {}, {{"🧳", 440, 110, 180, ""}});
-    kit::addPickUp(zoom10, trunkGem(), 380, 300);
-    kit::addPickUp(zoom10, trunkAnchor(), 600, 300);
-    SceneEntry zoom4 = closeUp("zoom4", "Vase", "main1", {}, {{"🏺", 320, 200, 220, ""}});
-    kit::addPickUp(zoom4, vaseGem(), 620, 320);
-    // The rooms show what lies in those close-ups, beside their doorways.
-    kit::addRoomCopy(main1, vaseGem(), "zoom4");
-    kit::addRoomCopy(main2, trunkGem(), "zoom10");
-    kit::addRoomCopy(main2, trunkAnchor(), "zoom10");
-    main2.props.back().x += 44;
+    std::vector<SceneEntry> closeUps;
+    for (const kit::Spot& spot : all) {
+        closeUps.push_back(kit::spotCloseUp(spot, pickUpOf, 0));
+        // One found in a close-up is seen in the same room.
+        if (!spot.doorway) closeUps.back().theme = closeUpTheme(spot.room);
+    }
 
+    // The old trunk holds gem 4 and the anchor side by side.
+    SceneEntry& zoom10 = sceneOf(closeUps, "zoom10");
+    Rect in = scenery::inside("trunk", kit::nearBox(floor("trunk")));
+    zoom10.props.back().x = in.x + in.w * 0.3;
+    kit::addPickUp(zoom10, trunkAnchor(), in.x + in.w * 0.7, zoom10.props.back().y);
+    // The painting taken down from its nail shows what is written under it.
+    sceneOf(closeUps, "zoom27").pieces = {{"", at(wall("picture"), {650, 130, 300, 236})}};
+    // The ways into the close-ups found in close-ups: the case under the chair,
+    // the painting beside the bookcase and the box on its top shelf, the hatch
+    // behind the hanging lamp.
+    sceneOf(closeUps, "zoom1").hotspots = {
+        into("zoom26", "Under the chair", floor("knifebox"), {312, 578, 96, 44})};
+    sceneOf(closeUps, "zoom2").hotspots = {into("zoom27", "Painting", wall("picture"), {90, 150, 210, 165}),
+                                           into("zoom29", "Top shelf", {.emoji = "📦"}, {506, 38, 66, 60})};
+    sceneOf(closeUps, "zoom3").hotspots = {
+        into("zoom28", "Behind the lamp", wall("flap"), {780, 180, 170, 130})};
+
+    // The scene clip's frames: the rooms and close-ups in the order of the table above.
     c.scenes = kit::startPages();
-    c.scenes.insert(
-        c.scenes.end(),
-        {
-            main1,
-            main2,
-            main3,
-            zoom4,
-            main5,
-            main4,
-            zoom10,
-            zoom2,
-            zoom3,
-            closeUp("zoom14", "Weapon rack", "main3", {centred("sdfkcopy_280", "opMc4", 230, 230)}),
-            closeUp("zoom9", "Knife board", "main2", {centred("restj_250", "hmc", 400, 300)}),
-            closeUp("zoom24", "Night chest", "main5", {centred("ghghnghhj_154", "opMc7", 230, 230)}),
-            closeUp("zoom26", "Under the chair", "zoom1", {centred("jstserhre_282", "opMc5", 230, 230)}),
-            closeUp("zoom27", "Painting", "zoom2", {centred("PaintingNote", "painting", 480, 280)}),
-            closeUp("zoom28", "Behind the lamp", "zoom3", {centred("rsrtj_228", "shelfMc", 420, 240)}),
-            closeUp("zoom25", "Shutters", "main5", {centred("ykdy_147", "opMc6", 230, 230)}),
-            emptyCloseUp("zoom29", "Top shelf", "zoom2", "📦", "Only old books"),
-            closeUp("zoom11", "Knife lock", "main2", {centred("tsjyjyd_283", "lockMc4", 420, 170)}),
-            closeUp("zoom15", "Paper lock", "main3", {centred("esjrt_149", "lockMc2", 420, 170)}),
-            closeUp("zoom16", "Diary lock", "main3", {centred("resjcopy_214", "lockMc5", 560, 170)}),
-            emptyCloseUp("zoom17", "Workbench", "main3", "🪚", "Sawdust, nothing more"),
-            zoom1,
-            closeUp("zoom5", "Kitchen drawer", "main1", {centred("rae_36", "opMc3", 230, 230)}),
-            closeUp("zoom12", "Painting lock", "main2", {centred("rjdrtr_266", "lockMc6", 420, 170)}),
-            emptyCloseUp("zoom18", "Barrel", "main3", "🛢️", "Empty"),
-            closeUp("zoom19", "Lamp lock", "main3", {centred("tsj_234", "lockMc3", 420, 170)}),
-            closeUp("zoom13", "Plate lock", "main2", {centred("golao_161", "lockMc1", 420, 170)}),
-            closeUp("zoom6", "Side table", "main1", {centred("thtj_145", "opMc2", 230, 230)}),
-            emptyCloseUp("zoom20", "Saw horse", "main3", "🐴", "Just a saw horse"),
-            emptyCloseUp("zoom21", "Coal box", "main3", "⚱️", "Cold ashes"),
-            closeUp("zoom7", "Gem board", "main1", {centred("rherts_200", "gmc", 480, 300)}),
-            emptyCloseUp("zoom8", "Umbrella stand", "main1", "☂️", "A broken umbrella"),
-            emptyCloseUp("zoom22", "Broom corner", "main3", "🧹", "Cobwebs"),
-            emptyCloseUp("zoom23", "Window sill", "main3", "🪟", "A dead fly"),
-            kit::page("end"),
-        });
+    c.scenes.insert(c.scenes.end(), {main1, main2, main3, sceneOf(closeUps, "zoom4"), main5, main4});
+    for (SceneEntry& e : closeUps)
+        if (e.label != "zoom4") c.scenes.push_back(std::move(e));
+    c.scenes.push_back(kit::page("end"));
 
     // Item close-ups: the three clues set their flags on every showing; closing one
     // hides the item again once its lock has used it up.
-    InerWindowSpec plate{.label = "iner1",
-                         .item = 13,
-                         .caption = "Metal Plate",
-                         .props = {centred("PlateNote", "note", 480, 280)},
-                         .itemPicture = false,
-                         .rehide = {{"i13", {"puzzlesolved1"}, {13}}}};
-    addInerWindow(c, std::move(plate));
+    addInerWindow(c, {.label = "iner1",
+                      .item = 13,
+                      .caption = "Metal Plate",
+                      .props = {clue("PlateNote", "note")},
+                      .itemPicture = false,
+                      .rehide = {{"i13", {"puzzlesolved1"}, {13}}}});
     addClueToScene(c.scenes[c.scenes.size() - 2], "clue_seen1");
     addInerWindow(c, {.label = "iner2",
                       .item = 25,
                       .caption = "Anchor",
-                      .props = {centred("rgfg_304", "anchorMc", 230, 230)},
+                      .props = {{"rgfg_304", "anchorMc", kAnchorBox.x, kAnchorBox.y}},
                       .itemPicture = false,
                       .rehide = {{"i25", {"readyanchor_taken"}, {25}}}});
     addInerWindow(c, {.label = "iner3",
                       .item = 26,
                       .caption = "Diary",
-                      .props = {centred("DiaryNote", "note", 560, 280)},
+                      .props = {clue("DiaryNote", "note")},
                       .itemPicture = false,
                       .rehide = {{"i26", {"puzzlesolved5"}, {26}}}});
     addClueToScene(c.scenes[c.scenes.size() - 2], "clue_seen5");
     addInerWindow(c, {.label = "iner4",
                       .item = 15,
                       .caption = "Clue Paper",
-                      .props = {centred("PaperNote", "note", 480, 280)},
+                      .props = {clue("PaperNote", "note")},
                       .itemPicture = false,
                       .rehide = {{"i15", {"puzzlesolved2"}, {15}}}});
     addClueToScene(c.scenes[c.scenes.size() - 2], "clue_seen2");
     addInerWindow(c, {.label = "iner5",
                       .item = 31,
                       .caption = "Main Diary",
-                      .props = {centred("Symbol29copy_307", "bookMc", 230, 230)},
+                      .props = {{"Symbol29copy_307", "bookMc", kDiaryBox.x, kDiaryBox.y}},
                       .itemPicture = false});
 }
 
