@@ -48,7 +48,7 @@ void defineSocket(plat::Library& lib, const std::string& className, std::string 
 
 // A board's drop area lies over its row of sockets, which are what is seen there.
 DropAreaLook overSockets(plat::Rect area) {
-    return {.area = area, .fill = Color::rgb(0x000000, 1), .stroke = Color::rgb(0x000000, 1)};
+    return {.area = area, .kind = DropAreaKind::Bare};
 }
 
 struct SocketRow {

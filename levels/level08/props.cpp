@@ -66,16 +66,6 @@ plat::Placement areaOn(plat::Library& lib, const std::string& owner, const char*
                            to);
 }
 
-// A drop onto a drawn thing itself (a wick, a chain, a heap of earth): nothing
-// of its own is drawn there.
-plat::Placement onThing(plat::Library& lib, const std::string& owner, const char* name, Rect at, int from,
-                        int to) {
-    return kit::dropAreaOn(
-        lib, owner, name,
-        {.area = {0, 0, at.w, at.h}, .fill = Color::rgb(0x000000, 1), .stroke = Color::rgb(0x000000, 1)},
-        at.x, at.y, from, to);
-}
-
 Reward lyingAt(int item, double x, double y, double size) {
     Reward r = Reward::of(item, x, y, size);
     r.pickUp.lying = true;
@@ -252,7 +242,7 @@ struct Target {
     const char* piece; // a piece of the furniture library, open once played; nullptr: `draw`
     plat::DrawFn draw;
     Rect area;         // its drop area on it
-    DropAreaKind kind; // Marked: the drawn thing itself takes the drop
+    DropAreaKind kind; // Bare: the drawn thing itself takes the drop
     Point reward;      // where its reward lies (a piece: inside it)
     double rewardSize = 56;
 };
@@ -268,7 +258,7 @@ const std::vector<Target>& targets() {
          nullptr,
          drawCandle,
          {20, 20, 70, 80},
-         DropAreaKind::Marked,
+         DropAreaKind::Bare,
          {kCandleBox.w / 2, kCandleBox.h - 30},
          44},
         {"door3_211",
@@ -280,7 +270,7 @@ const std::vector<Target>& targets() {
          nullptr,
          drawChainedDoor,
          {kChainedDoorBox.w / 2 - 34, kChainedDoorBox.h * 0.42 - 36, 68, 68},
-         DropAreaKind::Marked,
+         DropAreaKind::Bare,
          {kChainedDoorBox.w / 2, kChainedDoorBox.h * 0.7},
          48},
         {"raaerj_38",
@@ -319,7 +309,7 @@ const std::vector<Target>& targets() {
                                 {.full = c.currentFrame() > 1});
          },
          {kStatueBox.w / 2 - 30, kStatueBox.h * 0.18, 60, kStatueBox.h * 0.3},
-         DropAreaKind::Marked,
+         DropAreaKind::Bare,
          {kStatueBox.w / 2, kStatueBox.h * 0.78},
          40},
         {"tsjcopy2_245",
@@ -343,7 +333,7 @@ const std::vector<Target>& targets() {
          nullptr,
          drawHeap,
          {kHeapBox.w * 0.15, 6, kHeapBox.w * 0.7, kHeapBox.h - 16},
-         DropAreaKind::Marked,
+         DropAreaKind::Bare,
          {kHeapBox.w * 0.25, kHeapBox.h - 22},
          40},
         {"resj_224",
@@ -410,8 +400,7 @@ void defineTargets(plat::Library& lib) {
             s.look.piece = t.piece;
         else
             s.look.draw = t.draw;
-        s.children = {t.kind == DropAreaKind::Marked ? onThing(lib, t.className, t.hit, t.area, 1, 1)
-                                                     : areaOn(lib, t.className, t.hit, t.kind, t.area, 1, 1)};
+        s.children = {areaOn(lib, t.className, t.hit, t.kind, t.area, 1, 1)};
         // The lit lamp shows the code of the lock it powers, on a card on the wall above it.
         if (std::string(t.className) == "ht_156")
             s.children.push_back({"BulbCode", "code", t.frames, t.frames, -20, -122});
