@@ -49,7 +49,12 @@
 namespace level27 {
 
 using namespace engine;
+using kit::hung;
+using kit::nearProp;
+using kit::onTop;
+using kit::opensWith;
 using kit::Side;
+using kit::standing;
 using scenery::Place;
 
 namespace {
@@ -57,29 +62,10 @@ namespace {
 // The hall's door, placed by hand at the right of the back wall.
 constexpr plat::Rect kHallDoor{800, 212, 150, 290};
 
-Piece floor(const char* kind, double depth = 0) {
-    return {.kind = kind, .place = Place::Floor, .depth = depth};
-}
-Piece wall(const char* kind) {
-    return {.kind = kind, .place = Place::BackWall};
-}
-Piece on(const char* kind, const char* under) {
-    return {.kind = kind, .place = Place::OnPiece, .on = under};
-}
-// Opened in its close-up, a piece stands open in its room too.
-Piece opens(Piece piece, const char* flag) {
-    piece.looks.open = flag;
-    return piece;
-}
+// A piece drawn lit once `flag` is set, in its room as in its close-up.
 Piece lights(Piece piece, const char* flag) {
     piece.looks.lit = flag;
     return piece;
-}
-
-// A clip of the level's own drawn as `kind`, where the close-up shows that piece near.
-Prop nearProp(const char* cls, const char* name, const char* kind) {
-    plat::Rect at = nearOf(kind);
-    return {cls, name, at.x, at.y};
 }
 
 // A lock or a board in the middle of its close-up.
@@ -104,12 +90,12 @@ std::vector<kit::Spot> spots() {
          .caption = "Notice board",
          .props = {noteProp("RedLockNote")},
          .clue = "clue_seen1",
-         .piece = wall("noticeboard")},
+         .piece = hung("noticeboard")},
         {.zoom = 2,
          .room = "main1",
          .caption = "Red chest",
          .props = {lockProp("aer_279")},
-         .piece = opens(floor("chest:red", 0.25), "puzzlesolved1")},
+         .piece = opensWith(standing("chest:red", 0.25), "puzzlesolved1")},
         {.zoom = 3,
          .room = "main1",
          .caption = "Scratched wall",
@@ -121,27 +107,27 @@ std::vector<kit::Spot> spots() {
          .caption = "Note",
          .props = {noteProp("LeverNoteB")},
          .clue = "aclue2",
-         .piece = on("note", "hallTable")},
+         .piece = onTop("note", "hallTable")},
         {.zoom = 5,
          .room = "main1",
          .caption = "Cabinet",
          .props = {nearProp("arhcopy_171", "cabinet", "cabinet")},
-         .piece = opens(floor("cabinet"), "open1")},
+         .piece = opensWith(standing("cabinet"), "open1")},
         {.zoom = 6,
          .room = "main1",
          .caption = "Stone",
          .props = {nearProp("Symbol6copy6_211", "smc", "stone")},
-         .piece = floor("stone", 0.45)},
+         .piece = standing("stone", 0.45)},
         {.zoom = 7,
          .room = "main1",
          .caption = "Little box",
          .props = {nearProp("Wegcopy2_61", "kmc", "woodbox")},
-         .piece = opens(on("woodbox", "hallTable"), "key_hitted1")},
+         .piece = opensWith(onTop("woodbox", "hallTable"), "key_hitted1")},
         {.zoom = 8,
          .room = "main1",
          .caption = "Wall safe",
          .props = {lockProp("Wegcopy_66")},
-         .piece = opens(wall("wallsafe"), "puzzlesolved2")},
+         .piece = opensWith(hung("wallsafe"), "puzzlesolved2")},
         {.zoom = 27,
          .room = "main1",
          .caption = "Door",
@@ -152,71 +138,71 @@ std::vector<kit::Spot> spots() {
          .room = "main2",
          .caption = "Mirror",
          .props = {nearProp("vh7copy_216", "mirrorMc", "mirror")},
-         .piece = opens(wall("mirror"), "hammer_hitted")},
-        {.zoom = 10, .room = "main2", .caption = "Shelf", .pickUp = 4, .piece = wall("shelf")},
-        {.zoom = 11, .room = "main2", .caption = "Bench", .pickUp = 7, .piece = floor("table", 0.3)},
-        {.zoom = 12, .room = "main2", .caption = "Sofa", .pickUp = 9, .piece = floor("sofa")},
+         .piece = opensWith(hung("mirror"), "hammer_hitted")},
+        {.zoom = 10, .room = "main2", .caption = "Shelf", .pickUp = 4, .piece = hung("shelf")},
+        {.zoom = 11, .room = "main2", .caption = "Bench", .pickUp = 7, .piece = standing("table", 0.3)},
+        {.zoom = 12, .room = "main2", .caption = "Sofa", .pickUp = 9, .piece = standing("sofa")},
         {.zoom = 13,
          .room = "main2",
          .caption = "TV",
          .props = {nearProp("wta_246", "tvMc", "tv")},
-         .piece = lights(on("tv", "tvStand"), "remote_hitted")},
+         .piece = lights(onTop("tv", "tvStand"), "remote_hitted")},
         {.zoom = 14,
          .room = "main2",
          .caption = "Calendar",
          .props = {noteProp("BoardNote4")},
          .clue = "clue3",
-         .piece = wall("calendar")},
-        {.zoom = 15, .room = "main2", .caption = "Desk", .pickUp = 11, .piece = floor("desk")},
+         .piece = hung("calendar")},
+        {.zoom = 15, .room = "main2", .caption = "Desk", .pickUp = 11, .piece = standing("desk")},
         {.zoom = 16,
          .room = "main2",
          .caption = "Button board",
          .props = {kit::centred("rytkdyuf_195", "puzzleMc", 420, 260)},
-         .piece = wall("buttonpanel")},
+         .piece = hung("buttonpanel")},
         {.zoom = 17,
          .room = "main2",
          .caption = "Paper",
          .props = {noteProp("LeverNoteA")},
          .clue = "aclue1",
-         .piece = wall("note")},
+         .piece = hung("note")},
         // The attic
         {.zoom = 18,
          .room = "main3",
          .caption = "Ten buttons",
          .props = {kit::centred("dstnhryjns_256", "pressMc", 400, 200)},
-         .piece = wall("keypad")},
+         .piece = hung("keypad")},
         {.zoom = 19,
          .room = "main3",
          .caption = "Strongbox",
          .props = {lockProp("Symbol6copy7_252")},
-         .piece = opens(floor("strongbox"), "puzzlesolved5")},
+         .piece = opensWith(standing("strongbox"), "puzzlesolved5")},
         {.zoom = 20,
          .room = "main3",
          .caption = "Tool case",
          .props = {lockProp("VYH_77")},
-         .piece = opens(on("toolcase", "atticTable"), "puzzlesolved6")},
+         .piece = opensWith(onTop("toolcase", "atticTable"), "puzzlesolved6")},
         {.zoom = 21,
          .room = "main3",
          .caption = "Trunk",
          .props = {lockProp("aercopy2_233")},
-         .piece = opens(floor("trunk", 0.35), "puzzlesolved7")},
-        {.zoom = 22, .room = "main3", .caption = "Jar", .pickUp = 3, .piece = on("jar", "atticShelf")},
+         .piece = opensWith(standing("trunk", 0.35), "puzzlesolved7")},
+        {.zoom = 22, .room = "main3", .caption = "Jar", .pickUp = 3, .piece = onTop("jar", "atticShelf")},
         {.zoom = 23,
          .room = "main3",
          .caption = "Hatch",
          .props = {nearProp("ydkdty_187", "rollMc", "flap")},
-         .piece = opens(wall("flap"), "open3")},
+         .piece = opensWith(hung("flap"), "open3")},
         {.zoom = 24,
          .room = "main3",
          .caption = "Safe",
          .props = {lockProp("ert_74")},
-         .piece = opens(floor("safe"), "puzzlesolved8")},
+         .piece = opensWith(standing("safe"), "puzzlesolved8")},
         {.zoom = 25,
          .room = "main3",
          .caption = "Bulb board",
          .props = {kit::centred("a4qh5e_175", "bulbMc", 420, 300)},
-         .piece = lights(wall("lightpanel"), "allbulb_hitted")},
-        {.zoom = 26, .room = "main3", .caption = "Box", .pickUp = 15, .piece = floor("box", 0.5)},
+         .piece = lights(hung("lightpanel"), "allbulb_hitted")},
+        {.zoom = 26, .room = "main3", .caption = "Box", .pickUp = 15, .piece = standing("box", 0.5)},
     };
 }
 

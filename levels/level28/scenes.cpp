@@ -59,31 +59,15 @@
 namespace level28 {
 
 using namespace engine;
+using kit::hung;
+using kit::nearProp;
+using kit::onTop;
+using kit::opensWith;
 using kit::Side;
+using kit::standing;
 using scenery::Place;
 
 namespace {
-
-Piece floor(const char* kind, double depth = 0) {
-    return {.kind = kind, .place = Place::Floor, .depth = depth};
-}
-Piece wall(const char* kind) {
-    return {.kind = kind, .place = Place::BackWall};
-}
-Piece on(const char* kind, const char* under) {
-    return {.kind = kind, .place = Place::OnPiece, .on = under};
-}
-// Opened in its close-up, a piece stands open in its room too.
-Piece opens(Piece piece, const char* flag) {
-    piece.looks.open = flag;
-    return piece;
-}
-
-// A clip of the level's own drawn as `kind`, where the close-up shows that piece near.
-Prop nearProp(const char* cls, const char* name, const char* kind) {
-    plat::Rect at = nearOf(kind);
-    return {cls, name, at.x, at.y};
-}
 
 // A lock in the middle of its close-up.
 Prop lockProp(const char* cls) {
@@ -99,44 +83,44 @@ const std::vector<kit::Spot>& spots() {
          .room = "main1",
          .caption = "Wardrobe",
          .props = {nearProp("_4AWcopy_58", "opMc", "wardrobe")},
-         .piece = opens(floor("wardrobe"), "open1")},
+         .piece = opensWith(standing("wardrobe"), "open1")},
         {.zoom = 2,
          .room = "main1",
          .caption = "Safe",
          .props = {lockProp("arae_270")},
-         .piece = opens(floor("safe"), "puzzlesolved1")},
+         .piece = opensWith(standing("safe"), "puzzlesolved1")},
         {.zoom = 3,
          .room = "main1",
          .caption = "Dresser",
          .props = {nearProp("SRT_402", "opMc", "drawers")},
-         .piece = opens(floor("drawers"), "open2")},
+         .piece = opensWith(standing("drawers"), "open2")},
         {.zoom = 4,
          .room = "main3",
          .caption = "Locker",
          .props = {lockProp("wehar_426")},
-         .piece = opens(floor("locker"), "puzzlesolved3")},
+         .piece = opensWith(standing("locker"), "puzzlesolved3")},
         {.zoom = 5,
          .room = "main3",
          .caption = "Strongbox",
          .props = {lockProp("rajekz_441")},
-         .piece = opens(floor("strongbox", 0.3), "puzzlesolved4")},
+         .piece = opensWith(standing("strongbox", 0.3), "puzzlesolved4")},
         {.zoom = 6,
          .room = "main2",
          .caption = "Chest",
          .props = {nearProp("_4AW_410", "opMc", "chest")},
-         .piece = opens(floor("chest", 0.3), "open3")},
+         .piece = opensWith(standing("chest", 0.3), "open3")},
         {.zoom = 7,
          .room = "main1",
          .caption = "Wall panel",
          .props = {lockProp("rahar_449")},
-         .piece = wall("keypad")},
-        {.zoom = 8, .room = "main1", .caption = "Shoe rack", .pickUp = 3, .piece = floor("rack")},
-        {.zoom = 9, .room = "main2", .caption = "Shelf", .pickUp = 4, .piece = wall("shelf")},
+         .piece = hung("keypad")},
+        {.zoom = 8, .room = "main1", .caption = "Shoe rack", .pickUp = 3, .piece = standing("rack")},
+        {.zoom = 9, .room = "main2", .caption = "Shelf", .pickUp = 4, .piece = hung("shelf")},
         {.zoom = 10,
          .room = "main3",
          .caption = "Hidden safe",
          .props = {lockProp("raehrae_279")},
-         .piece = opens(wall("wallsafe"), "puzzlesolved6")},
+         .piece = opensWith(hung("wallsafe"), "puzzlesolved6")},
         {.zoom = 11,
          .room = "main2",
          .caption = "Pot",
@@ -147,38 +131,38 @@ const std::vector<kit::Spot>& spots() {
          .room = "main3",
          .caption = "Cabinet",
          .props = {lockProp("dtydykdyk_36")},
-         .piece = opens(floor("cabinet"), "puzzlesolved7")},
+         .piece = opensWith(standing("cabinet"), "puzzlesolved7")},
         {.zoom = 13,
          .room = "main2",
          .caption = "Suitcase",
          .props = {nearProp("AEWHr_64", "opMc", "suitcase")},
-         .piece = opens(floor("suitcase", 0.4), "open4")},
+         .piece = opensWith(standing("suitcase", 0.4), "open4")},
         {.zoom = 14,
          .room = "main3",
          .caption = "Computer",
          .props = {{"dfcdcopy_2", "link1", 330, 300}, {"gtrf_3", "link2", 570, 300}},
-         .piece = on("computer", "livingDesk")},
-        {.zoom = 15, .room = "main1", .caption = "Chair", .pickUp = 10, .piece = floor("chair", 0.3)},
-        {.zoom = 16, .room = "main2", .caption = "Coat rack", .pickUp = 11, .piece = wall("coatrack")},
+         .piece = onTop("computer", "livingDesk")},
+        {.zoom = 15, .room = "main1", .caption = "Chair", .pickUp = 10, .piece = standing("chair", 0.3)},
+        {.zoom = 16, .room = "main2", .caption = "Coat rack", .pickUp = 11, .piece = hung("coatrack")},
         {.zoom = 17,
          .room = "main3",
          .caption = "Laundry basket",
          .pickUp = 12,
-         .piece = floor("basket", 0.4)},
-        {.zoom = 18, .room = "main2", .caption = "Stool", .pickUp = 13, .piece = floor("stool", 0.5)},
+         .piece = standing("basket", 0.4)},
+        {.zoom = 18, .room = "main2", .caption = "Stool", .pickUp = 13, .piece = standing("stool", 0.5)},
         {.zoom = 19,
          .room = "main2",
          .caption = "Notice board",
          .props = {kit::centred("PanelClue", "note", 380, 170)},
          .clue = "clue_seen5",
-         .piece = wall("noticeboard")},
-        {.zoom = 20, .room = "main3", .caption = "Window", .piece = wall("window")},
+         .piece = hung("noticeboard")},
+        {.zoom = 20, .room = "main3", .caption = "Window", .piece = hung("window")},
         {.zoom = 21,
          .room = "main2",
          .caption = "Jewel box",
          .props = {lockProp("raeat_411")},
-         .piece = opens(on("jewelbox", "hallTable"), "puzzlesolved2")},
-        {.zoom = 22, .room = "main1", .caption = "Bed", .pickUp = 15, .piece = floor("bed")},
+         .piece = opensWith(onTop("jewelbox", "hallTable"), "puzzlesolved2")},
+        {.zoom = 22, .room = "main1", .caption = "Bed", .pickUp = 15, .piece = standing("bed")},
         {.zoom = 23, .room = "main2", .caption = "Rug", .pickUp = 16, .piece = {.kind = "rug", .depth = 0.7}},
         {.zoom = 24,
          .room = "main3",
@@ -186,7 +170,7 @@ const std::vector<kit::Spot>& spots() {
          .props = {{"raeh_450", "cupMc", 100, 170}},
          .pickUp = 17,
          .piece = {.emoji = "☕", .place = Place::OnPiece, .on = "livingTable"}},
-        {.zoom = 25, .room = "main2", .caption = "Plant", .pickUp = 18, .piece = floor("plant")},
+        {.zoom = 25, .room = "main2", .caption = "Plant", .pickUp = 18, .piece = standing("plant")},
     };
     return rows;
 }
@@ -229,11 +213,11 @@ void addScenes(LevelConfig& c) {
 
     SceneEntry main1 = roomOf("main1", "Bedroom", "bedroom", {}, "main3", "Living room", "main2", "Hall");
     main1.writesSaved = false;
-    SceneEntry main2 = roomOf("main2", "Hall", "hall", {{"hallTable", floor("sidetable")}}, "main1",
+    SceneEntry main2 = roomOf("main2", "Hall", "hall", {{"hallTable", standing("sidetable")}}, "main1",
                               "Bedroom", "main3", "Living room");
     SceneEntry main3 = roomOf("main3", "Living room", "living",
-                              {{"livingDesk", floor("desk")}, {"livingTable", floor("table", 0.35)}}, "main2",
-                              "Hall", "main1", "Bedroom");
+                              {{"livingDesk", standing("desk")}, {"livingTable", standing("table", 0.35)}},
+                              "main2", "Hall", "main1", "Bedroom");
     main3.records = false;
     main3.writesSaved = false;
     s.insert(s.end(), {main1, main2, main3});
