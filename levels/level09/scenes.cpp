@@ -96,12 +96,6 @@ Prop centred(const char* cls, const char* name, double w, double h) {
     return {cls, name, 542 - w / 2, 350 - h / 2};
 }
 
-// A target seen near, drawn as the piece of `kind` as large as the kit stands that piece near.
-Prop nearProp(const char* cls, const char* name, const char* kind) {
-    plat::Rect at = kit::nearBox({.kind = kind});
-    return {cls, name, at.x, at.y};
-}
-
 // Where the close-ups' floor meets their wall.
 constexpr double kCloseUpFloorY = 600;
 
@@ -187,12 +181,12 @@ std::vector<kit::Spot> spots() {
         {.zoom = 9,
          .room = "main2",
          .caption = "Coin box",
-         .props = {nearProp("Symbol7copy3_208", "phit2", "strongbox")},
+         .props = {kit::nearProp("Symbol7copy3_208", "phit2", "strongbox")},
          .piece = opens(on("strongbox", "table"), "lighter_hitted")},
         {.zoom = 10,
          .room = "main2",
          .caption = "Tool locker",
-         .props = {nearProp("Symbol5_185", "phit3", "locker")},
+         .props = {kit::nearProp("Symbol5_185", "phit3", "locker")},
          .piece = opens(floor("locker"), "cloth_hitted")},
         {.zoom = 17, .room = "main2", .caption = "Rug", .piece = {.kind = "rug", .depth = 0.6}},
         {.zoom = 22, .room = "main2", .caption = "Bookcase", .piece = floor("bookcase")},
@@ -201,7 +195,7 @@ std::vector<kit::Spot> spots() {
          .room = "main3",
          .caption = "Pipe",
          .emoji = "🚰",
-         .props = {nearProp("ddffd_220", "phit5", "pipe")},
+         .props = {kit::nearProp("ddffd_220", "phit5", "pipe")},
          .piece = wall("pipe")},
         {.zoom = 13,
          .room = "main3",
@@ -212,7 +206,7 @@ std::vector<kit::Spot> spots() {
          .room = "main3",
          .caption = "Toy car",
          .emoji = "🚙",
-         .props = {nearProp("Symbol30_214", "phit6", "car")},
+         .props = {kit::nearProp("Symbol30_214", "phit6", "car")},
          .piece = {.kind = "car", .box = plat::Rect{170, 566, 150, 70}}},
         {.zoom = 16,
          .room = "main3",
@@ -258,7 +252,7 @@ std::vector<kit::Spot> spots() {
         {.zoom = 30,
          .room = "main5",
          .caption = "Notepad",
-         .props = {nearProp("esrjsrtj_271", "phit8", "pad")},
+         .props = {kit::nearProp("esrjsrtj_271", "phit8", "pad")},
          .piece = on("pad", "table")},
         {.zoom = 31, .room = "main5", .caption = "Plant", .piece = floor("plant")},
         // Room 6, the bedroom
@@ -289,12 +283,12 @@ std::vector<kit::Spot> spots() {
          .room = "main7",
          .caption = "Feeder",
          .emoji = "🐿️",
-         .props = {nearProp("Symbol6_290", "phit10", "cage")},
+         .props = {kit::nearProp("Symbol6_290", "phit10", "cage")},
          .piece = {.kind = "cage", .box = plat::Rect{730, 396, 84, 116}}},
         {.zoom = 39,
          .room = "main7",
          .caption = "Wardrobe",
-         .props = {nearProp("Symbol3copy5_326", "opMc7", "wardrobe")},
+         .props = {kit::nearProp("Symbol3copy5_326", "opMc7", "wardrobe")},
          .piece = opens(floor("wardrobe"), "open7")},
         {.zoom = 41,
          .room = "main7",
@@ -310,17 +304,17 @@ std::vector<kit::Spot> spots() {
         {.zoom = 45,
          .room = "main8",
          .caption = "Glass case",
-         .props = {nearProp("Symbol30copy2_353", "phit12", "display")},
+         .props = {kit::nearProp("Symbol30copy2_353", "phit12", "display")},
          .piece = opens(floor("display"), "hitFin4")},
         {.zoom = 46,
          .room = "main8",
          .caption = "Wall clock",
-         .props = {nearProp("Symbol59_359", "phit13", "clock")},
+         .props = {kit::nearProp("Symbol59_359", "phit13", "clock")},
          .piece = opens(wall("clock"), "hitFin5")},
         {.zoom = 47,
          .room = "main8",
          .caption = "Crank box",
-         .props = {nearProp("Symbol58_349", "phit14", "toolcase")},
+         .props = {kit::nearProp("Symbol58_349", "phit14", "toolcase")},
          .piece = {.kind = "toolcase", .box = plat::Rect{640, 548, 130, 84}, .looks = {.open = "hitFin6"}}},
         {.zoom = 49, .room = "main8", .caption = "Portrait", .piece = wall("picture")},
     };
