@@ -37,4 +37,8 @@ const engine::kit::ScenePickUp& scenePickUp(int item);
 
 namespace look = engine::art;
 
+// The hall's door, placed by hand at the right of its back wall: the way out
+// opens in it.
+inline constexpr plat::Rect kHallDoor{800, 212, 150, 290};
+
 } // namespace level29

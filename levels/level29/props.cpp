@@ -4,7 +4,9 @@
 
 #include "levels/level29/level.h"
 
+#include "engine/families/slot_set.h"
 #include "engine/game_mc.h"
+#include "engine/scenery.h"
 
 namespace level29 {
 
@@ -43,24 +45,27 @@ void drawCoinBoard(const plat::Clip& c, plat::Painter& p) {
     int f = c.currentFrame();
     bool open = f == 15;
     d.rect({0, 0, 560, 300}, open ? plat::Color::rgb(0x3E5B3A) : look::kWood, look::kWoodEdge, 4, 12);
-    if (f == 1) look::note(p, {0, 250, 560, 30}, "Each coin on its own number", 18, look::kWood);
     if (f == 2) look::note(p, {0, 40, 560, 30}, "Swap two tiles at a time", 20, look::kWood);
-    if (f > 2) d.picture({210, 60, 140, 140}, open ? "📭" : "🗝️");
-    look::caption(p, 560, 300, open ? "Coin board: open" : "Coin board");
+    // Solved, the board swings open on the hollow behind it, where the key hangs.
+    if (f > 2) d.rect({150, 50, 260, 200}, plat::Color::rgb(0x1E140A), look::kWoodEdge, 3, 8);
+    if (f > 2 && !open) d.picture({210, 80, 140, 140}, "🗝️");
 }
 
-// A place on a holder: empty, or showing its piece once filled.
-ReactClipSpec place(const std::string& flag, int last, const std::string& emoji, const std::string& name) {
+// A place on a holder: a hollow with its mark cut under it (none: no mark),
+// showing the very piece put in it once filled, settling as it plays.
+ReactClipSpec place(const std::string& flag, int last, const std::string& mark) {
     return {.flag = flag,
             .opening = {.frames = last},
-            .look = {.w = 64, .h = 84, .draw = [last, emoji, name](const plat::Clip& c, plat::Painter& p) {
+            .look = {.w = 64, .h = 84, .draw = [flag, last, mark](const plat::Clip& c, plat::Painter& p) {
                          look::Decor d(p);
                          d.circle(32, 32, 33, plat::Color::rgb(0x1E140A), look::kWoodEdge, 2);
-                         if (c.currentFrame() > 1) {
-                             double s = c.currentFrame() >= last ? 52 : 34;
-                             d.picture({32 - s / 2, 32 - s / 2, s, s}, emoji);
-                         }
-                         look::note(p, {-8, 64, 80, 20}, name, 14, look::kMetal);
+                         if (!mark.empty())
+                             d.text({0, 64, 64, 20}, mark, 16, look::kPaper, plat::Align::Center, true);
+                         const GameMc* g = gameOf(c);
+                         int item = g && c.currentFrame() > 1 ? placedItem(*g, flag) : 0;
+                         if (item <= 0) return;
+                         double s = c.currentFrame() >= last ? 52 : 34;
+                         art::itemPicture(p, g->config(), item, {32 - s / 2, 32 - s / 2, s, s});
                      }}};
 }
 
@@ -108,17 +113,17 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
         const char* cls;
         int n;
         int last;
-        int reward; // 0: none
-        const char* caption;
-        const char* emoji;
+        int reward;        // 0: none
+        const char* piece; // what it is drawn as, seen near in its close-up
     };
-    const Open openers[] = {{"ed_382", 1, 16, 0, "Cupboard", "🚪"},
-                            {"Symbol2copy13_289", 2, 13, 11, "Drawer", "🗄️"},
-                            {"Symbol2copy15_297", 3, 13, 14, "Medicine box", "💊"}};
+    const Open openers[] = {{"ed_382", 1, 16, 0, "cupboard"},
+                            {"Symbol2copy13_289", 2, 13, 11, "drawers"},
+                            {"Symbol2copy15_297", 3, 13, 14, "box"}};
     for (const Open& o : openers) {
         OpenerSpec s = OpenerSpec::movefun(o.n, o.last);
-        if (o.reward) s.opening.rewards = {Reward::of(o.reward, 150, 190)};
-        s.look = {.w = 300, .h = 250, .caption = o.caption, .emoji = o.emoji, .openEmoji = "📭"};
+        if (o.reward) s.opening.rewards = {Reward::of(o.reward, 0, 0, 80)};
+        plat::Rect near = kit::nearBox({.kind = o.piece});
+        s.look = {.w = near.w, .h = near.h, .piece = o.piece};
         defineOpener(lib, o.cls, s);
     }
 
@@ -126,34 +131,65 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     codeNote(lib, "RedCode", "tjdy_copy_299", "RED LOCK");
     codeNote(lib, "BlueCode", "tjdy_copy2_301", "BLUE LOCK");
     codeNote(lib, "GoldCode", "reaj_232", "GOLD LOCK");
+    // Each is drawn as its piece: the scale and the pin board seen near in
+    // their close-ups, the gift box and the book in the item's own close-up.
     struct Target {
         const char* cls;
         const char* flag;
         const char* hit;
-        const char* hitCaption;
+        DropAreaKind kind; // what the drop area is drawn as
+        plat::Rect area;   // where it lies on the piece
         int last;
         int reward; // 0: none
         const char* code;
-        const char* caption;
-        const char* emoji;
-        const char* openEmoji;
+        const char* piece;
+        plat::Rect near; // the piece's box
     };
+    const plat::Rect item{0, 0, 420, 300};
     const Target targets[] = {
-        {"stjdy_212", "weight_hitted", "whit", "Weight here", 34, 0, "RedCode", "Scale", "⚖️", "⚖️"},
-        {"cyuhjkj_221", "nail_hitted", "nhit", "Pin hole", 45, 0, "BlueCode", "Pin board", "🪧", "🪧"},
-        {"rhswt_380", "knife_hitted", "khit", "Cut the ribbon", 69, 23, "", "Gift box", "🎁", "📭"},
-        {"Symbol29copy_306", "key_hitted1", "khit", "Keyhole", 30, 24, "", "Locked book", "📘", "📖"},
+        {"stjdy_212",
+         "weight_hitted",
+         "whit",
+         DropAreaKind::Plate,
+         {0, 0, 160, 60},
+         34,
+         0,
+         "RedCode",
+         "scale",
+         kit::nearBox({.kind = "scale"})},
+        {"cyuhjkj_221",
+         "nail_hitted",
+         "nhit",
+         DropAreaKind::Hole,
+         {0, 0, 80, 80},
+         45,
+         0,
+         "BlueCode",
+         "noticeboard",
+         kit::nearBox({.kind = "noticeboard"})},
+        {"rhswt_380", "knife_hitted", "khit", DropAreaKind::Bare, {0, 0, 200, 120}, 69, 23, "", "box", item},
+        {"Symbol29copy_306",
+         "key_hitted1",
+         "khit",
+         DropAreaKind::Keyhole,
+         {0, 0, 60, 80},
+         30,
+         24,
+         "",
+         "booksafe",
+         item},
     };
     for (const Target& t : targets) {
         std::string hitClass = std::string(t.cls) + ".hit";
-        defineDropArea(lib, hitClass, {.area = {0, 0, 160, 80}, .caption = t.hitCaption});
-        ReactClipSpec s{
-            .flag = t.flag,
-            .opening = {.frames = t.last},
-            .look = {.w = 420, .h = 300, .caption = t.caption, .emoji = t.emoji, .openEmoji = t.openEmoji},
-            .children = {{hitClass, t.hit, 1, 1, 130, 200}}};
-        if (t.reward) s.opening.rewards = {Reward::of(t.reward, 350, 220)};
-        if (*t.code) s.children.push_back({t.code, "code", t.last, t.last, 60, 160});
+        defineDropArea(lib, hitClass, {.area = t.area, .kind = t.kind});
+        // The area in the middle of the piece, a little below its centre.
+        double hx = (t.near.w - t.area.w) / 2, hy = t.near.h * 0.55 - t.area.h / 2;
+        ReactClipSpec s{.flag = t.flag,
+                        .opening = {.frames = t.last},
+                        .look = {.w = t.near.w, .h = t.near.h, .piece = t.piece},
+                        .children = {{hitClass, t.hit, 1, 1, hx, hy}}};
+        if (t.reward) s.opening.rewards = {Reward::of(t.reward, 0, 0, 90)};
+        if (*t.code) s.children.push_back({t.code, "code", t.last, t.last, 20, 20});
         defineReactClip(lib, t.cls, s);
     }
 
@@ -163,40 +199,37 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     std::vector<std::string> stickerClasses;
     for (int k = 0; k < 4; ++k) {
         defineReactClip(lib, stickers[k][0],
-                        place("stick_hitted" + std::to_string(k + 1), std::atoi(stickers[k][1]), "🏷️",
-                              "Place " + std::to_string(k + 1)));
+                        place("stick_hitted" + std::to_string(k + 1), std::atoi(stickers[k][1]), ""));
         stickerClasses.push_back(stickers[k][0]);
     }
-    defineDropArea(lib, "StickerHit", {.area = {0, 0, 200, 100}});
-    addSlotSet(
-        c, lib, "sresrtkj_38",
-        {.scene = "zoom11",
-         .holder = "smc",
-         .hitPart = "shit",
-         .flagPrefix = "stick_hitted",
-         .count = 4,
-         .choice = PlaceChoice::NextFree,
-         .items = {"i2", "i4", "i7", "i23"},
-         .groupFlag = "allstick_hitted",
-         .completion = SetCompletion::StopLater,
-         .stopFrame = 2,
-         .partPrefix = "s",
-         .opening = {.frames = 2},
-         .look = {.w = 420, .h = 300, .caption = "Sticker board", .emoji = "🪧", .openEmoji = "🪧"},
-         .placeSize = 64,
-         .children = {{"StickerHit", "shit", 1, 1, 110, 20}, {"GoldCode", "code", 2, 2, 60, 20}},
-         .placeClasses = stickerClasses});
+    defineDropArea(lib, "StickerHit", {.area = {0, 0, 200, 100}, .kind = DropAreaKind::Bare});
+    addSlotSet(c, lib, "sresrtkj_38",
+               {.scene = "zoom11",
+                .holder = "smc",
+                .hitPart = "shit",
+                .flagPrefix = "stick_hitted",
+                .count = 4,
+                .choice = PlaceChoice::NextFree,
+                .items = {"i2", "i4", "i7", "i23"},
+                .groupFlag = "allstick_hitted",
+                .completion = SetCompletion::StopLater,
+                .stopFrame = 2,
+                .partPrefix = "s",
+                .opening = {.frames = 2},
+                .look = {.w = 420, .h = 300, .emoji = "🪧", .openEmoji = "🪧"},
+                .placeSize = 64,
+                .children = {{"StickerHit", "shit", 1, 1, 110, 20}, {"GoldCode", "code", 2, 2, 60, 20}},
+                .placeClasses = stickerClasses});
 
     // The letter holder: each letter has its own place; 300 ms after the fourth it plays.
     const char* letters[] = {"ewr_256", "ewaerhcopy_255", "_3ere3_258", "_2we_257"};
     std::vector<std::string> letterClasses;
     for (int k = 0; k < 4; ++k) {
         std::string l(1, static_cast<char>('A' + k));
-        defineReactClip(lib, letters[k],
-                        place("alph_hitted" + std::to_string(k + 1), 11, "🔤", "Letter " + l));
+        defineReactClip(lib, letters[k], place("alph_hitted" + std::to_string(k + 1), 11, l));
         letterClasses.push_back(letters[k]);
     }
-    defineDropArea(lib, "LetterHit", {.area = {0, 0, 200, 100}});
+    defineDropArea(lib, "LetterHit", {.area = {0, 0, 200, 100}, .kind = DropAreaKind::Bare});
     addSlotSet(c, lib, "raeaertj_253",
                {.scene = "zoom22",
                 .holder = "cmc",
@@ -209,7 +242,7 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                 .completion = SetCompletion::PlayLater,
                 .partPrefix = "a",
                 .opening = {.frames = 14, .rewards = {Reward::of(16, 360, 60)}},
-                .look = {.w = 420, .h = 300, .caption = "Letter holder", .emoji = "📮", .openEmoji = "📭"},
+                .look = {.w = 420, .h = 300, .emoji = "📮", .openEmoji = "📭"},
                 .placeSize = 64,
                 .children = {{"LetterHit", "ahit", 1, 1, 110, 20}},
                 .placeClasses = letterClasses});
@@ -224,12 +257,11 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                     StageSpec{.frame = 2, .flag = "puzzlesolved11"}};
     board.opening = {.frames = 15, .lockFrame = 3, .unlockFrame = 14, .rewards = {Reward::of(22, 480, 150)}};
     board.look = {.w = 560, .h = 300, .draw = drawCoinBoard};
-    defineDropArea(lib, "CoinHit", {.area = {0, 0, 220, 110}});
+    defineDropArea(lib, "CoinHit", {.area = {0, 0, 220, 110}, .kind = DropAreaKind::Bare});
     board.children = {{"CoinHit", "chit", 1, 1, 170, 30}};
     for (int k = 0; k < 6; ++k) {
         std::string n = std::to_string(k + 1);
-        defineReactClip(lib, coins[k][0],
-                        place("coin_hitted" + n, std::atoi(coins[k][1]), "🪙", "Coin " + n));
+        defineReactClip(lib, coins[k][0], place("coin_hitted" + n, std::atoi(coins[k][1]), n));
         board.children.push_back({coins[k][0], "c" + n, 1, 1, 14 + k * 90.0, 170});
     }
     defineStagedClip(lib, "atjecopy_331", board);
@@ -265,7 +297,7 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
 
     // The two cups: the thermometer comes back after every dip; only the hot cup
     // reads the thermo lock's code and sets its gate.
-    defineDropArea(lib, "CupHit", {.area = {0, 0, 160, 90}});
+    defineDropArea(lib, "CupHit", {.area = {0, 0, 160, 90}, .kind = DropAreaKind::Bare});
     for (bool reads : {true, false})
         defineToolDip(
             lib, reads ? "ydmut_64" : "ydmutcopy_66",
@@ -280,20 +312,35 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
 
     // The way out: the key turns in the door, which sends the scene to the room,
     // where the exit door plays on from "a2" and ends the level.
-    defineDropArea(lib, "DoorHit", {.area = {0, 0, 120, 80}, .caption = "Keyhole"});
+    plat::Rect door = kit::nearBox({.kind = "door"});
+    defineDropArea(lib, "DoorHit", {.area = {0, 0, 50, 70}, .kind = DropAreaKind::Keyhole});
     defineReactClip(
         lib, "doorcopy_378",
         {.flag = "key_hitted2",
          .opening = {.frames = 24, .label = "a2", .holdLock = true, .goScene = "main3", .keepLock = true},
-         .look = {.w = 300, .h = 360, .caption = "Door", .emoji = "🚪", .openEmoji = "🚪"},
-         .children = {{"DoorHit", "khit", 1, 1, 90, 200}}});
-    defineExitClip(lib, "door_366",
-                   {.finalFlag = "key_hitted2",
-                    .trigger = Trigger::Code,
-                    .frames = 43,
-                    .lockFrame = 24,
-                    .replayOnEntry = true,
-                    .look = {.w = 220, .h = 260, .caption = "Way out", .emoji = "🚪", .openEmoji = "🌅"}});
+         .look = {.w = door.w, .h = door.h, .piece = "door"},
+         .children = {{"DoorHit", "khit", 1, 1, door.w * 0.72, door.h * 0.48}}});
+    // In the hall, the door stands shut until the key has turned; then it
+    // swings open on the daylight outside and the level ends.
+    defineExitClip(
+        lib, "door_366",
+        {.finalFlag = "key_hitted2",
+         .trigger = Trigger::Code,
+         .frames = 43,
+         .lockFrame = 24,
+         .replayOnEntry = true,
+         .look = {.w = kHallDoor.w, .h = kHallDoor.h, .draw = [](const plat::Clip& c, plat::Painter& p) {
+                      int f = c.currentFrame();
+                      if (f <= 1) return;
+                      plat::Rect box{0, 0, kHallDoor.w, kHallDoor.h};
+                      scenery::drawPiece(p, "door", box, {.open = true});
+                      plat::Rect in = scenery::inside("door", box);
+                      double a = std::min(1.0, f / 30.0);
+                      p.radial(plat::Painter::corners(in), {in.x + in.w / 2, in.bottom()}, in.h,
+                               plat::Color::rgb(0xFFF3C4, static_cast<uint8_t>(230 * a)),
+                               plat::Color::rgb(0xFFD27A, 0))
+                          .hit = false;
+                  }}});
     lib.extend("door_366").labels[2] = "a2";
 }
 

@@ -14,30 +14,35 @@ namespace {
 // round), "click" on every press, the opening 400 ms after the solve, its reward
 // beside the open lock.
 CycleDialSpec dialLock(std::string solved, std::vector<int> answer, std::vector<std::string> gates,
-                       std::vector<int> used, int last, int reward, std::string caption) {
+                       std::vector<int> used, int last, int reward, LockBody body) {
     double w = std::max(328.0, static_cast<double>(answer.size()) * 96 + 40);
-    return CycleDialSpec{
-        .solvedFlag = std::move(solved),
-        .symbols = countingSymbols(10),
-        .answer = std::move(answer),
-        .gates = std::move(gates),
-        .usedItems = std::move(used),
-        .opening = {.frames = last, .rewards = {Reward::of(reward, w - 50, 120)}},
-        .look = {.w = w, .h = 240, .caption = std::move(caption), .emoji = "🔒", .openEmoji = "🔓"},
-        .dialSize = 80};
+    return CycleDialSpec{.solvedFlag = std::move(solved),
+                         .symbols = countingSymbols(10),
+                         .answer = std::move(answer),
+                         .gates = std::move(gates),
+                         .usedItems = std::move(used),
+                         .opening = {.frames = last, .rewards = {Reward::of(reward, w - 50, 120)}},
+                         .look = {.w = w, .h = 240},
+                         .dialSize = 80,
+                         .body = body};
 }
 
 const std::vector<std::pair<std::string, CycleDialSpec>>& locks() {
     static const std::vector<std::pair<std::string, CycleDialSpec>> rows = {
-        {"tjdy_copy_299", dialLock("puzzlesolved1", {3, 4, 5, 2}, {"weight_hitted"}, {}, 14, 2, "Red lock")},
-        {"tjdy_copy2_301", dialLock("puzzlesolved2", {2, 7, 10, 4}, {"nail_hitted"}, {}, 15, 4, "Blue lock")},
-        {"arehrae_277", dialLock("puzzlesolved3", {3, 4}, {"clue_seen3"}, {}, 13, 7, "Green lock")},
-        {"reaj_232", dialLock("puzzlesolved4", {8, 5, 10, 7}, {"allstick_hitted"}, {}, 14, 8, "Gold lock")},
-        {"rae_236", dialLock("puzzlesolved5", {4, 3, 5, 2, 1}, {"open1"}, {24}, 16, 10, "Five-dial lock")},
-        {"rjdrtr_67", dialLock("puzzlesolved7", {3, 2, 5, 4}, {"clue_seen7"}, {}, 12, 13, "Silver lock")},
-        {"atje_314", dialLock("puzzlesolved8", {8, 4}, {"clue_seen8a"}, {14}, 13, 15, "Thermo lock")},
-        {"box_377", dialLock("puzzlesolved9", {3, 1, 3, 2, 6, 4, 5}, {}, {}, 16, 25, "Box lock")},
-        {"reaaerj_272", dialLock("puzzlesolved10", {3, 4, 2, 1}, {"clue_seen10"}, {}, 17, 18, "Purple lock")},
+        {"tjdy_copy_299",
+         dialLock("puzzlesolved1", {3, 4, 5, 2}, {"weight_hitted"}, {}, 14, 2, LockBody::Padlock)},
+        {"tjdy_copy2_301",
+         dialLock("puzzlesolved2", {2, 7, 10, 4}, {"nail_hitted"}, {}, 15, 4, LockBody::Padlock)},
+        {"arehrae_277", dialLock("puzzlesolved3", {3, 4}, {"clue_seen3"}, {}, 13, 7, LockBody::Padlock)},
+        {"reaj_232",
+         dialLock("puzzlesolved4", {8, 5, 10, 7}, {"allstick_hitted"}, {}, 14, 8, LockBody::SafeDial)},
+        {"rae_236", dialLock("puzzlesolved5", {4, 3, 5, 2, 1}, {"open1"}, {24}, 16, 10, LockBody::SafeDial)},
+        {"rjdrtr_67",
+         dialLock("puzzlesolved7", {3, 2, 5, 4}, {"clue_seen7"}, {}, 12, 13, LockBody::SafeDial)},
+        {"atje_314", dialLock("puzzlesolved8", {8, 4}, {"clue_seen8a"}, {14}, 13, 15, LockBody::Keypad)},
+        {"box_377", dialLock("puzzlesolved9", {3, 1, 3, 2, 6, 4, 5}, {}, {}, 16, 25, LockBody::Padlock)},
+        {"reaaerj_272",
+         dialLock("puzzlesolved10", {3, 4, 2, 1}, {"clue_seen10"}, {}, 17, 18, LockBody::Padlock)},
     };
     return rows;
 }
@@ -59,20 +64,19 @@ void definePuzzles(plat::Library& lib) {
 
     // The press panel: wired only when the clue paper was read before the panel
     // showed; a 50 ms flash; "click" on right presses only; the clue paper is used up.
-    definePressSequence(
-        lib, "rajae_51",
-        {.solvedFlag = "puzzlesolved6",
-         .buttons = PressSequenceSpec::numbered("S", 4),
-         .answer = panelOrder(),
-         .gate = "clue_seen6",
-         .gateAtArming = true,
-         .flashMs = 50,
-         .sound = "click",
-         .soundOnRightOnly = true,
-         .usedItems = {11},
-         .opening = {.frames = 13, .rewards = {Reward::of(12, 330, 110)}},
-         .look = {.w = 380, .h = 220, .caption = "Button panel", .emoji = "🎛️", .openEmoji = "🔓"},
-         .buttonSize = 72});
+    definePressSequence(lib, "rajae_51",
+                        {.solvedFlag = "puzzlesolved6",
+                         .buttons = PressSequenceSpec::numbered("S", 4),
+                         .answer = panelOrder(),
+                         .gate = "clue_seen6",
+                         .gateAtArming = true,
+                         .flashMs = 50,
+                         .sound = "click",
+                         .soundOnRightOnly = true,
+                         .usedItems = {11},
+                         .opening = {.frames = 13, .rewards = {Reward::of(12, 330, 110)}},
+                         .look = {.w = 380, .h = 220, .emoji = "🎛️", .openEmoji = "🔓"},
+                         .buttonSize = 72});
 }
 
 } // namespace level29

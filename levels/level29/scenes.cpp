@@ -1,13 +1,15 @@
 // Level 29's scene table: three rooms, 30 close-ups and five item close-ups, on
-// the frames the scene clip gives them.
+// the frames the scene clip gives them. The rooms (a living room, a kitchen, a
+// hall) are drawn from the table of spots below: each close-up is a piece of
+// its room, and each pick-up lies on the piece it is found on.
 //
 // clang-format off
 // | frame | label  | kind | back  | holds (instance: class)                                   | ways in            |
 // |-------|--------|------|-------|-----------------------------------------------------------|--------------------|
 // | 1, 6, 12 | start, inst, game | pages (the frames between are blank)                    |                    |
-// | 13    | main1  | room | -     | doorways zoom1 zoom2 zoom3 zoom6 zoom10 zoom11 zoom13 zoom18 zoom20 zoom22 zoom26 zoom28; room pictures of 1, 3, 6, 19 (unwired); stores its label, not "saved" | arrows in main2, main3 |
-// | 14    | main2  | room | -     | doorways zoom4 zoom7 zoom9 zoom12 zoom14 zoom16 zoom19 zoom24 zoom27 zoom29; room picture of 20 (unwired) | arrows in main1, main3 |
-// | 15    | main3  | room | -     | doorways zoom5 zoom8 zoom15 zoom17 zoom21 zoom23 zoom25 zoom30; room picture of 9 (unwired); exit: door_366; records nothing | arrows in main1, main2; doorMc sends the scene here |
+// | 13    | main1  | room | -     | pieces zoom1 zoom2 zoom3 zoom6 zoom10 zoom11 zoom13 zoom18 zoom20 zoom22 zoom26 zoom28; room pictures of 1, 3, 6, 19 (unwired); stores its label, not "saved" | arrows in main2, main3 |
+// | 14    | main2  | room | -     | pieces zoom4 zoom7 zoom9 zoom12 zoom14 zoom16 zoom19 zoom24 zoom27 zoom29; room picture of 20 (unwired) | arrows in main1, main3 |
+// | 15    | main3  | room | -     | pieces zoom5 zoom8 zoom15 zoom17 zoom21 zoom23 zoom25 zoom30; room picture of 9 (unwired); exit: door_366, opening in the hall door (zoom30); records nothing | arrows in main1, main2; doorMc sends the scene here |
 // | 16    | zoom1  | C | main1 | the calendar: the box lock's code                               | main1 |
 // | 17    | zoom2  | C | main1 | wmc: stjdy_212, the scale (takes the Weight; the red lock's code) | main1 |
 // | 18    | zoom3  | C | main1 | pt1 Weight                                                      | main1 |
@@ -58,78 +60,181 @@ namespace level29 {
 
 using namespace engine;
 using kit::Side;
+using scenery::Place;
 
 namespace {
 
-// The close-ups on frames 16 to 45, one a frame.
+// A lock in the middle of its close-up.
+Prop lockProp(const char* cls) {
+    const CycleDialSpec& l = lockDefinition(cls);
+    return kit::centred(cls, "lockMc", l.look.w, l.look.h);
+}
+
+// A pictogram standing where the library has no piece of its kind.
+Piece pictogram(const char* emoji, Place place, double depth = 0, const char* on = "") {
+    return {.emoji = emoji, .place = place, .on = on, .depth = depth};
+}
+
+// The close-ups on frames 16 to 45, one a frame: the piece of its room each
+// is, what stands in it and the item found there.
 const std::vector<kit::Spot>& spots() {
+    using kit::hung;
+    using kit::onTop;
+    using kit::opensWith;
+    using kit::standing;
     static const std::vector<kit::Spot> rows = {
-        {1, "main1", "Calendar", "📅", {kit::centred("BoxClue", "note", 620, 170)}},
-        {2, "main1", "Scale", "⚖️", {kit::centred("stjdy_212", "wmc", 420, 300)}},
-        {3, "main1", "Gym bench", "🏋️", {}, 1},
-        {4, "main2", "Red lock", "🔴", {kit::centred("tjdy_copy_299", "lockMc", 424, 240)}},
-        {5, "main3", "Pin board", "🪧", {kit::centred("cyuhjkj_221", "nmc", 420, 300)}},
-        {6, "main1", "Sewing box", "🧵", {}, 3},
-        {7, "main2", "Blue lock", "🔵", {kit::centred("tjdy_copy2_301", "lockMc", 424, 240)}},
-        {8, "main3", "Green lock", "🟢", {kit::centred("arehrae_277", "lockMc", 328, 240)}},
-        {9, "main2", "Gold lock", "🟡", {kit::centred("reaj_232", "lockMc", 424, 240)}},
-        {10, "main1", "Shelf", "📚", {}, 6},
-        {11,
-         "main1",
-         "Sticker board",
-         "🪧",
-         {{"GreenClue", "note", 80, 160}, {"sresrtkj_38", "smc", 520, 140}},
-         0,
-         "clue_seen3"},
-        {12, "main2", "Five-dial lock", "🔐", {kit::centred("rae_236", "lockMc", 520, 240)}},
-        {13, "main1", "Cupboard", "🚪", {kit::centred("ed_382", "opMc", 300, 250)}},
-        {14, "main2", "Button panel", "🎛️", {kit::centred("rajae_51", "lockMc", 380, 220)}},
-        {15, "main3", "Bookcase", "📚", {}, 9},
-        {16, "main2", "Silver lock", "⚪", {kit::centred("rjdrtr_67", "lockMc", 424, 240)}},
-        {17, "main3", "Thermo lock", "🌡️", {kit::centred("atje_314", "lockMc", 328, 240)}},
-        {18, "main1", "Drawer", "🗄️", {kit::centred("Symbol2copy13_289", "opMc", 300, 250)}},
-        {19, "main2", "Wall note", "📝", {kit::centred("SilverClue", "note", 380, 170)}, 0, "clue_seen7"},
-        {20,
-         "main1",
-         "Two cups",
-         "🥣",
-         {{"ydmut_64", "cup1", 160, 150}, {"ydmutcopy_66", "cup2", 620, 150}}},
-        {21, "main3", "Purple lock", "🟣", {kit::centred("reaaerj_272", "lockMc", 424, 240)}},
-        {22, "main1", "Letter holder", "📮", {kit::centred("raeaertj_253", "cmc", 420, 300)}},
-        {23, "main3", "Medicine box", "💊", {kit::centred("Symbol2copy15_297", "opMc", 300, 250)}},
-        {24, "main2", "Kitchen table", "🍽️", {kit::centred("_5rtsr_230", "", 110, 110)}},
-        {25, "main3", "Wardrobe", "🚪", {}, 17},
-        {26, "main1", "Poster", "🖼️", {kit::centred("PurpleClue", "note", 380, 170)}, 0, "clue_seen10"},
-        {27, "main2", "Flower pot", "🪴", {kit::centred("wreh_326", "", 90, 90)}},
-        {28, "main1", "Sofa", "🛋️", {}, 19},
-        {29,
-         "main2",
-         "Coin board",
-         "🪙",
-         {{"atjecopy_331", "dmc", 100, 170}, {"TileAim", "aim", 700, 420}},
-         20},
-        {30, "main3", "Door", "🚪", {kit::centred("doorcopy_378", "doorMc", 300, 360)}},
+        {.zoom = 1,
+         .room = "main1",
+         .caption = "Calendar",
+         .props = {kit::centred("BoxClue", "note", 620, 170)},
+         .piece = hung("calendar")},
+        {.zoom = 2,
+         .room = "main1",
+         .caption = "Scale",
+         .props = {kit::nearProp("stjdy_212", "wmc", "scale")},
+         .piece = onTop("scale", "livingTable")},
+        {.zoom = 3,
+         .room = "main1",
+         .caption = "Gym bench",
+         .pickUp = 1,
+         .piece = pictogram("🏋️", Place::Floor, 0.5)},
+        {.zoom = 4,
+         .room = "main2",
+         .caption = "Red lock",
+         .props = {lockProp("tjdy_copy_299")},
+         .piece = opensWith(standing("locker"), "puzzlesolved1")},
+        {.zoom = 5,
+         .room = "main3",
+         .caption = "Pin board",
+         .props = {kit::nearProp("cyuhjkj_221", "nmc", "noticeboard")},
+         .piece = hung("noticeboard")},
+        {.zoom = 6,
+         .room = "main1",
+         .caption = "Sewing box",
+         .pickUp = 3,
+         .piece = onTop("sewingbox", "sideTable")},
+        {.zoom = 7,
+         .room = "main2",
+         .caption = "Blue lock",
+         .props = {lockProp("tjdy_copy2_301")},
+         .piece = opensWith(standing("cabinet"), "puzzlesolved2")},
+        {.zoom = 8,
+         .room = "main3",
+         .caption = "Green lock",
+         .props = {lockProp("arehrae_277")},
+         .piece = opensWith(standing("chest", 0.3), "puzzlesolved3")},
+        {.zoom = 9,
+         .room = "main2",
+         .caption = "Gold lock",
+         .props = {lockProp("reaj_232")},
+         .piece = opensWith(standing("safe", 0.2), "puzzlesolved4")},
+        {.zoom = 10, .room = "main1", .caption = "Shelf", .pickUp = 6, .piece = hung("shelf")},
+        {.zoom = 11,
+         .room = "main1",
+         .caption = "Sticker board",
+         .props = {{"GreenClue", "note", 80, 160}, {"sresrtkj_38", "smc", 520, 140}},
+         .clue = "clue_seen3",
+         .piece = hung("board", {.full = "allstick_hitted"})},
+        {.zoom = 12,
+         .room = "main2",
+         .caption = "Five-dial lock",
+         .props = {lockProp("rae_236")},
+         .piece = opensWith(onTop("strongbox", "zoom24"), "puzzlesolved5")},
+        {.zoom = 13,
+         .room = "main1",
+         .caption = "Cupboard",
+         .props = {kit::nearProp("ed_382", "opMc", "cupboard")},
+         .piece = opensWith(standing("cupboard"), "open1")},
+        {.zoom = 14,
+         .room = "main2",
+         .caption = "Button panel",
+         .props = {kit::centred("rajae_51", "lockMc", 380, 220)},
+         .piece = hung("buttonpanel")},
+        {.zoom = 15, .room = "main3", .caption = "Bookcase", .pickUp = 9, .piece = standing("bookcase")},
+        {.zoom = 16,
+         .room = "main2",
+         .caption = "Silver lock",
+         .props = {lockProp("rjdrtr_67")},
+         .piece = opensWith(hung("wallsafe"), "puzzlesolved7")},
+        {.zoom = 17,
+         .room = "main3",
+         .caption = "Thermo lock",
+         .props = {lockProp("atje_314")},
+         .piece = opensWith(standing("strongbox", 0.4), "puzzlesolved8")},
+        {.zoom = 18,
+         .room = "main1",
+         .caption = "Drawers",
+         .props = {kit::nearProp("Symbol2copy13_289", "opMc", "drawers")},
+         .piece = opensWith(standing("drawers"), "open2")},
+        {.zoom = 19,
+         .room = "main2",
+         .caption = "Wall note",
+         .props = {kit::centred("SilverClue", "note", 380, 170)},
+         .clue = "clue_seen7",
+         .piece = hung("note")},
+        {.zoom = 20,
+         .room = "main1",
+         .caption = "Two cups",
+         .props = {{"ydmut_64", "cup1", 160, 150}, {"ydmutcopy_66", "cup2", 620, 150}},
+         .piece = pictogram("☕", Place::OnPiece, 0, "livingTable")},
+        {.zoom = 21,
+         .room = "main3",
+         .caption = "Purple lock",
+         .props = {lockProp("reaaerj_272")},
+         .piece = opensWith(standing("trunk", 0.3), "puzzlesolved10")},
+        {.zoom = 22,
+         .room = "main1",
+         .caption = "Letter holder",
+         .props = {kit::centred("raeaertj_253", "cmc", 420, 300)},
+         .piece = pictogram("📮", Place::BackWall)},
+        {.zoom = 23,
+         .room = "main3",
+         .caption = "Medicine box",
+         .props = {kit::nearProp("Symbol2copy15_297", "opMc", "box")},
+         .piece = opensWith(onTop("box", "hallTable"), "open3")},
+        {.zoom = 24,
+         .room = "main2",
+         .caption = "Kitchen table",
+         .props = {kit::centred("_5rtsr_230", "", 110, 110)},
+         .piece = standing("table", 0.35)},
+        {.zoom = 25, .room = "main3", .caption = "Wardrobe", .pickUp = 17, .piece = standing("wardrobe")},
+        {.zoom = 26,
+         .room = "main1",
+         .caption = "Poster",
+         .props = {kit::centred("PurpleClue", "note", 380, 170)},
+         .clue = "clue_seen10",
+         .piece = hung("poster")},
+        {.zoom = 27,
+         .room = "main2",
+         .caption = "Flower pot",
+         .props = {kit::centred("wreh_326", "", 90, 90)},
+         .piece = standing("flowerpot", 0.5)},
+        {.zoom = 28, .room = "main1", .caption = "Sofa", .pickUp = 19, .piece = standing("sofa", 0.2)},
+        {.zoom = 29,
+         .room = "main2",
+         .caption = "Coin board",
+         .props = {{"atjecopy_331", "dmc", 100, 170}},
+         .pickUp = 20,
+         .piece = hung("board")},
+        {.zoom = 30,
+         .room = "main3",
+         .caption = "Door",
+         .props = {kit::nearProp("doorcopy_378", "doorMc", "door")},
+         .piece = {.kind = "door", .box = kHallDoor, .looks = {.open = "key_hitted2"}}},
     };
     return rows;
 }
 
-SceneEntry roomOf(const char* label, const char* caption, const char* left, const char* leftCaption,
-                  const char* right, const char* rightCaption) {
-    kit::DoorwayGrid grid{.x = 40, .y = 70, .dx = 200, .dy = 215, .perRow = 5};
-    if (kit::doorwaysIn(spots(), label) > 10)
-        grid = {.x = 30,
-                .y = 60,
-                .dx = 170,
-                .dy = 200,
-                .perRow = 6,
-                .emojiDx = 30,
-                .emojiSize = 70,
-                .arrowDy = 80,
-                .w = 120,
-                .h = 50};
-    SceneEntry room = kit::spotRoom(label, caption, spots(), grid, scenePickUp);
+// A room of the level: its theme, its still pieces, its spots and the arrows
+// to the other two rooms.
+SceneEntry roomOf(const char* label, const char* caption, const char* theme, std::vector<StillPiece> still,
+                  const char* left, const char* leftCaption, const char* right, const char* rightCaption,
+                  const std::vector<plat::Rect>& keepClear = {}) {
+    SceneEntry room = kit::room(label, caption, theme);
+    room.pieces = std::move(still);
     room.hotspots.push_back(kit::arrow(left, Side::Left, leftCaption));
     room.hotspots.push_back(kit::arrow(right, Side::Right, rightCaption));
+    kit::addSpots(room, spots(), scenePickUp, keepClear);
     return room;
 }
 
@@ -143,16 +248,22 @@ void addScenes(LevelConfig& c) {
     kit::blanksTo(s, 11);
     s.push_back(kit::page("game"));
 
-    SceneEntry main1 = roomOf("main1", "Living room", "main3", "Hall", "main2", "Kitchen");
+    SceneEntry main1 =
+        roomOf("main1", "Living room", "living",
+               {{"livingTable", kit::standing("table", 0.35)}, {"sideTable", kit::standing("sidetable")}},
+               "main3", "Hall", "main2", "Kitchen");
     main1.writesSaved = false;
-    SceneEntry main2 = roomOf("main2", "Kitchen", "main1", "Living room", "main3", "Hall");
-    SceneEntry main3 = roomOf("main3", "Hall", "main2", "Kitchen", "main1", "Living room");
+    SceneEntry main2 = roomOf("main2", "Kitchen", "kitchen", {{"kitchenWindow", kit::hung("window")}},
+                              "main1", "Living room", "main3", "Hall");
+    SceneEntry main3 = roomOf("main3", "Hall", "hall", {{"hallTable", kit::standing("sidetable")}}, "main2",
+                              "Kitchen", "main1", "Living room");
     main3.records = false;
     main3.writesSaved = false;
-    main3.props.push_back({"door_366", "exitMc", 800, 300});
+    // The way out opens in the hall's door once the key has turned in it.
+    main3.props.push_back({"door_366", "exitMc", kHallDoor.x, kHallDoor.y});
     s.insert(s.end(), {main1, main2, main3});
     for (const kit::Spot& z : spots())
-        s.push_back(kit::spotCloseUp(z, scenePickUp, 780));
+        s.push_back(kit::spotCloseUp(z, scenePickUp, 760));
     kit::blanksTo(s, 53);
 
     // The item close-ups, frames 54 to 58.

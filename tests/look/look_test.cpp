@@ -53,7 +53,6 @@ const std::set<std::string> kNotYetDrawn = {
     "level21",
     "level22",
     "level23",
-    "level29",
 };
 // clang-format on
 
