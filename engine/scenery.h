@@ -126,8 +126,8 @@ struct Kind {
 // "bust" (a statue without its head, full: whole),
 // "cage", "tank", "plaster" (a bare patch, full: painted), "booksafe", "radio", "coatrack", "crate",
 // "mirror" (open: its glass broken), "towelrail" (full: a towel over it),
-// "hookrail" (full: a ladle and a whisk on its hooks), and more as levels need
-// them.
+// "hookrail" (full: a ladle and a whisk on its hooks), "barrel", and more as
+// levels need them.
 bool known(const std::string& kind);
 const Kind& kind(const std::string& kind); // unknown: a generic box
 std::vector<std::string> kinds();

@@ -2902,6 +2902,49 @@ void drawRadio(Ctx& c) {
                         std::max(0.5, 0.4 * u)));
     }
 }
+// A barrel standing on its end: bulging staves, three iron hoops, its round lid.
+std::vector<Point> barrelShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    double bulge = b.w * 0.07;
+    Path p;
+    p.moveTo({b.x + bulge, b.y + b.h * 0.06});
+    p.quadTo({b.x - bulge, b.y + b.h * 0.5}, {b.x + bulge, b.bottom()});
+    p.lineTo({b.right() - bulge, b.bottom()});
+    p.quadTo({b.right() + bulge, b.y + b.h * 0.5}, {b.right() - bulge, b.y + b.h * 0.06});
+    return p.points();
+}
+
+void drawBarrel(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, bulge = b.w * 0.07;
+    groundShadow(c, b.x, b.w, b.bottom());
+    std::vector<Point> o = barrelShape(c.d, c.box);
+    deco(c.p.linear(o, {b.x, 0}, shade(lk.body, -0.35), {b.x + b.w * 0.4, 0}, shade(lk.body, 0.15)));
+    deco(c.p.linear(o, {b.x + b.w * 0.55, 0}, withAlpha(lk.body, 0), {b.right(), 0},
+                    withAlpha(shade(lk.body, -0.45), 220)));
+    // The staves, following the bulge.
+    for (int k = 1; k < 6; ++k) {
+        double t = k / 6.0, x = b.x + b.w * t, out = (t - 0.5) * 2 * bulge;
+        Path stave;
+        stave.moveTo({x, b.y + b.h * 0.06});
+        stave.quadTo({x + out * 1.6, b.y + b.h * 0.5}, {x, b.bottom()});
+        const std::vector<Point>& q = stave.points();
+        for (size_t i = 1; i < q.size(); ++i)
+            deco(c.p.line(q[i - 1], q[i], shade(lk.body, -0.4), std::max(1.0, 0.5 * u)));
+    }
+    // The hoops: near the top, at the middle, near the foot.
+    for (double t : {0.16, 0.5, 0.86}) {
+        double y = b.y + b.h * t, wide = bulge * (1 - std::abs(t - 0.5) * 2);
+        Rect hoop{b.x + bulge - wide * 0.9, y - 2.5 * u, b.w - 2 * bulge + wide * 1.8, 5 * u};
+        deco(c.p.rect(hoop, lk.metal, shade(lk.metal, -0.4), std::max(1.0, 0.5 * u), 2 * u));
+        deco(c.p.rect({hoop.x + 2 * u, hoop.y + u, hoop.w * 0.4, 1.2 * u}, shade(lk.metal, 0.5)));
+    }
+    // The lid, an ellipse seen from a little above.
+    Rect top{b.x + bulge, b.y, b.w - 2 * bulge, b.h * 0.12};
+    deco(c.p.ellipse(top, shade(lk.trim, 0.05), shade(lk.body, -0.45), std::max(1.0, 0.6 * u)));
+    deco(c.p.ellipse(inset(top, top.w * 0.1, top.h * 0.22), shade(lk.trim, -0.12)));
+}
 
 // A row of pegs on a board hung on the wall, a coat on one of them.
 Rect coatOf(const Def& d, Rect box) {
@@ -3341,6 +3384,9 @@ std::vector<Def> makeDefs() {
         d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
         d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.2, 0.62, 0.5, 0.3); };
     }
+    // A barrel standing on its end.
+    add(def("barrel", 90, 120, F, {rgb(0x8A5A34), rgb(0xA87A4C), rgb(0x4A4E54)}, drawBarrel)).shape =
+        barrelShape;
     return v;
 }
 
