@@ -227,6 +227,27 @@ TEST(KitLayout, SpotsAddedToAFurnishedRoomStandOnItsPieces) {
     EXPECT_LT(kit::hotspot(room, "main1")->x, kPlayArea.x + 100) << "the way is not a chevron at the edge";
 }
 
+// A box or a basket set down on the floor stands there, in the row along the
+// back wall or further forward, as large as it is; left to where its kind
+// usually stands it would wait for a piece to stand on.
+TEST(KitLayout, ABoxSetDownOnTheFloorStandsOnTheFloor) {
+    SceneEntry room = kit::room("main1", "Cellar", "cellar");
+    std::vector<kit::Spot> spots = {
+        {.zoom = 1, .room = "main1", .caption = "Crate", .piece = kit::onFloor("box")},
+        {.zoom = 2, .room = "main1", .caption = "Basket", .piece = kit::onFloor("basket", 0.5)}};
+    kit::addSpots(room, spots, [](int) -> const kit::ScenePickUp& {
+        static const kit::ScenePickUp none;
+        return none;
+    });
+    scenery::RoomBox box = scenery::roomBox(kPlayArea);
+    const Hotspot* crate = kit::hotspot(room, "zoom1");
+    const Hotspot* basket = kit::hotspot(room, "zoom2");
+    ASSERT_TRUE(crate && crate->piece.box && basket && basket->piece.box);
+    EXPECT_GT(crate->w, 20) << "the box is not drawn";
+    EXPECT_NEAR(crate->y + crate->h, box.floorY(), 1) << "the box does not stand on the floor";
+    EXPECT_GT(basket->y + basket->h, box.floorY() + 20) << "the basket does not stand forward on the floor";
+}
+
 // A room row with doors and furniture of its own takes its spots' pieces in
 // with them: the room's own door keeps its name and leads where it did, the
 // chevron stays a way, and all are laid out together, none covering another.
