@@ -26,6 +26,15 @@ void defineLook(plat::Library& lib);  // look.cpp: the clues and the scene pick-
 // two-stage lock's second answer is `stage` 2.
 const engine::CycleDialSpec& lockDefinition(const std::string& className);
 
+// The clue paper of that class: its size, from (0, 0) (look.cpp).
+plat::Rect clueBox(const std::string& className);
+
+// Where a piece of that kind stands near in a close-up (scenes.cpp).
+plat::Rect nearOf(const std::string& kind);
+
+// The way out in the hall's back wall.
+constexpr plat::Rect kExitBox{820, 262, 132, 250};
+
 // The thirteen pick-ups lying in close-ups, each with its copy in its room (look.cpp).
 const engine::kit::ScenePickUp& scenePickUp(int item);
 
@@ -36,10 +45,6 @@ const std::vector<engine::HideRow>& doneRows();
 bool all(const engine::Data& d, std::initializer_list<const char*> flags);
 
 namespace look = engine::art;
-
-// A framed card with a title, a pictogram and a line of text beneath (look.cpp).
-void card(plat::Painter& p, double w, double h, const std::string& emoji, const std::string& title,
-          const std::string& text, bool done);
 
 // The level's method the skull clips call at the end of each smash: the hammer
 // comes back, or after the fourth it is used up (props.cpp).

@@ -11,6 +11,7 @@
 
 #include "levels/level13/level.h"
 
+#include "engine/families/slot_set.h"
 #include "engine/game_mc.h"
 
 namespace level13 {
@@ -36,8 +37,9 @@ Reward reward(int item, double x, double y, std::function<void(GameMc&)> taken =
     return {.pickUp = {.item = item, .size = 90, .onTaken = std::move(taken)}, .x = x, .y = y};
 }
 
+// A lock with no words on it: its clue names it.
 CycleDialSpec base(const char* solved, std::vector<int> answer, std::vector<std::string> gates, int frames,
-                   const char* caption, const char* emblem) {
+                   LockBody body, const char* emblem) {
     CycleDialSpec s;
     s.solvedFlag = solved;
     s.positions = 9;
@@ -46,7 +48,9 @@ CycleDialSpec base(const char* solved, std::vector<int> answer, std::vector<std:
     s.gates = std::move(gates);
     s.delayMs = 400;
     s.opening.frames = frames;
-    s.look = {.w = 420, .h = 220, .caption = caption, .emoji = emblem, .openEmoji = "🔓"};
+    // As wide as its dials: the family widens it to them.
+    s.look = {.w = 0, .h = 220, .emoji = emblem, .openEmoji = "🔓"};
+    s.body = body;
     s.dialSize = 66;
     return s;
 }
@@ -54,24 +58,23 @@ CycleDialSpec base(const char* solved, std::vector<int> answer, std::vector<std:
 std::vector<std::pair<std::string, CycleDialSpec>> makeLockDefs() {
     std::vector<std::pair<std::string, CycleDialSpec>> out;
 
-    CycleDialSpec collar = base("puzzlesolved1", {5, 4, 3, 2}, {"readycup_hitted"}, 11,
-                                "Collar lock: the note board knows", "📌");
+    CycleDialSpec collar =
+        base("puzzlesolved1", {5, 4, 3, 2}, {"readycup_hitted"}, 11, LockBody::Padlock, "📌");
     collar.opening.rewards = {reward(5, 150, 70)};
     out.push_back({"yhthyk_67", collar});
 
-    CycleDialSpec skull = base("puzzlesolved2", {2, 4, 7, 6}, {"allskulls_hitted"}, 10,
-                               "Skull lock: the poster knows", "🖼️");
+    CycleDialSpec skull =
+        base("puzzlesolved2", {2, 4, 7, 6}, {"allskulls_hitted"}, 10, LockBody::Padlock, "🖼️");
     skull.opening.rewards = {reward(12, 150, 70, doneWith(2))};
     out.push_back({"rfrertu_76", skull});
 
     CycleDialSpec buttons = base("puzzlesolved3", {6, 5, 7, 2},
                                  {"button_hitted1", "button_hitted2", "button_hitted3", "button_hitted4"}, 9,
-                                 "Pumpkin lock: the calendar knows", "📅");
+                                 LockBody::Keypad, "📅");
     buttons.opening.rewards = {reward(17, 80, 70, doneWith(3)), reward(18, 240, 70, doneWith(3))};
     out.push_back({"ggrfghtj_60", buttons});
 
-    CycleDialSpec dotted = base("puzzlesolved4", {7, 2, 4}, {"open4"}, 17,
-                                "Dotted lock: the fridge note, then the mirror", "🗒️");
+    CycleDialSpec dotted = base("puzzlesolved4", {7, 2, 4}, {"open4"}, 17, LockBody::Padlock, "🗒️");
     dotted.after = {{.solvedFlag = "puzzlesolved5",
                      .frame = 11,
                      .label = "a2",
@@ -80,19 +83,17 @@ std::vector<std::pair<std::string, CycleDialSpec>> makeLockDefs() {
     dotted.opening.rewards = {reward(22, 80, 70, doneWith(4)), reward(23, 240, 70, doneWith(4))};
     out.push_back({"sdwdefh_342", dotted});
 
-    CycleDialSpec board = base("puzzlesolved6", {5, 5, 5, 5, 3, 3, 3, 3, 4, 4, 4, 4, 2, 2, 2, 2}, {}, 10,
-                               "Diamond board: the answer beside it", "💠");
-    board.before = {
-        StageSpec{.frame = 1, .flag = "alldiamonds_hitted", .caption = "Three diamond boards fit here"}};
+    CycleDialSpec board =
+        base("puzzlesolved6", {5, 5, 5, 5, 3, 3, 3, 3, 4, 4, 4, 4, 2, 2, 2, 2}, {}, 10, LockBody::Keypad, "");
+    board.before = {StageSpec{.frame = 1, .flag = "alldiamonds_hitted"}};
     board.dialFrame = 2;
-    board.dialSize = 36;
-    board.opening.rewards = {reward(29, 300, 70)};
-    board.look.w = 660;
-    board.look.h = 200;
+    board.dialSize = 56;
+    board.dialColumns = 4;
+    board.opening.rewards = {reward(29, 150, 150)};
     out.push_back({"hdfimgrkr_287", board});
 
-    CycleDialSpec book = base("puzzlesolved7", {4, 5, 1, 4}, {"readyfeather_hitted"}, 9,
-                              "Book lock: the old sign knows", "🪧");
+    CycleDialSpec book =
+        base("puzzlesolved7", {4, 5, 1, 4}, {"readyfeather_hitted"}, 9, LockBody::Padlock, "🪧");
     book.usedItems = {};
     out.push_back({"sdfdfg_89", book});
     return out;
@@ -121,16 +122,24 @@ void defineLocks(plat::Library& lib) {
     for (int k = 0; k < 3; ++k) {
         ReactClipSpec place{.flag = "diamond_hitted" + std::to_string(k + 1)};
         place.opening = {.frames = 10};
-        place.look.draw = [](const Clip& c, plat::Painter& p) {
-            p.rect({0, 0, 80, 80}, Color::rgb(0x1E140A), look::kGold, 3, 8).hit = false;
-            if (c.currentFrame() > 1) p.picture({10, 10, 60, 60}, "💎").hit = false;
+        // A diamond-shaped hollow; filled, it holds the board put in it.
+        std::string flag = "diamond_hitted" + std::to_string(k + 1);
+        place.look.draw = [flag](const Clip& c, plat::Painter& p) {
+            look::Decor d(p);
+            std::vector<plat::Point> hollow = {{40, 2}, {78, 40}, {40, 78}, {2, 40}};
+            d.polygon(hollow, Color::rgb(0x1E140A), look::kBrassDark, 3);
+            d.polygon({{40, 10}, {70, 40}, {40, 70}, {10, 40}}, Color::rgb(0x000000, 60));
+            if (c.currentFrame() == 1) return;
+            const GameMc* g = gameOf(const_cast<Clip&>(c));
+            if (int item = g ? placedItem(*g, flag) : 0)
+                look::itemPicture(p, g->config(), item, {12, 12, 56, 56});
         };
         defineReactClip(lib, places[k], place);
-        board.children.push_back({places[k], "d" + std::to_string(k + 1), 1, 1, 60 + k * 110.0, 50});
+        board.children.push_back({places[k], "d" + std::to_string(k + 1), 1, 1, 22 + k * 92.0, 120});
     }
-    defineDropArea(lib, "hdfimgrkr_287.dhit",
-                   {.area = {0, 0, 340, 40}, .caption = "the boards", .ink = look::kInk});
-    board.children.push_back({"hdfimgrkr_287.dhit", "dhit", 1, 1, 50, 140});
+    // The boards are dropped onto the row of hollows.
+    defineDropArea(lib, "hdfimgrkr_287.dhit", {.area = {0, 0, 280, 100}, .kind = DropAreaKind::Bare});
+    board.children.push_back({"hdfimgrkr_287.dhit", "dhit", 1, 1, 12, 110});
     defineCycleDial(lib, "hdfimgrkr_287", board);
 }
 

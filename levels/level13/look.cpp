@@ -1,6 +1,6 @@
-// What the player reads: the notes that answer the dial locks (the mirror's
-// second answer of the dotted lock among them), the cards the clips are drawn
-// on, and the pick-ups lying in close-ups with their copies in the rooms.
+// What the player reads: the clues that answer the dial locks (the mirror's
+// second answer of the dotted lock among them); and the pick-ups lying in
+// close-ups, with their copies in the rooms.
 
 #include "levels/level13/level.h"
 
@@ -12,50 +12,76 @@ using namespace engine;
 using plat::Clip;
 using plat::Color;
 
-void card(plat::Painter& p, double w, double h, const std::string& emoji, const std::string& title,
-          const std::string& text, bool done) {
-    p.rect({0, 0, w, h}, done ? Color::rgb(0x3E5B3A) : Color::rgb(0x3A3F47),
-           done ? Color::rgb(0x9CD67A) : Color::rgb(0xC9A66B), 4, 14);
-    if (!title.empty()) p.text({0, 6, w, 30}, title, 20, look::kInk, plat::Align::Center, true).hit = false;
-    double s = std::min(w * 0.4, h - 110);
-    if (!emoji.empty() && s > 10) p.picture({(w - s) / 2, 40, s, s}, emoji).hit = false;
-    if (!text.empty()) p.text({8, h - 44, w - 16, 36}, text, 18, look::kInk).hit = false;
-}
-
 namespace {
 
-// A note: the emblem of the lock it answers, a title, and the answer in the
-// lock's own symbols (`answer`: a later stage's, else the lock's own).
-void defineNote(plat::Library& lib, const std::string& className, std::string emblem, std::string title,
-                std::string lock, std::vector<int> answer = {}) {
-    plat::ClipClass& cls = lib.define(className);
-    cls.init = [](Clip& k) { k.mouseEnabled = false; };
-    cls.draw = [emblem, title, lock, answer](const Clip&, plat::Painter& p) {
-        look::Decor d(p);
-        const CycleDialSpec& lockDef = lockDefinition(lock);
-        const std::vector<int>& shown = answer.empty() ? lockDef.answer : answer;
-        // Long answers break into rows of four.
-        size_t rows = (shown.size() + 3) / 4;
-        double h = 100 + 60 * static_cast<double>(rows);
-        d.rect({0, 0, 300, h}, look::kPaper, look::kPaperEdge, 3, 10);
-        d.picture({10, 10, 48, 48}, emblem);
-        d.text({64, 12, 226, 44}, title, 18, look::kDark, plat::Align::Left, true);
-        for (size_t r = 0; r < rows; ++r) {
-            std::string line;
-            for (size_t i = r * 4; i < std::min(shown.size(), r * 4 + 4); ++i)
-                line += (i > r * 4 ? "  " : "") + dialSymbol(lockDef, shown[i]);
-            d.text({0, 70 + 60 * static_cast<double>(r), 300, 56}, line, 44, look::kDark, plat::Align::Center,
-                   true);
-        }
-    };
+// The clue papers' look: the answer as small dials, four a row, on a paper at
+// least wide enough for its heading.
+constexpr look::AnswerPaper kClue = {.r = 27,
+                                     .step = 66,
+                                     .dialsY = 80,
+                                     .perRow = 4,
+                                     .margin = 53,
+                                     .minW = 300,
+                                     .h = 136,
+                                     .paper = {.headingY = 14, .headingSize = 21}};
+
+// A clue: the paper it is written on, headed with the lock it answers, and
+// the answer in that lock's own symbols (`stage` 2: the two-stage lock's second).
+struct ClueRow {
+    const char* className;
+    const char* heading;
+    const char* lock;
+    look::ClueGround ground;
+    int stage = 1;
+};
+
+// clang-format off
+const ClueRow kClues[] = {
+    {"SkullNote", "Skull lock", "rfrertu_76", look::ClueGround::Plain},
+    {"CollarNote", "Collar lock", "yhthyk_67", look::ClueGround::Pinned},
+    {"ButtonNote", "Pumpkin lock", "ggrfghtj_60", look::ClueGround::Card},
+    {"DottedNote", "Dotted lock, first", "sdwdefh_342", look::ClueGround::Pinned},
+    {"MirrorNote", "Dotted lock, then", "sdwdefh_342", look::ClueGround::Wall, 2},
+    {"BookNote", "Book lock", "sdfdfg_89", look::ClueGround::Wall},
+    {"BoardNote", "Diamond board", "hdfimgrkr_287", look::ClueGround::Pinned},
+};
+// clang-format on
+
+const ClueRow& clueRow(const std::string& className) {
+    for (const ClueRow& r : kClues)
+        if (className == r.className) return r;
+    return kClues[0];
 }
 
-// The pick-ups lying in close-ups (part "pt" + item), each with its copy in its room.
+// The lock as the clue shows it: at its second stage, the answer of that stage.
+CycleDialSpec shownLock(const ClueRow& r) {
+    CycleDialSpec lock = lockDefinition(r.lock);
+    if (r.stage == 2) lock.answer = lock.after.front().answer;
+    return lock;
+}
+
+look::AnswerPaper paperOf(const ClueRow& r) {
+    look::AnswerPaper a = kClue;
+    a.paper.ground = r.ground;
+    return a;
+}
+
+// The pick-ups lying where they are found in close-ups (part "pt" + item), each
+// with its copy in its room.
 const kit::ScenePickUp kScenePickUps[] = {
-    {1, "pick1", "copy1"},    {2, "pick2", "copy2"},    {3, "pick3", "copy3"},    {6, "pick6", "copy6"},
-    {8, "pick8", "copy8"},    {9, "pick9", "copy9"},    {11, "pick11", "copy11"}, {13, "pick13", "copy13"},
-    {14, "pick14", "copy14"}, {15, "pick15", "copy15"}, {16, "pick16", "copy16"}, {19, "pick19", "copy19"},
-    {21, "pick21", "copy21"},
+    {.item = 1, .holderClass = "pick1", .copyClass = "copy1", .lying = true},
+    {.item = 2, .holderClass = "pick2", .copyClass = "copy2", .lying = true},
+    {.item = 3, .holderClass = "pick3", .copyClass = "copy3", .lying = true},
+    {.item = 6, .holderClass = "pick6", .copyClass = "copy6", .lying = true},
+    {.item = 8, .holderClass = "pick8", .copyClass = "copy8", .lying = true},
+    {.item = 9, .holderClass = "pick9", .copyClass = "copy9", .lying = true},
+    {.item = 11, .holderClass = "pick11", .copyClass = "copy11", .lying = true},
+    {.item = 13, .holderClass = "pick13", .copyClass = "copy13", .lying = true},
+    {.item = 14, .holderClass = "pick14", .copyClass = "copy14", .lying = true},
+    {.item = 15, .holderClass = "pick15", .copyClass = "copy15", .lying = true},
+    {.item = 16, .holderClass = "pick16", .copyClass = "copy16", .lying = true},
+    {.item = 19, .holderClass = "pick19", .copyClass = "copy19", .lying = true},
+    {.item = 21, .holderClass = "pick21", .copyClass = "copy21", .lying = true},
 };
 
 } // namespace
@@ -64,15 +90,14 @@ const kit::ScenePickUp& scenePickUp(int item) {
     return kit::pickUpOf(kScenePickUps, item);
 }
 
+plat::Rect clueBox(const std::string& className) {
+    const ClueRow& r = clueRow(className);
+    return look::answerPaperBox(shownLock(r), paperOf(r));
+}
+
 void defineLook(plat::Library& lib) {
-    defineNote(lib, "SkullNote", "🖼️", "Skull lock", "rfrertu_76");
-    defineNote(lib, "CollarNote", "📌", "Collar lock", "yhthyk_67");
-    defineNote(lib, "ButtonNote", "📅", "Pumpkin lock", "ggrfghtj_60");
-    defineNote(lib, "DottedNote", "🗒️", "Dotted lock, first dials", "sdwdefh_342");
-    defineNote(lib, "MirrorNote", "🪞", "Dotted lock, second dials", "sdwdefh_342",
-               lockDefinition("sdwdefh_342").after.front().answer);
-    defineNote(lib, "BookNote", "🪧", "Book lock", "sdfdfg_89");
-    defineNote(lib, "BoardNote", "💠", "Diamond board, row by row", "hdfimgrkr_287");
+    for (const ClueRow& r : kClues)
+        kit::defineAnswerClue(lib, r.className, r.heading, shownLock(r), paperOf(r));
     for (const kit::ScenePickUp& pu : kScenePickUps)
         kit::defineScenePickUp(lib, pu);
 }

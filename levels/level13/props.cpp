@@ -7,6 +7,9 @@
 
 #include "engine/game_mc.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace level13 {
 
 using namespace engine;
@@ -23,31 +26,37 @@ struct Shown {
 };
 using StateFn = std::function<Shown(const GameMc&, const FamilyClip&)>;
 
-// A target's look: a card of w by h with its title, the state's picture and words.
-// The size is the card's, so the family's click tags stand beneath it.
-Look targetLook(std::string title, StateFn state, double w = kW, double h = kH) {
+// A target's look: the state's picture standing large in the close-up with
+// its shadow, what it is now written under it. The size is the clip's, so
+// the family's click tags stand beneath it.
+Look targetLook(StateFn state, double w = kW, double h = kH) {
     Look lk{.w = w, .h = h};
-    lk.draw = [title, state, w, h](const Clip& c, plat::Painter& p) {
+    lk.draw = [state, w, h](const Clip& c, plat::Painter& p) {
         const auto& fc = static_cast<const FamilyClip&>(c);
         const GameMc* g = gameOf(const_cast<Clip&>(c));
         if (!g) return;
         Shown s = state(*g, fc);
-        card(p, w, h, "", title, s.text, fc.atEnd());
-        p.picture({30, 56, 190, 190}, s.emoji).hit = false;
+        look::Decor d(p);
+        double size = std::min(w * 0.6, h - 70);
+        plat::Rect pic{(w - size) / 2, 8, size, size};
+        d.shadow(plat::Painter::ellipsePoints(
+                     {pic.x + size * 0.12, pic.bottom() - size * 0.1, size * 0.76, size * 0.16}),
+                 Color::rgb(0x000000, 90), 10);
+        p.picture(pic, s.emoji);
+        look::caption(p, w, h, s.text);
         if (fc.stageIndex() < 0 && !fc.atEnd()) {
             double f = double(c.currentFrame()) / fc.def().opening.frames;
-            p.rect({10, h - 8, (w - 20) * f, 5}, look::kGold).hit = false;
+            d.rect({10, h - 8, (w - 20) * f, 5}, look::kGold);
         }
     };
     return lk;
 }
 
-// A drop area of a target, with what it waits for written under it.
-plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name,
-                     const std::string& caption, int from, int to, plat::Rect at = kHit) {
-    return kit::dropAreaOn(lib, owner, name,
-                           {.area = {0, 0, at.w, at.h}, .caption = caption, .ink = look::kInk}, at.x, at.y,
-                           from, to);
+// A drop area of a target: the thing itself, or the fitting it has there.
+plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name, int from, int to,
+                     plat::Rect at = kHit, DropAreaKind kind = DropAreaKind::Bare) {
+    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, at.w, at.h}, .kind = kind}, at.x, at.y, from,
+                           to);
 }
 
 Reward reward(int item, double x = 300, double y = 110) {
@@ -67,6 +76,31 @@ StageSpec drop(int frame, const char* label, const char* flag) {
     return {.frame = frame, .label = label, .flag = flag, .trigger = Trigger::Drop};
 }
 
+// A big round pumpkin lying on its side of the close-up: ribbed, lit from the
+// upper left, its stem on top.
+void drawPumpkin(plat::Painter& p, plat::Rect b) {
+    look::Decor d(p);
+    plat::Rect body{b.x + 10, b.y + 40, b.w - 20, b.h - 50};
+    d.shadow(plat::Painter::ellipsePoints({body.x + 20, body.bottom() - 20, body.w - 40, 34}),
+             Color::rgb(0x000000, 110), 12);
+    // The first shape, the whole pumpkin, takes the press.
+    p.polygon(plat::Painter::ellipsePoints(body), Color::rgb(0xD8701E), Color::rgb(0x8A3E0C), 3);
+    for (int k = 0; k < 5; ++k) {
+        double edge = std::abs(k - 2) / 2.0, lw = body.w * (0.3 - 0.04 * edge),
+               lh = body.h * (1 - 0.2 * edge);
+        double cx = body.x + body.w * (0.17 + 0.165 * k);
+        plat::Rect rib{cx - lw / 2, body.y + (body.h - lh) / 2, lw, lh};
+        d.radial(plat::Painter::ellipsePoints(rib), {cx - lw * 0.2, body.y + body.h * 0.35}, lw,
+                 Color::rgb(0xF59A3A), Color::rgb(0xC05A14));
+        d.polygon(plat::Painter::ellipsePoints(rib), {}, Color::rgb(0x8A3E0C, 160), 2);
+    }
+    d.polygon({{b.x + b.w / 2 - 12, body.y + 8},
+               {b.x + b.w / 2 - 6, b.y + 4},
+               {b.x + b.w / 2 + 10, b.y},
+               {b.x + b.w / 2 + 12, body.y + 8}},
+              Color::rgb(0x5E7A2E), Color::rgb(0x36481A), 2);
+}
+
 void defineStagedTargets(plat::Library& lib) {
     // ---- the dotted pumpkin: knife, camphor, match box, then two clicks
     StagedClipSpec pmc2;
@@ -74,19 +108,17 @@ void defineStagedTargets(plat::Library& lib) {
                    drop(40, "a3", "matchbox_hitted"), click(44, "a4", "open3", "movefun3", "Lift lid"),
                    click(78, "a5", "open4", "movefun4", "Reach in")};
     pmc2.opening = {.frames = 98, .label = "a6"};
-    pmc2.children = {area(lib, "hnghk_372", "khit", "a knife", 1, 32),
-                     area(lib, "hnghk_372", "chit", "camphor", 33, 39),
-                     area(lib, "hnghk_372", "mhit", "a match", 40, 43)};
+    pmc2.children = {area(lib, "hnghk_372", "khit", 1, 32), area(lib, "hnghk_372", "chit", 33, 39),
+                     area(lib, "hnghk_372", "mhit", 40, 43)};
     pmc2.look = targetLook(
-        "Dotted pumpkin",
         [](const GameMc&, const FamilyClip& c) -> Shown {
             int f = c.currentFrame();
-            if (c.atEnd()) return {"🏮", "Glowing: the dots light the lock beside it"};
-            if (f == 1) return {"🟠", "A hard dotted pumpkin. Cut it open."};
-            if (f == 33) return {"🔪", "Cut open and hollow. Something to burn inside?"};
-            if (f == 40) return {"🧊", "Camphor inside. Light it."};
+            if (c.atEnd()) return {"🏮", "Glowing"};
+            if (f == 1) return {"🟠", "A hard dotted pumpkin"};
+            if (f == 33) return {"🔪", "Cut open, and hollow"};
+            if (f == 40) return {"🧊", "Camphor inside"};
             if (f == 44) return {"🕯️", "It burns under the lid."};
-            if (f == 78) return {"🎃", "The lid is off. Reach inside."};
+            if (f == 78) return {"🎃", "The lid is off"};
             return {"🎃", "..."};
         },
         kW + 40, kH + 60);
@@ -96,12 +128,12 @@ void defineStagedTargets(plat::Library& lib) {
     StagedClipSpec cup;
     cup.stages = {drop(1, "", "orgsugar_hitted"), drop(4, "a2", "spoon_hitted")};
     cup.opening = {.frames = 88, .label = "a3", .rewards = {reward(26)}};
-    cup.children = {area(lib, "vbbght_355", "shit", "sugar, then a spoon", 1, 87)};
-    cup.look = targetLook("Cup of milk", [](const GameMc&, const FamilyClip& c) -> Shown {
+    cup.children = {area(lib, "vbbght_355", "shit", 1, 87)};
+    cup.look = targetLook([](const GameMc&, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
         if (c.atEnd()) return {"🍼", "Sweet milk, stirred"};
-        if (f == 1) return {"🥛", "Plain milk. The ants carried off the sweet sugar."};
-        if (f == 4) return {"🥛", "Sugar in. Stir it."};
+        if (f == 1) return {"🥛", "Plain milk"};
+        if (f == 4) return {"🥛", "Sugar in, not stirred"};
         return {"🥄", "Stirring..."};
     });
     defineStagedClip(lib, "vbbght_355", cup);
@@ -111,14 +143,14 @@ void defineStagedTargets(plat::Library& lib) {
     book.stages = {click(1, "", "open6", "movefun6", "Open"), click(8, "a2", "open7", "movefun7", "Turn"),
                    click(13, "a3", "open8", "movefun8", "Turn"), drop(21, "a4", "readyfeather_hitted")};
     book.opening = {.frames = 72};
-    book.children = {area(lib, "sprite9copy2_379", "fhit", "a pen", 21, 21)};
-    book.look = targetLook("Book", [](const GameMc&, const FamilyClip& c) -> Shown {
+    book.children = {area(lib, "sprite9copy2_379", "fhit", 21, 21)};
+    book.look = targetLook([](const GameMc&, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
-        if (c.atEnd()) return {"📖", "Signed: the lock beside it is free"};
-        if (f == 1) return {"📕", "A closed book."};
-        if (f == 8) return {"📖", "Page one is blank. Turn on."};
-        if (f == 13) return {"📖", "Page two is blank. Turn on."};
-        if (f == 21) return {"✍️", "\"Sign here\". Something to write with?"};
+        if (c.atEnd()) return {"📖", "Signed"};
+        if (f == 1) return {"📕", "A closed book"};
+        if (f == 8) return {"📖", "Page one is blank"};
+        if (f == 13) return {"📖", "Page two is blank"};
+        if (f == 21) return {"✍️", "\"Sign here\""};
         return {"📖", "..."};
     });
     defineStagedClip(lib, "sprite9copy2_379", book);
@@ -141,12 +173,12 @@ void defineStagedTargets(plat::Library& lib) {
         p.text({0, 0, 140, 30}, "· · · · ·", 24, look::kGold).hit = false;
     };
     crumbs.init = [](Clip& k) { k.mouseEnabled = false; };
-    ants.children = {area(lib, "rh_324", "shit", "sugar", 1, 4), {"rh_324.cc", "cc", 76, 76, 150, 200}};
-    ants.look = targetLook("Ant hill", [](const GameMc&, const FamilyClip& c) -> Shown {
+    ants.children = {area(lib, "rh_324", "shit", 1, 4), {"rh_324.cc", "cc", 76, 76, 150, 200}};
+    ants.look = targetLook([](const GameMc&, const FamilyClip& c) -> Shown {
         int f = c.currentFrame();
-        if (c.atEnd()) return {"🐜", "The ants left a sweeter sugar behind"};
-        if (f == 1) return {"🐜", "Hungry ants. They would love some sugar."};
-        if (f == 5) return {"🐜", "Busy with the sugar. Shoo them off."};
+        if (c.atEnd()) return {"🐜", "They left a sweeter sugar"};
+        if (f == 1) return {"🐜", "Hungry ants"};
+        if (f == 5) return {"🐜", "Busy with the sugar"};
         return {"🐜", "..."};
     });
     ants.onFrame = [](GameMc& g, Clip& c, int frame) {
@@ -169,71 +201,77 @@ void defineSkulls(plat::Library& lib) {
             if (frame == 20) hammercheck(g);
         };
         std::string emoji = looks[k];
+        // The skull as it looks in the strip; smashed, a heap of bone-white shards.
         s.look.draw = [emoji](const Clip& c, plat::Painter& p) {
             int f = c.currentFrame();
-            p.rect({0, 0, 100, 100}, Color::rgb(0x1E140A), look::kGold, 2, 10).hit = false;
-            if (f == 1)
-                p.picture({10, 10, 80, 80}, emoji).hit = false;
-            else if (f < 21)
-                p.picture({10, 10, 80, 80}, "💥").hit = false;
-            else
-                p.text({0, 30, 100, 40}, "smashed", 18, look::kInk).hit = false;
+            look::Decor d(p);
+            if (f == 1) {
+                d.shadow(plat::Painter::ellipsePoints({18, 80, 64, 14}), Color::rgb(0x000000, 100), 6);
+                d.picture({10, 6, 80, 80}, emoji);
+            } else if (f < 21) {
+                d.picture({10, 10, 80, 80}, "💥");
+            } else {
+                d.shadow(plat::Painter::ellipsePoints({14, 78, 72, 14}), Color::rgb(0x000000, 90), 6);
+                const Color bone = Color::rgb(0xE8E0CC), edge = Color::rgb(0x8A8270);
+                d.polygon({{20, 84}, {34, 64}, {46, 84}}, bone, edge, 1.5);
+                d.polygon({{40, 86}, {52, 58}, {66, 70}, {62, 86}}, bone, edge, 1.5);
+                d.polygon({{60, 86}, {74, 72}, {84, 86}}, bone, edge, 1.5);
+                d.polygon({{30, 88}, {38, 78}, {48, 88}}, Color::rgb(0xD4CCB6), edge, 1);
+            }
         };
         defineStagedClip(lib, skulls[k], s);
         classes.push_back(skulls[k]);
     }
-    defineDropArea(lib, "gbggfhg_360.hhit",
-                   {.area = {0, 0, 460, 40}, .caption = "the hammer", .ink = look::kInk});
+    // The hammer is dropped onto the row of skulls.
+    defineDropArea(lib, "gbggfhg_360.hhit", {.area = {0, 0, 450, 120}, .kind = DropAreaKind::Bare});
     definePieceDisplay(lib, "gbggfhg_360",
                        {.pieceFlags = {"skull_taken1", "skull_taken2", "skull_taken3", "skull_taken4"},
                         .partPrefix = "s",
                         .pieceClasses = classes,
-                        .children = {{"gbggfhg_360.hhit", "hhit", 1, 1, 10, 165}},
-                        .pieceSize = 100,
-                        .caption = "Skulls: smash them"});
+                        .children = {{"gbggfhg_360.hhit", "hhit", 1, 1, 0, 0}},
+                        .pieceSize = 100});
 }
 
 void defineReactions(plat::Library& lib) {
     ReactClipSpec blood{.flag = "feather_hitted"};
     blood.opening = {.frames = 40, .rewards = {reward(28)}};
-    blood.children = {area(lib, "bfgghy_351", "fhit", "a feather", 1, 1)};
-    blood.look = targetLook("Red stain", [](const GameMc&, const FamilyClip& c) -> Shown {
+    blood.children = {area(lib, "bfgghy_351", "fhit", 1, 1)};
+    blood.look = targetLook([](const GameMc&, const FamilyClip& c) -> Shown {
         if (c.atEnd()) return {"🩸", "The quill is inked"};
         if (c.currentFrame() > 1) return {"🪶", "Dipping..."};
-        return {"🩸", "Fresh red ink. A feather could soak it up."};
+        return {"🩸", "Fresh red ink"};
     });
     defineReactClip(lib, "bfgghy_351", blood);
 
     ReactClipSpec cat{.flag = "readycup_hitted"};
     cat.opening = {.frames = 58};
-    cat.children = {area(lib, "bgbgjh_253", "chit", "sweet milk", 1, 1, {230, 60, 200, 150})};
+    // An empty saucer before the cat.
+    cat.children = {area(lib, "bgbgjh_253", "chit", 1, 1, {300, 190, 130, 60}, DropAreaKind::Plate)};
     cat.look = targetLook(
-        "Cat",
         [](const GameMc&, const FamilyClip& c) -> Shown {
-            if (c.atEnd()) return {"😸", "Fed and purring: it lets you reach its collar"};
+            if (c.atEnd()) return {"😸", "Fed and purring"};
             if (c.currentFrame() > 1) return {"🐈", "Lapping..."};
-            return {"😾", "A grumpy cat guards the collar lock. It wants sweet milk."};
+            return {"😾", "A grumpy cat"};
         },
         460, 300);
     defineReactClip(lib, "bgbgjh_253", cat);
 
     ReactClipSpec box{.flag = "crowbar_hitted"};
     box.opening = {.frames = 26, .rewards = {reward(7)}};
-    box.children = {area(lib, "fgrg_334", "chit", "a crowbar", 1, 1)};
-    box.look = targetLook("Nailed box", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"📦", "Prised open: a hammer inside"};
-        if (c.currentFrame() > 1) return {"🪛", "Prising..."};
-        return {"📦", "Nailed shut. Prise it with something."};
-    });
+    // The box near, nailed shut: the crowbar goes in the gap under its lid.
+    plat::Rect crate = nearOf("woodbox");
+    box.look = {.w = crate.w, .h = crate.h, .piece = "woodbox"};
+    box.children = {area(lib, "fgrg_334", "chit", 1, 1, {crate.w * 0.3, crate.h * 0.22, crate.w * 0.4, 44},
+                         DropAreaKind::Slot)};
     defineReactClip(lib, "fgrg_334", box);
 
     ReactClipSpec rod{.flag = "cuttingplier_hitted"};
     rod.opening = {.frames = 19, .rewards = {reward(27)}};
-    rod.children = {area(lib, "hnjhjhk_358", "chit", "a plier", 1, 1)};
-    rod.look = targetLook("Iron rod", [](const GameMc&, const FamilyClip& c) -> Shown {
-        if (c.atEnd()) return {"🪛", "Bent and cut: a crowbar"};
+    rod.children = {area(lib, "hnjhjhk_358", "chit", 1, 1)};
+    rod.look = targetLook([](const GameMc&, const FamilyClip& c) -> Shown {
+        if (c.atEnd()) return {"🪛", "Cut into a crowbar"};
         if (c.currentFrame() > 1) return {"✂️", "Cutting..."};
-        return {"🦯", "A long rod. Cut it to a crowbar."};
+        return {"🦯", "A long iron rod"};
     });
     defineReactClip(lib, "hnjhjhk_358", rod);
 
@@ -258,30 +296,28 @@ void defineReactions(plat::Library& lib) {
         defineReactClip(lib, places[k], place);
         pumpkin.children.push_back({places[k], "b" + std::to_string(k + 1), 1, 1, 60 + k * 90.0, 110});
     }
-    pumpkin.children.push_back(area(lib, "ButtonPumpkin", "bhit", "the buttons", 1, 1, {40, 200, 380, 60}));
+    pumpkin.children.push_back(area(lib, "ButtonPumpkin", "bhit", 1, 1, {40, 90, 380, 100}));
     pumpkin.scripts[1] = [](Clip& c) { c.stop(); };
-    pumpkin.draw = [](const Clip&, plat::Painter& p) {
-        card(p, 460, 300, "", "Pumpkin: a hole for each button", "", false);
-        p.picture({180, 36, 90, 70}, "🎃").hit = false;
-    };
+    // A big pumpkin, its four button holes along its face.
+    pumpkin.draw = [](const Clip&, plat::Painter& p) { drawPumpkin(p, {0, 0, 460, 300}); };
 }
 
 void defineOpeners(plat::Library& lib) {
+    // Each drawn near as the piece it is; opened, its item lies inside.
     struct Row {
         const char* cls;
         int n;
         int item;
-        const char* caption;
-        const char* closed;
-        const char* open;
+        const char* piece;
     };
-    const Row rows[] = {{"ggbfgghghk_339", 1, 10, "Chest", "🧰", "📭"},
-                        {"gybfvbgg_283", 2, 20, "Drawer", "🗃️", "📂"},
-                        {"htytyhf_297", 5, 24, "Cupboard", "🗄️", "🚪"}};
+    const Row rows[] = {{"ggbfgghghk_339", 1, 10, "chest"},
+                        {"gybfvbgg_283", 2, 20, "drawers"},
+                        {"htytyhf_297", 5, 24, "cabinet"}};
     for (const Row& r : rows) {
         OpenerSpec s = OpenerSpec::movefun(r.n, 8);
-        s.opening.rewards = {reward(r.item, 120, 80)};
-        s.look = {.w = 320, .h = 220, .caption = r.caption, .emoji = r.closed, .openEmoji = r.open};
+        s.opening.rewards = {reward(r.item)};
+        plat::Rect near = nearOf(r.piece);
+        s.look = {.w = near.w, .h = near.h, .caption = "", .piece = r.piece};
         defineOpener(lib, r.cls, s);
     }
 }
@@ -290,15 +326,11 @@ void defineExit(plat::Library& lib) {
     // The door takes the key and sends the scene to the hall with input kept off.
     ReactClipSpec door{.flag = "finalkey_hitted"};
     door.opening = {.frames = 23, .lockFrame = 2, .holdLock = true, .goScene = "main1", .keepLock = true};
-    door.children = {area(lib, "bfbcopy_353", "khit", "a key", 1, 1)};
-    door.look = targetLook(
-        "Door",
-        [](const GameMc&, const FamilyClip& c) -> Shown {
-            if (c.atEnd()) return {"🚪", "Unlocked"};
-            if (c.currentFrame() > 1) return {"🗝️", "The key turns..."};
-            return {"🚪", "Locked. Its keyhole wants a key."};
-        },
-        kW, 360);
+    // The cellar's door near, its keyhole under the handle.
+    plat::Rect near = nearOf("door");
+    door.look = {.w = near.w, .h = near.h, .piece = "door"};
+    door.children = {
+        area(lib, "bfbcopy_353", "khit", 1, 1, {near.w * 0.66, near.h * 0.5, 48, 64}, DropAreaKind::Keyhole)};
     defineReactClip(lib, "bfbcopy_353", door);
 
     // In the hall the way out opens from "aa" and the level ends 500 ms after its last frame.
@@ -308,7 +340,7 @@ void defineExit(plat::Library& lib) {
     exit.frames = 73;
     exit.delayMs = 500;
     exit.replayOnEntry = true;
-    exit.look = {.w = 180, .h = 160, .caption = "The way out", .emoji = "🚪", .openEmoji = "🌅"};
+    exit.look = {.w = kExitBox.w, .h = kExitBox.h, .piece = "door"};
     defineExitClip(lib, "bfb_92", exit);
     lib.extend("bfb_92").labels[2] = "aa";
 }

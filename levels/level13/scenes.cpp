@@ -4,9 +4,9 @@
 // | frame | label  | kind | back  | holds (instance: class)                                        | ways in            |
 // |-------|--------|------|-------|----------------------------------------------------------------|--------------------|
 // | 1-3   | start, inst, game | pages                                                                |                    |
-// | 4     | main1  | room | -     | Hall: exit exitMc: bfb_92; views pt2 pt6 pt8 pt15 (unwired); records, no "saved" | start; arrows |
-// | 5     | main2  | room | -     | Kitchen; views pt1 pt3 pt11 pt13 pt14 pt19 pt21 (unwired)       | arrows             |
-// | 6     | main3  | room | -     | Cellar; views pt9 pt16 (unwired)                               | arrows             |
+// | 4     | main1  | room | -     | Hall: exit exitMc: bfb_92; copies of pt2 pt6 pt8 pt15; records, no "saved" | start; arrows |
+// | 5     | main2  | room | -     | Kitchen; copies of pt1 pt3 pt11 pt13 pt14 pt19 pt21             | arrows             |
+// | 6     | main3  | room | -     | Cellar; copies of pt9 pt16                                     | arrows             |
 // | 7     | zoom1  | C    | main1 | poster: the skull lock's answer                                | main1              |
 // | 8     | zoom2  | C    | main1 | chest op1: ggbfgghghk_339 (Skull 10)                           | main1              |
 // | 9     | zoom3  | C    | main2 | pt1 Sugar                                                      | main2              |
@@ -47,9 +47,13 @@
 // | 44    | end    | page |       | score, play again                                              |                    |
 // clang-format on
 //
-// The three rooms lead into one another by the arrows along their feet. The
-// spoon lies in a cellar corner that opens from the kitchen's doorway; its
-// down arrow leads into the cellar.
+// The three rooms lead into one another by the chevrons at their sides. Each
+// is drawn from the table of spots below in its own theme (hall, kitchen,
+// cellar): every close-up is a piece of its room, standing open in the room
+// once opened. The way out is the door in the hall's back wall; the cellar's
+// door, where the key goes, is a piece of the cellar. The spoon lies under
+// the kitchen's hatch, in a cellar corner: its down arrow leads into the
+// cellar.
 
 #include "levels/level13/level.h"
 
@@ -58,128 +62,197 @@ namespace level13 {
 using namespace engine;
 
 using kit::Side;
+using scenery::Place;
 
 namespace {
 
-SceneEntry clueScene(const char* label, const char* caption, const char* room, const char* note) {
-    return kit::closeUp(label, caption, room, {kit::centred(note, "note", 300, 190)});
+const kit::ScenePickUp& pickUpOf(int item) {
+    return scenePickUp(item);
 }
 
-void addCopies(SceneEntry& room, std::vector<std::pair<int, const char*>> copies) {
-    for (const auto& [item, doorway] : copies)
-        kit::addRoomCopy(room, scenePickUp(item), doorway);
+using kit::hung, kit::onFloor, kit::onTop, kit::opensWith;
+
+Piece wall(const char* kind, Place place = Place::BackWall) {
+    Piece p = hung(kind);
+    p.place = place;
+    return p;
+}
+// What the library has no piece for, standing where it is found: on a piece,
+// or in a box of the floor placed by hand.
+Piece thing(const char* emoji, const char* under) {
+    return {.emoji = emoji, .place = Place::OnPiece, .on = under};
+}
+Piece thing(const char* emoji, plat::Rect box) {
+    return {.emoji = emoji, .place = Place::Floor, .box = box};
 }
 
-const kit::DoorwayGrid kGrid = {.x = 40, .y = 90, .dx = 170, .dy = 230, .perRow = 6};
+// A clip of the level's own drawn as `kind` near, where the close-up draws that piece.
+Prop nearProp(const char* className, const char* name, const char* kind) {
+    plat::Rect at = nearOf(kind);
+    return {className, name, at.x, at.y};
+}
+
+// A clue paper in the middle of its close-up, a little above the floor line.
+Prop paperOn(const char* className, plat::Rect paper) {
+    return {className, "note", kPlayArea.x + (kPlayArea.w - paper.w) / 2, 300 - paper.h / 2};
+}
+
+// Every close-up of the three rooms: the piece of its room it is, what stands
+// in it and the item found there.
+std::vector<kit::Spot> spots() {
+    return {
+        // The hall
+        {.zoom = 1,
+         .room = "main1",
+         .caption = "Poster",
+         .props = {paperOn("SkullNote", clueBox("SkullNote"))},
+         .piece = wall("poster")},
+        {.zoom = 2,
+         .room = "main1",
+         .caption = "Chest",
+         .props = {nearProp("ggbfgghghk_339", "op1", "chest")},
+         .piece = opensWith(onFloor("chest", 0.3), "open1")},
+        {.zoom = 6, .room = "main1", .caption = "Table", .pickUp = 2, .piece = onFloor("table", 0.1)},
+        {.zoom = 9,
+         .room = "main1",
+         .caption = "Note board",
+         .props = {paperOn("CollarNote", clueBox("CollarNote"))},
+         .piece = wall("noticeboard")},
+        {.zoom = 10, .room = "main1", .caption = "Fireplace", .pickUp = 6, .piece = onFloor("fireplace")},
+        {.zoom = 11, .room = "main1", .caption = "Shelf", .pickUp = 8, .piece = wall("shelf")},
+        {.zoom = 15,
+         .room = "main1",
+         .caption = "Calendar",
+         .props = {paperOn("ButtonNote", clueBox("ButtonNote"))},
+         .piece = wall("calendar")},
+        {.zoom = 18,
+         .room = "main1",
+         .caption = "Armchair",
+         .pickUp = 15,
+         .piece = onFloor("armchair", 0.35)},
+        {.zoom = 20,
+         .room = "main1",
+         .caption = "Cupboard",
+         .props = {nearProp("htytyhf_297", "op5", "cabinet")},
+         .piece = {.kind = "cabinet", .box = plat::Rect{630, 320, 160, 190}, .looks = {.open = "open5"}}},
+        // The kitchen
+        {.zoom = 3, .room = "main2", .caption = "Sugar jar", .pickUp = 1, .piece = onTop("jar", "counter")},
+        {.zoom = 5,
+         .room = "main2",
+         .caption = "Cat basket",
+         .props = {{"bgbgjh_253", "catMc", 40, 150}, {"yhthyk_67", "lockMc", 560, 170}},
+         .piece = onFloor("basket", 0.5)},
+        {.zoom = 14, .room = "main2", .caption = "Oven", .pickUp = 11, .piece = onFloor("oven")},
+        {.zoom = 16, .room = "main2", .caption = "Sink", .pickUp = 13, .piece = onFloor("sink")},
+        {.zoom = 17, .room = "main2", .caption = "Stool", .pickUp = 14, .piece = onFloor("stool", 0.45)},
+        {.zoom = 21,
+         .room = "main2",
+         .caption = "Chopping board",
+         .emoji = "🪵",
+         .pickUp = 19,
+         .piece = thing("🪵", "counter")},
+        {.zoom = 22,
+         .room = "main2",
+         .caption = "Fridge note",
+         .props = {paperOn("DottedNote", clueBox("DottedNote"))},
+         .piece = onFloor("fridge")},
+        {.zoom = 23, .room = "main2", .caption = "Spice rack", .pickUp = 21, .piece = wall("jarshelf")},
+        {.zoom = 26,
+         .room = "main2",
+         .caption = "Red stain",
+         .props = {kit::centred("bfgghy_351", "bloodMc", 480, 300)},
+         .piece = thing("🩸", {470, 600, 56, 56})},
+        {.zoom = 28,
+         .room = "main2",
+         .caption = "Diamond board",
+         .props = {{"hdfimgrkr_287", "boardMc", 200, 110}, {"BoardNote", "note", 640, 130}},
+         .piece = wall("dialpanel", Place::RightWall)},
+        {.zoom = 7,
+         .room = "main2",
+         .caption = "Cellar hatch",
+         .pickUp = 3,
+         .piece = onFloor("trapdoor", 0.8)},
+        // The cellar
+        {.zoom = 4,
+         .room = "main3",
+         .caption = "Ant hill",
+         .props = {kit::centred("rh_324", "antMc", 480, 300)},
+         .piece = thing("🐜", {170, 570, 64, 64})},
+        {.zoom = 8,
+         .room = "main3",
+         .caption = "Nailed box",
+         .props = {nearProp("fgrg_334", "boxMc", "woodbox")},
+         .piece = opensWith(onFloor("woodbox", 0.4), "crowbar_hitted")},
+        {.zoom = 12, .room = "main3", .caption = "Barrel", .pickUp = 9, .piece = onFloor("barrel", 0.2)},
+        {.zoom = 13,
+         .room = "main3",
+         .caption = "Drawer",
+         .props = {nearProp("gybfvbgg_283", "op2", "drawers")},
+         .piece = opensWith(onFloor("drawers"), "open2")},
+        {.zoom = 19, .room = "main3", .caption = "Crate", .pickUp = 16, .piece = onFloor("box", 0.5)},
+        {.zoom = 25,
+         .room = "main3",
+         .caption = "Old sign",
+         .props = {paperOn("BookNote", clueBox("BookNote"))},
+         .piece = wall("scroll")},
+        {.zoom = 27,
+         .room = "main3",
+         .caption = "Mirror",
+         .props = {paperOn("MirrorNote", clueBox("MirrorNote"))},
+         .clue = "clue_seen5",
+         .piece = wall("mirror")},
+        {.zoom = 29,
+         .room = "main3",
+         .caption = "Door",
+         .props = {nearProp("bfbcopy_353", "doorMc", "door")},
+         .piece = opensWith(onFloor("door"), "finalkey_hitted")},
+    };
+}
+
+// A drawn room with its still pieces, its chevrons to the other two rooms
+// and its spots, laid out together.
+SceneEntry room(const char* label, const char* caption, const char* theme, const std::vector<kit::Spot>& all,
+                std::vector<StillPiece> still, const char* left, const char* leftCaption, const char* right,
+                const char* rightCaption, std::vector<plat::Rect> keepClear = {}) {
+    SceneEntry e = kit::room(label, caption, theme);
+    e.pieces = std::move(still);
+    e.hotspots.push_back(kit::arrow(left, Side::Left, leftCaption));
+    e.hotspots.push_back(kit::arrow(right, Side::Right, rightCaption));
+    kit::addSpots(e, all, pickUpOf, keepClear);
+    return e;
+}
 
 } // namespace
 
+plat::Rect nearOf(const std::string& kind) {
+    return kit::nearBox({.kind = kind});
+}
+
 void addScenes(LevelConfig& c) {
+    const std::vector<kit::Spot> all = spots();
+
     // The hall writes no save: a game counts as started once the player leaves it (or the clock ticks).
-    SceneEntry main1 = kit::room("main1", "Hall");
+    SceneEntry main1 = room("main1", "Hall", "hall", all, {{"rug", {.kind = "rug", .depth = 0.6}}}, "main2",
+                            "Kitchen", "main3", "Cellar", {kExitBox});
     main1.writesSaved = false;
-    kit::addDoorways(main1,
-                     {{"zoom1", "Poster", "🖼️"},
-                      {"zoom2", "Chest", "🧰"},
-                      {"zoom6", "Table", "🍽️"},
-                      {"zoom9", "Note board", "📌"},
-                      {"zoom10", "Fireplace", "🧱"},
-                      {"zoom11", "Shelf", "📚"},
-                      {"zoom15", "Calendar", "📅"},
-                      {"zoom18", "Armchair", "🛋️"},
-                      {"zoom20", "Cupboard", "🗄️"}},
-                     kGrid);
-    addCopies(main1, {{2, "zoom6"}, {6, "zoom10"}, {8, "zoom11"}, {15, "zoom18"}});
-    main1.props.push_back({"bfb_92", "exitMc", 880, 470});
-    main1.hotspots.push_back(kit::arrow("main2", Side::Left, "Kitchen"));
-    main1.hotspots.push_back(kit::arrow("main3", Side::Right, "Cellar"));
-
-    SceneEntry main2 = kit::room("main2", "Kitchen");
-    kit::addDoorways(main2,
-                     {{"zoom3", "Sugar jar", "🫙"},
-                      {"zoom5", "Cat basket", "🐈"},
-                      {"zoom14", "Oven", "♨️"},
-                      {"zoom16", "Sink", "🚰"},
-                      {"zoom17", "Stool", "🪑"},
-                      {"zoom21", "Chopping board", "🪵"},
-                      {"zoom22", "Fridge note", "🗒️"},
-                      {"zoom23", "Spice rack", "🌶️"},
-                      {"zoom26", "Red stain", "🩸"},
-                      {"zoom28", "Diamond board", "💠"},
-                      {"zoom7", "Cellar hatch", "🕳️"}},
-                     kGrid);
-    addCopies(main2, {{1, "zoom3"},
-                      {3, "zoom7"},
-                      {11, "zoom14"},
-                      {13, "zoom16"},
-                      {14, "zoom17"},
-                      {19, "zoom21"},
-                      {21, "zoom23"}});
-    main2.hotspots.push_back(kit::arrow("main3", Side::Left, "Cellar"));
-    main2.hotspots.push_back(kit::arrow("main1", Side::Right, "Hall"));
-
-    SceneEntry main3 = kit::room("main3", "Cellar");
-    kit::addDoorways(main3,
-                     {{"zoom4", "Ant hill", "🐜"},
-                      {"zoom8", "Nailed box", "📦"},
-                      {"zoom12", "Barrel", "🛢️"},
-                      {"zoom13", "Drawer", "🗃️"},
-                      {"zoom19", "Crate", "🧺"},
-                      {"zoom25", "Old sign", "🪧"},
-                      {"zoom27", "Mirror", "🪞"},
-                      {"zoom29", "Door", "🚪"}},
-                     kGrid);
-    addCopies(main3, {{9, "zoom12"}, {16, "zoom19"}});
-    main3.hotspots.push_back(kit::arrow("main1", Side::Left, "Hall"));
-    main3.hotspots.push_back(kit::arrow("main2", Side::Right, "Kitchen"));
-
-    SceneEntry mirror = clueScene("zoom27", "Mirror", "main3", "MirrorNote");
-    addClueToScene(mirror, "clue_seen5");
-
-    SceneEntry board = kit::closeUp("zoom28", "Diamond board", "main2",
-                                    {{"hdfimgrkr_287", "boardMc", 40, 90}, {"BoardNote", "note", 720, 300}});
+    main1.props.push_back({"bfb_92", "exitMc", kExitBox.x, kExitBox.y});
+    SceneEntry main2 =
+        room("main2", "Kitchen", "kitchen", all, {{"counter", onFloor("counter")}, {"clock", wall("clock")}},
+             "main3", "Cellar", "main1", "Hall");
+    SceneEntry main3 = room("main3", "Cellar", "cellar", all, {}, "main1", "Hall", "main2", "Kitchen");
 
     c.scenes = kit::startPages();
-    c.scenes.insert(
-        c.scenes.end(),
-        {
-            main1,
-            main2,
-            main3,
-            clueScene("zoom1", "Poster", "main1", "SkullNote"),
-            kit::closeUp("zoom2", "Chest", "main1", {kit::centred("ggbfgghghk_339", "op1", 320, 220)}),
-            kit::pickUpCloseUp("zoom3", "Sugar jar", "main2", scenePickUp(1), "🫙"),
-            kit::pickUpCloseUp("zoom6", "Table", "main1", scenePickUp(2), "🍽️"),
-            kit::pickUpCloseUp("zoom7", "Cellar corner", "main3", scenePickUp(3), "🕳️"),
-            kit::closeUp("zoom4", "Ant hill", "main3", {kit::centred("rh_324", "antMc", 480, 300)}),
-            kit::closeUp("zoom5", "Cat basket", "main2",
-                         {{"bgbgjh_253", "catMc", 40, 150}, {"yhthyk_67", "lockMc", 560, 170}}),
-            clueScene("zoom9", "Note board", "main1", "CollarNote"),
-            kit::pickUpCloseUp("zoom10", "Fireplace", "main1", scenePickUp(6), "🧱"),
-            kit::closeUp("zoom8", "Nailed box", "main3", {kit::centred("fgrg_334", "boxMc", 480, 300)}),
-            kit::pickUpCloseUp("zoom11", "Shelf", "main1", scenePickUp(8), "📚"),
-            kit::pickUpCloseUp("zoom12", "Barrel", "main3", scenePickUp(9), "🛢️"),
-            kit::closeUp("zoom13", "Drawer", "main3", {kit::centred("gybfvbgg_283", "op2", 320, 220)}),
-            kit::pickUpCloseUp("zoom14", "Oven", "main2", scenePickUp(11), "♨️"),
-            clueScene("zoom15", "Calendar", "main1", "ButtonNote"),
-            kit::pickUpCloseUp("zoom16", "Sink", "main2", scenePickUp(13), "🚰"),
-            kit::pickUpCloseUp("zoom17", "Stool", "main2", scenePickUp(14), "🪑"),
-            kit::pickUpCloseUp("zoom18", "Armchair", "main1", scenePickUp(15), "🛋️"),
-            kit::pickUpCloseUp("zoom19", "Crate", "main3", scenePickUp(16), "🧺"),
-            kit::closeUp("zoom20", "Cupboard", "main1", {kit::centred("htytyhf_297", "op5", 320, 220)}),
-            kit::pickUpCloseUp("zoom21", "Chopping board", "main2", scenePickUp(19), "🪵"),
-            clueScene("zoom22", "Fridge note", "main2", "DottedNote"),
-            kit::pickUpCloseUp("zoom23", "Spice rack", "main2", scenePickUp(21), "🌶️"),
-            clueScene("zoom25", "Old sign", "main3", "BookNote"),
-            mirror,
-            kit::closeUp("zoom26", "Red stain", "main2", {kit::centred("bfgghy_351", "bloodMc", 480, 300)}),
-            board,
-            kit::closeUp("zoom29", "Door", "main3", {kit::centred("bfbcopy_353", "doorMc", 480, 360)}),
-            kit::closeUp("zoom30", "Corner", "main1"),
-            kit::closeUp("zoom31", "Corner", "main2"),
-            kit::closeUp("zoom32", "Corner", "main1"),
-            kit::page("end"),
-        });
+    c.scenes.insert(c.scenes.end(), {main1, main2, main3});
+    for (const kit::Spot& spot : all) {
+        SceneEntry e = kit::spotCloseUp(spot, pickUpOf, 700);
+        // The hatch opens on a corner of the cellar.
+        if (spot.zoom == 7) e.backFrame = "main3";
+        c.scenes.push_back(std::move(e));
+    }
+    // Corners no way leads to.
+    for (const auto& [label, back] : {std::pair{"zoom30", "main1"}, {"zoom31", "main2"}, {"zoom32", "main1"}})
+        c.scenes.push_back(kit::closeUp(label, "Corner", back));
+    c.scenes.push_back(kit::page("end"));
 
     // Each item close-up hides its item again on closing once its work is done.
     const std::vector<HideRow>& done = doneRows();
@@ -201,36 +274,32 @@ void addScenes(LevelConfig& c) {
                       .props = {{"hnjhjhk_358", "cmc", 302, 140}},
                       .itemPicture = false,
                       .rehide = rehide({"i6"}, 1)});
-    InerWindowSpec skulls{.label = "iner3",
-                          .item = 8,
-                          .caption = "Skulls",
-                          .props = {{"gbggfhg_360", "skullMc", 60, 150}, {"rfrertu_76", "lockMc", 600, 170}},
-                          .rehide = rehide({"i8", "i9", "i10", "i11"}, 2)};
-    skulls.itemPicture = false;
-    addInerWindow(c, skulls);
+    addInerWindow(c, {.label = "iner3",
+                      .item = 8,
+                      .caption = "Skulls",
+                      .props = {{"gbggfhg_360", "skullMc", 60, 150}, {"rfrertu_76", "lockMc", 600, 170}},
+                      .itemPicture = false,
+                      .rehide = rehide({"i8", "i9", "i10", "i11"}, 2)});
     for (int item : {9, 10, 11})
         c.closeUps.push_back({"i" + std::to_string(item), "iner3", {}});
-    InerWindowSpec buttons{.label = "iner4",
-                           .item = 12,
-                           .caption = "Pumpkin",
-                           .props = {{"ButtonPumpkin", "pmc1", 60, 150}, {"ggrfghtj_60", "lockMc", 600, 170}},
-                           .rehide = rehide({"i12"}, 3)};
-    buttons.itemPicture = false;
-    addInerWindow(c, buttons);
-    InerWindowSpec dotted{.label = "iner5",
-                          .item = 18,
-                          .caption = "Pumpkin",
-                          .props = {{"hnghk_372", "pmc2", 40, 140}, {"sdwdefh_342", "lockMc", 600, 170}},
-                          .rehide = rehide({"i18"}, 4)};
-    dotted.itemPicture = false;
-    addInerWindow(c, dotted);
-    InerWindowSpec book{.label = "iner6",
-                        .item = 23,
-                        .caption = "Book",
-                        .props = {{"sprite9copy2_379", "bookMc", 40, 140}, {"sdfdfg_89", "lockMc", 600, 170}},
-                        .rehide = rehide({"i23"}, 5)};
-    book.itemPicture = false;
-    addInerWindow(c, book);
+    addInerWindow(c, {.label = "iner4",
+                      .item = 12,
+                      .caption = "Pumpkin",
+                      .props = {{"ButtonPumpkin", "pmc1", 60, 150}, {"ggrfghtj_60", "lockMc", 600, 170}},
+                      .itemPicture = false,
+                      .rehide = rehide({"i12"}, 3)});
+    addInerWindow(c, {.label = "iner5",
+                      .item = 18,
+                      .caption = "Pumpkin",
+                      .props = {{"hnghk_372", "pmc2", 40, 140}, {"sdwdefh_342", "lockMc", 600, 170}},
+                      .itemPicture = false,
+                      .rehide = rehide({"i18"}, 4)});
+    addInerWindow(c, {.label = "iner6",
+                      .item = 23,
+                      .caption = "Book",
+                      .props = {{"sprite9copy2_379", "bookMc", 40, 140}, {"sdfdfg_89", "lockMc", 600, 170}},
+                      .itemPicture = false,
+                      .rehide = rehide({"i23"}, 5)});
 }
 
 } // namespace level13
