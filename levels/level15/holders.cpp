@@ -14,6 +14,8 @@
 
 #include "levels/level15/level.h"
 
+#include <cstdlib>
+
 namespace level15 {
 
 using namespace engine;
@@ -34,11 +36,14 @@ Reward reward(int item, const char* flag, double x, double y, const char* part =
             .y = y};
 }
 
-// A place of a holder: a socket with what fills it.
-void definePlace(plat::Library& lib, const std::string& cls, std::string emoji) {
-    lib.define(cls).draw = [emoji](const Clip&, plat::Painter& p) {
+// A place of a holder, filled: place "aK" holds item `first` + K - 1, drawn
+// as it looks in the strip.
+void definePlace(plat::Library& lib, const std::string& cls, int first) {
+    lib.define(cls).draw = [first](const Clip& c, plat::Painter& p) {
         p.circle(32, 32, 32, Color::rgb(0x1E140A), look::kGold, 3).hit = false;
-        p.picture({8, 8, 48, 48}, emoji).hit = false;
+        const GameMc* g = gameOf(const_cast<Clip&>(c));
+        int k = std::atoi(c.name.c_str() + 1);
+        if (g && k > 0) look::itemPicture(p, g->config(), first + k - 1, {8, 8, 48, 48});
     };
 }
 
@@ -98,15 +103,17 @@ std::function<void(GameMc&)> holderPlaysOn(std::string holder) {
     };
 }
 
-plat::DrawFn drawHolder(std::string title, std::function<std::string(const GameMc&, const Clip&)> text,
-                        double w, double h) {
-    return [title, text, w, h](const Clip& c, plat::Painter& p) {
+// A holder is a board in its frame, what it shows now written along its foot.
+plat::DrawFn drawHolder(std::function<std::string(const GameMc&, const Clip&)> text, double w, double h,
+                        plat::DrawFn inside = {}) {
+    return [text, w, h, inside](const Clip& c, plat::Painter& p) {
         const GameMc* g = gameOf(const_cast<Clip&>(c));
         if (!g) return;
         const auto& fc = static_cast<const FamilyClip&>(c);
-        engine::look::panel(p, w, h, fc.atEnd());
-        p.text({0, 8, w, 30}, title, 20, look::kInk, plat::Align::Center, true).hit = false;
-        p.text({10, h - 40, w - 20, 32}, text(*g, c), 17, look::kInk).hit = false;
+        engine::look::board(p, w, h, fc.atEnd());
+        if (inside) inside(c, p);
+        std::string said = text(*g, c);
+        if (!said.empty()) p.text({10, h - 40, w - 20, 32}, said, 17, look::kInk).hit = false;
     };
 }
 
@@ -152,17 +159,28 @@ void defineHolders(plat::Library& lib) {
                      .rewards = {reward(10, "button4_taken", 60, 70),
                                  reward(8, "button2_taken", 300, 70, "oc1", "takeFun1")}};
     coins.look = {.w = 460, .h = 260};
+    // Four coin slots along the box; a coin shows its edge in each one filled.
+    auto coinsIn = [](const Clip& c) {
+        int f = c.currentFrame();
+        return f == 40 ? 4 : f < 5 ? 0 : f < 10 ? 1 : f < 15 ? 2 : 3;
+    };
     coins.look.draw = drawHolder(
-        "Coin box: four coin slots",
-        [](const GameMc&, const Clip& c) -> std::string {
-            int f = c.currentFrame();
-            if (f == 40) return "Full: it gave up two buttons";
-            int in = f < 5 ? 0 : f < 10 ? 1 : f < 15 ? 2 : 3;
-            static const char* const said[] = {"No coin in yet", "One coin in", "Two coins in",
-                                               "Three coins in"};
-            return std::string(said[in]) + (c.isPlaying() ? "..." : ": drop a coin in");
+        [coinsIn](const GameMc&, const Clip& c) -> std::string {
+            static const char* const said[] = {"", "One coin in", "Two coins in", "Three coins in",
+                                               "Full, and open"};
+            return said[coinsIn(c)];
         },
-        460, 260);
+        460, 260,
+        [coinsIn](const Clip& c, plat::Painter& p) {
+            look::Decor d(p);
+            for (int k = 0; k < 4; ++k) {
+                plat::Rect slot{50 + k * 95.0, 80, 80, 60};
+                scenery::drawFitting(p, scenery::Fitting::Slot, slot);
+                if (k < coinsIn(c))
+                    d.rect({slot.x + 16, slot.y + 22, slot.w - 32, 10}, look::kBrass, look::kBrassDark, 1.5,
+                           4);
+            }
+        });
     defineStagedClip(lib, "மநவநவவவ_11", coins);
     {
         plat::ClipClass& cls = lib.extend("மநவநவவவ_11");
@@ -192,7 +210,7 @@ void defineHolders(plat::Library& lib) {
     buttons.stages = {{.frame = 1, .lock = false}, {.frame = 2, .flag = "puzzlesolved15", .lock = false}};
     buttons.opening = {.frames = 14, .lock = false, .rewards = {reward(17, "numplate_taken", 180, 80)}};
     buttons.arm = showPlaces(hits(7, 12), 2);
-    definePlace(lib, "xcvcv_106.button", "🔘");
+    definePlace(lib, "xcvcv_106.button", 7);
     addPlaces(buttons, "xcvcv_106.button", "socket",
               {{40, 80}, {120, 80}, {190, 80}, {270, 80}, {340, 80}, {420, 80}});
     // Under each pair of holes, the colours of the two buttons it takes.
@@ -210,15 +228,13 @@ void defineHolders(plat::Library& lib) {
     buttons.children.push_back({"xcvcv_106.puz1", "puz1", 2, 2, 120, 50});
     buttons.look = {.w = 520, .h = 300};
     buttons.look.draw = drawHolder(
-        "Button board",
         [](const GameMc& g, const Clip& c) -> std::string {
             int f = c.currentFrame();
-            if (f == 1) return "Three pairs of button holes: red-orange, yellow-green, blue-purple";
             if (f == 2)
                 return g.flag("Clue15_Saw") ? "Swap touching tiles to match the picture"
                                             : "Swap touching tiles. To what picture?";
-            if (f == 14) return "Solved: a clue paper";
-            return "...";
+            if (f == 14) return "Solved";
+            return "";
         },
         520, 300);
     defineStagedClip(lib, "xcvcv_106", buttons);
@@ -244,18 +260,16 @@ void defineHolders(plat::Library& lib) {
     pieces.stages = {{.frame = 1, .lock = false}, {.frame = 2, .flag = "puzzlesolved17", .lock = false}};
     pieces.opening = {.frames = 20, .lock = false, .rewards = {reward(24, "diamond_taken7", 200, 100)}};
     pieces.arm = showPlaces(hits(25, 27), 2);
-    definePlace(lib, "நமநந_15.piece", "🧩");
+    definePlace(lib, "நமநந_15.piece", 25);
     addPlaces(pieces, "நமநந_15.piece", "socket", row(3, 120, 110, 110));
     pieces.children.push_back({"நமநந_15.puz2", "puz2", 2, 2, 130, 50});
     pieces.look = {.w = 500, .h = 340};
     pieces.look.draw = drawHolder(
-        "Puzzle frame",
         [](const GameMc&, const Clip& c) -> std::string {
             int f = c.currentFrame();
-            if (f == 1) return "Three holes for puzzle pieces";
-            if (f == 2) return "Swap any two tiles: 1 to 16 in rows";
-            if (f == 20) return "Solved: a diamond";
-            return "...";
+            if (f == 2) return "Swap any two tiles, 1 to 16 in rows";
+            if (f == 20) return "Solved";
+            return "";
         },
         500, 340);
     defineStagedClip(lib, "நமநந_15", pieces);
@@ -265,15 +279,14 @@ void defineHolders(plat::Library& lib) {
     diamonds.stages = {{.frame = 1, .lock = false}};
     diamonds.opening = {.frames = 20, .lock = false, .rewards = {reward(28, "finalpiece_taken", 200, 90)}};
     diamonds.arm = showPlaces(hits(18, 24), 20);
-    definePlace(lib, "xvvcvv_22.diamond", "💎");
+    definePlace(lib, "xvvcvv_22.diamond", 18);
     addPlaces(diamonds, "xvvcvv_22.diamond", "socket", row(7, 30, 100, 68));
     diamonds.look = {.w = 520, .h = 280};
     diamonds.look.draw = drawHolder(
-        "Diamond case: seven settings",
         [](const GameMc&, const Clip& c) -> std::string {
             int f = c.currentFrame();
-            if (f == 1) return "Any diamond fits the next setting";
-            if (f == 20) return "Open: the door piece";
+            if (f == 1) return "";
+            if (f == 20) return "Open";
             return "It opens...";
         },
         520, 280);
@@ -287,7 +300,7 @@ void defineHolders(plat::Library& lib) {
                         .completion = PieceCompletion::StoreFlag,
                         .completeFlag = "Clue14_Saw",
                         .pieceSize = 90,
-                        .caption = "The paper pieces, in the order they came"});
+                        .caption = "In the order they came"});
 }
 
 } // namespace level15

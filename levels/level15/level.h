@@ -33,6 +33,19 @@ const std::vector<int>& tenTileGoal();
 const std::vector<std::string>& tenTileSymbols();
 const std::vector<plat::Point>& tenTilePlaces();
 
+// The clue paper of that class: its size, from (0, 0) (look.cpp).
+plat::Rect clueBox(const std::string& className);
+
+// A dial lock's height, and its width: its row of dials.
+constexpr double kLockH = 220;
+double lockWidth(const engine::CycleDialSpec& lock);
+// The exit door in the back wall of the exit room.
+constexpr plat::Rect kExitBox{820, 262, 132, 250};
+// The jewel box in its close-up, on the left, the book lying beside it.
+constexpr plat::Rect kJewelBox{90, 270, 520, 300};
+// The music box: a small box of its own colour, its lid lifting.
+constexpr const char* kMusicBox = "jewelbox:blue";
+
 namespace look = engine::art;
 
 } // namespace level15

@@ -29,7 +29,7 @@ struct LockRow {
     std::vector<int> used;
     int item;
     const char* taken;
-    const char* caption;
+    LockBody body; // what it is drawn as: no words on it, its clues name it
     const char* emblem;
 };
 
@@ -41,9 +41,9 @@ const LockRow kLocks[] = {
      {1, 2, 3, 4},
      9,
      "button3_taken",
-     "Paper lock: the four paper pieces",
+     LockBody::Padlock,
      "📄"},
-    {"வவவவவ_84", {4, 6, 8, 1}, {}, "puzzlesolved8", {6}, 7, "button1_taken", "Book lock: read the book", "📕"},
+    {"வவவவவ_84", {4, 6, 8, 1}, {}, "puzzlesolved8", {6}, 7, "button1_taken", LockBody::Padlock, "📕"},
     {"EWDEFDFDSFSD_70",
      {10, 5, 3},
      {"Clue3_Saw", "Clue13_Saw"},
@@ -51,7 +51,7 @@ const LockRow kLocks[] = {
      {17},
      18,
      "diamond_taken1",
-     "Star lock: the clue paper and the star",
+     LockBody::SafeDial,
      "⭐"},
     {"FDFFFF_52",
      {9, 7, 5},
@@ -60,7 +60,7 @@ const LockRow kLocks[] = {
      {},
      19,
      "diamond_taken2",
-     "Moon lock: two moon notes",
+     LockBody::SafeDial,
      "🌙"},
     {"XVCVVV_87",
      {10, 6, 2, 4, 8},
@@ -69,7 +69,7 @@ const LockRow kLocks[] = {
      {},
      20,
      "diamond_taken3",
-     "Sun lock: the sun note",
+     LockBody::Keypad,
      "☀️"},
     {"_ெநநமந_119",
      {5, 4, 6, 3},
@@ -78,7 +78,7 @@ const LockRow kLocks[] = {
      {},
      21,
      "diamond_taken4",
-     "Leaf lock: the leaf note",
+     LockBody::Padlock,
      "🍃"},
     {"நமநநம_121",
      {3, 1, 4},
@@ -87,7 +87,7 @@ const LockRow kLocks[] = {
      {},
      22,
      "diamond_taken5",
-     "Fish lock: the fish note",
+     LockBody::SafeDial,
      "🐟"},
     {"மநமந_95",
      {5, 3, 2},
@@ -96,7 +96,7 @@ const LockRow kLocks[] = {
      {},
      23,
      "diamond_taken6",
-     "Bell lock: four bell notes",
+     LockBody::Padlock,
      "🔔"},
 };
 
@@ -125,12 +125,18 @@ CycleDialSpec lockDefOf(const LockRow& r) {
                                      .size = 90},
                           .x = 40,
                           .y = 60}};
-    s.look = {.w = 460, .h = 220, .caption = r.caption, .emoji = r.emblem, .openEmoji = "🔓"};
+    s.look = {.w = 0, .h = kLockH, .emoji = r.emblem, .openEmoji = "🔓"}; // the family widens it to its dials
+    s.body = r.body;
     s.dialSize = 62;
     return s;
 }
 
 } // namespace
+
+double lockWidth(const CycleDialSpec& lock) {
+    constexpr double gap = 16; // as the family lays the dials out
+    return static_cast<double>(lock.answer.size()) * (lock.dialSize + gap) + gap;
+}
 
 const CycleDialSpec& lockDefinition(const std::string& className) {
     static const std::vector<std::pair<std::string, CycleDialSpec>> lockDefs = [] {
@@ -167,11 +173,7 @@ void defineLocks(plat::Library& lib) {
                                          .size = 90},
                               .x = 40,
                               .y = 60}};
-    press.look = {.w = 460,
-                  .h = 240,
-                  .caption = "Number pad: the order is on the wall",
-                  .emoji = "🔢",
-                  .openEmoji = "🔓"};
+    press.look = {.w = 460, .h = 240, .emoji = "🔢", .openEmoji = "🔓"};
     press.columns = 5;
     press.buttonSize = 60;
     definePressSequence(lib, "cxvvfff_75", press);

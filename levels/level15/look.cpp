@@ -10,51 +10,66 @@ using plat::Clip;
 
 namespace {
 
-constexpr double kW = 320, kH = 200;
+// The clue papers' look: the answer as small dials, on a paper at least wide
+// enough for its heading.
+constexpr look::AnswerPaper kClue = {.r = 27,
+                                     .step = 66,
+                                     .dialsY = 80,
+                                     .margin = 53,
+                                     .minW = 300,
+                                     .h = 136,
+                                     .paper = {.headingY = 14, .headingSize = 21}};
 
-void paper(look::Decor& d, const std::string& emblem, const std::string& title) {
-    d.rect({0, 0, kW, kH}, look::kPaper, look::kPaperEdge, 3, 10);
-    d.picture({10, 10, 48, 48}, emblem);
-    d.text({64, 12, kW - 74, 44}, title, 18, look::kDark, plat::Align::Left, true);
+// A clue: the paper it is written on, headed with the lock it answers, and
+// dials `from` to `to` of its answer (0: to the last).
+struct ClueRow {
+    const char* className;
+    const char* heading;
+    const char* lock;
+    look::ClueGround ground;
+    size_t from = 1, to = 0;
+};
+
+// clang-format off
+const ClueRow kClues[] = {
+    {"StarNote", "Star lock, dials 1 and 2", "EWDEFDFDSFSD_70", look::ClueGround::Plain, 1, 2},
+    {"ClueNote", "Star lock, dial 3", "EWDEFDFDSFSD_70", look::ClueGround::Card, 3, 3},
+    {"MoonNote1", "Moon lock, dials 1 and 2", "FDFFFF_52", look::ClueGround::Plain, 1, 2},
+    {"MoonNote2", "Moon lock, dial 3", "FDFFFF_52", look::ClueGround::Pinned, 3, 3},
+    {"SunNote", "Sun lock", "XVCVVV_87", look::ClueGround::Plain},
+    {"LeafNote", "Leaf lock", "_ெநநமந_119", look::ClueGround::Card},
+    {"FishNote", "Fish lock", "நமநநம_121", look::ClueGround::Wall},
+    {"BellNote1", "Bell lock, dial 1", "மநமந_95", look::ClueGround::Plain, 1, 1},
+    {"BellNote2", "Bell lock, dial 2", "மநமந_95", look::ClueGround::Card, 2, 2},
+    {"BellNote3", "Bell lock, dial 3", "மநமந_95", look::ClueGround::Pinned, 3, 3},
+    {"BookNote", "Written in the book", "வவவவவ_84", look::ClueGround::Plain},
+};
+// clang-format on
+
+look::AnswerPaper paperOf(const ClueRow& r) {
+    look::AnswerPaper a = kClue;
+    a.paper.ground = r.ground;
+    a.from = r.from, a.to = r.to;
+    return a;
 }
 
-// A note with the lock's answer in its own symbols; `shown` lists the dials it
-// gives (from 1; empty: all), the others dotted.
-void defineNote(plat::Library& lib, const std::string& className, std::string emblem, std::string title,
-                std::string lock, std::vector<int> shown = {}) {
-    lib.define(className).draw = [=](const Clip&, plat::Painter& p) {
-        look::Decor d(p);
-        paper(d, emblem, title);
-        const CycleDialSpec& lockDef = lockDefinition(lock);
-        plat::Rect box{0, 80, kW, 100};
-        if (shown.empty()) {
-            look::answerText(p, lockDef, box, 44);
-            return;
-        }
-        std::string text;
-        for (size_t i = 0; i < lockDef.answer.size(); ++i) {
-            bool on = std::find(shown.begin(), shown.end(), static_cast<int>(i) + 1) != shown.end();
-            text += (i ? "  " : "") + (on ? dialSymbol(lockDef, lockDef.answer[i]) : std::string("·"));
-        }
-        d.text(box, text, 44, look::kDark, plat::Align::Center, true);
-    };
+// A paper of words: its heading and one line under it.
+constexpr double kNoteW = 420, kNoteH = 150;
+void defineNote(plat::Library& lib, const std::string& cls, std::string heading, std::string text,
+                look::ClueGround ground) {
+    kit::definePaper(lib, cls, std::move(heading), kNoteW, kNoteH, {.headingY = 16, .ground = ground},
+                     [text = std::move(text), ground](plat::Painter& p) {
+                         look::clueText(p, ground, {20, 60, kNoteW - 40, 60}, text, 26);
+                     });
 }
 
-void defineMessage(plat::Library& lib, const std::string& className, std::string emblem, std::string title,
-                   std::string text) {
-    lib.define(className).draw = [=](const Clip&, plat::Painter& p) {
-        look::Decor d(p);
-        paper(d, emblem, title);
-        d.text({10, 80, kW - 20, 100}, text, 24, look::kDark, plat::Align::Center, true);
-    };
-}
+constexpr double kTilesW = 360, kTilesH = 280;
 
 // The picture the ten tiles must make, drawn in the board's own places.
 void defineTilePicture(plat::Library& lib, const std::string& className) {
     lib.define(className).draw = [](const Clip&, plat::Painter& p) {
         look::Decor d(p);
-        d.rect({0, 0, 360, 280}, look::kPaper, look::kPaperEdge, 3, 10);
-        d.text({0, 8, 360, 30}, "The button board, solved", 18, look::kDark, plat::Align::Center, true);
+        look::paper(p, kTilesW, kTilesH, "The button board, solved", {.ground = look::ClueGround::Pinned});
         const auto& at = tenTilePlaces();
         for (size_t i = 0; i < at.size(); ++i) {
             double x = 40 + at[i].x, y = 50 + at[i].y;
@@ -66,20 +81,18 @@ void defineTilePicture(plat::Library& lib, const std::string& className) {
 
 } // namespace
 
+plat::Rect clueBox(const std::string& className) {
+    for (const ClueRow& r : kClues)
+        if (className == r.className) return look::answerPaperBox(lockDefinition(r.lock), paperOf(r));
+    if (className == "TileNote") return {0, 0, kTilesW, kTilesH};
+    return {0, 0, kNoteW, kNoteH};
+}
+
 void defineLook(plat::Library& lib) {
-    defineNote(lib, "StarNote", "⭐", "Star lock, first two dials", "EWDEFDFDSFSD_70", {1, 2});
-    defineNote(lib, "ClueNote", "⭐", "Star lock, last dial", "EWDEFDFDSFSD_70", {3});
-    defineNote(lib, "MoonNote1", "🌙", "Moon lock, first two dials", "FDFFFF_52", {1, 2});
-    defineNote(lib, "MoonNote2", "🌙", "Moon lock, last dial", "FDFFFF_52", {3});
-    defineNote(lib, "SunNote", "☀️", "Sun lock", "XVCVVV_87");
-    defineNote(lib, "LeafNote", "🍃", "Leaf lock", "_ெநநமந_119");
-    defineNote(lib, "FishNote", "🐟", "Fish lock", "நமநநம_121");
-    defineNote(lib, "BellNote1", "🔔", "Bell lock, first dial", "மநமந_95", {1});
-    defineNote(lib, "BellNote2", "🔔", "Bell lock, second dial", "மநமந_95", {2});
-    defineNote(lib, "BellNote3", "🔔", "Bell lock, third dial", "மநமந_95", {3});
-    defineMessage(lib, "BellNote4", "🔔", "Bell lock", "It opens once all four bell notes are read");
-    defineNote(lib, "BookNote", "📕", "Written in the book", "வவவவவ_84");
-    defineMessage(lib, "PressNote", "🔢", "Number pad", "1 2 3 4 5 6 7 8 9 10");
+    for (const ClueRow& r : kClues)
+        kit::defineAnswerClue(lib, r.className, r.heading, lockDefinition(r.lock), paperOf(r));
+    defineNote(lib, "BellNote4", "Bell lock", "Read the four bell notes", look::ClueGround::Plain);
+    defineNote(lib, "PressNote", "Number pad", "1 2 3 4 5 6 7 8 9 10", look::ClueGround::Pinned);
     defineTilePicture(lib, "TileNote");
 }
 

@@ -51,27 +51,23 @@ const PickUpRow kPickUps[] = {
     {"Symbol3copy4_61", 27, "puzzlepiece_taken3", true},
 };
 
-// An opener's picture; once it is open its reward lies to the right of it,
-// clear of the opened picture and its caption.
-constexpr double kOpenerW = 220, kOpenerH = 180;
-
+// An opener drawn as the piece it is, near; opened, its reward lies inside.
+// The piggy bank has no piece: it breaks open with its reward beside it.
 struct OpenerRow {
     const char* className;
     int solved;
     int item;
     const char* taken;
-    const char* caption;
-    const char* closed;
-    const char* open;
+    const char* piece;
 };
 
 const OpenerRow kOpeners[] = {
-    {"Symbol3copy2_9", 1, 1, "clue_taken1", "Little drawer", "🗄️", "📂"},
-    {"Symbol2copy11_48", 2, 2, "clue_taken2", "Jewel box", "🎁", "📂"},
-    {"Symbol1copy9_68", 3, 3, "clue_taken3", "Cupboard", "🚪", "📂"},
-    {"Symbol4copy3_82", 4, 4, "clue_taken4", "Chest", "🧰", "📂"},
-    {"hfghrhzdz_149", 5, 11, "button5_taken", "Piggy bank: break it open", "🐷", "💥"},
+    {"Symbol3copy2_9", 1, 1, "clue_taken1", "sidetable"},
+    {"Symbol2copy11_48", 2, 2, "clue_taken2", "jewelbox"},
+    {"Symbol1copy9_68", 3, 3, "clue_taken3", "cupboard"},
+    {"Symbol4copy3_82", 4, 4, "clue_taken4", "toychest"},
 };
+constexpr double kPiggyW = 220, kPiggyH = 180;
 
 } // namespace
 
@@ -81,36 +77,46 @@ void defineProps(plat::Library& lib) {
             lib, r.className,
             {.item = r.item, .flag = r.flag, .sound = r.sound, .flagAtClick = FlagAtClick::Data, .size = 90});
 
-    for (const OpenerRow& r : kOpeners) {
-        OpenerSpec o = OpenerSpec::puzfun(r.solved, 10);
+    auto opener = [](int solved, int item, const char* taken, double x, double y) {
+        OpenerSpec o = OpenerSpec::puzfun(solved, 10);
         o.opening.lock = false;
-        o.opening.rewards = {{.pickUp = {.item = r.item,
-                                         .flag = r.taken,
+        o.opening.rewards = {{.pickUp = {.item = item,
+                                         .flag = taken,
                                          .part = "oc",
                                          .handler = "takeFun",
                                          .flagAtClick = FlagAtClick::Data,
                                          .size = 80},
-                              .x = kOpenerW + 70,
-                              .y = kOpenerH / 2}};
-        o.look = {.w = kOpenerW, .h = kOpenerH, .caption = r.caption, .emoji = r.closed, .openEmoji = r.open};
+                              .x = x,
+                              .y = y}};
+        return o;
+    };
+    for (const OpenerRow& r : kOpeners) {
+        OpenerSpec o = opener(r.solved, r.item, r.taken, 0, 0);
+        plat::Rect near = std::string(r.piece) == "jewelbox" ? kJewelBox : kit::nearBox({.kind = r.piece});
+        o.look = {.w = near.w, .h = near.h, .caption = "", .piece = r.piece};
         defineOpener(lib, r.className, o);
     }
+    OpenerSpec piggy = opener(5, 11, "button5_taken", kPiggyW + 70, kPiggyH / 2);
+    piggy.look = {.w = kPiggyW, .h = kPiggyH, .caption = "", .emoji = "🐷", .openEmoji = "💥"};
+    defineOpener(lib, "hfghrhzdz_149", piggy);
     OpenerSpec clue = OpenerSpec::puzfun(6, 17);
     clue.opening.lock = false;
     clue.opening.clueFlag = "Clue1_Saw";
-    clue.look = {.w = 260, .h = 200, .caption = "Music box: open it", .emoji = "🎶", .openEmoji = "💃"};
-    clue.caption = "Open";
+    plat::Rect box = kit::nearBox({.kind = kMusicBox});
+    clue.look = {.w = box.w, .h = box.h, .caption = "", .piece = kMusicBox};
     defineOpener(lib, "வவவமநந_151", clue);
 
-    defineExitClip(
-        lib, "Symbol6copy_117",
-        {.finalFlag = "i28_hit",
-         .trigger = Trigger::Drop,
-         .frames = 50,
-         .immediate = true,
-         .lock = false,
-         .look = {
-             .w = 300, .h = 400, .caption = "The door: a piece is missing", .emoji = "🚪", .openEmoji = "🌅"}});
+    defineExitClip(lib, "Symbol6copy_117",
+                   {.finalFlag = "i28_hit",
+                    .trigger = Trigger::Drop,
+                    .frames = 50,
+                    .immediate = true,
+                    .lock = false,
+                    .look = {.w = kExitBox.w, .h = kExitBox.h, .piece = "door"},
+                    // The hole in the door where its missing piece goes.
+                    .children = {kit::dropAreaOn(lib, "Symbol6copy_117", "hole",
+                                                 {.area = {0, 0, 56, 56}, .kind = DropAreaKind::Hole},
+                                                 kExitBox.w / 2 - 28, kExitBox.h * 0.42)}});
 }
 
 } // namespace level15

@@ -5,13 +5,13 @@
 // | label  | kind | back  | holds (instance: class)                                        | ways in               |
 // |--------|------|-------|----------------------------------------------------------------|-----------------------|
 // | start, inst, game | pages                                                                  |                       |
-// | main1  | room | -     | Hall; records, no "saved"                                       | start; arrows         |
-// | main2  | room | -     | Study                                                           | arrows main1, main3   |
-// | main3  | room | -     | Library                                                         | arrows main2, main4   |
-// | main4  | room | -     | Parlour                                                         | arrows main3, main5   |
-// | main5  | room | -     | Bedroom                                                         | arrows main4, main6   |
-// | main6  | room | -     | Workshop                                                        | arrows main5, main7   |
-// | main7  | room | -     | Exit: the door puzz4: Symbol6copy_117 (takes 28)                | arrow main6           |
+// | main1  | room | -     | Hall; records, no "saved"                                       | start; chevrons       |
+// | main2  | room | -     | Study                                                           | chevrons main1, main3 |
+// | main3  | room | -     | Library                                                         | chevrons main2, main4 |
+// | main4  | room | -     | Parlour                                                         | chevrons main3, main5 |
+// | main5  | room | -     | Bedroom                                                         | chevrons main4, main6 |
+// | main6  | room | -     | Workshop                                                        | chevrons main5, main7 |
+// | main7  | room | -     | Exit: the door puzz4: Symbol6copy_117 (takes 28)                | chevron main6         |
 // | zoom1  | C    | main1 | drawer op1: Symbol3copy2_9 (paper 1)                            | main1                 |
 // | zoom2  | C    | main2 | jewel box op2: Symbol2copy11_48 (paper 2); book bk1: Symbol9_65 | main2                 |
 // | zoom3  | C    | main4 | cupboard op3: Symbol1copy9_68 (paper 3)                         | main4                 |
@@ -30,8 +30,8 @@
 // | zoom16 | C    | main6 | button board puzz2: xcvcv_106 (clue paper 17)                   | main6                 |
 // | zoom17 | C    | main3 | star note (Clue3_Saw)                                           | main3                 |
 // | zoom18 | C    | main4 | music box op6: வவவமநந_151 (Clue1_Saw)                           | main4                 |
-// | zoom19 | C    | main1 | moon note 1 (Clue4_Saw)                                         | main1                 |
-// | zoom20 | C    | main2 | moon note 2 (Clue5_Saw)                                         | main2                 |
+// | zoom19 | C    | main1 | moon poster (Clue4_Saw)                                         | main1                 |
+// | zoom20 | C    | main2 | moon note, the last dial (Clue5_Saw)                            | main2                 |
 // | zoom21 | C    | main2 | coin cn2a: sggdcopy2_45 (14); piece pp1: Symbol1copy22_8 (25)   | main2                 |
 // | zoom22 | C    | main6 | sun note (Clue6_Saw)                                            | main6                 |
 // | zoom23 | C    | main5 | leaf lock lk6: _ெநநமந_119 (diamond 21)                          | main5                 |
@@ -43,10 +43,10 @@
 // | zoom29 | C    | main7 | window (nothing to do)                                          | main7                 |
 // | zoom30 | C    | main4 | fish note (Clue8_Saw)                                           | main4                 |
 // | zoom31 | C    | main7 | doormat (nothing to do)                                         | main7                 |
-// | zoom32 | C    | main3 | bell note 1 (Clue9_Saw)                                         | main3                 |
-// | zoom33 | C    | main2 | bell note 2 (Clue10_Saw)                                        | main2                 |
-// | zoom34 | C    | main6 | bell note 3 (Clue11_Saw)                                        | main6                 |
-// | zoom35 | C    | main4 | bell note 4 (Clue12_Saw)                                        | main4                 |
+// | zoom32 | C    | main3 | bell scroll, the first dial (Clue9_Saw)                         | main3                 |
+// | zoom33 | C    | main2 | bell card, the second dial (Clue10_Saw)                         | main2                 |
+// | zoom34 | C    | main6 | bell chart, the third dial (Clue11_Saw)                         | main6                 |
+// | zoom35 | C    | main4 | bell poster, all four to read (Clue12_Saw)                      | main4                 |
 // | zoom36 | C    | main5 | coin cn2b: sggdcopy2_132 (14); piece pp3: Symbol3copy4_61 (27)  | main5                 |
 // | zoom37 | C    | main1 | diamond case puzz3: xvvcvv_22 (door piece 28)                   | main1                 |
 // | zoom38 | C    | main6 | the solved button board (Clue15_Saw)                            | main6                 |
@@ -57,158 +57,225 @@
 // | end    | page |       | score, play again                                               |                       |
 // clang-format on
 
+// The seven rooms are drawn from the table of spots below, each in its own
+// theme: every close-up is a piece of its room (a lock is the strongbox, safe
+// or chest it keeps shut, standing open once solved). The exit room's door is
+// drawn in its back wall; chevrons at the sides lead along the row.
+
 #include "levels/level15/level.h"
+
+#include <algorithm>
 
 namespace level15 {
 
 using namespace engine;
 using kit::Side;
+using scenery::Place;
 
 namespace {
 
-SceneEntry closeUp(const char* label, const char* caption, const char* room, std::vector<Prop> props = {},
-                   std::vector<Furniture> furniture = {}) {
-    SceneEntry e = kit::closeUp(label, caption, room);
-    e.props = std::move(props);
-    e.furniture = std::move(furniture);
-    return e;
+const kit::ScenePickUp kNone{};
+
+// No close-up of this level holds a pick-up of the kit's: its pick-ups are
+// clips of its own, placed with the props.
+const kit::ScenePickUp& noPickUp(int) {
+    return kNone;
 }
 
-SceneEntry clue(const char* label, const char* caption, const char* room, const char* note, const char* flag,
-                double w = 320, double h = 200) {
-    SceneEntry e = closeUp(label, caption, room, {kit::centred(note, "note", w, h)});
-    addClueToScene(e, flag);
-    return e;
+using kit::hung, kit::onFloor, kit::onTop, kit::opensWith;
+
+Piece wall(const char* kind, Place place = Place::BackWall) {
+    Piece p = hung(kind);
+    p.place = place;
+    return p;
 }
 
-// Two things side by side.
-SceneEntry two(const char* label, const char* caption, const char* room, Prop a, Prop b) {
-    a.x = 260, a.y = 260, b.x = 700, b.y = 260;
-    return closeUp(label, caption, room, {a, b});
+// A clip of the level's own drawn as `kind` near, where the close-up draws that piece.
+Prop nearProp(const char* className, const char* name, const char* kind) {
+    plat::Rect at = kit::nearBox({.kind = kind});
+    return {className, name, at.x, at.y};
 }
 
-// The rooms in their row: each arrow reads the name of the room it leads to.
-const std::pair<const char*, const char*> kRoomNames[] = {
-    {"main1", "Hall"},    {"main2", "Study"},    {"main3", "Library"}, {"main4", "Parlour"},
-    {"main5", "Bedroom"}, {"main6", "Workshop"}, {"main7", "Exit"},
+// A clue paper in the middle of its close-up.
+Prop paperOn(const char* className) {
+    plat::Rect paper = clueBox(className);
+    return {className, "note", kPlayArea.x + (kPlayArea.w - paper.w) / 2, 300 - paper.h / 2};
+}
+
+// A lock in the middle of its close-up, on the wall of its room near: as
+// wide as its row of dials.
+Prop lockOn(const char* className, const char* name) {
+    return kit::centred(className, name, lockWidth(lockDefinition(className)), kLockH);
+}
+
+// Things found in a piece: the close-up draws it near and open, the things
+// lying along the bottom of its inside (pick-ups are placed by their middle).
+struct Found {
+    int zoom;
+    std::vector<Prop> things;
 };
 
-std::string roomName(const std::string& label) {
-    for (const auto& [room, name] : kRoomNames)
-        if (label == room) return name;
-    return label;
+// clang-format off
+const std::vector<kit::Spot>& spots() {
+    static const std::vector<kit::Spot> rows = {
+        // The hall
+        {.zoom = 1, .room = "main1", .caption = "Little drawer",
+         .props = {nearProp("Symbol3copy2_9", "op1", "sidetable")},
+         .piece = opensWith(onFloor("sidetable"), "puzzlesolved1")},
+        {.zoom = 9, .room = "main1", .caption = "Basket", .piece = onFloor("basket", 0.45)},
+        {.zoom = 13, .room = "main1", .caption = "Coin box",
+         .props = {kit::centred("மநவநவவவ_11", "puzz1", 460, 260)}, .piece = onTop("strongbox", "zoom1")},
+        {.zoom = 19, .room = "main1", .caption = "Moon poster", .props = {paperOn("MoonNote1")},
+         .clue = "Clue4_Saw", .piece = wall("poster")},
+        {.zoom = 24, .room = "main1", .caption = "Book lock", .props = {lockOn("வவவவவ_84", "lk2")},
+         .piece = opensWith(onFloor("booksafe"), "puzzlesolved8")},
+        {.zoom = 27, .room = "main1", .caption = "Puzzle frame",
+         .props = {kit::centred("நமநந_15", "puzz5", 500, 340)}, .piece = wall("picture")},
+        {.zoom = 37, .room = "main1", .caption = "Diamond case",
+         .props = {kit::centred("xvvcvv_22", "puzz3", 520, 280)}, .piece = onFloor("display")},
+        // The study
+        {.zoom = 2, .room = "main2", .caption = "Jewel box",
+         .props = {{"Symbol2copy11_48", "op2", kJewelBox.x, kJewelBox.y}, {"Symbol9_65", "bk1", 860, 520}},
+         .piece = opensWith(onTop("jewelbox", "zoom21"), "puzzlesolved2")},
+        {.zoom = 10, .room = "main2", .caption = "Moon lock", .props = {lockOn("FDFFFF_52", "lk4")},
+         .piece = opensWith(onFloor("safe"), "puzzlesolved10")},
+        {.zoom = 20, .room = "main2", .caption = "Moon note", .props = {paperOn("MoonNote2")},
+         .clue = "Clue5_Saw", .piece = wall("note")},
+        {.zoom = 21, .room = "main2", .caption = "Desk", .piece = onFloor("desk")},
+        {.zoom = 33, .room = "main2", .caption = "Bell card", .props = {paperOn("BellNote2")},
+         .clue = "Clue10_Saw", .piece = wall("calendar", Place::RightWall)},
+        // The library
+        {.zoom = 5, .room = "main3", .caption = "Paper lock", .props = {lockOn("xcxcv_62", "lk1")},
+         .piece = opensWith(wall("wallsafe"), "puzzlesolved7")},
+        {.zoom = 6, .room = "main3", .caption = "Shelf", .piece = onFloor("bookcase")},
+        {.zoom = 17, .room = "main3", .caption = "Star note", .props = {paperOn("StarNote")},
+         .clue = "Clue3_Saw", .piece = wall("map")},
+        {.zoom = 26, .room = "main3", .caption = "Star lock", .props = {lockOn("EWDEFDFDSFSD_70", "lk3")},
+         .piece = opensWith(onFloor("chest", 0.3), "puzzlesolved9")},
+        {.zoom = 32, .room = "main3", .caption = "Bell scroll", .props = {paperOn("BellNote1")},
+         .clue = "Clue9_Saw", .piece = wall("scroll", Place::LeftWall)},
+        // The parlour
+        {.zoom = 3, .room = "main4", .caption = "Cupboard",
+         .props = {nearProp("Symbol1copy9_68", "op3", "cupboard")},
+         .piece = opensWith(onFloor("cupboard"), "puzzlesolved3")},
+        {.zoom = 7, .room = "main4", .caption = "Fish lock", .props = {lockOn("நமநநம_121", "lk7")},
+         .piece = opensWith(onFloor("strongbox", 0.2), "puzzlesolved13")},
+        {.zoom = 15, .room = "main4", .caption = "Sofa", .piece = onFloor("sofa", 0.3)},
+        {.zoom = 18, .room = "main4", .caption = "Music box",
+         .props = {nearProp("வவவமநந_151", "op6", kMusicBox)},
+         .piece = opensWith(onTop(kMusicBox, "zoom3"), "puzzlesolved6")},
+        {.zoom = 30, .room = "main4", .caption = "Fish note", .props = {paperOn("FishNote")},
+         .clue = "Clue8_Saw", .piece = wall("picture")},
+        {.zoom = 35, .room = "main4", .caption = "Bell poster", .props = {paperOn("BellNote4")},
+         .clue = "Clue12_Saw", .piece = wall("poster", Place::RightWall)},
+        // The bedroom
+        {.zoom = 4, .room = "main5", .caption = "Chest",
+         .props = {nearProp("Symbol4copy3_82", "op4", "toychest")},
+         .piece = opensWith(onFloor("toychest", 0.4), "puzzlesolved4")},
+        {.zoom = 8, .room = "main5", .caption = "Sun lock", .props = {lockOn("XVCVVV_87", "lk5")},
+         .piece = opensWith(onFloor("safe:brown"), "puzzlesolved11")},
+        {.zoom = 11, .room = "main5", .caption = "Bed", .piece = onFloor("bed")},
+        {.zoom = 23, .room = "main5", .caption = "Leaf lock", .props = {lockOn("_ெநநமந_119", "lk6")},
+         .piece = opensWith(onTop("suitcase", "zoom11"), "puzzlesolved12")},
+        {.zoom = 36, .room = "main5", .caption = "Wardrobe", .piece = onFloor("wardrobe")},
+        // The workshop
+        {.zoom = 12, .room = "main6", .caption = "Number pad", .props = {kit::centred("cxvvfff_75", "pad", 460, 240)},
+         .piece = wall("keypad")},
+        {.zoom = 14, .room = "main6", .caption = "Pad note", .props = {paperOn("PressNote")},
+         .clue = "Clue2_Saw", .piece = wall("note", Place::LeftWall)},
+        {.zoom = 16, .room = "main6", .caption = "Button board",
+         .props = {kit::centred("xcvcv_106", "puzz2", 520, 300)}, .piece = wall("board")},
+        {.zoom = 22, .room = "main6", .caption = "Sun note", .props = {paperOn("SunNote")},
+         .clue = "Clue6_Saw", .piece = wall("chart")},
+        {.zoom = 25, .room = "main6", .caption = "Bell lock", .props = {lockOn("மநமந_95", "lk8")},
+         .piece = opensWith(onFloor("locker"), "puzzlesolved14")},
+        {.zoom = 28, .room = "main6", .caption = "Leaf note", .props = {paperOn("LeafNote")},
+         .clue = "Clue7_Saw", .piece = onTop("pad", "workbench")},
+        {.zoom = 34, .room = "main6", .caption = "Bell chart", .props = {paperOn("BellNote3")},
+         .clue = "Clue11_Saw", .piece = wall("noticeboard", Place::RightWall)},
+        {.zoom = 38, .room = "main6", .caption = "Board picture", .props = {paperOn("TileNote")},
+         .clue = "Clue15_Saw", .piece = wall("picture")},
+        // The exit room
+        {.zoom = 29, .room = "main7", .caption = "Window", .piece = wall("window")},
+        {.zoom = 31, .room = "main7", .caption = "Doormat", .piece = {.kind = "rug", .depth = 0.75}},
+    };
+    return rows;
 }
 
-SceneEntry room(const char* label, std::vector<kit::Doorway> doorways, const char* left, const char* right) {
-    SceneEntry e = kit::room(label, roomName(label));
-    kit::addDoorways(e, doorways, {.dx = 200, .perRow = 5});
-    if (left) e.hotspots.push_back(kit::arrow(left, Side::Left, roomName(left)));
-    if (right) e.hotspots.push_back(kit::arrow(right, Side::Right, roomName(right)));
+// The pick-ups found in pieces, lying inside them once the close-up shows them open.
+const std::vector<Found>& found() {
+    static const std::vector<Found> rows = {
+        {9, {{"sggdcopy_6", "cn1a"}, {"Symbol8_58", "pg1"}}},
+        {21, {{"sggdcopy2_45", "cn2a"}, {"Symbol1copy22_8", "pp1"}}},
+        {6, {{"sggdcopy3_81", "cn3"}, {"Symbol8copy_129", "pg2"}}},
+        {15, {{"sggdcopy_131", "cn1b"}, {"Symbol4copy5_105", "pp2"}}},
+        {11, {{"sggdcopy4_104", "cn4"}, {"Symbol9copy_130", "bk2"}}},
+        {36, {{"sggdcopy2_132", "cn2b"}, {"Symbol3copy4_61", "pp3"}}},
+    };
+    return rows;
+}
+// clang-format on
+
+// A spot's close-up; a piece that holds things is drawn near and open with
+// them lying in it, apart from one another.
+SceneEntry closeUpOf(const kit::Spot& spot) {
+    SceneEntry e = kit::spotCloseUp(spot, noPickUp, 0);
+    for (const Found& f : found()) {
+        if (f.zoom != spot.zoom) continue;
+        Piece near = spot.piece;
+        near.place.reset();
+        near.on.clear();
+        near.box = kit::nearBox(near);
+        near.looks.shownOpen = true;
+        e.pieces = {{"", near}};
+        plat::Rect in = scenery::inside(near.kind, *near.box);
+        // Side by side, a pick-up's width and a little more apart.
+        double step = std::max(in.w / static_cast<double>(f.things.size()), 130.0);
+        double first = in.x + in.w / 2 - step * static_cast<double>(f.things.size() - 1) / 2;
+        for (size_t k = 0; k < f.things.size(); ++k) {
+            Prop p = f.things[k];
+            p.x = first + step * static_cast<double>(k), p.y = in.bottom() - 50;
+            e.props.push_back(p);
+        }
+    }
+    return e;
+}
+
+const char* const kRoomNames[] = {"Hall", "Study", "Library", "Parlour", "Bedroom", "Workshop", "Exit"};
+const char* const kThemes[] = {"hall", "study", "library", "living", "bedroom", "workshop", "stone"};
+
+std::string roomLabel(int k) {
+    return "main" + std::to_string(k + 1);
+}
+
+// Room k (from 0), drawn from the spots, with chevrons to its neighbours in the row.
+SceneEntry room(int k, const std::vector<kit::Spot>& all, std::vector<StillPiece> still,
+                std::vector<plat::Rect> keepClear = {}) {
+    SceneEntry e = kit::room(roomLabel(k), kRoomNames[k], kThemes[k]);
+    e.pieces = std::move(still);
+    if (k > 0) e.hotspots.push_back(kit::arrow(roomLabel(k - 1), Side::Left, kRoomNames[k - 1]));
+    if (k < 6) e.hotspots.push_back(kit::arrow(roomLabel(k + 1), Side::Right, kRoomNames[k + 1]));
+    kit::addSpots(e, all, noPickUp, keepClear);
     return e;
 }
 
 } // namespace
 
 void addScenes(LevelConfig& c) {
-    SceneEntry main1 = room("main1",
-                            {{"zoom1", "Little drawer", "🗄️"},
-                             {"zoom9", "Basket", "🧺"},
-                             {"zoom13", "Coin box", "🪙"},
-                             {"zoom19", "Moon note", "🌙"},
-                             {"zoom24", "Book lock", "🔒"},
-                             {"zoom27", "Puzzle frame", "🧩"},
-                             {"zoom37", "Diamond case", "💎"}},
-                            nullptr, "main2");
+    const std::vector<kit::Spot>& all = spots();
+    StillPiece rug{"rug", {.kind = "rug", .depth = 0.6}};
+    SceneEntry main1 = room(0, all, {rug});
     main1.writesSaved = false;
-    SceneEntry main7 =
-        room("main7", {{"zoom29", "Window", "🪟"}, {"zoom31", "Doormat", "🟫"}}, "main6", nullptr);
-    main7.props = {{"Symbol6copy_117", "puzz4", 700, 160}};
+    SceneEntry main6 = room(5, all, {{"workbench", onFloor("table", 0.1)}});
+    SceneEntry main7 = room(6, all, {{"lamp", wall("lamp")}}, {kExitBox});
+    main7.props = {{"Symbol6copy_117", "puzz4", kExitBox.x, kExitBox.y}};
 
     c.scenes = kit::startPages();
-    c.scenes.insert(
-        c.scenes.end(),
-        {
-            main1,
-            room("main2",
-                 {{"zoom2", "Jewel box", "🎁"},
-                  {"zoom10", "Moon lock", "🔒"},
-                  {"zoom20", "Moon note", "🌙"},
-                  {"zoom21", "Desk", "🪑"},
-                  {"zoom33", "Bell note", "🔔"}},
-                 "main1", "main3"),
-            room("main3",
-                 {{"zoom5", "Paper lock", "🔒"},
-                  {"zoom6", "Shelf", "📚"},
-                  {"zoom17", "Star note", "⭐"},
-                  {"zoom26", "Star lock", "🔒"},
-                  {"zoom32", "Bell note", "🔔"}},
-                 "main2", "main4"),
-            room("main4",
-                 {{"zoom3", "Cupboard", "🚪"},
-                  {"zoom7", "Fish lock", "🔒"},
-                  {"zoom15", "Sofa", "🛋️"},
-                  {"zoom18", "Music box", "🎶"},
-                  {"zoom30", "Fish note", "🐟"},
-                  {"zoom35", "Bell note", "🔔"}},
-                 "main3", "main5"),
-            room("main5",
-                 {{"zoom4", "Chest", "🧰"},
-                  {"zoom8", "Sun lock", "🔒"},
-                  {"zoom11", "Bed", "🛏️"},
-                  {"zoom23", "Leaf lock", "🔒"},
-                  {"zoom36", "Wardrobe", "👗"}},
-                 "main4", "main6"),
-            room("main6",
-                 {{"zoom12", "Number pad", "🔢"},
-                  {"zoom14", "Pad note", "📝"},
-                  {"zoom16", "Button board", "🔘"},
-                  {"zoom22", "Sun note", "☀️"},
-                  {"zoom25", "Bell lock", "🔒"},
-                  {"zoom28", "Leaf note", "🍃"},
-                  {"zoom34", "Bell note", "🔔"},
-                  {"zoom38", "Board picture", "🖼️"}},
-                 "main5", "main7"),
-            main7,
-            closeUp("zoom1", "Little drawer", "main1", {kit::centred("Symbol3copy2_9", "op1", 220, 180)}),
-            two("zoom2", "Jewel box and a book", "main2", {"Symbol2copy11_48", "op2"}, {"Symbol9_65", "bk1"}),
-            closeUp("zoom3", "Cupboard", "main4", {kit::centred("Symbol1copy9_68", "op3", 220, 180)}),
-            closeUp("zoom4", "Chest", "main5", {kit::centred("Symbol4copy3_82", "op4", 220, 180)}),
-            closeUp("zoom5", "Paper lock", "main3", {kit::centred("xcxcv_62", "lk1", 460, 220)}),
-            two("zoom6", "Shelf", "main3", {"sggdcopy3_81", "cn3"}, {"Symbol8copy_129", "pg2"}),
-            closeUp("zoom7", "Fish lock", "main4", {kit::centred("நமநநம_121", "lk7", 460, 220)}),
-            closeUp("zoom8", "Sun lock", "main5", {kit::centred("XVCVVV_87", "lk5", 460, 220)}),
-            two("zoom9", "Basket", "main1", {"sggdcopy_6", "cn1a"}, {"Symbol8_58", "pg1"}),
-            closeUp("zoom10", "Moon lock", "main2", {kit::centred("FDFFFF_52", "lk4", 460, 220)}),
-            two("zoom11", "Bed", "main5", {"sggdcopy4_104", "cn4"}, {"Symbol9copy_130", "bk2"}),
-            closeUp("zoom12", "Number pad", "main6", {kit::centred("cxvvfff_75", "pad", 460, 240)}),
-            closeUp("zoom13", "Coin box", "main1", {kit::centred("மநவநவவவ_11", "puzz1", 460, 260)}),
-            clue("zoom14", "Pad note", "main6", "PressNote", "Clue2_Saw"),
-            two("zoom15", "Sofa", "main4", {"sggdcopy_131", "cn1b"}, {"Symbol4copy5_105", "pp2"}),
-            closeUp("zoom16", "Button board", "main6", {kit::centred("xcvcv_106", "puzz2", 520, 300)}),
-            clue("zoom17", "Star note", "main3", "StarNote", "Clue3_Saw"),
-            closeUp("zoom18", "Music box", "main4", {kit::centred("வவவமநந_151", "op6", 260, 200)}),
-            clue("zoom19", "Moon note", "main1", "MoonNote1", "Clue4_Saw"),
-            clue("zoom20", "Moon note", "main2", "MoonNote2", "Clue5_Saw"),
-            two("zoom21", "Desk", "main2", {"sggdcopy2_45", "cn2a"}, {"Symbol1copy22_8", "pp1"}),
-            clue("zoom22", "Sun note", "main6", "SunNote", "Clue6_Saw"),
-            closeUp("zoom23", "Leaf lock", "main5", {kit::centred("_ெநநமந_119", "lk6", 460, 220)}),
-            closeUp("zoom24", "Book lock", "main1", {kit::centred("வவவவவ_84", "lk2", 460, 220)}),
-            closeUp("zoom25", "Bell lock", "main6", {kit::centred("மநமந_95", "lk8", 460, 220)}),
-            closeUp("zoom26", "Star lock", "main3", {kit::centred("EWDEFDFDSFSD_70", "lk3", 460, 220)}),
-            closeUp("zoom27", "Puzzle frame", "main1", {kit::centred("நமநந_15", "puzz5", 500, 340)}),
-            clue("zoom28", "Leaf note", "main6", "LeafNote", "Clue7_Saw"),
-            closeUp("zoom29", "Window", "main7", {}, {{"🪟", 440, 200, 200, "Rain on the glass"}}),
-            clue("zoom30", "Fish note", "main4", "FishNote", "Clue8_Saw"),
-            closeUp("zoom31", "Doormat", "main7", {}, {{"🟫", 440, 260, 200, "WELCOME"}}),
-            clue("zoom32", "Bell note", "main3", "BellNote1", "Clue9_Saw"),
-            clue("zoom33", "Bell note", "main2", "BellNote2", "Clue10_Saw"),
-            clue("zoom34", "Bell note", "main6", "BellNote3", "Clue11_Saw"),
-            clue("zoom35", "Bell note", "main4", "BellNote4", "Clue12_Saw"),
-            two("zoom36", "Wardrobe", "main5", {"sggdcopy2_132", "cn2b"}, {"Symbol3copy4_61", "pp3"}),
-            closeUp("zoom37", "Diamond case", "main1", {kit::centred("xvvcvv_22", "puzz3", 520, 280)}),
-            clue("zoom38", "Board picture", "main6", "TileNote", "Clue15_Saw", 360, 280),
-            kit::page("end"),
-        });
+    c.scenes.insert(c.scenes.end(), {main1, room(1, all, {}), room(2, all, {rug}), room(3, all, {rug}),
+                                     room(4, all, {}), main6, main7});
+    for (const kit::Spot& spot : all)
+        c.scenes.push_back(closeUpOf(spot));
+    c.scenes.push_back(kit::page("end"));
 
     addInerWindow(c, {.label = "iner1",
                       .item = 1,
@@ -223,10 +290,9 @@ void addScenes(LevelConfig& c) {
                       .props = {{"hfghrhzdz_149", "piggy", 432, 230}},
                       .itemPicture = false,
                       .rehide = {{"i5", {"button5_taken"}, {5}}}});
-    addInerWindow(
-        c, {.label = "iner3", .item = 6, .caption = "Book", .props = {{"BookNote", "note", 382, 400}}});
+    addInerWindow(c, {.label = "iner3", .item = 6, .caption = "Book", .props = {paperOn("BookNote")}});
     InerWindowSpec paper{
-        .label = "iner4", .item = 17, .caption = "Clue paper", .props = {{"ClueNote", "note", 382, 400}}};
+        .label = "iner4", .item = 17, .caption = "Clue paper", .props = {paperOn("ClueNote")}};
     paper.script = [](GameMc& g) { g.setFlag("Clue13_Saw"); };
     addInerWindow(c, paper);
 }

@@ -263,18 +263,20 @@ TEST(Rooms, EachArrowReadsTheNameOfTheRoomItLeadsTo) {
     EXPECT_GT(arrows, 0) << "no arrow between the rooms";
 }
 
-// An opened drawer, box, cupboard, chest or piggy bank shows its reward beside
-// the opened picture, not on it, and the reward takes a tap there.
+// An opened drawer, box, cupboard or chest, drawn as the piece it is, shows its
+// reward lying inside it; the piggy bank shows its reward beside the broken
+// bank, not on it; either reward takes a tap there.
 TEST(Openers, TheRewardLiesClearOfTheOpenedPictureAndIsTakenByATap) {
     const struct {
         const char* scene;
         const char* opener;
         int item; // put in the strip first: the piggy bank is opened from its close-up
         const char* flag;
+        bool inside; // the reward lies inside the opened piece, not beside it
     } cases[] = {
-        {"zoom1", "op1", 0, "clue_taken1"},     {"zoom2", "op2", 0, "clue_taken2"},
-        {"zoom3", "op3", 0, "clue_taken3"},     {"zoom4", "op4", 0, "clue_taken4"},
-        {"iner2", "piggy", 5, "button5_taken"},
+        {"zoom1", "op1", 0, "clue_taken1", true},      {"zoom2", "op2", 0, "clue_taken2", true},
+        {"zoom3", "op3", 0, "clue_taken3", true},      {"zoom4", "op4", 0, "clue_taken4", true},
+        {"iner2", "piggy", 5, "button5_taken", false},
     };
     for (const auto& k : cases) {
         Diamonds t;
@@ -293,8 +295,12 @@ TEST(Openers, TheRewardLiesClearOfTheOpenedPictureAndIsTakenByATap) {
         t.wait(1500);
         plat::ClipPtr reward = t.at(std::string(k.opener) + ".oc");
         ASSERT_TRUE(reward && reward->visibleOnStage()) << k.opener << ": no reward once open";
-        EXPECT_FALSE(reward->stageBounds().intersects(picture))
-            << k.opener << ": the reward lies on the picture";
+        plat::Rect at = reward->stageBounds();
+        if (k.inside)
+            EXPECT_TRUE(picture.contains({at.x + at.w / 2, at.y + at.h / 2}))
+                << k.opener << ": the reward does not lie in the opened piece";
+        else
+            EXPECT_FALSE(at.intersects(picture)) << k.opener << ": the reward lies on the picture";
         ASSERT_TRUE(t.tap(*reward)) << k.opener;
         t.wait(1000);
         EXPECT_TRUE(t.flag(k.flag)) << k.opener;
