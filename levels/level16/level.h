@@ -32,6 +32,15 @@ const std::vector<engine::kit::ScenePickUp>& scenePickUps();
 // The thirty presses of the button panel, as button numbers (puzzles.cpp).
 const std::vector<int>& panelOrder();
 
+// A dial lock's height, and its width: its rows of dials (puzzles.cpp).
+constexpr double kLockH = 200;
+double lockWidth(const engine::CycleDialSpec& lock);
+// The button panel's and the boards' sizes.
+constexpr double kPanelW = 720, kPanelH = 160;
+constexpr double kBoardW = 760, kBoardH = 220;
+// The clue paper of that class: its size, from (0, 0) (look.cpp).
+plat::Rect clueBox(const std::string& className);
+
 namespace look = engine::art;
 
 } // namespace level16

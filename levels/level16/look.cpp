@@ -24,31 +24,41 @@ void someDials(plat::Painter& p, const CycleDialSpec& lock, std::vector<int> sho
     }
 }
 
+// The clue views, each standing for the lock named beside it.
+struct Clue {
+    const char* cls;
+    const char* lock;
+    const char* title;
+};
+const Clue kClues[] = {{"clue23", "Symbol7copy2_81", "TEN DIALS"},
+                       {"clue26", "Symbol8copy4_135", "FOUR DIALS"},
+                       {"clue27", "Symbol9_117", "FIVE DIALS"},
+                       {"clue28", "Symbol7copy3_63", "NINE DIALS"},
+                       {"clue29", "Symbol1copy7_46", "EIGHT DIALS"}};
+
+// The two halves of the two-note lock's clue.
+constexpr double kHalfW = 540;
+
 } // namespace
 
+plat::Rect clueBox(const std::string& className) {
+    for (const Clue& c : kClues)
+        if (className == c.cls) return look::answerPaperBox(dialLock(c.lock), kCode);
+    return {0, 0, kHalfW, kSheetH};
+}
+
 void defineLook(plat::Library& lib) {
-    // The clue views, each standing for the lock named beside it.
-    struct Clue {
-        const char* cls;
-        const char* lock;
-        const char* title;
-    };
-    const Clue clues[] = {{"clue23", "Symbol7copy2_81", "TEN DIALS"},
-                          {"clue26", "Symbol8copy4_135", "FOUR DIALS"},
-                          {"clue27", "Symbol9_117", "FIVE DIALS"},
-                          {"clue28", "Symbol7copy3_63", "NINE DIALS"},
-                          {"clue29", "Symbol1copy7_46", "EIGHT DIALS"}};
-    for (const Clue& c : clues) {
+    for (const Clue& c : kClues) {
         kit::defineAnswerClue(lib, c.cls, c.title, dialLock(c.lock), kCode);
     }
     const CycleDialSpec& twoNote = dialLock("Symbol22_110");
-    kit::definePaper(lib, "clue24", "TWO-NOTE LOCK, FIRST HALF", 420, kSheetH, kSheet,
+    kit::definePaper(lib, "clue24", "TWO-NOTE LOCK, FIRST HALF", kHalfW, kSheetH, kSheet,
                      [&twoNote](plat::Painter& p) {
-                         someDials(p, twoNote, {1, 2}, 75);
+                         someDials(p, twoNote, {1, 2}, 135);
                      });
-    kit::definePaper(lib, "clue25", "TWO-NOTE LOCK, SECOND HALF", 420, kSheetH, kSheet,
+    kit::definePaper(lib, "clue25", "TWO-NOTE LOCK, SECOND HALF", kHalfW, kSheetH, kSheet,
                      [&twoNote](plat::Painter& p) {
-                         someDials(p, twoNote, {3, 4}, 75);
+                         someDials(p, twoNote, {3, 4}, 135);
                      });
 
     // The item close-ups: the set's pieces, and the code they make once whole.
@@ -87,7 +97,7 @@ void defineLook(plat::Library& lib) {
                 line += std::to_string(n);
                 last = n;
             }
-            look::Decor(p).text({10, 110, 740, 40}, line, 30, look::kDark, plat::Align::Center, true);
+            look::Decor(p).text({10, 110, 740, 40}, line, 24, look::kDark, plat::Align::Center, true);
         });
 }
 

@@ -4,6 +4,7 @@
 
 #include "levels/level16/level.h"
 
+#include <algorithm>
 #include <map>
 
 namespace level16 {
@@ -12,10 +13,15 @@ using namespace engine;
 
 namespace {
 
+// Up to five dials stand in a padlock; more in rows of five on a keypad.
+constexpr size_t kPadlockDials = 5;
+
 // A dial lock: dials s1.. that wrap, compared only while the gates hold, silent,
-// used-up items after the flag, the opening 300 ms later with its reward on `mc`.
+// used-up items after the flag, the opening 300 ms later with its reward on
+// `mc`. It carries no words: its clue names it.
 CycleDialSpec dials(std::string solved, std::vector<int> answer, std::vector<std::string> gates,
-                    std::vector<int> used, int reward, int last, std::string caption) {
+                    std::vector<int> used, int reward, int last) {
+    bool padlock = answer.size() <= kPadlockDials;
     return CycleDialSpec{
         .solvedFlag = std::move(solved),
         .dialPrefix = "s",
@@ -30,11 +36,20 @@ CycleDialSpec dials(std::string solved, std::vector<int> answer, std::vector<std
         .itemsBeforeFlag = false,
         .delayMs = 300,
         .opening = {.frames = last, .rewards = {reward16(reward)}},
-        .look = {.w = 820, .h = 200, .caption = std::move(caption), .emoji = "🔒", .openEmoji = "🔓"},
-        .dialSize = 64};
+        .look = {.w = 0, .h = kLockH, .emoji = "🔒", .openEmoji = "🔓"}, // as wide as its dials
+        .dialSize = 64,
+        .dialColumns = padlock ? 0 : static_cast<int>(kPadlockDials),
+        .body = padlock ? LockBody::Padlock : LockBody::Keypad};
 }
 
 } // namespace
+
+double lockWidth(const CycleDialSpec& lock) {
+    constexpr double gap = 16; // as the family lays the dials out
+    size_t perRow = lock.dialColumns > 0 ? std::min(lock.answer.size(), static_cast<size_t>(lock.dialColumns))
+                                         : lock.answer.size();
+    return static_cast<double>(perRow) * (lock.dialSize + gap) + gap;
+}
 
 Reward reward16(int item) {
     return {.pickUp = {.item = item, .part = "mc", .handler = "takeFun"}, .x = 0, .y = 0};
@@ -42,22 +57,19 @@ Reward reward16(int item) {
 
 const CycleDialSpec& dialLock(const std::string& className) {
     static const std::map<std::string, CycleDialSpec> locks = {
-        {"cxcv_56",
-         dials("puzzlesolved1", {7, 2, 5, 4, 6}, {"puzzlesolved20"}, {6, 7, 8, 9, 10}, 3, 11, "Flower lock")},
-        {"Symbol9_117",
-         dials("puzzlesolved11", {5, 6, 7, 3, 2}, {"puzzlesolved27"}, {}, 31, 11, "Five dials")},
+        {"cxcv_56", dials("puzzlesolved1", {7, 2, 5, 4, 6}, {"puzzlesolved20"}, {6, 7, 8, 9, 10}, 3, 11)},
+        {"Symbol9_117", dials("puzzlesolved11", {5, 6, 7, 3, 2}, {"puzzlesolved27"}, {}, 31, 11)},
         {"Symbol10copy_128",
-         dials("puzzlesolved7", {2, 4, 6, 8}, {"puzzlesolved22"}, {16, 23, 25, 24}, 26, 11, "Colour lock")},
-        {"Symbol8copy4_135",
-         dials("puzzlesolved9", {3, 9, 8, 5}, {"puzzlesolved26"}, {}, 28, 11, "Four dials")},
-        {"Symbol22_110", dials("puzzlesolved32", {5, 8, 6, 7}, {"puzzlesolved24", "puzzlesolved25"}, {}, 18,
-                               11, "Two-note lock")},
+         dials("puzzlesolved7", {2, 4, 6, 8}, {"puzzlesolved22"}, {16, 23, 25, 24}, 26, 11)},
+        {"Symbol8copy4_135", dials("puzzlesolved9", {3, 9, 8, 5}, {"puzzlesolved26"}, {}, 28, 11)},
+        {"Symbol22_110",
+         dials("puzzlesolved32", {5, 8, 6, 7}, {"puzzlesolved24", "puzzlesolved25"}, {}, 18, 11)},
         {"Symbol7copy3_63",
-         dials("puzzlesolved12", {2, 1, 2, 1, 2, 1, 2, 2, 1}, {"puzzlesolved28"}, {}, 32, 15, "Nine dials")},
+         dials("puzzlesolved12", {2, 1, 2, 1, 2, 1, 2, 2, 1}, {"puzzlesolved28"}, {}, 32, 15)},
         {"Symbol1copy7_46",
-         dials("puzzlesolved13", {4, 8, 3, 4, 6, 5, 5, 7}, {"puzzlesolved29"}, {}, 33, 15, "Eight dials")},
+         dials("puzzlesolved13", {4, 8, 3, 4, 6, 5, 5, 7}, {"puzzlesolved29"}, {}, 33, 15)},
         {"Symbol7copy2_81",
-         dials("puzzlesolved31", {4, 3, 4, 1, 2, 3, 4, 2, 1, 3}, {"puzzlesolved23"}, {}, 4, 11, "Ten dials")},
+         dials("puzzlesolved31", {4, 3, 4, 1, 2, 3, 4, 2, 1, 3}, {"puzzlesolved23"}, {}, 4, 11)},
     };
     return locks.at(className);
 }
@@ -73,21 +85,20 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
                           "Symbol7copy3_63", "Symbol1copy7_46", "Symbol7copy2_81"})
         defineCycleDial(lib, k, dialLock(k));
 
-    definePressSequence(
-        lib, "Symbol11_41",
-        {.solvedFlag = "puzzlesolved3",
-         .buttons = PressSequenceSpec::numbered("n", 9),
-         .answer = PressSequenceSpec::order("n", panelOrder()),
-         .gate = "puzzlesolved21",
-         .handler = "listenfun",
-         .onPress = true,
-         .flashMs = 0,
-         .usedItems = {11, 12, 13, 14},
-         .delayMs = 300,
-         .flagAfterDelay = true,
-         .opening = {.frames = 11, .rewards = {reward16(5)}},
-         .look = {.w = 720, .h = 160, .caption = "Button panel", .emoji = "🎛️", .openEmoji = "🔓"},
-         .columns = 9});
+    definePressSequence(lib, "Symbol11_41",
+                        {.solvedFlag = "puzzlesolved3",
+                         .buttons = PressSequenceSpec::numbered("n", 9),
+                         .answer = PressSequenceSpec::order("n", panelOrder()),
+                         .gate = "puzzlesolved21",
+                         .handler = "listenfun",
+                         .onPress = true,
+                         .flashMs = 0,
+                         .usedItems = {11, 12, 13, 14},
+                         .delayMs = 300,
+                         .flagAfterDelay = true,
+                         .opening = {.frames = 11, .rewards = {reward16(5)}},
+                         .look = {.w = kPanelW, .h = kPanelH, .emoji = "🎛️", .openEmoji = "🔓"},
+                         .columns = 9});
 
     // The boards: any item of the set fills the next free slot; the full set plays at once.
     struct Board {
@@ -100,32 +111,10 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
         const char* group;
         int last;
         int reward; // 0: the end of the level
-        const char* caption;
-        const char* emoji;
     };
     const Board boards[] = {
-        {"Symbol17_59",
-         "zoom16",
-         "banim",
-         "bird_hit",
-         4,
-         {2, 3, 4, 5},
-         "puzzlesolved4",
-         11,
-         15,
-         "Bird board",
-         "🪺"},
-        {"Symbol19_85",
-         "zoom26",
-         "aanim",
-         "arrow_hit",
-         6,
-         {17, 18, 19, 20, 21, 22},
-         "puzzlesolved6",
-         10,
-         23,
-         "Brush board",
-         "🖼️"},
+        {"Symbol17_59", "zoom16", "banim", "bird_hit", 4, {2, 3, 4, 5}, "puzzlesolved4", 11, 15},
+        {"Symbol19_85", "zoom26", "aanim", "arrow_hit", 6, {17, 18, 19, 20, 21, 22}, "puzzlesolved6", 10, 23},
         {"Symbol15copy4_148",
          "zoom48",
          "sanim",
@@ -134,9 +123,7 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
          {35, 36, 37, 38, 39, 40},
          "puzzlesolved18",
          13,
-         41,
-         "Star board",
-         "🌌"},
+         41},
         {"Symbol15copy_120",
          "zoom49",
          "danim",
@@ -145,9 +132,7 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
          {26, 27, 28, 30, 31, 32, 34, 41},
          "puzzlesolved19",
          12,
-         0,
-         "Symbol board",
-         "🚪"},
+         0},
     };
     for (const Board& b : boards) {
         SlotSetSpec s{.scene = b.scene,
@@ -157,7 +142,7 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
                       .choice = PlaceChoice::NextFree,
                       .groupFlag = b.group,
                       .completion = SetCompletion::PlayNow,
-                      .look = {.w = 760, .h = 220, .caption = b.caption, .emoji = b.emoji, .openEmoji = "✨"}};
+                      .look = {.w = kBoardW, .h = kBoardH, .emoji = "", .openEmoji = "", .board = true}};
         for (int k : b.items)
             s.items.push_back("i" + std::to_string(k));
         s.opening = {.frames = b.last};
@@ -168,47 +153,47 @@ void definePuzzles(LevelConfig& c, plat::Library& lib) {
         addSlotSet(c, lib, b.cls, s);
     }
 
-    // The targets of the single drop rules.
+    // The targets of the single drop rules, each drawn near as the piece it is;
+    // once it has taken its item, its reward lies in it.
     struct Target {
         const char* cls;
         const char* flag;
         int last;
         int reward;
-        const char* caption;
-        const char* emoji;
+        const char* piece;
     };
-    const Target targets[] = {{"Symbol2_106", "i1_hit", 24, 2, "Nest up high", "🌳"},
-                              {"xfg_108", "i15_hit", 22, 16, "Locked box", "🧰"},
-                              {"Symbol22copy_93", "i29_hit", 16, 30, "Wooden crate", "🪵"},
-                              {"FGSymbol56_71", "i33_hit", 25, 34, "Iron chest", "🗃️"}};
-    for (const Target& t : targets)
-        defineReactClip(
-            lib, t.cls,
-            {.flag = t.flag,
-             .opening = {.frames = t.last, .rewards = {reward16(t.reward)}},
-             .look = {.w = 260, .h = 220, .caption = t.caption, .emoji = t.emoji, .openEmoji = "📭"}});
+    const Target targets[] = {{"Symbol2_106", "i1_hit", 24, 2, "plant"},
+                              {"xfg_108", "i15_hit", 22, 16, "strongbox"},
+                              {"Symbol22copy_93", "i29_hit", 16, 30, "woodbox"},
+                              {"FGSymbol56_71", "i33_hit", 25, 34, "chest:grey"}};
+    for (const Target& t : targets) {
+        plat::Rect near = kit::nearBox({.kind = t.piece});
+        defineReactClip(lib, t.cls,
+                        {.flag = t.flag,
+                         .opening = {.frames = t.last, .rewards = {reward16(t.reward)}},
+                         .look = {.w = near.w, .h = near.h, .piece = t.piece}});
+    }
 
-    // The openers: one click on the whole clip or on its child h1.
+    // The openers: one click on the whole clip or on its child h1, each drawn
+    // near as the piece it is, its reward lying inside once open.
     struct Open {
         const char* cls;
         int solved;
         int last;
         bool h1;
         int reward;
-        const char* caption;
-        const char* emoji;
+        const char* piece;
     };
-    const Open openers[] = {{"Symbol18_84", 5, 10, false, 17, "Drawer", "🗄️"},
-                            {"Symbol14_62", 8, 5, false, 27, "Vase", "🏺"},
-                            {"Symbol45_142", 10, 25, true, 29, "Tool cupboard", "🚪"},
-                            {"Symbol5copy_78", 14, 5, true, 36, "Red box", "🎁"},
-                            {"Symbol5copy2_98", 15, 5, true, 37, "Blue box", "🎁"},
-                            {"Symbol5copy3_101", 16, 5, true, 39, "Green box", "🎁"},
-                            {"Symbol5copy4_150", 17, 5, true, 40, "Gold box", "🎁"}};
+    const Open openers[] = {
+        {"Symbol18_84", 5, 10, false, 17, "drawers"},     {"Symbol14_62", 8, 5, false, 27, "vase"},
+        {"Symbol45_142", 10, 25, true, 29, "locker"},     {"Symbol5copy_78", 14, 5, true, 36, "box:red"},
+        {"Symbol5copy2_98", 15, 5, true, 37, "box:blue"}, {"Symbol5copy3_101", 16, 5, true, 39, "box:green"},
+        {"Symbol5copy4_150", 17, 5, true, 40, "box:gold"}};
     for (const Open& o : openers) {
         OpenerSpec s = OpenerSpec::puzfun(o.solved, o.last, o.h1 ? "h1" : "");
         s.opening.rewards = {reward16(o.reward)};
-        s.look = {.w = 240, .h = 220, .caption = o.caption, .emoji = o.emoji, .openEmoji = "📭"};
+        plat::Rect near = kit::nearBox({.kind = o.piece});
+        s.look = {.w = near.w, .h = near.h, .caption = "", .piece = o.piece};
         defineOpener(lib, o.cls, s);
     }
 
@@ -232,7 +217,9 @@ const std::vector<kit::ScenePickUp>& scenePickUps() {
                            .holderClass = cls,
                            .copyClass = std::string(cls) + "Room",
                            .size = 96,
-                           .handler = "takeFun"});
+                           .name = "pick" + std::to_string(item),
+                           .handler = "takeFun",
+                           .lying = true});
         return out;
     }();
     return rows;

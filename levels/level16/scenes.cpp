@@ -4,7 +4,7 @@
 // | frame | label  | kind | back  | holds (instance: class)                                  |
 // |-------|--------|------|-------|----------------------------------------------------------|
 // | 1, 11, 21 | start, inst, game | pages (the frames between are blank)                 |
-// | 22-26 | main1..main5 | room | - | a doorway into each close-up of the room, with a view of the pick-up behind it (unwired); arrows to the rooms beside it; main1 stores its label but not "saved" |
+// | 22-26 | main1..main5 | room | - | each close-up of the room a piece of it, with the room copy of the pick-up found there; chevrons to the rooms beside it; main1 stores its label but not "saved" |
 // | 39    | zoom1  | C    | main2 | pick1: Symbol23copy2_74 (Stick 1)                        |
 // | 40    | zoom2  | C    | main4 | sanim: Symbol2_106 (takes the Stick; Bird face 2)        |
 // | 41-45 | zoom3..zoom7 | C | main1, main5, main1, main4, main3 | pick6..pick10: the five flowers (6-10) |
@@ -47,9 +47,11 @@
 // | 99    | end    | page |       | score, play again                                        |
 // clang-format on
 //
-// Ways: every close-up is reached by its doorway in its room (the table above
-// gives the room); rooms main1..main5 stand in a row, each with arrows to its
-// neighbours; the item close-ups open from their items in the strip.
+// Ways: every close-up is reached through its piece in its room (the table
+// above gives the room); rooms main1..main5 (hall, study, kitchen, workshop,
+// attic) stand in a row, each with chevrons to its neighbours, each drawn in
+// its own theme from the table of spots below; the item close-ups open from
+// their items in the strip.
 
 #include "levels/level16/level.h"
 
@@ -57,72 +59,134 @@ namespace level16 {
 
 using namespace engine;
 using kit::Side;
+using scenery::Place;
 
 namespace {
 
-// One close-up: its room, its doorway, what stands in it.
-struct CloseUpRow {
-    int zoom;
-    const char* back;
-    const char* caption;
-    const char* emoji;
-    const char* cls;  // the prop's class ("" none)
-    const char* inst; // its instance name
-    const char* clue; // a clue view: the flag it sets ("" none)
-};
+const kit::ScenePickUp& pickUpOf(int item) {
+    return kit::pickUpOf(scenePickUps(), item);
+}
+
+using kit::hung, kit::onFloor, kit::onTop, kit::opensWith;
+
+Piece wall(const char* kind, Place place = Place::BackWall) {
+    Piece p = hung(kind);
+    p.place = place;
+    return p;
+}
+// What the library has no piece for, standing where it is found.
+Piece thing(const char* emoji, Place place = Place::Floor, double depth = 0) {
+    return {.emoji = emoji, .place = place, .depth = depth};
+}
+
+// A clip of the level's own drawn as `kind` near, where the close-up draws that piece.
+Prop nearProp(const char* className, const char* name, const char* kind) {
+    plat::Rect at = kit::nearBox({.kind = kind});
+    return {className, name, at.x, at.y};
+}
+// A clue paper or a board in the middle of its close-up, a little above the floor line.
+Prop middle(const char* className, const char* name, plat::Rect size) {
+    return {className, name, kPlayArea.x + (kPlayArea.w - size.w) / 2, 300 - size.h / 2};
+}
+Prop clue(const char* className) {
+    return middle(className, className, clueBox(className));
+}
+Prop lock(const char* className) {
+    return middle(className, "lockMc", {0, 0, lockWidth(dialLock(className)), kLockH});
+}
 
 // clang-format off
-const CloseUpRow kCloseUps[] = {
-    {1, "main2", "Umbrella stand", "☂️", "Symbol23copy2_74", "pick1", ""},
-    {2, "main4", "Tall tree", "🌳", "Symbol2_106", "sanim", ""},
-    {3, "main1", "Flower pot", "🪴", "Symbol3copy_49", "pick6", ""},
-    {4, "main5", "Window sill", "🪟", "Symbol5copy_146", "pick7", ""},
-    {5, "main1", "Side table", "🛋️", "Symbol4copy_50", "pick8", ""},
-    {6, "main4", "Basket", "🧺", "Symbol1copy16_122", "pick9", ""},
-    {7, "main3", "Vase stand", "🏛️", "Symbol2copy4_104", "pick10", ""},
-    {8, "main2", "Bookshelf", "📚", "Symbol16copy6_51", "pick11", ""},
-    {9, "main5", "Wall chart", "🗺️", "", "clue23", "puzzlesolved23"},
-    {10, "main3", "Desk", "🪑", "Symbol13copy2_75", "pick12", ""},
-    {11, "main1", "Rug", "🟫", "Symbol15copy_105", "pick13", ""},
-    {12, "main2", "Coat hook", "🧥", "Symbol14copy2_147", "pick14", ""},
-    {13, "main4", "Paint pot", "🪣", "Symbol18copy4_53", "pick19", ""},
-    {14, "main5", "Easel", "🖼️", "Symbol18copy6_77", "pick20", ""},
-    {15, "main1", "Mirror", "🪞", "Symbol18copy8_125", "pick21", ""},
-    {16, "main2", "Bird board", "🪺", "Symbol17_59", "banim", ""},
-    {17, "main4", "Locked box", "🧰", "xfg_108", "kanim", ""},
-    {18, "main3", "Sink", "🚰", "Symbol18copy10_126", "pick22", ""},
-    {19, "main1", "Music sheet", "🎼", "", "clue24", "puzzlesolved24"},
-    {20, "main2", "Music sheet", "🎵", "", "clue25", "puzzlesolved25"},
-    {21, "main4", "Lamp", "💡", "Symbol19copy2_76", "pick24", ""},
-    {22, "main1", "Clock", "🕰️", "Symbol22copy3_123", "pick25", ""},
-    {23, "main2", "Shoe rack", "👞", "ZDasdsacopy5_52", "pick35", ""},
-    {24, "main4", "Plant", "🌿", "ZDasdsacopy6_124", "pick38", ""},
-    {25, "main4", "Drawer", "🗄️", "Symbol18_84", "opMc", ""},
-    {26, "main3", "Brush board", "🖼️", "Symbol19_85", "aanim", ""},
-    {27, "main2", "Vase", "🏺", "Symbol14_62", "opMc", ""},
-    {28, "main4", "Tool cupboard", "🚪", "Symbol45_142", "opMc", ""},
-    {29, "main5", "Red box", "🟥", "Symbol5copy_78", "opMc", ""},
-    {30, "main2", "Blue box", "🟦", "Symbol5copy2_98", "opMc", ""},
-    {31, "main5", "Poster", "📜", "", "clue26", "puzzlesolved26"},
-    {32, "main5", "Green box", "🟩", "Symbol5copy3_101", "opMc", ""},
-    {33, "main5", "Gold box", "🟨", "Symbol5copy4_150", "opMc", ""},
-    {34, "main3", "Wooden crate", "🪵", "Symbol22copy_93", "aanim", ""},
-    {35, "main5", "Note", "📝", "", "clue27", "puzzlesolved27"},
-    {36, "main4", "Flower lock", "🔒", "cxcv_56", "lockMc", ""},
-    {37, "main1", "Tiles", "🔲", "", "clue28", "puzzlesolved28"},
-    {38, "main2", "Ten dials", "🔒", "Symbol7copy2_81", "lockMc", ""},
-    {39, "main3", "Calendar", "📅", "", "clue29", "puzzlesolved29"},
-    {40, "main1", "Button panel", "🎛️", "Symbol11_41", "lockMc", ""},
-    {41, "main2", "Iron chest", "🗃️", "FGSymbol56_71", "kanim", ""},
-    {42, "main1", "Two-note lock", "🔒", "Symbol22_110", "lockMc", ""},
-    {43, "main2", "Colour lock", "🔒", "Symbol10copy_128", "lockMc", ""},
-    {44, "main3", "Four dials", "🔒", "Symbol8copy4_135", "lockMc", ""},
-    {45, "main4", "Five dials", "🔒", "Symbol9_117", "lockMc", ""},
-    {46, "main3", "Nine dials", "🔒", "Symbol7copy3_63", "lockMc", ""},
-    {47, "main5", "Eight dials", "🔒", "Symbol1copy7_46", "lockMc", ""},
-    {48, "main5", "Star board", "🌌", "Symbol15copy4_148", "sanim", ""},
-    {49, "main4", "Symbol board", "🚪", "Symbol15copy_120", "danim", ""},
-};
+const std::vector<kit::Spot>& spots() {
+    static const std::vector<kit::Spot> rows = {
+        // The hall
+        {.zoom = 3, .room = "main1", .caption = "Flower pot", .pickUp = 6, .piece = onTop("flowerpot", "zoom5")},
+        {.zoom = 5, .room = "main1", .caption = "Side table", .pickUp = 8, .piece = onFloor("sidetable")},
+        {.zoom = 11, .room = "main1", .caption = "Rug", .pickUp = 13, .piece = {.kind = "rug", .depth = 0.6}},
+        {.zoom = 15, .room = "main1", .caption = "Mirror", .pickUp = 21, .piece = wall("mirror")},
+        {.zoom = 19, .room = "main1", .caption = "Music sheet", .props = {clue("clue24")}, .clue = "puzzlesolved24",
+         .piece = wall("note")},
+        {.zoom = 22, .room = "main1", .caption = "Clock", .pickUp = 25, .piece = wall("clock")},
+        {.zoom = 37, .room = "main1", .caption = "Tiles", .props = {clue("clue28")}, .clue = "puzzlesolved28",
+         .piece = wall("plaster")},
+        {.zoom = 40, .room = "main1", .caption = "Button panel",
+         .props = {middle("Symbol11_41", "lockMc", {0, 0, kPanelW, kPanelH})}, .piece = wall("buttonpanel", Place::RightWall)},
+        {.zoom = 42, .room = "main1", .caption = "Two-note lock", .props = {lock("Symbol22_110")},
+         .piece = opensWith(onFloor("safe:brown"), "puzzlesolved32")},
+        // The study
+        {.zoom = 1, .room = "main2", .caption = "Umbrella stand", .emoji = "☂️", .pickUp = 1, .piece = thing("☂️")},
+        {.zoom = 8, .room = "main2", .caption = "Bookshelf", .pickUp = 11, .piece = onFloor("bookcase")},
+        {.zoom = 12, .room = "main2", .caption = "Coat hook", .emoji = "🧥", .pickUp = 14,
+         .piece = thing("🧥", Place::RightWall)},
+        {.zoom = 16, .room = "main2", .caption = "Bird board", .props = {middle("Symbol17_59", "banim", {0, 0, kBoardW, kBoardH})},
+         .piece = wall("board")},
+        {.zoom = 20, .room = "main2", .caption = "Music book", .props = {clue("clue25")}, .clue = "puzzlesolved25",
+         .piece = onTop("pad", "zoom41")},
+        {.zoom = 23, .room = "main2", .caption = "Shoe rack", .emoji = "👞", .pickUp = 35, .piece = thing("👞", Place::Floor, 0.5)},
+        {.zoom = 27, .room = "main2", .caption = "Vase", .props = {nearProp("Symbol14_62", "opMc", "vase")},
+         .piece = opensWith(onTop("vase", "zoom8"), "puzzlesolved8")},
+        {.zoom = 30, .room = "main2", .caption = "Blue box", .props = {nearProp("Symbol5copy2_98", "opMc", "box:blue")},
+         .piece = opensWith(onFloor("box:blue", 0.35), "puzzlesolved15")},
+        {.zoom = 38, .room = "main2", .caption = "Ten dials", .props = {lock("Symbol7copy2_81")},
+         .piece = opensWith(onFloor("safe:grey"), "puzzlesolved31")},
+        {.zoom = 41, .room = "main2", .caption = "Iron chest", .props = {nearProp("FGSymbol56_71", "kanim", "chest:grey")},
+         .piece = opensWith(onFloor("chest:grey", 0.2), "i33_hit")},
+        {.zoom = 43, .room = "main2", .caption = "Colour lock", .props = {lock("Symbol10copy_128")},
+         .piece = opensWith(wall("wallsafe"), "puzzlesolved7")},
+        // The kitchen
+        {.zoom = 7, .room = "main3", .caption = "Vase stand", .pickUp = 10, .piece = onTop("vase:green", "counter")},
+        {.zoom = 10, .room = "main3", .caption = "Desk", .pickUp = 12, .piece = onFloor("desk")},
+        {.zoom = 18, .room = "main3", .caption = "Sink", .pickUp = 22, .piece = onFloor("sink")},
+        {.zoom = 26, .room = "main3", .caption = "Brush board", .props = {middle("Symbol19_85", "aanim", {0, 0, kBoardW, kBoardH})},
+         .piece = wall("board")},
+        {.zoom = 34, .room = "main3", .caption = "Wooden crate", .props = {nearProp("Symbol22copy_93", "aanim", "woodbox")},
+         .piece = opensWith(onFloor("woodbox", 0.4), "i29_hit")},
+        {.zoom = 39, .room = "main3", .caption = "Calendar", .props = {clue("clue29")}, .clue = "puzzlesolved29",
+         .piece = wall("calendar")},
+        {.zoom = 44, .room = "main3", .caption = "Four dials", .props = {lock("Symbol8copy4_135")},
+         .piece = opensWith(onFloor("cabinet"), "puzzlesolved9")},
+        {.zoom = 46, .room = "main3", .caption = "Nine dials", .props = {lock("Symbol7copy3_63")},
+         .piece = wall("dialpanel", Place::RightWall)},
+        // The workshop
+        {.zoom = 2, .room = "main4", .caption = "Tall tree", .props = {nearProp("Symbol2_106", "sanim", "plant")},
+         .piece = onFloor("plant", 0.1)},
+        {.zoom = 6, .room = "main4", .caption = "Basket", .pickUp = 9, .piece = onFloor("basket", 0.5)},
+        {.zoom = 13, .room = "main4", .caption = "Paint pot", .emoji = "🪣", .pickUp = 19, .piece = thing("🪣", Place::Floor, 0.6)},
+        {.zoom = 17, .room = "main4", .caption = "Locked box", .props = {nearProp("xfg_108", "kanim", "strongbox")},
+         .piece = opensWith(onTop("strongbox", "zoom25"), "i15_hit")},
+        {.zoom = 21, .room = "main4", .caption = "Lamp", .pickUp = 24, .piece = onFloor("lamp")},
+        {.zoom = 24, .room = "main4", .caption = "Plant", .pickUp = 38, .piece = onFloor("flowerpot", 0.3)},
+        {.zoom = 25, .room = "main4", .caption = "Drawer", .props = {nearProp("Symbol18_84", "opMc", "drawers")},
+         .piece = opensWith(onFloor("drawers"), "puzzlesolved5")},
+        {.zoom = 28, .room = "main4", .caption = "Tool cupboard", .props = {nearProp("Symbol45_142", "opMc", "locker")},
+         .piece = opensWith(onFloor("locker"), "puzzlesolved10")},
+        {.zoom = 36, .room = "main4", .caption = "Flower lock", .props = {lock("cxcv_56")},
+         .piece = opensWith(onFloor("safe"), "puzzlesolved1")},
+        {.zoom = 45, .room = "main4", .caption = "Five dials", .props = {lock("Symbol9_117")},
+         .piece = opensWith(onFloor("trunk", 0.3), "puzzlesolved11")},
+        {.zoom = 49, .room = "main4", .caption = "Symbol board", .props = {middle("Symbol15copy_120", "danim", {0, 0, kBoardW, kBoardH})},
+         .piece = onFloor("door")},
+        // The attic
+        {.zoom = 4, .room = "main5", .caption = "Window sill", .pickUp = 7, .piece = wall("windowsill")},
+        {.zoom = 9, .room = "main5", .caption = "Wall chart", .props = {clue("clue23")}, .clue = "puzzlesolved23",
+         .piece = wall("chart")},
+        {.zoom = 14, .room = "main5", .caption = "Easel", .emoji = "🖼️", .pickUp = 20, .piece = thing("🖼️")},
+        {.zoom = 29, .room = "main5", .caption = "Red box", .props = {nearProp("Symbol5copy_78", "opMc", "box:red")},
+         .piece = opensWith(onFloor("box:red", 0.3), "puzzlesolved14")},
+        {.zoom = 31, .room = "main5", .caption = "Poster", .props = {clue("clue26")}, .clue = "puzzlesolved26",
+         .piece = wall("poster")},
+        {.zoom = 32, .room = "main5", .caption = "Green box", .props = {nearProp("Symbol5copy3_101", "opMc", "box:green")},
+         .piece = opensWith(onFloor("box:green", 0.45), "puzzlesolved16")},
+        {.zoom = 33, .room = "main5", .caption = "Gold box", .props = {nearProp("Symbol5copy4_150", "opMc", "box:gold")},
+         .piece = opensWith(onFloor("box:gold", 0.6), "puzzlesolved17")},
+        {.zoom = 35, .room = "main5", .caption = "Note", .props = {clue("clue27")}, .clue = "puzzlesolved27",
+         .piece = wall("note", Place::RightWall)},
+        {.zoom = 47, .room = "main5", .caption = "Eight dials", .props = {lock("Symbol1copy7_46")},
+         .piece = opensWith(onFloor("toychest", 0.2), "puzzlesolved13")},
+        {.zoom = 48, .room = "main5", .caption = "Star board", .props = {middle("Symbol15copy4_148", "sanim", {0, 0, kBoardW, kBoardH})},
+         .piece = wall("board", Place::LeftWall)},
+    };
+    return rows;
+}
 // clang-format on
 
 // An item close-up: the set's display and, beneath it, the code the whole set reads.
@@ -135,34 +199,17 @@ SceneEntry itemCloseUp(const char* label, const char* caption, const char* cls, 
 
 void addScenes(LevelConfig& c) {
     const char* names[] = {"Hall", "Study", "Kitchen", "Workshop", "Attic"};
+    const char* themes[] = {"hall", "study", "kitchen", "workshop", "attic"};
+    const std::vector<kit::Spot>& all = spots();
     std::vector<SceneEntry> rooms;
     for (int r = 1; r <= 5; ++r) {
-        SceneEntry room = kit::room("main" + std::to_string(r), names[r - 1]);
+        SceneEntry room = kit::room("main" + std::to_string(r), names[r - 1], themes[r - 1]);
         if (r == 1) room.writesSaved = false;
-        std::vector<kit::Doorway> doors;
-        for (const CloseUpRow& z : kCloseUps)
-            if (room.label == z.back) doors.push_back({"zoom" + std::to_string(z.zoom), z.caption, z.emoji});
-        // Up to eleven doorways in two rows of six, clear of the header, the
-        // panel's edges and the arrows along the foot.
-        kit::addDoorways(room, doors,
-                         {.x = 50,
-                          .y = 100,
-                          .dx = 165,
-                          .dy = 190,
-                          .perRow = 6,
-                          .emojiDx = 30,
-                          .emojiSize = 60,
-                          .arrowDy = 80,
-                          .w = 120,
-                          .h = 48});
-        // The pick-ups' pictures beside the doorways they are found behind.
-        for (const CloseUpRow& z : kCloseUps)
-            for (const kit::ScenePickUp& p : scenePickUps())
-                if (room.label == z.back && p.holderClass == z.cls)
-                    kit::addRoomCopy(room, p, "zoom" + std::to_string(z.zoom));
+        if (r == 3) room.pieces = {{"counter", onFloor("counter")}};
         if (r > 1)
             room.hotspots.push_back(kit::arrow("main" + std::to_string(r - 1), Side::Left, names[r - 2]));
         if (r < 5) room.hotspots.push_back(kit::arrow("main" + std::to_string(r + 1), Side::Right, names[r]));
+        kit::addSpots(room, all, pickUpOf);
         rooms.push_back(room);
     }
 
@@ -174,23 +221,10 @@ void addScenes(LevelConfig& c) {
     s.push_back(kit::page("game"));
     s.insert(s.end(), rooms.begin(), rooms.end());
     kit::blanksTo(s, 38);
-    for (const CloseUpRow& z : kCloseUps) {
-        SceneEntry e = kit::closeUp("zoom" + std::to_string(z.zoom), z.caption, z.back);
-        if (*z.clue) {
-            e.props = {{z.inst, z.inst, 140, 110}};
-            addClueToScene(e, z.clue);
-        } else {
-            // The dial locks and the boards are wide: they stand near the left so
-            // that they end inside the close-up.
-            const std::string inst = z.inst;
-            bool board = std::string(z.cls) == "Symbol17_59" || std::string(z.cls) == "Symbol19_85" ||
-                         std::string(z.cls) == "Symbol15copy4_148" ||
-                         std::string(z.cls) == "Symbol15copy_120";
-            double x = inst.starts_with("pick") ? 520 : inst == "lockMc" ? 70 : board ? 162 : 330;
-            e.props = {{z.cls, z.inst, x, 200}};
-        }
-        s.push_back(e);
-    }
+    // The close-ups in the order of their numbers: frame 38 + N is "zoom" + N.
+    for (int n = 1; n <= 49; ++n)
+        for (const kit::Spot& spot : all)
+            if (spot.zoom == n) s.push_back(kit::spotCloseUp(spot, pickUpOf, 700));
     kit::blanksTo(s, 92);
     s.push_back(itemCloseUp("iner1", "The flowers", "flowerSet", "flowerMc", "flowerCode"));
     s.push_back(itemCloseUp("iner2", "The pieces of clue", "pieceSet", "pieceMc", "pressCode"));
