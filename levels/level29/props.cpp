@@ -22,21 +22,36 @@ constexpr int kCupGiveBack = 42;
 void drawCup(const plat::Clip& c, plat::Painter& p, bool reads) {
     look::Decor d(p);
     int f = c.currentFrame();
-    d.rect({0, 0, 300, 280}, look::kMetal, look::kMetalEdge, 4, 14);
-    d.picture({90, 30, 120, 120}, "🥣");
-    if (f == 1) {
-        look::note(p, {0, 200, 300, 30}, "Dip the thermometer in", 18, look::kMetal);
-    } else {
-        d.picture({200, 10, 80, 80}, "🌡️");
-        if (reads) {
-            d.rect({30, 160, 240, 100}, look::kPaper, look::kPaperEdge, 3, 8);
-            d.text({30, 164, 240, 26}, "THERMO LOCK", 18, look::kDark, plat::Align::Center, true);
-            look::answerDials(p, lockDefinition("atje_314"), 120, 225, 26, 60);
-        } else {
-            look::note(p, {0, 190, 300, 30}, "Just warm water", 20, look::kMetal);
+    // A white mug, its handle on the right, the water in its mouth; the hot
+    // one steams.
+    const plat::Color china = plat::Color::rgb(0xF4F1EA);
+    const plat::Color edge = plat::Color::rgb(0x8E877A);
+    d.shadow(plat::Painter::ellipsePoints({40, 250, 220, 26}), plat::Color::rgb(0x000000, 90), 10);
+    d.ellipse({226, 112, 70, 100}, {}, edge, 16);
+    d.ellipse({226, 112, 70, 100}, {}, china, 11);
+    plat::Path body;
+    body.moveTo({50, 90}).lineTo({250, 90}).lineTo({238, 236}).quadTo({236, 262}, {206, 262});
+    body.lineTo({94, 262}).quadTo({64, 262}, {62, 236}).lineTo({50, 90});
+    p.path(body, china, edge, 2.5);
+    d.linear(body.points(), {50, 0}, plat::Color::rgb(0xFFFFFF, 0), {250, 0}, plat::Color::rgb(0xC9C4B8, 160))
+        .hit = false;
+    d.ellipse({50, 74, 200, 34}, china, edge, 2.5);
+    d.ellipse({62, 80, 176, 24}, plat::Color::rgb(0x7A5838), plat::Color::rgb(0x5A3E26), 1.5);
+    if (reads && f == 1)
+        for (int k = 0; k < 3; ++k) {
+            double x = 110 + k * 40;
+            plat::Path steam;
+            steam.moveTo({x, 70}).quadTo({x - 16, 48}, {x, 30}).quadTo({x + 16, 12}, {x, -6});
+            p.path(steam, {}, plat::Color::rgb(0xFFFFFF, 150), 5).hit = false;
         }
+    if (f == 1) return;
+    // The thermometer stands in the water, and the hot cup shows the code on its side.
+    d.rect({170, 0, 14, 96}, plat::Color::rgb(0xFFFFFF, 220), edge, 1.5, 7);
+    d.rect({174, reads ? 14.0 : 56.0, 6, reads ? 76.0 : 34.0}, plat::Color::rgb(0xD8342C), {}, 0, 3);
+    if (reads) {
+        d.text({60, 120, 180, 24}, "THERMO LOCK", 16, look::kDark, plat::Align::Center, true);
+        look::answerDials(p, lockDefinition("atje_314"), 116, 180, 24, 56);
     }
-    look::caption(p, 300, 280, reads ? "Hot cup" : "Warm cup");
 }
 
 // The coin board: its six places, then its tiles, then open on the key.
