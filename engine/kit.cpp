@@ -471,10 +471,6 @@ Piece onTop(std::string kind, std::string under, PieceLooks looks) {
             .looks = std::move(looks)};
 }
 
-Piece onFloor(std::string kind, double depth) {
-    return {.kind = std::move(kind), .place = scenery::Place::Floor, .depth = depth};
-}
-
 Piece opensWith(Piece piece, std::string flag) {
     piece.looks.open = std::move(flag);
     return piece;

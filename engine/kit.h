@@ -178,10 +178,6 @@ Piece hung(std::string kind, PieceLooks looks = {});
 Piece onSideWall(std::string kind, scenery::Place side, PieceLooks looks = {});
 Piece onTop(std::string kind, std::string under, PieceLooks looks = {});
 Piece opensWith(Piece piece, std::string flag);
-// A piece standing on the floor whatever its kind's usual place: a box, a
-// basket or a jar set down on the floor rather than on a piece (`standing`
-// leaves such a kind where it usually stands, on another piece).
-Piece onFloor(std::string kind, double depth = 0);
 
 // The scene pick-up of an item, from the level's table of them.
 using PickUpOf = std::function<const ScenePickUp&(int item)>;

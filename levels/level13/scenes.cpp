@@ -70,7 +70,7 @@ const kit::ScenePickUp& pickUpOf(int item) {
     return scenePickUp(item);
 }
 
-using kit::hung, kit::onFloor, kit::onTop, kit::opensWith;
+using kit::hung, kit::onTop, kit::opensWith, kit::standing;
 
 Piece wall(const char* kind, Place place = Place::BackWall) {
     Piece p = hung(kind);
@@ -111,14 +111,14 @@ std::vector<kit::Spot> spots() {
          .room = "main1",
          .caption = "Chest",
          .props = {nearProp("ggbfgghghk_339", "op1", "chest")},
-         .piece = opensWith(onFloor("chest", 0.3), "open1")},
-        {.zoom = 6, .room = "main1", .caption = "Table", .pickUp = 2, .piece = onFloor("table", 0.1)},
+         .piece = opensWith(standing("chest", 0.3), "open1")},
+        {.zoom = 6, .room = "main1", .caption = "Table", .pickUp = 2, .piece = standing("table", 0.1)},
         {.zoom = 9,
          .room = "main1",
          .caption = "Note board",
          .props = {paperOn("CollarNote", clueBox("CollarNote"))},
          .piece = wall("noticeboard")},
-        {.zoom = 10, .room = "main1", .caption = "Fireplace", .pickUp = 6, .piece = onFloor("fireplace")},
+        {.zoom = 10, .room = "main1", .caption = "Fireplace", .pickUp = 6, .piece = standing("fireplace")},
         {.zoom = 11, .room = "main1", .caption = "Shelf", .pickUp = 8, .piece = wall("shelf")},
         {.zoom = 15,
          .room = "main1",
@@ -129,7 +129,7 @@ std::vector<kit::Spot> spots() {
          .room = "main1",
          .caption = "Armchair",
          .pickUp = 15,
-         .piece = onFloor("armchair", 0.35)},
+         .piece = standing("armchair", 0.35)},
         {.zoom = 20,
          .room = "main1",
          .caption = "Cupboard",
@@ -141,10 +141,10 @@ std::vector<kit::Spot> spots() {
          .room = "main2",
          .caption = "Cat basket",
          .props = {{"bgbgjh_253", "catMc", 40, 150}, {"yhthyk_67", "lockMc", 560, 170}},
-         .piece = onFloor("basket", 0.5)},
-        {.zoom = 14, .room = "main2", .caption = "Oven", .pickUp = 11, .piece = onFloor("oven")},
-        {.zoom = 16, .room = "main2", .caption = "Sink", .pickUp = 13, .piece = onFloor("sink")},
-        {.zoom = 17, .room = "main2", .caption = "Stool", .pickUp = 14, .piece = onFloor("stool", 0.45)},
+         .piece = standing("basket", 0.5)},
+        {.zoom = 14, .room = "main2", .caption = "Oven", .pickUp = 11, .piece = standing("oven")},
+        {.zoom = 16, .room = "main2", .caption = "Sink", .pickUp = 13, .piece = standing("sink")},
+        {.zoom = 17, .room = "main2", .caption = "Stool", .pickUp = 14, .piece = standing("stool", 0.45)},
         {.zoom = 21,
          .room = "main2",
          .caption = "Chopping board",
@@ -155,7 +155,7 @@ std::vector<kit::Spot> spots() {
          .room = "main2",
          .caption = "Fridge note",
          .props = {paperOn("DottedNote", clueBox("DottedNote"))},
-         .piece = onFloor("fridge")},
+         .piece = standing("fridge")},
         {.zoom = 23, .room = "main2", .caption = "Spice rack", .pickUp = 21, .piece = wall("jarshelf")},
         {.zoom = 26,
          .room = "main2",
@@ -171,7 +171,7 @@ std::vector<kit::Spot> spots() {
          .room = "main2",
          .caption = "Cellar hatch",
          .pickUp = 3,
-         .piece = onFloor("trapdoor", 0.8)},
+         .piece = standing("trapdoor", 0.8)},
         // The cellar
         {.zoom = 4,
          .room = "main3",
@@ -182,14 +182,14 @@ std::vector<kit::Spot> spots() {
          .room = "main3",
          .caption = "Nailed box",
          .props = {nearProp("fgrg_334", "boxMc", "woodbox")},
-         .piece = opensWith(onFloor("woodbox", 0.4), "crowbar_hitted")},
-        {.zoom = 12, .room = "main3", .caption = "Barrel", .pickUp = 9, .piece = onFloor("barrel", 0.2)},
+         .piece = opensWith(standing("woodbox", 0.4), "crowbar_hitted")},
+        {.zoom = 12, .room = "main3", .caption = "Barrel", .pickUp = 9, .piece = standing("barrel", 0.2)},
         {.zoom = 13,
          .room = "main3",
          .caption = "Drawer",
          .props = {nearProp("gybfvbgg_283", "op2", "drawers")},
-         .piece = opensWith(onFloor("drawers"), "open2")},
-        {.zoom = 19, .room = "main3", .caption = "Crate", .pickUp = 16, .piece = onFloor("box", 0.5)},
+         .piece = opensWith(standing("drawers"), "open2")},
+        {.zoom = 19, .room = "main3", .caption = "Crate", .pickUp = 16, .piece = standing("box", 0.5)},
         {.zoom = 25,
          .room = "main3",
          .caption = "Old sign",
@@ -205,7 +205,7 @@ std::vector<kit::Spot> spots() {
          .room = "main3",
          .caption = "Door",
          .props = {nearProp("bfbcopy_353", "doorMc", "door")},
-         .piece = opensWith(onFloor("door"), "finalkey_hitted")},
+         .piece = opensWith(standing("door"), "finalkey_hitted")},
     };
 }
 
@@ -237,7 +237,7 @@ void addScenes(LevelConfig& c) {
     main1.writesSaved = false;
     main1.props.push_back({"bfb_92", "exitMc", kExitBox.x, kExitBox.y});
     SceneEntry main2 =
-        room("main2", "Kitchen", "kitchen", all, {{"counter", onFloor("counter")}, {"clock", wall("clock")}},
+        room("main2", "Kitchen", "kitchen", all, {{"counter", standing("counter")}, {"clock", wall("clock")}},
              "main3", "Cellar", "main1", "Hall");
     SceneEntry main3 = room("main3", "Cellar", "cellar", all, {}, "main1", "Hall", "main2", "Kitchen");
 

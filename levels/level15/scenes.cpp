@@ -82,7 +82,7 @@ const kit::ScenePickUp& noPickUp(int) {
     return kNone;
 }
 
-using kit::hung, kit::onFloor, kit::onTop, kit::opensWith;
+using kit::hung, kit::onTop, kit::opensWith, kit::standing;
 
 Piece wall(const char* kind, Place place = Place::BackWall) {
     Piece p = hung(kind);
@@ -121,46 +121,46 @@ const std::vector<kit::Spot>& spots() {
         // The hall
         {.zoom = 1, .room = "main1", .caption = "Little drawer",
          .props = {nearProp("Symbol3copy2_9", "op1", "sidetable")},
-         .piece = opensWith(onFloor("sidetable"), "puzzlesolved1")},
-        {.zoom = 9, .room = "main1", .caption = "Basket", .piece = onFloor("basket", 0.45)},
+         .piece = opensWith(standing("sidetable"), "puzzlesolved1")},
+        {.zoom = 9, .room = "main1", .caption = "Basket", .piece = standing("basket", 0.45)},
         {.zoom = 13, .room = "main1", .caption = "Coin box",
          .props = {kit::centred("மநவநவவவ_11", "puzz1", 460, 260)}, .piece = onTop("strongbox", "zoom1")},
         {.zoom = 19, .room = "main1", .caption = "Moon poster", .props = {paperOn("MoonNote1")},
          .clue = "Clue4_Saw", .piece = wall("poster")},
         {.zoom = 24, .room = "main1", .caption = "Book lock", .props = {lockOn("வவவவவ_84", "lk2")},
-         .piece = opensWith(onFloor("booksafe"), "puzzlesolved8")},
+         .piece = opensWith(standing("booksafe"), "puzzlesolved8")},
         {.zoom = 27, .room = "main1", .caption = "Puzzle frame",
          .props = {kit::centred("நமநந_15", "puzz5", 500, 340)}, .piece = wall("picture")},
         {.zoom = 37, .room = "main1", .caption = "Diamond case",
-         .props = {kit::centred("xvvcvv_22", "puzz3", 520, 280)}, .piece = onFloor("display")},
+         .props = {kit::centred("xvvcvv_22", "puzz3", 520, 280)}, .piece = standing("display")},
         // The study
         {.zoom = 2, .room = "main2", .caption = "Jewel box",
          .props = {{"Symbol2copy11_48", "op2", kJewelBox.x, kJewelBox.y}, {"Symbol9_65", "bk1", 860, 520}},
          .piece = opensWith(onTop("jewelbox", "zoom21"), "puzzlesolved2")},
         {.zoom = 10, .room = "main2", .caption = "Moon lock", .props = {lockOn("FDFFFF_52", "lk4")},
-         .piece = opensWith(onFloor("safe"), "puzzlesolved10")},
+         .piece = opensWith(standing("safe"), "puzzlesolved10")},
         {.zoom = 20, .room = "main2", .caption = "Moon note", .props = {paperOn("MoonNote2")},
          .clue = "Clue5_Saw", .piece = wall("note")},
-        {.zoom = 21, .room = "main2", .caption = "Desk", .piece = onFloor("desk")},
+        {.zoom = 21, .room = "main2", .caption = "Desk", .piece = standing("desk")},
         {.zoom = 33, .room = "main2", .caption = "Bell card", .props = {paperOn("BellNote2")},
          .clue = "Clue10_Saw", .piece = wall("calendar", Place::RightWall)},
         // The library
         {.zoom = 5, .room = "main3", .caption = "Paper lock", .props = {lockOn("xcxcv_62", "lk1")},
          .piece = opensWith(wall("wallsafe"), "puzzlesolved7")},
-        {.zoom = 6, .room = "main3", .caption = "Shelf", .piece = onFloor("bookcase")},
+        {.zoom = 6, .room = "main3", .caption = "Shelf", .piece = standing("bookcase")},
         {.zoom = 17, .room = "main3", .caption = "Star note", .props = {paperOn("StarNote")},
          .clue = "Clue3_Saw", .piece = wall("map")},
         {.zoom = 26, .room = "main3", .caption = "Star lock", .props = {lockOn("EWDEFDFDSFSD_70", "lk3")},
-         .piece = opensWith(onFloor("chest", 0.3), "puzzlesolved9")},
+         .piece = opensWith(standing("chest", 0.3), "puzzlesolved9")},
         {.zoom = 32, .room = "main3", .caption = "Bell scroll", .props = {paperOn("BellNote1")},
          .clue = "Clue9_Saw", .piece = wall("scroll", Place::LeftWall)},
         // The parlour
         {.zoom = 3, .room = "main4", .caption = "Cupboard",
          .props = {nearProp("Symbol1copy9_68", "op3", "cupboard")},
-         .piece = opensWith(onFloor("cupboard"), "puzzlesolved3")},
+         .piece = opensWith(standing("cupboard"), "puzzlesolved3")},
         {.zoom = 7, .room = "main4", .caption = "Fish lock", .props = {lockOn("நமநநம_121", "lk7")},
-         .piece = opensWith(onFloor("strongbox", 0.2), "puzzlesolved13")},
-        {.zoom = 15, .room = "main4", .caption = "Sofa", .piece = onFloor("sofa", 0.3)},
+         .piece = opensWith(standing("strongbox", 0.2), "puzzlesolved13")},
+        {.zoom = 15, .room = "main4", .caption = "Sofa", .piece = standing("sofa", 0.3)},
         {.zoom = 18, .room = "main4", .caption = "Music box",
          .props = {nearProp("வவவமநந_151", "op6", kMusicBox)},
          .piece = opensWith(onTop(kMusicBox, "zoom3"), "puzzlesolved6")},
@@ -171,13 +171,13 @@ const std::vector<kit::Spot>& spots() {
         // The bedroom
         {.zoom = 4, .room = "main5", .caption = "Chest",
          .props = {nearProp("Symbol4copy3_82", "op4", "toychest")},
-         .piece = opensWith(onFloor("toychest", 0.4), "puzzlesolved4")},
+         .piece = opensWith(standing("toychest", 0.4), "puzzlesolved4")},
         {.zoom = 8, .room = "main5", .caption = "Sun lock", .props = {lockOn("XVCVVV_87", "lk5")},
-         .piece = opensWith(onFloor("safe:brown"), "puzzlesolved11")},
-        {.zoom = 11, .room = "main5", .caption = "Bed", .piece = onFloor("bed")},
+         .piece = opensWith(standing("safe:brown"), "puzzlesolved11")},
+        {.zoom = 11, .room = "main5", .caption = "Bed", .piece = standing("bed")},
         {.zoom = 23, .room = "main5", .caption = "Leaf lock", .props = {lockOn("_ெநநமந_119", "lk6")},
          .piece = opensWith(onTop("suitcase", "zoom11"), "puzzlesolved12")},
-        {.zoom = 36, .room = "main5", .caption = "Wardrobe", .piece = onFloor("wardrobe")},
+        {.zoom = 36, .room = "main5", .caption = "Wardrobe", .piece = standing("wardrobe")},
         // The workshop
         {.zoom = 12, .room = "main6", .caption = "Number pad", .props = {kit::centred("cxvvfff_75", "pad", 460, 240)},
          .piece = wall("keypad")},
@@ -188,7 +188,7 @@ const std::vector<kit::Spot>& spots() {
         {.zoom = 22, .room = "main6", .caption = "Sun note", .props = {paperOn("SunNote")},
          .clue = "Clue6_Saw", .piece = wall("chart")},
         {.zoom = 25, .room = "main6", .caption = "Bell lock", .props = {lockOn("மநமந_95", "lk8")},
-         .piece = opensWith(onFloor("locker"), "puzzlesolved14")},
+         .piece = opensWith(standing("locker"), "puzzlesolved14")},
         {.zoom = 28, .room = "main6", .caption = "Leaf note", .props = {paperOn("LeafNote")},
          .clue = "Clue7_Saw", .piece = onTop("pad", "workbench")},
         {.zoom = 34, .room = "main6", .caption = "Bell chart", .props = {paperOn("BellNote3")},
@@ -266,7 +266,7 @@ void addScenes(LevelConfig& c) {
     StillPiece rug{"rug", {.kind = "rug", .depth = 0.6}};
     SceneEntry main1 = room(0, all, {rug});
     main1.writesSaved = false;
-    SceneEntry main6 = room(5, all, {{"workbench", onFloor("table", 0.1)}});
+    SceneEntry main6 = room(5, all, {{"workbench", standing("table", 0.1)}});
     SceneEntry main7 = room(6, all, {{"lamp", wall("lamp")}}, {kExitBox});
     main7.props = {{"Symbol6copy_117", "puzz4", kExitBox.x, kExitBox.y}};
 

@@ -67,7 +67,7 @@ const kit::ScenePickUp& pickUpOf(int item) {
     return kit::pickUpOf(scenePickUps(), item);
 }
 
-using kit::hung, kit::onFloor, kit::onTop, kit::opensWith;
+using kit::hung, kit::onTop, kit::opensWith, kit::standing;
 
 Piece wall(const char* kind, Place place = Place::BackWall) {
     Piece p = hung(kind);
@@ -100,7 +100,7 @@ const std::vector<kit::Spot>& spots() {
     static const std::vector<kit::Spot> rows = {
         // The hall
         {.zoom = 3, .room = "main1", .caption = "Flower pot", .pickUp = 6, .piece = onTop("flowerpot", "zoom5")},
-        {.zoom = 5, .room = "main1", .caption = "Side table", .pickUp = 8, .piece = onFloor("sidetable")},
+        {.zoom = 5, .room = "main1", .caption = "Side table", .pickUp = 8, .piece = standing("sidetable")},
         {.zoom = 11, .room = "main1", .caption = "Rug", .pickUp = 13, .piece = {.kind = "rug", .depth = 0.6}},
         {.zoom = 15, .room = "main1", .caption = "Mirror", .pickUp = 21, .piece = wall("mirror")},
         {.zoom = 19, .room = "main1", .caption = "Music sheet", .props = {clue("clue24")}, .clue = "puzzlesolved24",
@@ -111,10 +111,10 @@ const std::vector<kit::Spot>& spots() {
         {.zoom = 40, .room = "main1", .caption = "Button panel",
          .props = {middle("Symbol11_41", "lockMc", {0, 0, kPanelW, kPanelH})}, .piece = wall("buttonpanel", Place::RightWall)},
         {.zoom = 42, .room = "main1", .caption = "Two-note lock", .props = {lock("Symbol22_110")},
-         .piece = opensWith(onFloor("safe:brown"), "puzzlesolved32")},
+         .piece = opensWith(standing("safe:brown"), "puzzlesolved32")},
         // The study
         {.zoom = 1, .room = "main2", .caption = "Umbrella stand", .emoji = "☂️", .pickUp = 1, .piece = thing("☂️")},
-        {.zoom = 8, .room = "main2", .caption = "Bookshelf", .pickUp = 11, .piece = onFloor("bookcase")},
+        {.zoom = 8, .room = "main2", .caption = "Bookshelf", .pickUp = 11, .piece = standing("bookcase")},
         {.zoom = 12, .room = "main2", .caption = "Coat hook", .emoji = "🧥", .pickUp = 14,
          .piece = thing("🧥", Place::RightWall)},
         {.zoom = 16, .room = "main2", .caption = "Bird board", .props = {middle("Symbol17_59", "banim", {0, 0, kBoardW, kBoardH})},
@@ -125,63 +125,63 @@ const std::vector<kit::Spot>& spots() {
         {.zoom = 27, .room = "main2", .caption = "Vase", .props = {nearProp("Symbol14_62", "opMc", "vase")},
          .piece = opensWith(onTop("vase", "zoom8"), "puzzlesolved8")},
         {.zoom = 30, .room = "main2", .caption = "Blue box", .props = {nearProp("Symbol5copy2_98", "opMc", "box:blue")},
-         .piece = opensWith(onFloor("box:blue", 0.35), "puzzlesolved15")},
+         .piece = opensWith(standing("box:blue", 0.35), "puzzlesolved15")},
         {.zoom = 38, .room = "main2", .caption = "Ten dials", .props = {lock("Symbol7copy2_81")},
-         .piece = opensWith(onFloor("safe:grey"), "puzzlesolved31")},
+         .piece = opensWith(standing("safe:grey"), "puzzlesolved31")},
         {.zoom = 41, .room = "main2", .caption = "Iron chest", .props = {nearProp("FGSymbol56_71", "kanim", "chest:grey")},
-         .piece = opensWith(onFloor("chest:grey", 0.2), "i33_hit")},
+         .piece = opensWith(standing("chest:grey", 0.2), "i33_hit")},
         {.zoom = 43, .room = "main2", .caption = "Colour lock", .props = {lock("Symbol10copy_128")},
          .piece = opensWith(wall("wallsafe"), "puzzlesolved7")},
         // The kitchen
         {.zoom = 7, .room = "main3", .caption = "Vase stand", .pickUp = 10, .piece = onTop("vase:green", "counter")},
-        {.zoom = 10, .room = "main3", .caption = "Desk", .pickUp = 12, .piece = onFloor("desk")},
-        {.zoom = 18, .room = "main3", .caption = "Sink", .pickUp = 22, .piece = onFloor("sink")},
+        {.zoom = 10, .room = "main3", .caption = "Desk", .pickUp = 12, .piece = standing("desk")},
+        {.zoom = 18, .room = "main3", .caption = "Sink", .pickUp = 22, .piece = standing("sink")},
         {.zoom = 26, .room = "main3", .caption = "Brush board", .props = {middle("Symbol19_85", "aanim", {0, 0, kBoardW, kBoardH})},
          .piece = wall("board")},
         {.zoom = 34, .room = "main3", .caption = "Wooden crate", .props = {nearProp("Symbol22copy_93", "aanim", "woodbox")},
-         .piece = opensWith(onFloor("woodbox", 0.4), "i29_hit")},
+         .piece = opensWith(standing("woodbox", 0.4), "i29_hit")},
         {.zoom = 39, .room = "main3", .caption = "Calendar", .props = {clue("clue29")}, .clue = "puzzlesolved29",
          .piece = wall("calendar")},
         {.zoom = 44, .room = "main3", .caption = "Four dials", .props = {lock("Symbol8copy4_135")},
-         .piece = opensWith(onFloor("cabinet"), "puzzlesolved9")},
+         .piece = opensWith(standing("cabinet"), "puzzlesolved9")},
         {.zoom = 46, .room = "main3", .caption = "Nine dials", .props = {lock("Symbol7copy3_63")},
          .piece = wall("dialpanel", Place::RightWall)},
         // The workshop
         {.zoom = 2, .room = "main4", .caption = "Tall tree", .props = {nearProp("Symbol2_106", "sanim", "plant")},
-         .piece = onFloor("plant", 0.1)},
-        {.zoom = 6, .room = "main4", .caption = "Basket", .pickUp = 9, .piece = onFloor("basket", 0.5)},
+         .piece = standing("plant", 0.1)},
+        {.zoom = 6, .room = "main4", .caption = "Basket", .pickUp = 9, .piece = standing("basket", 0.5)},
         {.zoom = 13, .room = "main4", .caption = "Paint pot", .emoji = "🪣", .pickUp = 19, .piece = thing("🪣", Place::Floor, 0.6)},
         {.zoom = 17, .room = "main4", .caption = "Locked box", .props = {nearProp("xfg_108", "kanim", "strongbox")},
          .piece = opensWith(onTop("strongbox", "zoom25"), "i15_hit")},
-        {.zoom = 21, .room = "main4", .caption = "Lamp", .pickUp = 24, .piece = onFloor("lamp")},
-        {.zoom = 24, .room = "main4", .caption = "Plant", .pickUp = 38, .piece = onFloor("flowerpot", 0.3)},
+        {.zoom = 21, .room = "main4", .caption = "Lamp", .pickUp = 24, .piece = standing("lamp")},
+        {.zoom = 24, .room = "main4", .caption = "Plant", .pickUp = 38, .piece = standing("flowerpot", 0.3)},
         {.zoom = 25, .room = "main4", .caption = "Drawer", .props = {nearProp("Symbol18_84", "opMc", "drawers")},
-         .piece = opensWith(onFloor("drawers"), "puzzlesolved5")},
+         .piece = opensWith(standing("drawers"), "puzzlesolved5")},
         {.zoom = 28, .room = "main4", .caption = "Tool cupboard", .props = {nearProp("Symbol45_142", "opMc", "locker")},
-         .piece = opensWith(onFloor("locker"), "puzzlesolved10")},
+         .piece = opensWith(standing("locker"), "puzzlesolved10")},
         {.zoom = 36, .room = "main4", .caption = "Flower lock", .props = {lock("cxcv_56")},
-         .piece = opensWith(onFloor("safe"), "puzzlesolved1")},
+         .piece = opensWith(standing("safe"), "puzzlesolved1")},
         {.zoom = 45, .room = "main4", .caption = "Five dials", .props = {lock("Symbol9_117")},
-         .piece = opensWith(onFloor("trunk", 0.3), "puzzlesolved11")},
+         .piece = opensWith(standing("trunk", 0.3), "puzzlesolved11")},
         {.zoom = 49, .room = "main4", .caption = "Symbol board", .props = {middle("Symbol15copy_120", "danim", {0, 0, kBoardW, kBoardH})},
-         .piece = onFloor("door")},
+         .piece = standing("door")},
         // The attic
         {.zoom = 4, .room = "main5", .caption = "Window sill", .pickUp = 7, .piece = wall("windowsill")},
         {.zoom = 9, .room = "main5", .caption = "Wall chart", .props = {clue("clue23")}, .clue = "puzzlesolved23",
          .piece = wall("chart")},
         {.zoom = 14, .room = "main5", .caption = "Easel", .emoji = "🖼️", .pickUp = 20, .piece = thing("🖼️")},
         {.zoom = 29, .room = "main5", .caption = "Red box", .props = {nearProp("Symbol5copy_78", "opMc", "box:red")},
-         .piece = opensWith(onFloor("box:red", 0.3), "puzzlesolved14")},
+         .piece = opensWith(standing("box:red", 0.3), "puzzlesolved14")},
         {.zoom = 31, .room = "main5", .caption = "Poster", .props = {clue("clue26")}, .clue = "puzzlesolved26",
          .piece = wall("poster")},
         {.zoom = 32, .room = "main5", .caption = "Green box", .props = {nearProp("Symbol5copy3_101", "opMc", "box:green")},
-         .piece = opensWith(onFloor("box:green", 0.45), "puzzlesolved16")},
+         .piece = opensWith(standing("box:green", 0.45), "puzzlesolved16")},
         {.zoom = 33, .room = "main5", .caption = "Gold box", .props = {nearProp("Symbol5copy4_150", "opMc", "box:gold")},
-         .piece = opensWith(onFloor("box:gold", 0.6), "puzzlesolved17")},
+         .piece = opensWith(standing("box:gold", 0.6), "puzzlesolved17")},
         {.zoom = 35, .room = "main5", .caption = "Note", .props = {clue("clue27")}, .clue = "puzzlesolved27",
          .piece = wall("note", Place::RightWall)},
         {.zoom = 47, .room = "main5", .caption = "Eight dials", .props = {lock("Symbol1copy7_46")},
-         .piece = opensWith(onFloor("toychest", 0.2), "puzzlesolved13")},
+         .piece = opensWith(standing("toychest", 0.2), "puzzlesolved13")},
         {.zoom = 48, .room = "main5", .caption = "Star board", .props = {middle("Symbol15copy4_148", "sanim", {0, 0, kBoardW, kBoardH})},
          .piece = wall("board", Place::LeftWall)},
     };
@@ -205,7 +205,7 @@ void addScenes(LevelConfig& c) {
     for (int r = 1; r <= 5; ++r) {
         SceneEntry room = kit::room("main" + std::to_string(r), names[r - 1], themes[r - 1]);
         if (r == 1) room.writesSaved = false;
-        if (r == 3) room.pieces = {{"counter", onFloor("counter")}};
+        if (r == 3) room.pieces = {{"counter", standing("counter")}};
         if (r > 1)
             room.hotspots.push_back(kit::arrow("main" + std::to_string(r - 1), Side::Left, names[r - 2]));
         if (r < 5) room.hotspots.push_back(kit::arrow("main" + std::to_string(r + 1), Side::Right, names[r]));

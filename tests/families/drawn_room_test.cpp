@@ -233,8 +233,8 @@ TEST(KitLayout, SpotsAddedToAFurnishedRoomStandOnItsPieces) {
 TEST(KitLayout, ABoxSetDownOnTheFloorStandsOnTheFloor) {
     SceneEntry room = kit::room("main1", "Cellar", "cellar");
     std::vector<kit::Spot> spots = {
-        {.zoom = 1, .room = "main1", .caption = "Crate", .piece = kit::onFloor("box")},
-        {.zoom = 2, .room = "main1", .caption = "Basket", .piece = kit::onFloor("basket", 0.5)}};
+        {.zoom = 1, .room = "main1", .caption = "Crate", .piece = kit::standing("box")},
+        {.zoom = 2, .room = "main1", .caption = "Basket", .piece = kit::standing("basket", 0.5)}};
     kit::addSpots(room, spots, [](int) -> const kit::ScenePickUp& {
         static const kit::ScenePickUp none;
         return none;
