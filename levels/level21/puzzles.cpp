@@ -22,18 +22,23 @@ Reward reward21(int item, double x, double y) {
     return {.pickUp = {.item = item, .part = "mc", .handler = "takeFun", .size = 80}, .x = x, .y = y};
 }
 
-Look lookOf(double w, double h, std::string caption, std::string emoji, std::string openEmoji = "📭") {
-    return {.w = w,
-            .h = h,
-            .caption = std::move(caption),
-            .emoji = std::move(emoji),
-            .openEmoji = std::move(openEmoji)};
+// A clip drawn as the piece `kind` of the scenery, large where it stands near
+// (a kind the library lacks: `emoji` standing there, `openEmoji` once done).
+Look pieceLook(const std::string& kind, std::string emoji = "", std::string openEmoji = "") {
+    plat::Rect box = nearOf(kind);
+    return {
+        .w = box.w, .h = box.h, .emoji = std::move(emoji), .openEmoji = std::move(openEmoji), .piece = kind};
+}
+
+// A clip that draws itself in a box of w by h, in its end state once there.
+Look drawnLook(double w, double h, std::function<void(plat::Painter&, plat::Rect, bool)> draw) {
+    return {.w = w, .h = h, .draw = drawnAt(w, h, std::move(draw))};
 }
 
 // A dial lock of level 21: dials s1.. that wrap, silent, tested only while the
 // gates hold, the used-up items after the flag, the opening 300 ms later.
 CycleDialSpec dials21(std::string solved, std::vector<int> answer, std::vector<std::string> gates, int last,
-                      std::string caption) {
+                      LockBody body) {
     return CycleDialSpec{.solvedFlag = std::move(solved),
                          .dialPrefix = "s",
                          .symbols = countingSymbols(9),
@@ -46,8 +51,10 @@ CycleDialSpec dials21(std::string solved, std::vector<int> answer, std::vector<s
                          .itemsBeforeFlag = false,
                          .delayMs = 300,
                          .opening = {.frames = last},
-                         .look = lookOf(420, 170, std::move(caption), "🔒", "🔓"),
-                         .dialSize = 70};
+                         .look = {.w = body == LockBody::Padlock ? 290.0 : 420.0,
+                                  .h = body == LockBody::Padlock ? 200.0 : 170.0},
+                         .dialSize = body == LockBody::Padlock ? 54.0 : 70.0,
+                         .body = body};
 }
 
 // An item's picture as a part of a board: shown while `flag` is set, on every
@@ -91,101 +98,113 @@ std::vector<std::string> hitFlags(const std::vector<int>& items) {
 
 // ---------------------------------------------------------------- tools and targets
 
+// A fitting drawn on a piece where an item goes, on the clip's frames `from` to `to`.
+plat::Placement fittingOn(plat::Library& lib, const std::string& owner, const std::string& name,
+                          DropAreaKind kind, plat::Rect at, int from, int to = 0, int count = 1) {
+    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, at.w, at.h}, .kind = kind, .count = count}, at.x,
+                           at.y, from, to ? to : from);
+}
+
+// A part of a clip that only draws (a padlock hanging on a chest, wire round it).
+plat::Placement drawnPart(plat::Library& lib, const std::string& owner, const std::string& name,
+                          plat::Rect at, int from, int to,
+                          std::function<void(plat::Painter&, plat::Rect)> draw) {
+    std::string cls = owner + "." + name;
+    plat::ClipClass& c = lib.define(cls);
+    c.init = [](Clip& k) { k.mouseEnabled = false; };
+    c.draw = [draw = std::move(draw), w = at.w, h = at.h](const Clip&, plat::Painter& p) {
+        draw(p, {0, 0, w, h});
+    };
+    return {cls, name, from, to, at.x, at.y};
+}
+
 void defineTargets(plat::Library& lib) {
-    // The cabinet on "zoom4": the screwdriver (frame 1), then the arrow (38), then the cap.
-    StagedClipSpec zm4{.stages = {{.frame = 1,
-                                   .flag = "i2_hit",
-                                   .trigger = Trigger::Drop,
-                                   .caption = "Screwed shut",
-                                   .emoji = "🪛",
-                                   .accepts = 2},
-                                  {.frame = 38,
-                                   .flag = "i45_hit",
-                                   .trigger = Trigger::Drop,
-                                   .caption = "An arrow-shaped slot",
-                                   .emoji = "🏹",
-                                   .accepts = 45}},
-                       .opening = {.frames = 73, .rewards = {reward21(4, 130, 90)}},
-                       .look = lookOf(300, 220, "Mirror cabinet", "🪞", "🪞"),
-                       .onFrame = [](GameMc& g, Clip&, int f) {
-                           if (f == 38 || f == 73) checkTool(g, screwdriver());
-                       }};
+    // The mirror cabinet on "zoom4": screwed shut (frame 1), then an arrow-shaped
+    // slot in its door (38), then it opens on the cap.
+    Look mirror = pieceLook("cabinet:white");
+    StagedClipSpec zm4{
+        .stages = {{.frame = 1, .flag = "i2_hit", .trigger = Trigger::Drop, .accepts = 2},
+                   {.frame = 38, .flag = "i45_hit", .trigger = Trigger::Drop, .accepts = 45}},
+        .opening = {.frames = 73, .rewards = {reward21(4, 0, 0)}},
+        .look = mirror,
+        .children = {fittingOn(lib, "zm4Clip", "screws", DropAreaKind::Screw,
+                               {mirror.w * 0.12, mirror.h * 0.06, mirror.w * 0.76, 34}, 1, 37, 2),
+                     fittingOn(lib, "zm4Clip", "slot", DropAreaKind::Slot,
+                               {mirror.w * 0.3, mirror.h * 0.42, mirror.w * 0.4, 40}, 38)},
+        .onFrame = [](GameMc& g, Clip&, int f) {
+            if (f == 38 || f == 73) checkTool(g, screwdriver());
+        }};
     defineStagedClip(lib, "zm4Clip", zm4);
 
-    // The chained chest on "zoom34": the key (1), the screwdriver (8), the cutter (58).
-    StagedClipSpec zm34{.stages = {{.frame = 1,
-                                    .flag = "i30_hit",
-                                    .trigger = Trigger::Drop,
-                                    .caption = "Padlocked",
-                                    .emoji = "🔒",
-                                    .accepts = 30},
-                                   {.frame = 8,
-                                    .flag = "puzzlesolved2",
-                                    .trigger = Trigger::Drop,
-                                    .caption = "Screwed hasp",
-                                    .emoji = "🪛",
-                                    .accepts = 2},
-                                   {.frame = 58,
-                                    .flag = "puzzlesolved3",
-                                    .trigger = Trigger::Drop,
-                                    .caption = "Bound with wire",
-                                    .emoji = "➰",
-                                    .accepts = 31}},
-                        .opening = {.frames = 115},
-                        .look = lookOf(300, 220, "Chained chest", "⛓️", "🧰"),
-                        .onFrame = [](GameMc& g, Clip&, int f) {
-                            // Frame 58 checks the screwdriver; a showing that jumps on past it checks it at 115.
-                            if (f == 58 || f == 115) checkTool(g, screwdriver());
-                            if (f == 115) checkTool(g, cutter());
-                        }};
+    // The chained chest on "zoom34": padlocked (1), its hasp screwed on (8), bound
+    // with wire (58), then open.
+    Look chest = pieceLook("chest");
+    double cw = chest.w, ch = chest.h;
+    StagedClipSpec zm34{
+        .stages = {{.frame = 1, .flag = "i30_hit", .trigger = Trigger::Drop, .accepts = 30},
+                   {.frame = 8, .flag = "puzzlesolved2", .trigger = Trigger::Drop, .accepts = 2},
+                   {.frame = 58, .flag = "puzzlesolved3", .trigger = Trigger::Drop, .accepts = 31}},
+        .opening = {.frames = 115},
+        .look = chest,
+        .children = {drawnPart(lib, "zm34Clip", "wire", {0, ch * 0.3, cw, ch * 0.5}, 1, 114,
+                               drawn::wireBands),
+                     drawnPart(lib, "zm34Clip", "padlock", {cw * 0.42, ch * 0.44, cw * 0.16, ch * 0.3}, 1, 7,
+                               [](plat::Painter& p, plat::Rect b) { scenery::drawPiece(p, "padlock", b); }),
+                     fittingOn(lib, "zm34Clip", "keyhole", DropAreaKind::Keyhole,
+                               {cw * 0.47, ch * 0.6, cw * 0.06, ch * 0.12}, 1),
+                     fittingOn(lib, "zm34Clip", "screws", DropAreaKind::Screw,
+                               {cw * 0.36, ch * 0.48, cw * 0.28, 36}, 8, 57, 2)},
+        .onFrame = [](GameMc& g, Clip&, int f) {
+            // Frame 58 checks the screwdriver; a showing that jumps on past it checks it at 115.
+            if (f == 58 || f == 115) checkTool(g, screwdriver());
+            if (f == 115) checkTool(g, cutter());
+        }};
     defineStagedClip(lib, "zm34Clip", zm34);
 
     // The cable on "zoom35" and the wire cage on "zoom20": the cutter's other two jobs.
     defineReactClip(lib, "zm35Clip",
                     {.flag = "puzzlesolved24",
                      .opening = {.frames = 25, .onLast = [](GameMc& g, Clip&) { checkTool(g, cutter()); }},
-                     .look = lookOf(280, 200, "A taut cable", "〰️", "✂️")});
+                     .look = drawnLook(560, 300, drawn::taughtCable)});
 
     auto cutterCheck = [](GameMc& g, Clip&) { checkTool(g, cutter()); };
+    plat::Rect door = nearOf("door");
     defineReactClip(lib, "zm20Clip",
                     {.flag = "i31_hit",
                      .opening = {.frames = 60, .goScene = "main4", .onLast = cutterCheck},
-                     .look = lookOf(300, 240, "Wire cage over the door", "🕸️", "🚪")});
+                     .look = drawnLook(door.w, door.h, drawn::cagedDoor)});
 
-    // The other targets that lead on once done, and their room copies with the ways in them.
-    struct Leading {
-        const char* cls;
-        const char* flag;
-        int last;
-        const char* room;
-        const char* caption;
-        const char* emoji;
-        const char* openEmoji;
-    };
-    const Leading leading[] = {
-        {"zm31Clip", "i28_hit", 37, "main8", "Brick wall", "🧱", "🕳️"},
-        {"zm50Clip", "i48_hit", 24, "main5", "Loft hatch", "🪜", "🪜"},
-        {"zm46Clip", "i47_hit", 22, "main10", "Padlocked hatch", "🔐", "🚪"},
-    };
-    for (const Leading& t : leading) {
-        defineReactClip(lib, t.cls,
-                        {.flag = t.flag,
-                         .opening = {.frames = t.last, .goScene = t.room},
-                         .look = lookOf(300, 240, t.caption, t.emoji, t.openEmoji)});
-    }
+    // The other targets that lead on once done: the brick wall, the loft hatch, the padlocked hatch.
+    plat::Rect wall = nearOf("plaster");
+    defineReactClip(lib, "zm31Clip",
+                    {.flag = "i28_hit",
+                     .opening = {.frames = 37, .goScene = "main8"},
+                     .look = drawnLook(wall.w, wall.h, drawn::brickWall)});
+    defineReactClip(
+        lib, "zm50Clip",
+        {.flag = "i48_hit", .opening = {.frames = 24, .goScene = "main5"}, .look = pieceLook("flap")});
+    plat::Rect hatch = nearOf("trapdoor");
+    defineReactClip(
+        lib, "zm46Clip",
+        {.flag = "i47_hit",
+         .opening = {.frames = 22, .goScene = "main10"},
+         .look = drawnLook(hatch.w, hatch.h, drawn::padlockedHatch),
+         .children = {fittingOn(lib, "zm46Clip", "keyhole", DropAreaKind::Keyhole,
+                                {hatch.w * 0.47, hatch.h * 0.42, hatch.w * 0.06, hatch.h * 0.22}, 1)}});
 
-    // Room copies: never played; frame 1 or, once the flag is set, the last frame.
-    defineWay(lib, "way.zoom31", "Brick wall");
-    defineWay(lib, "way.main8", "Through the hole: cellar");
-    defineWay(lib, "way.zoom20", "Wire cage");
-    defineWay(lib, "way.main4", "Through the door: store room");
-    defineWay(lib, "way.zoom46", "Padlocked hatch");
-    defineWay(lib, "way.main10", "Through the hatch: office");
-    defineWay(lib, "way.zoom51", "Up into the loft");
-    defineWay(lib, "way.zoom55", "Into the blasted wall");
-    defineWay(lib, "way.zoom27", "Secret shelf");
-    defineWay(lib, "way.zoom28", "Secret drawer");
-    defineWay(lib, "way.zoom36", "Secret safe");
+    // Room copies: never played; frame 1 or, once the flag is set, the last frame,
+    // with the ways standing in them.
+    defineDrawnWay(lib, "way.zoom31", 200, 150, drawn::brickWall);
+    defineWay(lib, "way.main8", "hole", 140, 150);
+    defineDrawnWay(lib, "way.zoom20", 150, 290, drawn::cagedDoor);
+    defineWay(lib, "way.main4", "door", 150, 290, 1);
+    defineDrawnWay(lib, "way.zoom46", 260, 100, drawn::padlockedHatch);
+    defineWay(lib, "way.main10", "trapdoor", 260, 100, 1);
+    defineDrawnWay(lib, "way.zoom51", 80, 350, drawn::ropeLadder);
+    defineWay(lib, "way.zoom55", "hole", 170, 170);
+    defineWay(lib, "way.zoom27", "boxshelf", 130, 70);
+    defineWay(lib, "way.zoom28", "drawers", 110, 130);
+    defineWay(lib, "way.zoom36", "strongbox", 110, 96);
     auto copy = [&lib](const char* cls, const char* flag, int last, std::vector<plat::Placement> ways,
                        Look lk, std::function<void(GameMc&, Clip&)> onLast = {}) {
         defineReactClip(lib, cls,
@@ -194,39 +213,43 @@ void defineTargets(plat::Library& lib) {
                          .look = std::move(lk),
                          .children = std::move(ways)});
     };
+    auto bare = [](double w, double h) { return drawnLook(w, h, [](plat::Painter&, plat::Rect, bool) {}); };
     copy("zm31Copy", "i28_hit", 37,
-         {{"way.zoom31", "zoom31", 1, 1, 40, 30},
-          {"way.zoom31", "zoom31", 37, 37, 40, 30},
-          {"way.main8", "main8", 37, 37, 190, 30}},
-         lookOf(340, 180, "", "🧱", "🕳️"));
+         {{"way.zoom31", "zoom31", 1, 1, 0, 20},
+          {"way.zoom31", "zoom31", 37, 37, 0, 20},
+          {"way.main8", "main8", 37, 37, 214, 20}},
+         bare(360, 180));
     copy("zm20Copy", "i31_hit", 60,
-         {{"way.zoom20", "zoom20", 1, 1, 40, 30},
-          {"way.zoom20", "zoom20", 60, 60, 40, 30},
-          {"way.main4", "main4", 60, 60, 190, 30}},
-         lookOf(340, 180, "", "🕸️", "🚪"), cutterCheck);
+         {{"way.zoom20", "zoom20", 1, 1, 0, 0},
+          {"way.zoom20", "zoom20", 60, 60, 166, 0},
+          {"way.main4", "main4", 60, 60, 0, 0}},
+         bare(290, 290), cutterCheck);
     copy("zm46Copy", "i47_hit", 22,
-         {{"way.zoom46", "zoom46", 1, 1, 40, 30},
-          {"way.zoom46", "zoom46", 22, 22, 40, 30},
-          {"way.main10", "main10", 22, 22, 190, 30}},
-         lookOf(340, 180, "", "🔐", "🚪"));
-    copy("zm50Copy", "i48_hit", 24, {{"way.zoom51", "zoom51", 24, 24, 110, 30}},
-         lookOf(340, 180, "", "🪜", "🪜"));
+         {{"way.zoom46", "zoom46", 1, 1, 0, 0},
+          {"way.zoom46", "zoom46", 22, 22, 270, 10},
+          {"way.main10", "main10", 22, 22, 0, 0}},
+         bare(340, 110));
+    copy("zm50Copy", "i48_hit", 24, {{"way.zoom51", "zoom51", 24, 24, 0, 0}}, bare(80, 350));
 
     // The wall in "main11" that the second dynamite blows open, with the way behind it.
-    defineReactClip(lib, "zm54Clip",
-                    {.flag = "i50_hit",
-                     .opening = {.frames = 60},
-                     .look = lookOf(340, 200, "A thick wall", "🧱", "💥"),
-                     .children = {{"way.zoom55", "zoom55", 60, 60, 105, 40}}});
+    defineReactClip(
+        lib, "zm54Clip",
+        {.flag = "i50_hit",
+         .opening = {.frames = 60},
+         .look = drawnLook(kThickWallW, kThickWallH, drawn::thickWall),
+         .children = {fittingOn(lib, "zm54Clip", "hole", DropAreaKind::Hole,
+                                {kThickWallW / 2 - 22, kThickWallH * 0.45, 44, 44}, 1),
+                      {"way.zoom55", "zoom55", 60, 60, kThickWallW / 2 - 85, kThickWallH - 190}}});
 
-    // The opened-state clip of "main6": the symbol lock opens the secret wall.
+    // The bookcase wall of "main6": the symbol lock swings it open on the secret
+    // shelf, drawer and safe.
     copy("openClip", "puzzlesolved7", 9,
-         {{"way.zoom27", "zoom27", 9, 9, 20, 40},
-          {"way.zoom28", "zoom28", 9, 9, 170, 40},
-          {"way.zoom36", "zoom36", 9, 9, 320, 40}},
-         lookOf(480, 200, "The bookcase wall", "📚", "📚"));
+         {{"way.zoom27", "zoom27", 9, 9, 40, 70},
+          {"way.zoom28", "zoom28", 9, 9, 156, 160},
+          {"way.zoom36", "zoom36", 9, 9, 276, 194}},
+         drawnLook(420, 300, drawn::bookcaseWall));
 
-    // The both-cuts state clip of "main8": none, one or both of the wire cuts done.
+    // The both-cuts lamps of "main8": none, one or both of the wire cuts done.
     plat::ClipClass& cuts = lib.define("cutsClip", 10);
     cuts.init = [](Clip& k) { k.mouseEnabled = false; };
     cuts.scripts[1] = [](Clip& k) {
@@ -242,65 +265,44 @@ void defineTargets(plat::Library& lib) {
     for (int f = 2; f <= 10; ++f)
         cuts.scripts[f] = [](Clip& k) { k.stop(); };
     cuts.draw = [](const Clip& k, plat::Painter& p) {
-        look::Decor d(p);
         int f = k.currentFrame();
-        d.rect({0, 0, 230, 90}, look::kMetal, look::kMetalEdge, 3, 8);
-        d.text({0, 6, 230, 24}, "Wires cut", 18, look::kInk);
-        for (int w = 0; w < 2; ++w) {
-            bool cut = f == 10 || (f == 2 && w == 0);
-            d.circle(70 + w * 90, 60, 16, cut ? plat::Color::rgb(0x9CD67A) : plat::Color::rgb(0x1E140A),
-                     look::kInk, 2);
-        }
+        drawn::lampBox(p, {0, 0, 140, 60}, {f >= 2, f == 10});
     };
 }
 
 // ---------------------------------------------------------------- containers, reveals, pick-ups
 
 void definePickUps(plat::Library& lib) {
-    // Containers: a click on h1 opens them silently; the open frame offers the item.
+    // Containers: a click on h1 opens them silently; the opened piece offers the item.
     struct Box {
         int flag;
         int k;
         int item; // 0: none
-        const char* caption;
-        const char* emoji;
+        const char* kind;
+        const char* emoji; // where the library has no such piece
     };
     const Box boxes[] = {
-        {1, 5, 2, "Tool box", "🧰"},
-        {4, 11, 8, "Oven", "♨️"},
-        {5, 13, 10, "Tool chest", "🗄️"},
-        {6, 9, 11, "Paint can", "🪣"},
-        {8, 15, 13, "Bed drawer", "🛏️"},
-        {9, 12, 14, "Night stand", "🗄️"},
-        {15, 5, 19, "Barrel", "🛢️"},
-        {16, 10, 20, "Crate", "📦"},
-        {17, 6, 22, "Cupboard", "🚪"},
-        {18, 5, 24, "Desk drawer", "🗃️"},
-        {19, 8, 25, "Secret drawer", "🗃️"},
-        {22, 5, 30, "Secret safe", "🔐"},
-        {23, 9, 31, "Secret shelf box", "🎁"},
-        {25, 7, 33, "Cabinet", "🗄️"},
-        {26, 11, 34, "Barrel", "🛢️"},
-        {27, 5, 37, "Locker", "🚪"},
-        {34, 13, 46, "Cap lining", "🧢"},
-        {36, 5, 47, "Pot lid", "🍯"},
-        {37, 16, 0, "Fuse box", "⚡"},
-        {38, 35, 49, "Matchbox drawer", "📦"},
-        {45, 7, 12, "Bath panel", "🛁"},
+        {1, 5, 2, "toolbox", ""},     {4, 11, 8, "oven", ""},        {5, 13, 10, "toolcase", ""},
+        {6, 9, 11, "painttin", ""},   {8, 15, 13, "suitcase", ""},   {9, 12, 14, "sidetable", ""},
+        {15, 5, 19, "barrel", ""},    {16, 10, 20, "woodbox", ""},   {17, 6, 22, "cupboard", ""},
+        {18, 5, 24, "desk", ""},      {19, 8, 25, "drawers", ""},    {22, 5, 30, "strongbox", ""},
+        {23, 9, 31, "jewelbox", ""},  {25, 7, 33, "cabinet", ""},    {26, 11, 34, "barrel", ""},
+        {27, 5, 37, "locker", ""},    {34, 13, 46, "cap", "🧢"},   {36, 5, 47, "jar", ""},
+        {37, 16, 0, "flap:grey", ""}, {38, 35, 49, "matchbox", "📦"}, {45, 7, 12, "flap:white", ""},
     };
     for (const Box& b : boxes) {
         OpenerSpec s = OpenerSpec::puzfun(b.flag, b.k + 1, "h1");
-        if (b.item) s.opening.rewards = {reward21(b.item, 100, 70)};
-        s.caption = "Open";
-        s.look = lookOf(280, 200, b.caption, b.emoji, b.item ? "📭" : "💡");
-        if (!b.item) s.look.caption = std::string(b.caption) + " (switches the cell grid on)";
+        if (b.item) s.opening.rewards = {reward21(b.item, 0, 0)};
+        s.caption = "";
+        s.look = pieceLook(b.kind, b.emoji, b.emoji);
         defineOpener(lib, "Container" + std::to_string(b.flag), s);
     }
-    // The second view of item 25's container: never armed, open once the main view is.
+    // The second view of item 25's drawer, seen from behind through the rubble:
+    // never armed, open once the study's secret drawer is.
     defineReactClip(lib, "Container19b",
                     {.flag = "puzzlesolved19",
-                     .opening = {.frames = 9, .lock = false, .rewards = {reward21(25, 100, 70)}},
-                     .look = lookOf(280, 200, "Drawer (it opens from behind)", "🗃️", "📭")});
+                     .opening = {.frames = 9, .lock = false, .rewards = {reward21(25, 0, 0)}},
+                     .look = pieceLook("drawers")});
 
     // Reveal clips: played by a drop rule, their open frame offers an item.
     struct Reveal {
@@ -308,35 +310,24 @@ void definePickUps(plat::Library& lib) {
         const char* flag;
         int k;
         int item;
-        const char* caption;
-        const char* emoji;
+        const char* kind;
+        const char* emoji; // where the library has no such piece
     };
     const Reveal reveals[] = {
-        {"zm17Clip", "i16_hit", 32, 17, "Dripping tap", "🚰"},
-        {"zm18Clip", "i17_hit", 35, 18, "Dry flower pot", "🪴"},
-        {"zm49Clip", "i41_hit", 23, 42, "Loose tiles", "🟫"},
-        {"in1Clip", "i3_hit", 20, 45, "Broom bristles", "🧹"},
-        {"in5Clip", "i39_hit", 14, 48, "Hook", "🪝"},
-        {"in8Clip", "i49_hit", 11, 50, "Dynamite fuse", "🧨"},
+        {"zm17Clip", "i16_hit", 32, 17, "sink", ""},      {"zm18Clip", "i17_hit", 35, 18, "flowerpot", ""},
+        {"zm49Clip", "i41_hit", 23, 42, "tiles", "🟫"}, {"in1Clip", "i3_hit", 20, 45, "broom", "🧹"},
+        {"in5Clip", "i39_hit", 14, 48, "hook", "🪝"},   {"in8Clip", "i49_hit", 11, 50, "dynamite", "🧨"},
     };
     for (const Reveal& r : reveals)
         defineReactClip(lib, r.cls,
                         {.flag = r.flag,
-                         .opening = {.frames = r.k + 1, .rewards = {reward21(r.item, 110, 70)}},
-                         .look = lookOf(300, 220, r.caption, r.emoji, r.emoji)});
+                         .opening = {.frames = r.k + 1, .rewards = {reward21(r.item, 0, 0)}},
+                         .look = pieceLook(r.kind, r.emoji, r.emoji)});
 
-    // Plain pick-ups, part mc.
-    for (int item : {1, 3, 5, 6, 7, 9, 16, 21, 23, 27, 28, 29, 35, 36, 38, 40, 43})
-        definePickUp(lib, "PickUp" + std::to_string(item),
-                     {.item = item, .part = "mc", .handler = "takeFun", .size = 88});
-    // Items 26 and 32 also show in a room, a look that goes once the item is taken.
-    for (int item : {26, 32})
-        kit::defineScenePickUp(lib, {.item = item,
-                                     .holderClass = "PickUp" + std::to_string(item),
-                                     .copyClass = "ViewCopy" + std::to_string(item),
-                                     .size = 88,
-                                     .part = "mc",
-                                     .handler = "takeFun"});
+    // Plain pick-ups, part mc, lying where they are found; items 26 and 32 also
+    // show on their pieces in the room until taken.
+    for (const kit::ScenePickUp& pu : plainPickUps())
+        kit::defineScenePickUp(lib, pu);
 }
 
 // ---------------------------------------------------------------- boards
@@ -354,6 +345,9 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
         sym.children.push_back(
             {"zm19.sym" + std::to_string(k + 1), "sym" + std::to_string(k + 1), 3, 8, 33 + k * 86.0, 122});
     }
+    // Three empty sockets, each showing the symbol put in it.
+    sym.children.push_back(
+        fittingOn(lib, "zm19Clip", "sockets", DropAreaKind::Socket, {22, 50, 270, 64}, 1, 1, 3));
     for (size_t k = 0; k < symbols.size(); ++k)
         sym.children.push_back(
             {"zm19.i" + std::to_string(k + 1), "i" + std::to_string(k + 1), 1, 1, 40 + k * 90.0, 60});
@@ -374,30 +368,22 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
     for (int k = 5; k <= 14; ++k)
         stars.push_back(k);
     StagedClipSpec board{
-        .stages = {{.frame = 1, .flag = "puzzlesolved10", .caption = "Ten star places"},
-                   {.frame = 9, .flag = "puzzlesolved11", .caption = "Put every number in its place"}},
+        .stages = {{.frame = 1, .flag = "puzzlesolved10"}, {.frame = 9, .flag = "puzzlesolved11"}},
         .opening = {.frames = 16, .rewards = {reward21(15, 250, 200)}},
-        .look = {
-            .w = 600, .h = 470, .draw = [](const Clip& k, plat::Painter& p) {
-                look::Decor d(p);
-                int f = k.currentFrame();
-                d.rect({0, 0, 600, 470}, look::kWood, look::kWoodEdge, 4, 12);
-                if (f == 1) {
-                    d.text({0, 10, 600, 40}, "Ten star places: drop each star on the board", 20, look::kInk);
-                    for (int i = 0; i < 10; ++i) {
-                        double x = 40 + (i % 5) * 110.0, y = 120 + (i / 5) * 120.0;
-                        d.circle(x + 28, y + 28, 34, plat::Color::rgb(0x1E140A), look::kWoodEdge, 2);
-                        d.text({x - 6, y + 66, 68, 22}, "star " + std::to_string(i + 1), 15, look::kInk);
-                    }
-                } else if (f == 9) {
-                    d.text({0, 2, 600, 24}, "Swap linked neighbours until each number stands on its own mark",
-                           15, look::kInk);
-                } else if (f < 16) {
-                    look::progress(p, 40, 440, 520, f, f < 9 ? 1 : 9, f < 9 ? 9 : 16);
-                } else {
-                    d.text({0, 10, 600, 40}, "The board is solved", 20, look::kInk);
-                }
-            }}};
+        .look = {.w = 600, .h = 470, .draw = [](const Clip& k, plat::Painter& p) {
+                     look::Decor d(p);
+                     int f = k.currentFrame();
+                     engine::look::board(p, 600, 470, f == 16);
+                     if (f == 1) {
+                         // Ten empty star sockets, each where its star goes.
+                         for (int i = 0; i < 10; ++i)
+                             scenery::drawFitting(
+                                 p, scenery::Fitting::Socket,
+                                 {40 + (i % 5) * 110.0 - 6, 120 + (i / 5) * 120.0 - 6, 68, 68});
+                     } else if (f < 16) {
+                         look::progress(p, 40, 440, 520, f, f < 9 ? 1 : 9, f < 9 ? 9 : 16);
+                     }
+                 }}};
     for (size_t k = 0; k < stars.size(); ++k) {
         std::string cls = "zm15.i" + std::to_string(k + 1);
         defineFlagPart(lib, cls, stars[k], "i" + std::to_string(stars[k]) + "_hit");
@@ -464,8 +450,7 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
                             .completeFlag = "puzzlesolved28",
                             .runFrames = 12,
                             .children = {{"cardCode", "code", 1, 13, 10, 80}},
-                            .pieceSize = 56,
-                            .caption = "ID-card holder"};
+                            .pieceSize = 56};
     for (size_t k = 0; k < cards.size(); ++k) {
         std::string cls = "zm43.i" + std::to_string(k + 1);
         defineItemMark(lib, cls, cards[k]);
@@ -493,22 +478,25 @@ void defineBoards(LevelConfig& c, plat::Library& lib) {
             .w = 560, .h = 300, .draw = [](const Clip& k, plat::Painter& p) {
                 look::Decor d(p);
                 int f = k.currentFrame();
-                d.rect({0, 0, 560, 300}, look::kWood, look::kWoodEdge, 4, 12);
+                engine::look::board(p, 560, 300, false);
                 if (f < 7) {
-                    d.text({0, 8, 560, 28}, "The paper pieces you hold", 20, look::kInk);
                     for (int i = 0; i < 8; ++i)
                         d.rect({30 + (i % 4) * 130.0, 50 + (i / 4) * 120.0, 100, 100},
                                plat::Color::rgb(0x000000, 60), look::kWoodEdge, 2, 6);
                     return;
                 }
                 d.rect({60, 40, 440, 210}, look::kPaper, look::kPaperEdge, 3, 6);
+                // The eight pieces joined: their seams, and print too small to read
+                // until the magnifier is held over it.
+                for (double x : {170.0, 280.0, 390.0})
+                    d.line({x, 40}, {x + 6, 250}, look::kPaperEdge, 1.5);
+                d.line({60, 145}, {500, 150}, look::kPaperEdge, 1.5);
                 if (f < 20) {
-                    d.text({60, 60, 440, 30}, "The eight pieces fit together", 20, look::kDark);
-                    d.text({60, 120, 440, 60}, "· · · · tiny print · · · ·", 16, look::kDark);
-                    d.text({60, 190, 440, 30}, "Too small to read: drop the magnifier here", 16, look::kDark);
+                    for (int row = 0; row < 3; ++row)
+                        d.text({90, 90 + row * 40.0, 380, 20}, "· · · · · · · · · · · · · ·", 12,
+                               look::kDark);
                 } else {
-                    d.text({60, 50, 440, 30}, "Under the magnifier: the hall cabinet's code", 18,
-                           look::kDark);
+                    d.text({60, 50, 440, 30}, "Hall cabinet", 22, look::kDark, plat::Align::Center, true);
                     look::answerText(p, paperLock(), {60, 110, 440, 90}, 64);
                 }
             }}};
@@ -557,7 +545,7 @@ void defineExit(plat::Library& lib) {
                          .displayPart = "numr_mc",
                          .afterScene = "main1",
                          .opening = {.frames = 3, .lock = false},
-                         .look = lookOf(400, 200, "Front door keypad", "🔢", "🔓"),
+                         .look = {.w = 400, .h = 200, .emoji = "", .openEmoji = ""},
                          .columns = 5});
     defineExitClip(lib, "exitClip",
                    {.finalFlag = "puzzlesolved39",
@@ -566,10 +554,38 @@ void defineExit(plat::Library& lib) {
                     .immediate = true,
                     .lock = false,
                     .replayOnEntry = true,
-                    .look = lookOf(200, 300, "Front door", "🚪", "🌅")});
+                    .look = {.w = 150, .h = 290, .emoji = "🚪", .openEmoji = "🌅", .piece = "door"}});
 }
 
 } // namespace
+
+const std::vector<kit::ScenePickUp>& plainPickUps() {
+    static const std::vector<kit::ScenePickUp> rows = [] {
+        std::vector<kit::ScenePickUp> out;
+        for (int item : {1, 3, 5, 6, 7, 9, 16, 21, 23, 26, 27, 28, 29, 32, 35, 36, 38, 40, 43}) {
+            std::string n = std::to_string(item);
+            bool inRoom = item == 26 || item == 32;
+            out.push_back({.item = item,
+                           .holderClass = "PickUp" + n,
+                           .copyClass = inRoom ? "ViewCopy" + n : "",
+                           .size = 88,
+                           .name = "pick" + n,
+                           .part = "mc",
+                           .handler = "takeFun",
+                           .lying = true});
+        }
+        return out;
+    }();
+    return rows;
+}
+
+const kit::ScenePickUp& pickUpOf(int item) {
+    return kit::pickUpOf(plainPickUps(), item);
+}
+
+plat::Rect nearOf(const std::string& kind) {
+    return kit::nearBox(Piece{.kind = kind});
+}
 
 const ReusableToolSpec& screwdriver() {
     static const ReusableToolSpec tool{.item = 2, .useFlags = {"i2_hit", "puzzlesolved2"}};
@@ -584,8 +600,7 @@ const ReusableToolSpec& cutter() {
 
 const CycleDialSpec& hammerLock() {
     static const CycleDialSpec lock = [] {
-        CycleDialSpec s = dials21("puzzlesolved31", {5, 4, 3, 2}, {"puzzlesolved30"}, 9,
-                                  "Wall safe (its code is on the calendar)");
+        CycleDialSpec s = dials21("puzzlesolved31", {5, 4, 3, 2}, {"puzzlesolved30"}, 9, LockBody::SafeDial);
         s.opening.rewards = {reward21(41, 170, 50)};
         return s;
     }();
@@ -594,8 +609,7 @@ const CycleDialSpec& hammerLock() {
 
 const CycleDialSpec& ropeLock() {
     static const CycleDialSpec lock = [] {
-        CycleDialSpec s = dials21("puzzlesolved29", {4, 2, 8, 6}, {"puzzlesolved28"}, 13,
-                                  "Wardrobe lock (the full card holder tells)");
+        CycleDialSpec s = dials21("puzzlesolved29", {4, 2, 8, 6}, {"puzzlesolved28"}, 13, LockBody::Padlock);
         s.opening.rewards = {reward21(39, 170, 50)};
         return s;
     }();
@@ -604,8 +618,7 @@ const CycleDialSpec& ropeLock() {
 
 const CycleDialSpec& paperLock() {
     static const CycleDialSpec lock = [] {
-        CycleDialSpec s = dials21("puzzlesolved20", {2, 4, 3, 5}, {"i27_hit"}, 10,
-                                  "Hall cabinet (its code is on the paper)");
+        CycleDialSpec s = dials21("puzzlesolved20", {2, 4, 3, 5}, {"i27_hit"}, 10, LockBody::Padlock);
         s.usedItems = {19, 20, 21, 22, 23, 24, 25, 26};
         return s;
     }();
@@ -614,15 +627,14 @@ const CycleDialSpec& paperLock() {
 
 const CycleDialSpec& symbolLock() {
     static const CycleDialSpec lock = [] {
-        CycleDialSpec s = dials21("puzzlesolved7", {5, 8, 3}, {}, 8, "Symbol board");
+        CycleDialSpec s = dials21("puzzlesolved7", {5, 8, 3}, {}, 8, LockBody::Keypad);
         s.gatesFirst = false;
         s.delayMs = 100;
         s.finishAtOnce = true;
         s.dialFrame = 3;
-        s.before = {
-            StageSpec{.frame = 1, .flag = "puzzlesolved14", .lock = false, .caption = "Three symbol places"}};
+        s.before = {StageSpec{.frame = 1, .flag = "puzzlesolved14", .lock = false}};
         s.opening.goScene = "main6";
-        s.look = lookOf(340, 170, "Symbol board", "🔣", "🔓");
+        s.look = {.w = 340, .h = 170, .emoji = "", .openEmoji = ""};
         return s;
     }();
     return lock;
@@ -632,7 +644,7 @@ const CycleDialSpec& gridLock() {
     static const CycleDialSpec lock = [] {
         CycleDialSpec s = dials21("puzzlesolved32", {4, 3, 2, 1, 2, 0, 0, 0, 4, 4, 1, 4, 1, 0, 0, 0,
                                                      0, 4, 3, 4, 4, 3, 3, 1, 0, 3, 4, 3, 3, 3, 4},
-                                  {"puzzlesolved37"}, 20, "Cell grid (its pattern is on the clue paper)");
+                                  {"puzzlesolved37"}, 20, LockBody::Keypad);
         s.symbols = {"▲", "●", "■", "★"};
         s.usedItems = {43};
         s.dialSize = 52;

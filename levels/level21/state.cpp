@@ -28,10 +28,10 @@ void addState(LevelConfig& c) {
                item(4, "Cap", "🧢")};
     for (int k = 5; k <= 14; ++k)
         c.items.push_back(item(k, "Star", "⭐", std::to_string(k - 4)));
-    c.items.push_back(item(15, "Symbol", "♠️"));
+    c.items.push_back(item(15, "Spade symbol", "♠️"));
     c.items.push_back(item(16, "Glass", "🥛"));
     c.items.push_back(item(17, "Glass with water", "🥤"));
-    c.items.push_back(item(18, "Symbol", "♥️"));
+    c.items.push_back(item(18, "Heart symbol", "♥️"));
     for (int k = 19; k <= 26; ++k)
         c.items.push_back(item(k, "Paper piece", "📄", std::string(1, static_cast<char>('A' + k - 19))));
     c.items.push_back(item(27, "Magnifier", "🔍"));
@@ -48,7 +48,7 @@ void addState(LevelConfig& c) {
     c.items.push_back(item(43, "Clue Paper", "📜"));
     c.items.push_back(item(44, "Dynamite", "🧨", "1"));
     c.items.push_back(item(45, "Arrow", "🏹"));
-    c.items.push_back(item(46, "Symbol", "♦️"));
+    c.items.push_back(item(46, "Diamond symbol", "♦️"));
     c.items.push_back(item(47, "key", "🗝️"));
     c.items.push_back(item(48, "Hook with rope", "⚓"));
     c.items.push_back(item(49, "Match stick", "🔥"));

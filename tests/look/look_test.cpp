@@ -47,7 +47,6 @@ using plat::Stage;
 // clang-format off
 const std::set<std::string> kNotYetDrawn = {
     "level10",
-    "level21",
     "level22",
     "level23",
 };
