@@ -2359,15 +2359,6 @@ void drawBarrel(Ctx& c) {
     deco(c.p.ellipse(lid, shade(lk.trim, -0.05), shade(lk.trim, -0.45), std::max(0.6, 0.5 * c.u)));
 }
 
-void addBarrel(std::vector<Def>& v) {
-    Def d = def("barrel", 80, 110, Place::Floor, {rgb(0x9A6A40), rgb(0xB07A48), rgb(0x5A5E64)}, drawBarrel);
-    d.shape = barrelShape;
-    d.k.opens = true;
-    // What is found in it lies at its rim.
-    d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.15, 0.0, 0.7, 0.3); };
-    v.push_back(std::move(d));
-}
-
 // A cage: bars under a dome; full, a bird on its perch.
 std::vector<Point> cageShape(const Def& d, Rect box) {
     Rect b = bodyOf(d, box);
@@ -3291,7 +3282,13 @@ std::vector<Def> makeDefs() {
     // A statue whose head has come off; full, it is whole again.
     add(def("bust", 90, 200, F, {rgb(0xD8D2C6), rgb(0x9A948A), kGold}, drawBust)).k.fills = true;
     add(def("stone", 90, 60, F, kStoneLook, drawStone)).shape = stoneShape;
-    addBarrel(v);
+    {
+        // What is found in a barrel lies at its rim.
+        Def& d = add(def("barrel", 80, 110, F, {rgb(0x9A6A40), rgb(0xB07A48), rgb(0x5A5E64)}, drawBarrel));
+        d.shape = barrelShape;
+        d.k.opens = true;
+        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.15, 0.0, 0.7, 0.3); };
+    }
     {
         Def& d = add(def("cage", 100, 140, O, {rgb(0xC8A040), rgb(0xC8A040), rgb(0xC8A040)}, drawCage));
         d.shape = cageShape;
