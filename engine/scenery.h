@@ -124,7 +124,6 @@ struct Kind {
 // "curtain", "picture", "poster", "noticeboard", "clock", "plant", "lamp",
 // "fireplace", "sink", "fridge", "oven", "door", "trapdoor", "rug", "statue",
 // "bust" (a statue without its head, full: whole),
-// "barrel" (open: its lid off),
 // "cage", "tank", "plaster" (a bare patch, full: painted), "booksafe", "radio", "coatrack", "crate",
 // "mirror" (open: its glass broken), "towelrail" (full: a towel over it),
 // "hookrail" (full: a ladle and a whisk on its hooks), "barrel", and more as

@@ -2315,50 +2315,6 @@ void drawStone(Ctx& c) {
     deco(c.p.ellipse(within(b, 0.3, 0.05, 0.4, 0.15), rgb(0xD8CCB0, 140)));
 }
 
-// A barrel: bellied staves bound by two hoops, its lid on top; open, the
-// lid lies against it and the dark inside shows at its rim.
-std::vector<Point> barrelShape(const Def& d, Rect box) {
-    Rect b = bodyOf(d, box);
-    Path p;
-    p.moveTo({b.x + b.w * 0.1, b.y + b.h * 0.06});
-    p.lineTo({b.right() - b.w * 0.1, b.y + b.h * 0.06});
-    p.quadTo({b.right() + b.w * 0.04, b.y + b.h * 0.5}, {b.right() - b.w * 0.1, b.bottom()});
-    p.lineTo({b.x + b.w * 0.1, b.bottom()});
-    p.quadTo({b.x - b.w * 0.04, b.y + b.h * 0.5}, {b.x + b.w * 0.1, b.y + b.h * 0.06});
-    return p.points();
-}
-
-void drawBarrel(Ctx& c) {
-    Rect b = bodyOf(c.d, c.box);
-    const Look& lk = c.d.look;
-    std::vector<Point> o = barrelShape(c.d, c.box);
-    groundShadow(c, b.x + b.w * 0.08, b.w * 0.84, b.bottom());
-    deco(c.p.linear(o, {b.x, 0}, shade(lk.body, -0.3), {b.right(), 0}, shade(lk.body, -0.35)));
-    deco(c.p.linear(o, {b.x, 0}, shade(lk.body, -0.25), {b.x + b.w * 0.4, 0}, shade(lk.body, 0.12)));
-    deco(c.p.polygon(o, {}, shade(lk.body, -0.45), std::max(0.8, 0.6 * c.u)));
-    // The staves.
-    for (double f : {0.3, 0.5, 0.7}) {
-        double x = b.x + b.w * f;
-        deco(c.p.line({x, b.y + b.h * 0.08}, {x, b.bottom() - 1}, shade(lk.body, -0.3),
-                      std::max(0.6, 0.4 * c.u)));
-    }
-    // Two hoops, bellied as the staves.
-    for (double f : {0.24, 0.76}) {
-        double y = b.y + b.h * f, bulge = b.w * 0.035;
-        deco(c.p.rect({b.x - bulge + b.w * 0.04, y - 2.5 * c.u, b.w + 2 * bulge - b.w * 0.08, 5 * c.u},
-                      lk.metal, shade(lk.metal, -0.4), std::max(0.5, 0.4 * c.u), 2 * c.u));
-    }
-    Rect rim{b.x + b.w * 0.1, b.y, b.w * 0.8, b.h * 0.12};
-    if (!c.s.open) {
-        deco(c.p.ellipse(rim, shade(lk.trim, 0.1), shade(lk.trim, -0.4), std::max(0.6, 0.5 * c.u)));
-        return;
-    }
-    deco(c.p.ellipse(rim, rgb(0x1E140C), shade(lk.body, -0.5), std::max(1.0, 0.8 * c.u)));
-    // The lid, leaning against its side.
-    Rect lid{b.right() - b.w * 0.12, b.y + b.h * 0.3, b.w * 0.14, b.h * 0.66};
-    deco(c.p.ellipse(lid, shade(lk.trim, -0.05), shade(lk.trim, -0.45), std::max(0.6, 0.5 * c.u)));
-}
-
 // A cage: bars under a dome; full, a bird on its perch.
 std::vector<Point> cageShape(const Def& d, Rect box) {
     Rect b = bodyOf(d, box);
@@ -3282,13 +3238,6 @@ std::vector<Def> makeDefs() {
     // A statue whose head has come off; full, it is whole again.
     add(def("bust", 90, 200, F, {rgb(0xD8D2C6), rgb(0x9A948A), kGold}, drawBust)).k.fills = true;
     add(def("stone", 90, 60, F, kStoneLook, drawStone)).shape = stoneShape;
-    {
-        // What is found in a barrel lies at its rim.
-        Def& d = add(def("barrel", 80, 110, F, {rgb(0x9A6A40), rgb(0xB07A48), rgb(0x5A5E64)}, drawBarrel));
-        d.shape = barrelShape;
-        d.k.opens = true;
-        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.15, 0.0, 0.7, 0.3); };
-    }
     {
         Def& d = add(def("cage", 100, 140, O, {rgb(0xC8A040), rgb(0xC8A040), rgb(0xC8A040)}, drawCage));
         d.shape = cageShape;
