@@ -8,6 +8,7 @@
 #include "platform/paint.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::scenery {
@@ -126,7 +127,8 @@ struct Kind {
 // "bust" (a statue without its head, full: whole),
 // "cage", "tank", "plaster" (a bare patch, full: painted), "booksafe", "radio", "coatrack", "crate",
 // "mirror" (open: its glass broken), "towelrail" (full: a towel over it),
-// "hookrail" (full: a ladle and a whisk on its hooks), "barrel", and more as
+// "hookrail" (full: a ladle and a whisk on its hooks), "barrel",
+// "guitar" (four strings down its neck, see guitarStrings), and more as
 // levels need them.
 bool known(const std::string& kind);
 const Kind& kind(const std::string& kind); // unknown: a generic box
@@ -151,6 +153,10 @@ std::vector<Point> outline(const std::string& kind, Rect box);
 // its drawer, in its box. A piece that does not open: where something lying
 // on it or before it stands.
 Rect inside(const std::string& kind, Rect box);
+
+// Where the guitar drawn into `box` runs its four strings, each from its nut
+// to the bridge, low to high: a level that plays one draws it shaking there.
+std::vector<std::pair<Point, Point>> guitarStrings(Rect box);
 
 // A close-up of a piece: where it stands large in the close-up's area, and
 // the floor line of the wall behind it (a piece that stands on another

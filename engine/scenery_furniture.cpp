@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace engine::scenery {
 
@@ -2946,6 +2947,119 @@ void drawBarrel(Ctx& c) {
     deco(c.p.ellipse(inset(top, top.w * 0.1, top.h * 0.22), shade(lk.trim, -0.12)));
 }
 
+// A guitar standing on its foot, leaning on the wall: its waisted body with the
+// sound hole and the bridge, the neck with its frets up to the head and its
+// pegs, four strings from the nut (12% of its height) to the bridge (84%),
+// 3.2% of its width apart about its middle.
+struct GuitarShape {
+    Point upper, lower; // the two bouts' middles
+    double upperRx, upperRy, lowerRx, lowerRy;
+};
+
+GuitarShape guitarShape(Rect b) {
+    return {{b.x + b.w / 2, b.y + b.h * 0.54},
+            {b.x + b.w / 2, b.y + b.h * 0.81},
+            b.w * 0.41,
+            b.h * 0.14,
+            b.w * 0.5,
+            b.h * 0.17};
+}
+
+// The right half of the outline, down from the top of the neck (`neck`: with
+// the neck, or only the body's).
+std::vector<Point> guitarRight(Rect b, bool neck) {
+    GuitarShape g = guitarShape(b);
+    auto on = [](Point c, double rx, double ry, double deg) {
+        double a = deg * M_PI / 180;
+        return Point{c.x + rx * std::cos(a), c.y + ry * std::sin(a)};
+    };
+    double cx = b.x + b.w / 2, n = b.w * 0.085;
+    std::vector<Point> right;
+    if (neck) right = {{cx + n * 1.5, b.y}, {cx + n, b.y + b.h * 0.14}};
+    for (double a = neck ? -80 : -90; a <= 40; a += 10)
+        right.push_back(on(g.upper, g.upperRx, g.upperRy, a));
+    // The waist, curving in between the bouts.
+    Point from = right.back(), to = on(g.lower, g.lowerRx, g.lowerRy, -40);
+    Point bend{cx + b.w * 0.24, (from.y + to.y) / 2};
+    for (double t : {0.2, 0.4, 0.6, 0.8})
+        right.push_back({(1 - t) * (1 - t) * from.x + 2 * t * (1 - t) * bend.x + t * t * to.x,
+                         (1 - t) * (1 - t) * from.y + 2 * t * (1 - t) * bend.y + t * t * to.y});
+    for (double a = -40; a < 90; a += 10)
+        right.push_back(on(g.lower, g.lowerRx, g.lowerRy, a));
+    right.push_back({cx, g.lower.y + g.lowerRy});
+    return right;
+}
+
+// The whole outline: the right half, then the left one mirrored and walked back up.
+std::vector<Point> guitarWhole(Rect b, bool neck) {
+    std::vector<Point> o = guitarRight(b, neck);
+    for (size_t i = o.size() - 1; i-- > 0;)
+        o.push_back({2 * (b.x + b.w / 2) - o[i].x, o[i].y});
+    return o;
+}
+
+std::vector<Point> guitarOutline(const Def& d, Rect box) {
+    return guitarWhole(bodyOf(d, box), true);
+}
+
+// The four strings of a guitar with that body, nut to bridge, low to high.
+std::vector<std::pair<Point, Point>> stringsOf(Rect b) {
+    std::vector<std::pair<Point, Point>> out;
+    for (int k = 0; k < 4; ++k) {
+        double x = b.x + b.w / 2 + (k - 1.5) * b.w * 0.032;
+        out.push_back({{x, b.y + b.h * 0.12}, {x, b.y + b.h * 0.8425}});
+    }
+    return out;
+}
+
+void drawGuitar(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, cx = b.x + b.w / 2;
+    GuitarShape g = guitarShape(b);
+    groundShadow(c, b.x + b.w * 0.1, b.w * 0.8, b.bottom());
+    deco(c.p.shadow(guitarOutline(c.d, c.box), rgb(0x000000, 60), 2 * u));
+    // The body, lit from the upper left, its rim darker.
+    Rect top = inset(b, b.w * 0.025, b.w * 0.025);
+    top.h = b.h - b.w * 0.05;
+    deco(c.p.polygon(guitarWhole(b, false), shade(lk.body, -0.5)));
+    deco(c.p.radial(guitarWhole(top, false), {g.upper.x - g.upperRx * 0.3, g.upper.y}, b.h * 0.45,
+                    shade(lk.body, 0.25), shade(lk.body, -0.15)));
+    // The sound hole with its ring, and the bridge the strings are tied to.
+    double hole = b.w * 0.15;
+    Point h{cx, g.upper.y + g.upperRy * 0.55};
+    deco(c.p.circle(h.x, h.y, hole * 1.25, {}, shade(lk.body, -0.35), std::max(1.0, 1.2 * u)));
+    deco(c.p.circle(h.x, h.y, hole, rgb(0x1A120C)));
+    Rect bridge{cx - b.w * 0.16, b.y + b.h * 0.83, b.w * 0.32, b.h * 0.025};
+    deco(c.p.rect(bridge, lk.trim, shade(lk.trim, -0.4), std::max(0.6, 0.5 * u), u));
+    // The neck and its fingerboard, the frets across it, up to the head.
+    double neck = b.w * 0.085;
+    Rect board{cx - neck, b.y + b.h * 0.12, 2 * neck, h.y - hole - b.y - b.h * 0.12};
+    deco(c.p.linear(Painter::corners(board), {board.x, 0}, shade(lk.trim, 0.15), {board.right(), 0},
+                    shade(lk.trim, -0.25)));
+    for (int k = 1; k < 9; ++k) {
+        double y = board.y + board.h * (1 - std::pow(0.86, k)) * 1.25;
+        if (y < board.bottom())
+            deco(c.p.line({board.x, y}, {board.right(), y}, lk.metal, std::max(0.5, 0.4 * u)));
+    }
+    Path head;
+    head.moveTo({cx - neck, board.y});
+    head.lineTo({cx - neck * 1.5, b.y});
+    head.lineTo({cx + neck * 1.5, b.y});
+    head.lineTo({cx + neck, board.y});
+    deco(c.p.path(head, shade(lk.trim, 0.05), shade(lk.trim, -0.4), std::max(0.6, 0.5 * u)));
+    for (int k = 0; k < 2; ++k) {
+        double y = b.y + b.h * (0.03 + 0.05 * k);
+        for (double side : {-1.0, 1.0})
+            deco(c.p.circle(cx + side * neck * 1.75, y, std::max(1.0, b.w * 0.035), lk.metal,
+                            shade(lk.metal, -0.4), std::max(0.4, 0.3 * u)));
+    }
+    deco(c.p.line({cx - neck, board.y}, {cx + neck, board.y}, rgb(0xF2EBDD), std::max(1.0, 1.2 * u)));
+    // The four strings.
+    for (auto [nut, end] : stringsOf(b))
+        deco(c.p.line(nut, end, rgb(0xEDE6D6), std::max(0.5, 0.35 * u)));
+}
+
 // A row of pegs on a board hung on the wall, a coat on one of them.
 Rect coatOf(const Def& d, Rect box) {
     Rect body = bodyOf(d, box);
@@ -3387,6 +3501,12 @@ std::vector<Def> makeDefs() {
     // A barrel standing on its end.
     add(def("barrel", 90, 120, F, {rgb(0x8A5A34), rgb(0xA87A4C), rgb(0x4A4E54)}, drawBarrel)).shape =
         barrelShape;
+    // A guitar leaning on the wall.
+    {
+        Def& d = add(def("guitar", 52, 136, F, {rgb(0xC9803A), rgb(0x3A2418), rgb(0xC8CDD2)}, drawGuitar));
+        d.shape = guitarOutline;
+        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.1, 0.7, 0.8, 0.25); };
+    }
     return v;
 }
 
@@ -3466,6 +3586,11 @@ std::vector<Point> outline(const std::string& name, Rect box) {
     const Def* d = find(name);
     if (!d) return Painter::corners(emojiBox(box));
     return outlineOf(*d, box);
+}
+
+std::vector<std::pair<Point, Point>> guitarStrings(Rect box) {
+    const Def* d = find("guitar");
+    return d ? stringsOf(bodyOf(*d, box)) : std::vector<std::pair<Point, Point>>{};
 }
 
 Rect inside(const std::string& name, Rect box) {

@@ -1,5 +1,6 @@
 // The Guitar close-up: four strums, each plays one string and adds its note;
-// after the fourth the notes 2 4 1 3 glow (the four-dial safe's code).
+// after the fourth the notes 2 4 1 3 glow (the four-dial safe's code). The
+// guitar itself takes the strum; the string it plays shakes.
 //
 // | stop | handler  | strums string | notes shown after |
 // |------|----------|---------------|-------------------|
@@ -17,41 +18,63 @@ using namespace engine;
 using plat::Clip;
 using plat::Color;
 
+namespace {
+
+// The guitar stands in its box; its notes line up to its right.
+constexpr double kW = 190, kH = 480;
+const int kStops[] = {1, 52, 102, 153, 201};
+const char* const kNotes[] = {"2", "4", "1", "3"};
+
+void drawStrums(const Clip& c, plat::Painter& p) {
+    int f = c.currentFrame();
+    look::Decor d(p);
+    // Between stops no strum part stands: the guitar is drawn here, the string
+    // being played shaking over its own.
+    if (!c.child("mc") || !c.child("mc")->visible) {
+        scenery::drawPiece(p, "guitar", {0, 0, kW, kH});
+        std::vector<std::pair<plat::Point, plat::Point>> strings = scenery::guitarStrings({0, 0, kW, kH});
+        for (size_t k = 0; k < 4 && k < strings.size(); ++k) {
+            if (f <= kStops[k] || f >= kStops[k + 1]) continue;
+            auto [nut, bridge] = strings[k];
+            double swing = 3 * std::sin(f * 1.7) * (1 - double(f - kStops[k]) / (kStops[k + 1] - kStops[k]));
+            plat::Point mid{nut.x + swing, (nut.y + bridge.y) / 2};
+            d.line(nut, mid, Color::rgb(0xFFF3C4), 2);
+            d.line(mid, bridge, Color::rgb(0xFFF3C4), 2);
+        }
+    }
+    // The notes so far, one for each string strummed; all four glow once played.
+    for (int k = 0; k < 4; ++k) {
+        if (f < kStops[k + 1]) break;
+        double x = kW + 70 + k * 76, y = kH * 0.45;
+        bool glow = f == kStops[4];
+        if (glow) d.circle(x, y, 38, Color::rgb(0xFFE066, 70));
+        d.circle(x, y, 30, glow ? Color::rgb(0xFFE066) : look::kPaper, Color::rgb(0x8A6A3A), 3);
+        d.text({x - 30, y - 30, 60, 60}, kNotes[k], 32, look::kDark, plat::Align::Center, true);
+    }
+}
+
+} // namespace
+
 void defineGuitar(plat::Library& lib) {
     StagedClipSpec s;
     // One handler armed at a time, on the stop that armed it: one strum, one click.
-    const int stops[] = {1, 52, 102, 153};
     for (int k = 0; k < 4; ++k)
-        s.stages.push_back(StageSpec{.frame = stops[k],
+        s.stages.push_back(StageSpec{.frame = kStops[k],
                                      .trigger = Trigger::Click,
                                      .part = "mc",
                                      .handler = "movefun" + std::to_string(5 + k),
                                      .caption = "Strum"});
-    s.opening.frames = 201;
+    s.opening.frames = kStops[4];
     s.opening.clueFlag = "clue_seen6";
-    s.look.draw = [](const Clip& c, plat::Painter& p) {
-        const double w = 560, h = 330;
-        int f = c.currentFrame();
-        p.rect({0, 0, w, h}, Color::rgb(0x4E342E), look::kWoodEdge, 4, 14);
-        look::Decor(p).picture({20, 60, 200, 200}, "🎸");
-        const char* notes[] = {"2", "4", "1", "3"};
-        const int ends[] = {52, 102, 153, 201};
-        for (int k = 0; k < 4; ++k) {
-            double y = 70 + k * 55;
-            bool playing = f > (k == 0 ? 1 : ends[k - 1]) && f < ends[k];
-            double wobble = playing ? 4 * std::sin(f * 1.3) : 0;
-            look::Decor(p).line({240, y}, {400, y + wobble}, Color::rgb(0xE0E0E0), 3);
-            look::Decor(p).line({400, y + wobble}, {440, y}, Color::rgb(0xE0E0E0), 3);
-            if (f >= ends[k]) {
-                bool glow = f == 201;
-                look::Decor(p).circle(490, y, 24, glow ? Color::rgb(0xFFE066) : look::kPaper,
-                                      Color::rgb(0x8A6A3A), 3);
-                look::Decor(p).text({466, y - 24, 48, 48}, notes[k], 28, look::kDark, plat::Align::Center,
-                                    true);
-            }
-        }
-    };
+    s.look = {.w = kW, .h = kH, .draw = drawStrums};
     defineStagedClip(lib, "srtjsrtk_410", std::move(s));
+    // At each stop the guitar itself is what takes the strum.
+    for (plat::Placement& part : lib.extend("srtjsrtk_410").children)
+        if (part.name == "mc") part.x = part.y = 0;
+    for (int k = 1; k <= 4; ++k)
+        lib.extend("srtjsrtk_410.mc" + std::to_string(k)).draw = [](const Clip&, plat::Painter& p) {
+            scenery::drawPiece(p, "guitar", {0, 0, kW, kH});
+        };
 }
 
 } // namespace level06

@@ -352,7 +352,7 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner3",
                       .item = 16,
                       .caption = "The Guitar",
-                      .props = {{"srtjsrtk_410", "srtjsrtk_410", 260, 150}},
+                      .props = {{"srtjsrtk_410", "srtjsrtk_410", 285, 130}},
                       .itemPicture = false});
 
     // The clue view of the painted walls: reached only by code (the third wall,
