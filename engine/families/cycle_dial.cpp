@@ -77,14 +77,18 @@ struct Lock {
             d->gotoAndStop(1);
         if (def->chained) {
             if (!gatesHold(*g) || !atAnswer(k)) return;
-            disarm(k);
-            if (k < dials()) {
+            // A right dial is set: it no longer turns, nor shows the hand.
+            for (;; ++k) {
+                disarm(k);
+                if (Clip* b = clicked(k)) b->buttonMode = false;
+                if (k == dials()) {
+                    solve(*g);
+                    return;
+                }
                 if (Clip* next = clicked(k + 1)) next->visible = true;
                 if (Clip* next = shown(k + 1)) next->visible = true;
-                return;
+                if (!def->passShownRight || !atAnswer(k + 1)) return;
             }
-            solve(*g);
-            return;
         }
         if (def->okButton.empty()) test(*g);
     }

@@ -59,6 +59,9 @@ struct CycleDialSpec {
     bool unlockAtDials = false;    // the dial stop gives the level's input back (a cut-short run before it)
     std::vector<StageSpec> before; // stops before the dials
     std::vector<DialStage> after;  // answer stages after the first, in order
+    // Chained: a dial that comes into view already at its answer is right at once and
+    // shows the next in turn (a dial whose answer is its first symbol).
+    bool passShownRight = false;
     Opening opening;
     // Opened, the lock is captioned with `openCaption`, or without one, its caption and ": open".
     Look look = {.emoji = "🔒", .openEmoji = "🔓"};

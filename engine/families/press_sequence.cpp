@@ -50,6 +50,13 @@ bool gateHoldsFor(const PressSequenceSpec& s, const GameMc& g) {
     return true;
 }
 
+// Mark k shows while more than k presses of the run are right.
+void showMarks(Clip& panel, const PressSequenceSpec& s, size_t right) {
+    if (s.marks.empty()) return;
+    for (size_t k = 1; k < s.answer.size(); ++k)
+        if (ClipPtr m = panel.child(s.marks + std::to_string(k))) m->visible = right > k;
+}
+
 struct Panel {
     std::shared_ptr<const PressSequenceSpec> def;
     FamilyClip* clip;
@@ -74,6 +81,7 @@ struct Panel {
         clip->setVar("str", s);
         clip->setVar("count", static_cast<int>(run.size()) + 1);
         if (ClipPtr d = clip->child(def->displayPart)) d->gotoAndStop(static_cast<int>(run.size()) + 1);
+        showMarks(*clip, *def, run.size());
     }
 
     void press(const std::string& name) {
@@ -264,6 +272,7 @@ void definePressSequence(plat::Library& lib, const std::string& className, Press
         c.setVar("str", "");
         c.setVar("count", 1);
         if (ClipPtr d = c.child(shared->displayPart)) d->gotoAndStop(1);
+        showMarks(c, *shared, 0);
         if (shared->gateAtArming && !gateHoldsFor(*shared, g)) return; // inert this visit
         auto panel = std::make_shared<Panel>(Panel{shared, familyClip(&c), panelStage, {}});
         plat::EventType ev = panel->event();

@@ -43,6 +43,10 @@ struct PressSequenceSpec {
     // A display part of the panel, on every frame: it stands on frame `count` (one
     // more than the right presses so far) and on its last frame once solved.
     std::string displayPart;
+    // Marks of the run, parts of the level's own (`children`) named marks + 1..
+    // up to one fewer than the answer's length: mark k shows while the run holds
+    // more than k right presses, so a row of lamps lights from the second press on.
+    std::string marks;
     std::string afterScene; // the delayed step also sends the scene clip here
     int panelFrame = 1;
     std::vector<StageSpec> before;

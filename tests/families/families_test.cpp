@@ -707,6 +707,26 @@ TEST(CycleDial, ChainedDialsShowOneAtATimeAndALastFrameCanSetAClue) {
     EXPECT_FALSE(p.flag("clue5"));
 }
 
+// Dial 2's answer is its first symbol: shown, it is set at once and dial 3
+// comes with it; a set dial shows no hand and turns no more.
+TEST(CycleDial, AChainedDialShownAtItsAnswerPassesAtOnce) {
+    CycleDialSpec s = formB();
+    s.chained = true;
+    s.passShownRight = true;
+    s.delayMs = 0;
+    Play p([&](LevelConfig& c, plat::Library& lib) { levelWith(c, lib, s); });
+    p.go("zoom1");
+    p.tap(*dialClicked(p, s, 1));
+    EXPECT_TRUE(dialClicked(p, s, 3)->visible);
+    for (int k : {1, 2})
+        EXPECT_FALSE(dialClicked(p, s, k)->buttonMode) << k;
+    p.tap(*dialClicked(p, s, 2));
+    EXPECT_EQ(dialClicked(p, s, 2)->currentFrame(), 1);
+    for (int i = 0; i < 3; ++i)
+        p.tap(*dialClicked(p, s, 3));
+    EXPECT_TRUE(p.flag("lock_open"));
+}
+
 TEST(CycleDial, DialsShowTheirSymbolsAndTheClueTextUsesThem) {
     CycleDialSpec s = formB();
     EXPECT_EQ(dialAnswerText(s), "1 0 3");
@@ -748,6 +768,33 @@ TEST(PressSequence, SplitsNamesOfAnyLength) {
     EXPECT_EQ(PressSequenceSpec::splitNames("S3S2S10S1"),
               (std::vector<std::string>{"S3", "S2", "S10", "S1"}));
     EXPECT_EQ(PressSequenceSpec::order("n", {2, 7}), (std::vector<std::string>{"n2", "n7"}));
+}
+
+// Marks light from the second right press on, one for each press after the
+// first; a wrong press puts them all out, and a fresh showing starts dark.
+TEST(PressSequence, MarksShowTheRunFromItsSecondPress) {
+    PressSequenceSpec s = nameForm();
+    s.marks = "a";
+    s.children = {{"Mark", "a1", 1, 1, 0, 0}, {"Mark", "a2", 1, 1, 30, 0}};
+    auto shown = [](Play& p) {
+        return std::vector<bool>{p.at("panel.a1")->visible, p.at("panel.a2")->visible};
+    };
+    Play p([&](LevelConfig& c, plat::Library& lib) {
+        lib.define("Mark");
+        panelLevel(c, lib, s);
+    });
+    p.go("zoom1");
+    EXPECT_EQ(shown(p), (std::vector<bool>{false, false}));
+    press(p, {"S3"});
+    EXPECT_EQ(shown(p), (std::vector<bool>{false, false}));
+    press(p, {"S1"});
+    EXPECT_EQ(shown(p), (std::vector<bool>{true, false}));
+    press(p, {"S2"});
+    EXPECT_EQ(shown(p), (std::vector<bool>{false, false}));
+    press(p, {"S3", "S1"});
+    p.go("main1");
+    p.go("zoom1");
+    EXPECT_EQ(shown(p), (std::vector<bool>{false, false}));
 }
 
 TEST(PressSequence, RightOrderSolvesAWrongPressEmptiesTheRunAndPastTheEndIsWrong) {
