@@ -169,7 +169,7 @@ class HoverName : public plat::TextField {
 };
 
 // The name of the drawn piece under the pointer, beside the pointer: ink on a
-// dark pill sized to the name; nothing while no piece is pointed at.
+// dark pill sized to the name (`pointTo`); nothing while no piece is pointed at.
 class PointerName : public plat::TextField {
   public:
     void draw(Painter& p) const override {
@@ -189,7 +189,10 @@ void pointTo(Clip& piece, const std::string& caption, plat::Point at) {
     if (!t) return;
     t->setText(caption);
     if (caption.empty()) return;
-    t->width = fittingWidth(caption, t->fontSize) + 24;
+    // Sized to the name as it is laid out, so that it stays on one line inside the pill.
+    plat::TextLine line = plat::measureLine(caption, t->fontSize, true);
+    t->width = std::ceil(line.w) + 28;
+    t->height = std::max(30.0, std::ceil(line.h) + 8);
     plat::Point q = g->stageToLocal(at);
     double x = q.x + 18, y = q.y + 16;
     if (x + t->width > kPlayArea.right()) x = q.x - 12 - t->width;

@@ -117,6 +117,14 @@ struct Pattern {
     bool vertical = true; // stripes and planks run up and down
 };
 
+// How a text of one line stands on the stage (1280 by 720) as the renderer
+// lays it out there: the width of its line and its height. Without its font,
+// a generous estimate.
+struct TextLine {
+    double w = 0, h = 0;
+};
+TextLine measureLine(const std::string& text, double size, bool bold);
+
 class Painter {
   public:
     explicit Painter(std::vector<Shape>& out) : out_(out) {}

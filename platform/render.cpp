@@ -1755,6 +1755,32 @@ std::optional<Renderer::TextPlace> Renderer::placeText(const Shape& s, const Mat
     return TextPlace{l.local, ink};
 }
 
+// ---------------------------------------------------------------- measuring texts
+
+TextLine measureLine(const std::string& text, double size, bool bold) {
+    int px = std::clamp(int(std::lround(size)), 2, kMaxFontPixels);
+    // Fonts of its own, opened once and kept for the life of the process.
+    static TTF_Font* fonts[2] = {nullptr, nullptr};
+    static bool opened = false;
+    if (!opened) {
+        opened = true;
+        if (!TTF_WasInit() && TTF_Init() != 0) warnOnce(std::string("text engine failed: ") + TTF_GetError());
+        if (TTF_WasInit()) {
+            fonts[0] = openFont(kRegularFontPath, 16).release();
+            fonts[1] = openFont(kBoldFontPath, 16).release();
+        }
+    }
+    TTF_Font* font = fonts[bold && fonts[1] ? 1 : 0];
+    int w = 0, h = 0;
+    if (!text.empty() && font && TTF_SetFontSize(font, px) == 0 &&
+        TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0)
+        return {double(w), double(h)};
+    double letters = 0;
+    for (unsigned char ch : text)
+        if ((ch & 0xC0) != 0x80) ++letters;
+    return {0.75 * px * letters, 1.25 * px};
+}
+
 // ---------------------------------------------------------------- reading texts
 
 struct TextReader::Impl {

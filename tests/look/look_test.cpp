@@ -3,7 +3,9 @@
 // none; then every built level, the fixture level and the launcher's pages.
 //
 // A level's rooms must be drawn rooms (roomsAreDrawn): each in a theme, its
-// ways into close-ups drawn pieces, no name plates under pictograms.
+// ways into close-ups drawn pieces, no name plates under pictograms; over each
+// drawn hotspot its name shows beside the pointer inside its pill
+// (pointerNamesFit).
 //
 // A level is looked at in every scene's first state (each scene shown straight
 // after a fresh load) and in every state its walkthrough.play passes through
@@ -29,7 +31,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -323,16 +328,71 @@ void roomsAreDrawn(const engine::LevelConfig& config, const std::string& level, 
     }
 }
 
+// A point of the clip where it takes the press itself (or something in it does).
+std::optional<plat::Point> pressPoint(Stage& stage, Clip& c) {
+    plat::Rect b = c.stageBounds();
+    for (int n = 1; n <= 9; n += 2)
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                plat::Point p{b.x + b.w * (i + 0.5) / n, b.y + b.h * (j + 0.5) / n};
+                Clip* hit = stage.hitTest(p);
+                if (hit && c.contains(hit)) return p;
+            }
+    return std::nullopt;
+}
+
+// Whether a point lies in a pill: a rectangle with half-round ends.
+bool inPill(const plat::Rect& pill, plat::Point p) {
+    double r = pill.h / 2;
+    if (p.y < pill.y - 0.5 || p.y > pill.bottom() + 0.5) return false;
+    double cx = std::clamp(p.x, pill.x + r, pill.right() - r), cy = pill.y + r;
+    return std::hypot(p.x - cx, p.y - cy) <= r + 0.5;
+}
+
+// Over each hotspot of a drawn scene its name shows beside the pointer, on
+// one line, its letters inside its pill.
+void pointerNamesFit(everylevel::LoadedLevel& lv, const engine::SceneEntry& e, const std::string& where,
+                     plat::TextReader& texts, Faults& faults) {
+    engine::GameMc& g = lv.g();
+    ClipPtr name = g.child("pointerName");
+    if (!name || lv.root->config().themeOf(e).empty()) return;
+    for (const engine::Hotspot& h : e.hotspots) {
+        ClipPtr spot = h.caption.empty() ? nullptr : g.child(h.name);
+        std::optional<plat::Point> at =
+            spot && spot->visibleOnStage() ? pressPoint(*lv.stage, *spot) : std::nullopt;
+        if (!at) continue;
+        lv.stage->pointerMove(*at);
+        if (name->text() == h.caption && name->visibleOnStage()) {
+            auto& field = static_cast<plat::TextField&>(*name);
+            plat::Rect pill = name->stageMatrix().mapRect({0, 0, field.width, field.height});
+            for (const plat::DrawnText& t : texts.read(*lv.stage)) {
+                if (t.owner != name.get()) continue;
+                const plat::Rect& l = t.ink;
+                plat::Point corners[] = {
+                    {l.x, l.y}, {l.right(), l.y}, {l.x, l.bottom()}, {l.right(), l.bottom()}};
+                bool oneLine = t.box.h < 1.6 * t.size;
+                if (!oneLine || !std::all_of(std::begin(corners), std::end(corners),
+                                             [&](plat::Point p) { return inPill(pill, p); }))
+                    faults.lines.push_back(where + ": the name beside the pointer runs off its pill: \"" +
+                                           h.caption + "\" (" + h.name + ")");
+            }
+        }
+        lv.stage->pointerLeave();
+    }
+}
+
 // Each scene of the level's table shown straight after a fresh load.
 void firstStates(everylevel::LoadedLevel& lv, const std::string& level, Faults& faults) {
     ASSERT_TRUE(lv.root) << level << " did not load";
     roomsAreDrawn(lv.root->config(), level, faults);
+    plat::TextReader texts;
     lv.wait(1500);
     for (const engine::SceneEntry& e : lv.root->config().scenes) {
         if (e.label.empty()) continue;
         lv.g().go(e.label);
         lv.wait(1500);
         faults.look(*lv.stage, &lv.g(), nullptr, level + ", " + lv.g().currentLabel(), "first state");
+        pointerNamesFit(lv, e, level + ", " + e.label, texts, faults);
     }
 }
 
