@@ -1,6 +1,6 @@
 // The drop rules, in the order the release handler tries them. All silent;
-// none locks input. The panel rules (12-22) free the item, fill one socket,
-// and then test their group.
+// none locks input. The panels (12-18) are slot sets on their holders; the
+// board's rules (19-22) fill one socket each and test their group.
 //
 // | #     | scene     | item            | guard             | target (state) | hit          | then                      |
 // |-------|-----------|-----------------|-------------------|----------------|--------------|---------------------------|
@@ -52,50 +52,45 @@ DropRuleSpec wall(std::string scene, std::string clip, int k) {
     return s;
 }
 
-// A panel rule: the socket plays from frame 2, then the strip closes up, then
-// the group is tested.
-DropRuleSpec socket(DropRuleSpec s, std::string socketPath, std::function<void(GameMc&)> group) {
+// The board on "zoom5" has no holder: its sockets stand on the scene, and its
+// drop area takes the four Objects. Each fills its socket, then the strip
+// closes up and the group is tested.
+DropRuleSpec board(int item, int k) {
+    DropRuleSpec s = target("zoom5", item, "button_hitted" + std::to_string(k), "", "fhit");
+    s.hitOnScene = true;
     s.action = TargetAction::None;
-    s.then = [socketPath, group](GameMc& g, plat::Clip*) {
-        if (plat::ClipPtr sock = g.find(socketPath)) sock->gotoAndPlay(2);
+    s.then = [socket = "f" + std::to_string(k)](GameMc& g, plat::Clip*) {
+        if (plat::ClipPtr sock = g.find(socket)) sock->gotoAndPlay(2);
         g.rearrange();
-        group(g);
+        if (g.checkvariables(4, "button_hitted")) g.setFlag("clue_seen1");
     };
     return s;
 }
 
-void colourGroup(GameMc& g) {
-    if (!g.checkvariables(3, "cbutton_hitted")) return;
-    g.setFlag("allcbutton_hitted");
-    if (plat::ClipPtr cmc = g.find("cmc")) {
-        plat::Clip* panel = cmc.get();
-        cmc->after(300, [panel] { panel->gotoAndPlay(2); });
-    }
-}
-
-void skyGroup(GameMc& g) {
-    if (!g.checkvariables(4, "item_hitted")) return;
-    g.setFlag("allitem_hitted");
-    if (plat::ClipPtr imc = g.find("imc")) {
-        plat::Clip* panel = imc.get();
-        imc->after(300, [panel] { panel->gotoAndPlay(2); });
-    }
-}
-
-void boardGroup(GameMc& g) {
-    if (g.checkvariables(4, "button_hitted")) g.setFlag("clue_seen1");
-}
-
-DropRuleSpec board(int item, int k) {
-    DropRuleSpec s = target("zoom5", item, "button_hitted" + std::to_string(k), "", "fhit");
-    s.hitOnScene = true;
-    return socket(s, "f" + std::to_string(k), boardGroup);
+// The two panels' sockets: each item its own, the full panel opens 300 ms later.
+SlotSetSpec panel(std::string scene, std::string holder, std::string flags, std::string part,
+                  std::vector<std::vector<std::string>> items, std::string group) {
+    return {.scene = std::move(scene),
+            .holder = std::move(holder),
+            .flagPrefix = std::move(flags),
+            .count = static_cast<int>(items.size()),
+            .choice = PlaceChoice::Fixed,
+            .fixed = std::move(items),
+            .groupFlag = std::move(group),
+            .partPrefix = std::move(part)};
 }
 
 } // namespace
 
 void addDrops(LevelConfig& c) {
-    std::vector<DropRuleSpec> rules = {
+    // Drops make no sound here.
+    auto add = [&c](std::vector<DropRuleSpec> rules) {
+        for (DropRuleSpec& r : rules) {
+            r.sound.clear();
+            c.drops.push_back(dropRule(std::move(r)));
+        }
+    };
+    add({
         target("zoom7", 5, "key_hitted1", "drawMc1", "khit"),
         wall("zoom18", "wall1", 1),
         wall("zoom19", "wall2", 2),
@@ -107,23 +102,16 @@ void addDrops(LevelConfig& c) {
         target("zoom29", 23, "key_hitted2", "doorMc", "khit"),
         target("zoom28", 20, "tool_hitted", "fmc", "thit"),
         atA2(target("zoom28", 24, "hammer_hitted", "fmc", "hhit")),
-        socket(target("zoom25", 17, "cbutton_hitted1", "cmc", "chit"), "cmc.c1", colourGroup),
-        socket(target("zoom25", 18, "cbutton_hitted2", "cmc", "chit"), "cmc.c2", colourGroup),
-        socket(target("zoom25", 19, "cbutton_hitted3", "cmc", "chit"), "cmc.c3", colourGroup),
-        socket(target("zoom13", 7, "item_hitted1", "imc", "ihit1"), "imc.i1", skyGroup),
-        socket(target("zoom13", 9, "item_hitted2", "imc", "ihit2"), "imc.i2", skyGroup),
-        socket(target("zoom13", 10, "item_hitted3", "imc", "ihit3"), "imc.i3", skyGroup),
-        socket(target("zoom13", 11, "item_hitted4", "imc", "ihit4"), "imc.i4", skyGroup),
-        board(4, 1),
-        board(3, 2),
-        board(2, 3),
-        board(1, 4),
-    };
-    // Drops make no sound here.
-    for (DropRuleSpec& r : rules) {
-        r.sound.clear();
-        c.drops.push_back(dropRule(std::move(r)));
-    }
+    });
+    SlotSetSpec colours =
+        panel("zoom25", "cmc", "cbutton_hitted", "c", {{"i17"}, {"i18"}, {"i19"}}, "allcbutton_hitted");
+    colours.hitPart = "chit";
+    addSlotSetRule(c, std::move(colours));
+    SlotSetSpec sky =
+        panel("zoom13", "imc", "item_hitted", "i", {{"i7"}, {"i9"}, {"i10"}, {"i11"}}, "allitem_hitted");
+    sky.placeHits = {"ihit1", "ihit2", "ihit3", "ihit4"};
+    addSlotSetRule(c, std::move(sky));
+    add({board(4, 1), board(3, 2), board(2, 3), board(1, 4)});
 }
 
 } // namespace level06

@@ -32,7 +32,7 @@ void defineCabinet(plat::Library& lib) {
     OpenerSpec s = OpenerSpec::movefun(1, 11);
     s.caption = "Turn the knob";
     s.opening.rewards = {Reward::of(2, 0, 0)};
-    plat::Rect near = kit::nearBox(kit::standing("cabinet"));
+    plat::Rect near = kit::nearBox({.kind = "cabinet"});
     s.look = {.w = near.w, .h = near.h, .piece = "cabinet"};
     defineOpener(lib, "ewhaer_191", std::move(s));
 }
@@ -41,7 +41,7 @@ void defineCupboard(plat::Library& lib) {
     OpenerSpec s = OpenerSpec::movefun(4, 11);
     s.caption = "Pull the handle";
     s.opening.rewards = {Reward::of(19, 0, 0)};
-    plat::Rect near = kit::nearBox(kit::hung("cupboard"));
+    plat::Rect near = kit::nearBox({.kind = "cupboard"});
     s.look = {.w = near.w, .h = near.h, .piece = "cupboard"};
     defineOpener(lib, "trjrsy_208", std::move(s));
 }

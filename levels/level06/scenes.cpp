@@ -45,6 +45,8 @@
 
 #include "levels/level06/level.h"
 
+#include <map>
+
 namespace level06 {
 
 using namespace engine;
@@ -60,12 +62,6 @@ using kit::onTop;
 using kit::opensWith;
 using kit::standing;
 
-// An opener seen near: drawn as its piece, large, where the kit stands a piece near.
-Prop nearProp(const char* cls, const Piece& piece) {
-    plat::Rect at = kit::nearBox(piece);
-    return {cls, cls, at.x, at.y};
-}
-
 // A bare patch of plaster the brush paints: drawn painted once its wall is done.
 Piece plaster(Place wall, const char* flag, std::optional<plat::Rect> box = {}) {
     Piece p{.kind = "plaster", .place = wall, .box = box};
@@ -74,199 +70,80 @@ Piece plaster(Place wall, const char* flag, std::optional<plat::Rect> box = {}) 
 }
 
 // The close-ups behind the rooms' pieces, frames 8 to 38 in table order.
+// clang-format off
 const std::vector<kit::Spot>& spots() {
     static const std::vector<kit::Spot> rows = {
-        {1,
-         "main1",
-         "Small cabinet",
-         "🗄️",
-         {nearProp("ewhaer_191", standing("cabinet"))},
-         0,
-         "",
-         true,
-         opensWith(standing("cabinet"), "open1")},
-        {2, "main1", "Shelf", "📚", {}, 1, "", true, hung("boxshelf")},
-        {3,
-         "main2",
-         "Chest",
-         "🧳",
-         {{"Symbol26_41", "Symbol26_41", 340, 200}},
-         0,
-         "",
-         true,
-         standing("chest", 0.3)},
-        {4, "main4", "Sofa", "🛋️", {}, 3, "", true, standing("sofa")},
-        {5,
-         "main1",
-         "Board table",
-         "🪑",
-         {{"objectBoard", "fhit", 230, 150},
-          {"boardSocket1", "f1", 260, 218},
-          {"tjdjykcopy4_186", "f2", 410, 218},
-          {"tjdjykcopy5_188", "f3", 560, 218},
-          {"tjdjykcopy7_190", "f4", 710, 218}},
-         0,
-         "",
-         true,
-         standing("cardtable", 0.35)},
-        {6,
-         "main2",
-         "Plant pot",
-         "🪴",
-         {{"rhed_203", "rhed_203", 410, 200}},
-         0,
-         "",
-         true,
-         standing("plant")},
-        {7,
-         "main3",
-         "Key drawer",
-         "🗄️",
-         {{"jrst_295", "drawMc1", 380, 220}},
-         0,
-         "",
-         true,
-         opensWith(standing("drawers"), "key_hitted1")},
-        {8,
-         "main4",
-         "Gem drawer",
-         "🗃️",
-         {{"rhaerj_242", "drawMc2", 380, 220}},
-         0,
-         "",
-         true,
-         opensWith(standing("sidetable"), "open2")},
-        {9,
-         "main3",
-         "Four-dial box",
-         "🧰",
-         {{"rjdrtr_235", "rjdrtr_235", 370, 240}},
-         0,
-         "",
-         true,
-         opensWith(onTop("strongbox", "zoom7"), "puzzlesolved1")},
-        {10, "main4", "Bookcase", "📚", {}, 8, "", true, standing("bookcase")},
-        {11,
-         "main2",
-         "Four-dial safe",
-         "🔐",
-         {{"tsjryddrjycopy_261", "tsjryddrjycopy_261", 370, 240}},
-         0,
-         "",
-         true,
-         opensWith(standing("safe"), "puzzlesolved6")},
-        {12, "main1", "Poster", "🖼️", {{"posterClue", "poster", 260, 180}}, 0, "", true, hung("poster")},
-        {13, "main2", "Sky picture", "🌄", {{"drjsrt_309", "imc", 270, 150}}, 0, "", true, hung("picture")},
-        {14,
-         "main4",
-         "Six-dial safe",
-         "🔐",
-         {{"rahrt_193", "rahrt_193", 280, 240}},
-         0,
-         "",
-         true,
-         opensWith(hung("wallsafe"), "puzzlesolved2")},
-        {15, "main3", "Lamp", "🪔", {}, 0, "", true, standing("lamp")},
-        {16, "main2", "Basket", "🧺", {}, 14, "", true, standing("basket", 0.2)},
-        {18,
-         "main4",
-         "Side wall",
-         "🧱",
-         {{"rstk_205", "wall1", 240, 110}},
-         0,
-         "",
-         true,
-         plaster(Place::RightWall, "brush_hitted1", plat::Rect{975, 120, 80, 240})},
-        {19,
-         "main1",
-         "Left wall",
-         "🧱",
-         {{"rstkcopy3_260", "wall2", 240, 110}},
-         0,
-         "",
-         true,
-         plaster(Place::LeftWall, "brush_hitted2", plat::Rect{64, 110, 52, 150})},
-        {20,
-         "main2",
-         "Back wall",
-         "🧱",
-         {{"rstkcopy2_400", "wall3", 240, 110}},
-         0,
-         "",
-         true,
-         plaster(Place::BackWall, "brush_hitted3")},
-        {21,
-         "main3",
-         "Three-dial lock",
-         "🔐",
-         {},
-         0,
-         "",
-         true,
-         opensWith(standing("locker"), "puzzlesolved5")},
-        {22,
-         "main4",
-         "Cupboard",
-         "🚪",
-         {nearProp("trjrsy_208", hung("cupboard"))},
-         0,
-         "",
-         true,
-         opensWith(hung("cupboard"), "open4")},
-        {23,
-         "main4",
-         "Five-dial box",
-         "🧰",
-         {{"arhaerh_45", "arhaerh_45", 320, 290}},
-         0,
-         "",
-         true,
-         opensWith(onTop("woodbox", "zoom8"), "puzzlesolved3")},
-        {24,
-         "main3",
-         "Button panel",
-         "🎛️",
-         {{"tsjryddrjy_249", "tsjryddrjy_249", 350, 220}},
-         0,
-         "",
-         true,
-         hung("buttonpanel")},
-        {25,
-         "main1",
-         "Colour panel",
-         "🎛️",
-         {{"rejsrtryk_221", "cmc", 200, 170}},
-         18,
-         "",
-         true,
-         hung("socketpanel")},
-        {26, "main2", "Window", "🪟", {}, 0, "", true, hung("window")},
-        {27, "main2", "Rug", "🧶", {}, 0, "", true, standing("rug", 0.6)},
-        {28,
-         "main1",
-         "Crate",
-         "📦",
-         {{"zstrjuy_379", "fmc", 300, 240}},
-         21,
-         "",
-         true,
-         opensWith(standing("trunk", 0.25), "key_taken2")},
-        {29,
-         "main2",
-         "Locked door",
-         "🚪",
-         {{"Symbol23copy2_406", "doorMc", 300, 140}},
-         22,
-         "",
-         true,
-         opensWith(standing("door"), "key_hitted2")},
+        {.zoom = 1, .room = "main1", .caption = "Small cabinet", .props = {kit::nearProp("ewhaer_191", "ewhaer_191", "cabinet")},
+         .piece = opensWith(standing("cabinet"), "open1")},
+        {.zoom = 2, .room = "main1", .caption = "Shelf", .pickUp = 1, .piece = hung("boxshelf")},
+        {.zoom = 3, .room = "main2", .caption = "Chest", .props = {{"Symbol26_41", "Symbol26_41", 340, 200}},
+         .piece = standing("chest", 0.3)},
+        {.zoom = 4, .room = "main4", .caption = "Sofa", .pickUp = 3, .piece = standing("sofa")},
+        {.zoom = 5, .room = "main1", .caption = "Board table",
+         .props = {{"objectBoard", "fhit", 230, 150}, {"boardSocket1", "f1", 260, 218}, {"tjdjykcopy4_186", "f2", 410, 218},
+                   {"tjdjykcopy5_188", "f3", 560, 218}, {"tjdjykcopy7_190", "f4", 710, 218}},
+         .piece = standing("cardtable", 0.35)},
+        {.zoom = 6, .room = "main2", .caption = "Plant pot", .props = {{"rhed_203", "rhed_203", 410, 200}}, .piece = standing("plant")},
+        {.zoom = 7, .room = "main3", .caption = "Key drawer", .props = {{"jrst_295", "drawMc1", 380, 220}},
+         .piece = opensWith(standing("drawers"), "key_hitted1")},
+        {.zoom = 8, .room = "main4", .caption = "Gem drawer", .props = {{"rhaerj_242", "drawMc2", 380, 220}},
+         .piece = opensWith(standing("sidetable"), "open2")},
+        {.zoom = 9, .room = "main3", .caption = "Four-dial box", .piece = opensWith(onTop("strongbox", "zoom7"), "puzzlesolved1")},
+        {.zoom = 10, .room = "main4", .caption = "Bookcase", .pickUp = 8, .piece = standing("bookcase")},
+        {.zoom = 11, .room = "main2", .caption = "Four-dial safe", .piece = opensWith(standing("safe"), "puzzlesolved6")},
+        {.zoom = 12, .room = "main1", .caption = "Poster", .props = {{"posterClue", "poster", 260, 180}}, .piece = hung("poster")},
+        {.zoom = 13, .room = "main2", .caption = "Sky picture", .props = {{"drjsrt_309", "imc", 270, 150}}, .piece = hung("picture")},
+        {.zoom = 14, .room = "main4", .caption = "Six-dial safe", .piece = opensWith(hung("wallsafe"), "puzzlesolved2")},
+        {.zoom = 15, .room = "main3", .caption = "Lamp", .piece = standing("lamp")},
+        {.zoom = 16, .room = "main2", .caption = "Basket", .pickUp = 14, .piece = standing("basket", 0.2)},
+        {.zoom = 18, .room = "main4", .caption = "Side wall", .props = {{"rstk_205", "wall1", 240, 110}},
+         .piece = plaster(Place::RightWall, "brush_hitted1", plat::Rect{975, 120, 80, 240})},
+        {.zoom = 19, .room = "main1", .caption = "Left wall", .props = {{"rstkcopy3_260", "wall2", 240, 110}},
+         .piece = plaster(Place::LeftWall, "brush_hitted2", plat::Rect{64, 110, 52, 150})},
+        {.zoom = 20, .room = "main2", .caption = "Back wall", .props = {{"rstkcopy2_400", "wall3", 240, 110}},
+         .piece = plaster(Place::BackWall, "brush_hitted3")},
+        {.zoom = 21, .room = "main3", .caption = "Three-dial lock", .piece = opensWith(standing("locker"), "puzzlesolved5")},
+        {.zoom = 22, .room = "main4", .caption = "Cupboard", .props = {kit::nearProp("trjrsy_208", "trjrsy_208", "cupboard")},
+         .piece = opensWith(hung("cupboard"), "open4")},
+        {.zoom = 23, .room = "main4", .caption = "Five-dial box", .piece = opensWith(onTop("woodbox", "zoom8"), "puzzlesolved3")},
+        {.zoom = 24, .room = "main3", .caption = "Button panel", .props = {{"tsjryddrjy_249", "tsjryddrjy_249", 350, 220}},
+         .piece = hung("buttonpanel")},
+        {.zoom = 25, .room = "main1", .caption = "Colour panel", .props = {{"rejsrtryk_221", "cmc", 200, 170}}, .pickUp = 18,
+         .piece = hung("socketpanel")},
+        {.zoom = 26, .room = "main2", .caption = "Window", .piece = hung("window")},
+        {.zoom = 27, .room = "main2", .caption = "Rug", .piece = standing("rug", 0.6)},
+        {.zoom = 28, .room = "main1", .caption = "Crate", .props = {{"zstrjuy_379", "fmc", 300, 240}}, .pickUp = 21,
+         .piece = opensWith(standing("trunk", 0.25), "key_taken2")},
+        {.zoom = 29, .room = "main2", .caption = "Locked door", .props = {{"Symbol23copy2_406", "doorMc", 300, 140}}, .pickUp = 22,
+         .piece = opensWith(standing("door"), "key_hitted2")},
         // Three close-ups no way leads to: they stay out of reach.
-        {30, "main4", "An empty corner", "🕸️", {}, 0, "", false},
-        {31, "main3", "An empty corner", "🕸️", {}, 0, "", false},
-        {32, "main3", "An empty corner", "🕸️", {}, 0, "", false},
+        {.zoom = 30, .room = "main4", .caption = "An empty corner", .emoji = "🕸️", .doorway = false},
+        {.zoom = 31, .room = "main3", .caption = "An empty corner", .emoji = "🕸️", .doorway = false},
+        {.zoom = 32, .room = "main3", .caption = "An empty corner", .emoji = "🕸️", .doorway = false},
     };
     return rows;
 }
+
+// Each dial lock stands on the front of the piece it locks, seen near.
+kit::OnNear lockOn(int zoom, const char* cls, double fx, double fy) {
+    const Look& look = dialLock(cls).look;
+    return {zoom, {cls, cls}, look.w, look.h, fx, fy};
+}
+const std::vector<kit::OnNear>& onNear() {
+    static const std::vector<kit::OnNear> rows = {
+        lockOn(9, "rjdrtr_235", 0.5, 0.7),
+        lockOn(11, "tsjryddrjycopy_261", 0.5, 0.62),
+        lockOn(14, "rahrt_193", 0.5, 0.75),
+        lockOn(21, "aewhaerh_353", 0.5, 0.6),
+        lockOn(23, "arhaerh_45", 0.5, 0.9),
+    };
+    return rows;
+}
+// clang-format on
+
+// The wall safe and the locker stand larger near than the kit draws them, so
+// that their wide locks sit on their doors.
+const std::map<int, plat::Rect> kWideNear = {{14, {240, 130, 610, 380}}, {21, {250, 56, 360, 514}}};
 
 // Where a pick-up lies beside the props of its close-up: on the floor to their right.
 constexpr double kBesideX = 830, kOnFloorY = 560;
@@ -275,6 +152,9 @@ SceneEntry closeUpOf(const kit::Spot& s) {
     if (!s.doorway) return kit::closeUp(kit::zoomLabel(s.zoom), s.caption, s.room);
     SceneEntry e = kit::spotCloseUp(s, scenePickUp, kBesideX);
     if (s.pickUp && !s.props.empty()) e.props.back().y = kOnFloorY;
+    if (auto wide = kWideNear.find(s.zoom); wide != kWideNear.end())
+        e.pieces.front().piece.box = wide->second;
+    kit::standOnNear(e, s, onNear());
     return e;
 }
 
@@ -324,17 +204,10 @@ void addScenes(LevelConfig& c) {
         c.scenes.push_back(closeUpOf(s));
     c.scenes.push_back(kit::page("end"));
 
-    // Each dial lock sits on the front of the piece it locks, seen near; the bulb
-    // hangs on the wall beside the locker.
-    sceneOf(c, "zoom9").pieces = {{"", {.kind = "strongbox", .box = plat::Rect{300, 170, 480, 370}}}};
-    sceneOf(c, "zoom11").pieces = {{"", {.kind = "safe", .box = plat::Rect{340, 110, 420, 440}}}};
-    sceneOf(c, "zoom14").pieces = {{"", {.kind = "wallsafe", .box = plat::Rect{240, 130, 610, 380}}}};
-    sceneOf(c, "zoom23").pieces = {{"", {.kind = "woodbox", .box = plat::Rect{275, 170, 530, 370}}}};
-    SceneEntry& zoom21 = sceneOf(c, "zoom21");
-    zoom21.pieces = {{"", {.kind = "locker", .box = plat::Rect{250, 56, 360, 514}}}};
-    zoom21.props = {{"aewhaerh_353", "aewhaerh_353", 314, 250}, {"Symbol8_385", "bulb", 720, 150}};
+    // The bulb hangs on the wall beside the locker.
+    sceneOf(c, "zoom21").props.push_back({"Symbol8_385", "bulb", 720, 150});
     // Every showing of the three-dial lock shows the bulb exactly when all three walls are painted.
-    zoom21.script = [](GameMc& g) {
+    sceneOf(c, "zoom21").script = [](GameMc& g) {
         if (plat::ClipPtr bulb = g.find("bulb")) bulb->visible = g.checkvariables(3, "brush_hitted");
     };
 
