@@ -121,14 +121,16 @@ struct Kind {
 
 // The kinds of the library: "wardrobe", "cabinet", "drawers", "desk",
 // "table", "shelf", "bookcase", "bed", "sofa", "armchair", "safe",
-// "strongbox", "chest", "box", "suitcase", "tv", "computer", "window",
+// "strongbox", "chest", "box", "suitcase", "tv", "computer", "window" (full: misted over),
 // "curtain", "picture", "poster", "noticeboard", "clock", "plant", "lamp",
 // "fireplace", "sink", "fridge", "oven", "door", "trapdoor", "rug", "statue",
 // "bust" (a statue without its head, full: whole),
 // "cage", "tank", "plaster" (a bare patch, full: painted), "booksafe", "radio", "coatrack", "crate",
 // "mirror" (open: its glass broken), "towelrail" (full: a towel over it),
 // "hookrail" (full: a ladle and a whisk on its hooks), "barrel",
-// "guitar" (four strings down its neck, see guitarStrings), and more as
+// "guitar" (four strings down its neck, see guitarStrings), "hob" (lit: its
+// burner aflame), "lidcup" (open: its lid lifted off), "pilotlamp" (lit:
+// green, else dark red), "choppingboard", and more as
 // levels need them.
 bool known(const std::string& kind);
 const Kind& kind(const std::string& kind); // unknown: a generic box

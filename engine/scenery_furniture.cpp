@@ -1425,6 +1425,15 @@ void drawWindow(Ctx& c, double sillDepth) {
         deco(c.p.rect({g.glass.x, g.glass.y + g.glass.h * 0.42, g.glass.w, bar}, lk.body));
         sheen(c.p, g.glass);
     }
+    if (c.s.full) {
+        // Misted over: a pale breath across the glass, smudged here and there.
+        deco(c.p.rect(g.glass, rgb(0xE8ECEE, 205)));
+        for (int k = 0; k < 7; ++k)
+            deco(c.p.ellipse({g.glass.x + g.glass.w * (0.06 + 0.12 * k),
+                              g.glass.y + g.glass.h * (0.15 + 0.1 * (k % 4)), g.glass.w * 0.18,
+                              g.glass.h * 0.12},
+                             rgb(0xB8A88A, 90)));
+    }
     if (sillDepth > 0) {
         Block s = block(g.sill, 0.03);
         drawBlock(c, s, shade(lk.body, -0.05));
@@ -3140,6 +3149,181 @@ void drawMirror(Ctx& c) {
     }
 }
 
+// A hob seen from the front and above: a steel top with a large burner and
+// its grate on the left, a small one behind on the right, and their knobs on
+// the front edge; lit, a ring of blue flames burns under the grate and the
+// large burner's knob is turned.
+struct HobGeo {
+    Rect top, front;
+    Point burner, small; // the burners' middles
+    double rx, ry;       // the large burner's radii
+    Point knob;          // the large burner's knob
+    double knobR;
+};
+
+HobGeo hobGeo(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    HobGeo g;
+    g.top = {b.x, b.y, b.w, b.h * 0.74};
+    g.front = {b.x, g.top.bottom(), b.w, b.h - g.top.h};
+    g.burner = {b.x + b.w * 0.34, g.top.y + g.top.h * 0.54};
+    g.rx = b.w * 0.24;
+    g.ry = g.top.h * 0.36;
+    g.small = {b.x + b.w * 0.76, g.top.y + g.top.h * 0.4};
+    g.knob = {g.burner.x, g.front.y + g.front.h * 0.5};
+    g.knobR = g.front.h * 0.34;
+    return g;
+}
+
+std::vector<Point> hobShape(const Def& d, Rect box) {
+    HobGeo g = hobGeo(d, box);
+    double in = g.top.w * 0.05;
+    return {{g.top.x + in, g.top.y},       {g.top.right() - in, g.top.y},
+            {g.front.right(), g.front.y},  {g.front.right(), g.front.bottom()},
+            {g.front.x, g.front.bottom()}, {g.front.x, g.front.y}};
+}
+
+void hobKnob(Painter& p, Point at, double r, double angle, Color metal) {
+    deco(p.circle(at.x + r * 0.15, at.y + r * 0.25, r, rgb(0x000000, 80)));
+    deco(p.radial(Painter::ellipsePoints({at.x - r, at.y - r, 2 * r, 2 * r}),
+                  {at.x - r * 0.3, at.y - r * 0.35}, r * 1.4, shade(metal, 0.2), shade(metal, -0.55)));
+    deco(p.line(at, {at.x + r * 0.8 * std::cos(angle), at.y + r * 0.8 * std::sin(angle)}, rgb(0xF2EEE4),
+                std::max(1.0, r * 0.2)));
+}
+
+void drawHob(Ctx& c) {
+    HobGeo g = hobGeo(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, in = g.top.w * 0.05;
+    groundShadow(c, g.front.x, g.front.w, g.front.bottom());
+    std::vector<Point> top{{g.top.x + in, g.top.y},
+                           {g.top.right() - in, g.top.y},
+                           {g.top.right(), g.top.bottom()},
+                           {g.top.x, g.top.bottom()}};
+    deco(c.p.linear(top, {0, g.top.y}, shade(lk.body, -0.2), {0, g.top.bottom()}, shade(lk.body, 0.12)));
+    deco(c.p.polygon(top, {}, shade(lk.body, -0.45), std::max(0.8, 0.5 * u)));
+    face(c.p, g.front, shade(lk.body, -0.25));
+    deco(c.p.rect(g.front, {}, shade(lk.body, -0.5), std::max(0.8, 0.5 * u)));
+    // The burners: a dark ring, its cap; the flames between them while lit.
+    Rect ring{g.burner.x - g.rx, g.burner.y - g.ry, 2 * g.rx, 2 * g.ry};
+    deco(c.p.ellipse(ring, rgb(0x1C1E20), shade(lk.body, 0.2), std::max(1.0, 0.8 * u)));
+    if (c.s.lit)
+        for (int k = 0; k < 16; ++k) {
+            double a = k * M_PI / 8, fx = g.burner.x + g.rx * 0.62 * std::cos(a),
+                   fy = g.burner.y + g.ry * 0.62 * std::sin(a);
+            deco(c.p.ellipse({fx - g.rx * 0.06, fy - g.ry * 0.16, g.rx * 0.12, g.ry * 0.24},
+                             rgb(0x4FA3FF, 220)));
+            deco(c.p.ellipse({fx - g.rx * 0.03, fy - g.ry * 0.08, g.rx * 0.06, g.ry * 0.12},
+                             rgb(0xCFE6FF, 230)));
+        }
+    deco(c.p.ellipse(inset(ring, g.rx * 0.58, g.ry * 0.58), rgb(0x2A2C2E), shade(lk.body, -0.1),
+                     std::max(0.8, 0.6 * u)));
+    // The grate's four arms over the large burner.
+    for (int k = 0; k < 4; ++k) {
+        double a = k * M_PI / 2 + M_PI / 4;
+        deco(c.p.line({g.burner.x + g.rx * 0.4 * std::cos(a), g.burner.y + g.ry * 0.4 * std::sin(a)},
+                      {g.burner.x + g.rx * 1.05 * std::cos(a), g.burner.y + g.ry * 1.05 * std::sin(a)},
+                      rgb(0x101112), std::max(1.5, 1.6 * u)));
+    }
+    double sr = g.rx * 0.45;
+    deco(c.p.ellipse({g.small.x - sr, g.small.y - sr * g.ry / g.rx, 2 * sr, 2 * sr * g.ry / g.rx},
+                     rgb(0x1C1E20), shade(lk.body, 0.2), std::max(0.8, 0.6 * u)));
+    deco(c.p.ellipse(
+        {g.small.x - sr * 0.45, g.small.y - sr * 0.45 * g.ry / g.rx, sr * 0.9, sr * 0.9 * g.ry / g.rx},
+        rgb(0x2A2C2E)));
+    // The knobs; the large burner's turned while it burns.
+    hobKnob(c.p, g.knob, g.knobR, c.s.lit ? M_PI / 4 : -M_PI / 2, lk.metal);
+    hobKnob(c.p, {g.small.x, g.knob.y}, g.knobR * 0.8, -M_PI / 2, lk.metal);
+}
+
+// A china cup on its saucer with a lid, a blue band round it; open, the lid
+// is lifted off and stands tilted above it. What it holds shows in its mouth.
+struct TeaCupGeo {
+    Rect saucer, cup, lid;
+};
+
+TeaCupGeo teaCupGeo(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    TeaCupGeo g;
+    g.saucer = {b.x, b.bottom() - b.h * 0.16, b.w, b.h * 0.16};
+    g.cup = {b.x + b.w * 0.18, b.y + b.h * 0.44, b.w * 0.5, b.h * 0.5};
+    g.lid = {g.cup.x - g.cup.w * 0.03, g.cup.y - g.cup.h * 0.12, g.cup.w * 1.06, g.cup.h * 0.22};
+    return g;
+}
+
+std::vector<Point> teaCupShape(const Def& d, Rect box) {
+    // From the lid lifted off to the saucer.
+    Rect b = bodyOf(d, box);
+    return Painter::corners({b.x, b.y + b.h * 0.1, b.w, b.h * 0.9});
+}
+
+void drawLidCup(Ctx& c) {
+    TeaCupGeo g = teaCupGeo(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, edge = std::max(0.8, 0.5 * u);
+    Color rim = shade(lk.body, -0.3);
+    groundShadow(c, g.saucer.x, g.saucer.w, g.saucer.bottom());
+    deco(c.p.ellipse(g.saucer, lk.body, rim, edge));
+    deco(c.p.ellipse(inset(g.saucer, g.saucer.w * 0.2, g.saucer.h * 0.22), shade(lk.body, -0.08)));
+    // The handle on the right, then the body with its band.
+    Rect handle{g.cup.right() - g.cup.w * 0.14, g.cup.y + g.cup.h * 0.16, g.cup.w * 0.4, g.cup.h * 0.5};
+    deco(c.p.ellipse(handle, {}, lk.body, std::max(1.5, g.cup.w * 0.09)));
+    deco(c.p.ellipse(handle, {}, rim, edge));
+    std::vector<Point> body = Painter::rounded(g.cup, g.cup.w * 0.26);
+    deco(c.p.linear(body, {g.cup.x, 0}, shade(lk.body, 0.08), {g.cup.right(), 0}, shade(lk.body, -0.18)));
+    deco(c.p.polygon(body, {}, rim, edge));
+    deco(c.p.rect({g.cup.x + g.cup.w * 0.04, g.cup.y + g.cup.h * 0.14, g.cup.w * 0.92, g.cup.h * 0.07},
+                  lk.trim, {}, 0, g.cup.h * 0.03));
+    // The mouth, dark inside once the lid is off.
+    Rect mouth{g.cup.x, g.cup.y - g.cup.h * 0.07, g.cup.w, g.cup.h * 0.14};
+    deco(c.p.ellipse(mouth, c.s.open ? rgb(0x3A2E26) : shade(lk.body, -0.1), rim, edge));
+    Rect lid = g.lid;
+    if (c.s.open) lid.y -= g.cup.h * 0.5, lid.x += g.cup.w * 0.3;
+    deco(c.p.ellipse(lid, shade(lk.body, -0.04), rim, edge));
+    deco(c.p.circle(lid.x + lid.w / 2, lid.y + lid.h * 0.2, std::max(1.0, lid.h * 0.3), lk.metal,
+                    shade(lk.metal, -0.4), edge));
+}
+
+Rect teaCupInside(const Def& d, Rect box) {
+    TeaCupGeo g = teaCupGeo(d, box);
+    return {g.cup.x + g.cup.w * 0.15, g.cup.y - g.cup.h * 0.3, g.cup.w * 0.7, g.cup.h * 0.3};
+}
+
+// A small lamp in its chrome bezel on a panel or a lock: dark red while
+// off, glowing green once lit.
+void drawPilotLamp(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    double r = std::min(b.w, b.h) / 2, cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+    wallShadow(c, Painter::ellipsePoints(b));
+    deco(c.p.circle(cx, cy, r, shade(kSteel, -0.35), shade(kSteel, 0.2), std::max(0.8, r * 0.1)));
+    double g = r * 0.66;
+    if (c.s.lit) deco(c.p.circle(cx, cy, g * 1.25, rgb(0x4CD964, 90)));
+    deco(c.p.radial(Painter::ellipsePoints({cx - g, cy - g, 2 * g, 2 * g}), {cx - g * 0.3, cy - g * 0.35},
+                    g * 1.4, c.s.lit ? rgb(0xD8FFD0) : rgb(0xB84A4A),
+                    c.s.lit ? rgb(0x2E9E3E) : rgb(0x5A1414)));
+    deco(c.p.circle(cx - g * 0.35, cy - g * 0.35, g * 0.22, rgb(0xFFFFFF, c.s.lit ? 200 : 90)));
+}
+
+// A chopping board of pale wood lying on a worktop, its grain along it and a
+// hole to hang it by at its right end.
+void drawChoppingBoard(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u;
+    Rect top{b.x, b.y, b.w, b.h * 0.8}, edge{b.x, top.bottom() - b.h * 0.12, b.w, b.h * 0.2};
+    groundShadow(c, b.x, b.w, b.bottom());
+    deco(c.p.rect(edge, shade(lk.body, -0.3), {}, 0, b.h * 0.1));
+    deco(c.p.linear(Painter::rounded(top, b.h * 0.12), {top.x, top.y}, shade(lk.body, 0.1),
+                    {top.right(), top.bottom()}, shade(lk.body, -0.12)));
+    for (int k = 1; k < 6; ++k) {
+        double y = top.y + top.h * k / 6;
+        deco(c.p.line({top.x + top.w * 0.04, y}, {top.right() - top.w * 0.14, y + top.h * 0.03},
+                      withAlpha(shade(lk.body, -0.35), 110), std::max(0.6, 0.4 * u)));
+    }
+    deco(c.p.ellipse({top.right() - top.w * 0.09, top.y + top.h * 0.4, top.w * 0.045, top.h * 0.2},
+                     shade(lk.body, -0.5)));
+}
+
 std::vector<Def> makeDefs() {
     std::vector<Def> v;
     v.reserve(128);
@@ -3270,10 +3454,13 @@ std::vector<Def> makeDefs() {
 
     // Windows and curtains.
     {
+        // Full: its glass misted over.
         Def& d = add(def("window", 170, 190, W, kPainted, [](Ctx& c) { drawWindow(c, 0.06); }));
         d.k.opens = true;
+        d.k.fills = true;
         Def& s = add(def("windowsill", 180, 210, W, kPainted, [](Ctx& c) { drawWindow(c, 0.16); }));
         s.k.opens = true;
+        s.k.fills = true;
         s.k.topAt = 0.84;
         s.in = sillInside;
         Def& c = add(def("curtain", 200, 230, W, {rgb(0x8E3B4A), rgb(0x8E3B4A), rgb(0xC8A05A)}, drawCurtain));
@@ -3506,6 +3693,36 @@ std::vector<Def> makeDefs() {
         Def& d = add(def("guitar", 52, 136, F, {rgb(0xC9803A), rgb(0x3A2418), rgb(0xC8CDD2)}, drawGuitar));
         d.shape = guitarOutline;
         d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.1, 0.7, 0.8, 0.25); };
+    }
+    // A hob on a worktop, lit: its large burner aflame; a pan stands on its grate.
+    {
+        Def& d = add(def("hob", 160, 100, O, {rgb(0x5A6068), rgb(0x5A6068), rgb(0x6A6E72)}, drawHob));
+        d.k.lights = true;
+        d.shape = hobShape;
+        d.in = [](const Def& d, Rect box) {
+            HobGeo g = hobGeo(d, box);
+            return Rect{g.burner.x - g.rx, g.burner.y - g.ry * 1.6, 2 * g.rx, g.ry * 2.2};
+        };
+    }
+    // A china cup on its saucer with its lid on; open, the lid lifted off.
+    {
+        Def& d = add(def("lidcup", 110, 110, O, {rgb(0xF4F1EA), rgb(0x4A6EA8), kGold}, drawLidCup));
+        d.k.opens = true;
+        d.shape = teaCupShape;
+        d.in = teaCupInside;
+    }
+    // A small lamp on a panel or a lock, lit once the power is on.
+    {
+        Def& d = add(def("pilotlamp", 30, 30, W, {kSteel, kSteel, kSteel}, drawPilotLamp));
+        d.k.lights = true;
+        d.shape = [](const Def& d, Rect box) { return Painter::ellipsePoints(bodyOf(d, box)); };
+    }
+    // A chopping board lying on a worktop; what is cut lies on it.
+    {
+        Def& d =
+            add(def("choppingboard", 170, 60, O, {rgb(0xD9B47A), rgb(0xD9B47A), kGold}, drawChoppingBoard));
+        d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
+        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.1, 0.05, 0.7, 0.6); };
     }
     return v;
 }
