@@ -21,21 +21,18 @@ void defineDrops(LevelConfig& c) {
                                         g.write(kSockets[k - 1], 10);
                                     }}));
     }
-    // A symbol goes into any empty socket of the board: the flag names the
-    // socket, and the socket keeps which symbol it holds so that it shows it.
-    for (int k = 1; k <= 4; ++k) {
-        std::vector<DropRuleSpec> symbols;
-        for (int item : {5, 8, 11, 12})
-            symbols.push_back({.scene = "zoom20",
-                               .items = {"i" + std::to_string(item)},
-                               .target = "phit5.b" + std::to_string(k),
-                               .targetFrame = 1,
-                               .setFlags = {kBoardFlags[k - 1]},
-                               .then = [k, item](GameMc& g, plat::Clip*) {
-                                   g.write(std::string(kBoardFlags[k - 1]) + "_item", item);
-                               }});
-        c.drops.push_back(firstOf(std::move(symbols)));
-    }
+    // A symbol goes into the first empty socket of the board it lies over: the
+    // flag names the socket, and the socket keeps which symbol it holds so that
+    // it shows it.
+    const std::vector<std::string> symbols = {"i5", "i8", "i11", "i12"};
+    addSlotSetRule(c, {.scene = "zoom20",
+                       .holder = "phit5",
+                       .placeFlags = {std::begin(kBoardFlags), std::end(kBoardFlags)},
+                       .choice = PlaceChoice::Fixed,
+                       .fixed = {symbols, symbols, symbols, symbols},
+                       .completion = SetCompletion::None,
+                       .partPrefix = "b",
+                       .placeHits = {"b1", "b2", "b3", "b4"}});
     // The plain cup into the oven.
     c.drops.push_back(dropRule({.scene = "zoom12",
                                 .items = {"i6"},

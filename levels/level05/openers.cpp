@@ -10,21 +10,14 @@ namespace {
 // A door as it stands in the room, and the way through it once open.
 constexpr double kDoorW = 130, kDoorH = 260;
 
-// The way through an opened door: its instance name is the room it leads to.
-// It fills the dark of the doorway; the open door around it is its picture.
-void defineDoorway(plat::Library& lib, const std::string& cls) {
-    plat::ClipClass& c = lib.define(cls);
-    c.init = [](Clip& k) { k.buttonMode = true; };
-    c.draw = [](const Clip&, Painter& p) {
-        p.rect({0, 0, kDoorW * 0.56, kDoorH * 0.8}, Color::rgb(0xFFE7A8, 30), {}, 0, 4);
-    };
-}
-
 void defineDoor(plat::Library& lib, const std::string& cls, int n, int frames, const std::string& room) {
-    defineDoorway(lib, cls + ".doorway");
+    // Open, the doorway in it leads on: its instance name is the room behind.
+    const plat::Rect door{0, 0, kDoorW, kDoorH};
+    kit::defineDoorway(lib, cls + ".doorway", door);
     OpenerSpec s = OpenerSpec::movefun(n, frames);
     s.look = {.w = kDoorW, .h = kDoorH, .caption = "", .piece = "door"};
-    s.children = {{cls + ".doorway", room, frames, frames, kDoorW * 0.3, kDoorH * 0.14}};
+    plat::Point at = kit::doorwayAt(door);
+    s.children = {{cls + ".doorway", room, frames, frames, at.x, at.y}};
     defineOpener(lib, cls, std::move(s));
 }
 

@@ -13,24 +13,18 @@ using plat::Rect;
 
 namespace {
 
-// The part a dragged item is dropped on where the thing around it is its
-// picture (the grime, the seam, the funnel's mouth): it draws only a breath.
-void defineHitArea(plat::Library& lib, const std::string& cls, double w, double h) {
-    plat::ClipClass& c = lib.define(cls);
-    c.draw = [w, h](const Clip&, Painter& p) { p.rect({0, 0, w, h}, Color::rgb(0xFFFFFF, 2), {}, 0, 12); };
-}
-
-// A clip something dropped on `hit` (its part "mc", `w` by `h` at (x, y))
-// sets going: its flag shows its end state, and `draw` draws every frame.
+// A clip something dropped on `hit` (its part "mc", `w` by `h` at (x, y), drawn
+// by the thing around it: the grime, the seam, the funnel's mouth) sets going:
+// its flag shows its end state, and `draw` draws every frame.
 struct Hit {
     double w, h, x, y;
 };
 void defineReaction(plat::Library& lib, const std::string& cls, const std::string& flag, int frames, Hit hit,
                     double w, double h, plat::DrawFn draw) {
-    defineHitArea(lib, cls + ".hit", hit.w, hit.h);
     ReactClipSpec s{.flag = flag};
     s.opening.frames = frames;
-    s.children = {{cls + ".hit", "mc", 1, 1, hit.x, hit.y}};
+    s.children = {kit::dropAreaOn(lib, cls, "mc", {.area = {0, 0, hit.w, hit.h}, .kind = DropAreaKind::Bare},
+                                  hit.x, hit.y)};
     s.look = {.w = w, .h = h, .draw = std::move(draw)};
     defineReactClip(lib, cls, std::move(s));
 }
@@ -98,8 +92,8 @@ void definePortrait(plat::Library& lib) {
             if (c.currentFrame() < 27) return;
             // Painted on the frame's foot, in the wall safe's digits.
             d.rect({60, kPortraitH - 80, kPortraitW - 120, 56}, Color::rgb(0x3E2A08), {}, 0, 6);
-            writeAnswer(p, lockOf("wgawhcopy_392"), {90, kPortraitH - 80, 48, 56}, 58, 38,
-                        Color::rgb(0xF5D67A));
+            art::answerText(p, lockOf("wgawhcopy_392"), {60, kPortraitH - 80, kPortraitW - 120, 56}, 38,
+                            Color::rgb(0xF5D67A));
         });
 }
 
@@ -128,7 +122,7 @@ void definePouch(plat::Library& lib) {
                        }
                        if (c.currentFrame() < 35) return;
                        d.rect({50, 20, 230, 100}, Color::rgb(0xFAF6EA), Color::rgb(0xB8AE98), 2, 4);
-                       writeAnswer(p, lockOf("rsjrt_397"), {57, 40, 50, 60}, 54, 28, Color::rgb(0x1E4FA0));
+                       art::answerText(p, lockOf("rsjrt_397"), {50, 40, 230, 60}, 28, Color::rgb(0x1E4FA0));
                    });
 }
 
@@ -161,7 +155,7 @@ void defineBottle(plat::Library& lib) {
             // The label, blank until the bottle is full.
             d.rect({90, 250, 150, 90}, Color::rgb(0xF4EBD6), Color::rgb(0x8A7A5A), 2, 6);
             if (c.currentFrame() < 43) return;
-            writeAnswer(p, lockOf("HATJSTcopy4_400"), {98, 265, 34, 60}, 34, 32, Color::rgb(0x6A1B9A));
+            art::answerText(p, lockOf("HATJSTcopy4_400"), {90, 265, 150, 60}, 32, Color::rgb(0x6A1B9A));
         });
 }
 

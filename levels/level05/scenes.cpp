@@ -52,36 +52,26 @@ namespace level05 {
 
 namespace {
 
+using kit::hung;
+using kit::OnNear;
+using kit::onTop;
+using kit::opensWith;
 using kit::Side;
 using kit::Spot;
+using kit::standing;
 using scenery::Place;
 
-// A piece standing on the floor, `depth` into the room.
-Piece piece(std::string kind, double depth = 0) {
-    return {.kind = std::move(kind), .place = Place::Floor, .depth = depth};
-}
-Piece hung(std::string kind) {
-    return {.kind = std::move(kind), .place = Place::BackWall};
-}
-Piece onTop(std::string kind, std::string under, std::string emoji = "") {
-    return {
-        .kind = std::move(kind), .emoji = std::move(emoji), .place = Place::OnPiece, .on = std::move(under)};
-}
-Piece full(Piece p) {
-    p.looks.shownFull = true;
-    return p;
-}
+// Drawn full whatever the flags: shelves only ever seen stocked.
+constexpr PieceLooks kFull{.shownFull = true};
+
 // A piece placed by hand on the floor `depth` into the room, its left edge at
 // x, `size` times as large as it stands there: the low things nearer the
 // front (a table, a rug, a bin) that stand clear of the row along the wall.
-Piece standing(std::string kind, double x, double depth, double size = 1, std::string emoji = "") {
+Piece nearer(std::string kind, double x, double depth, double size = 1) {
     scenery::RoomBox room = scenery::roomBox(kPlayArea);
     const scenery::Kind& k = scenery::kind(kind);
     double s = room.scaleAt(depth) * size, foot = room.onFloor(0.5, depth).y;
-    return {.kind = std::move(kind),
-            .emoji = std::move(emoji),
-            .depth = depth,
-            .box = plat::Rect{x, foot - k.h * s, k.w * s, k.h * s}};
+    return {.kind = std::move(kind), .depth = depth, .box = plat::Rect{x, foot - k.h * s, k.w * s, k.h * s}};
 }
 
 // A piece hung by hand with its top left at (x, y), `size` times its natural size.
@@ -91,197 +81,199 @@ Piece hungAt(std::string kind, double x, double y, double size = 1) {
         .kind = std::move(kind), .place = Place::BackWall, .box = plat::Rect{x, y, k.w * size, k.h * size}};
 }
 
-// A piece as a close-up shows it: large in the middle, standing on the
-// close-up's own floor or hung on its wall.
-Piece near(Piece p) {
-    p.place.reset();
-    p.on.clear();
-    p.box = kit::nearBox(p);
-    return p;
-}
-
-// A prop `w` by `h` with its middle at (fx, fy) of the box a piece is seen near in.
-Prop onNear(const Piece& p, std::string cls, std::string name, double w, double h, double fx, double fy) {
-    plat::Rect b = *near(p).box;
-    return {std::move(cls), std::move(name), b.x + b.w * fx - w / 2, b.y + b.h * fy - h / 2};
-}
-
 Prop lockProp(const std::string& cls, double x, double y) {
     return {cls, cls, x, y};
 }
 
 // The close-ups, one a spot row, in frame order.
 const std::vector<Spot>& spots() {
-    static const std::vector<Spot> rows = [] {
-        const Piece fridge = piece("fridge"), noticeboard = hungAt("noticeboard", 150, 140),
-                    sofa = piece("sofa"), mantel = full(onTop("lampshelf", "zoom31")),
-                    spices = full(hung("jarshelf")), counter = piece("counter"), basket = piece("basket"),
-                    strongbox = piece("strongbox");
-        return std::vector<Spot>{
-            {1,
-             "main3",
-             "Fridge",
-             "🧊",
-             {onNear(fridge, "FridgeNote", "note", 330, 170, 0.5, 0.3)},
-             0,
-             "clue1",
-             true,
-             fridge},
-            {2, "main1", "Desk", "🗄️", {}, 0, "", true, piece("desk")},
-            {3,
-             "main3",
-             "Counter",
-             "🍞",
-             {onNear(counter, "CounterScratch", "scratch", 330, 170, 0.4, 0.62)},
-             2,
-             "clue1",
-             true,
-             counter},
-            {4,
-             "main1",
-             "Notice board",
-             "📌",
-             {onNear(noticeboard, "RedCard", "card", 180, 230, 0.5, 0.5)},
-             0,
-             "clue2",
-             true,
-             noticeboard},
-            {5,
-             "main2",
-             "Sofa",
-             "🛋️",
-             {onNear(sofa, "BlueCard", "card", 180, 230, 0.5, 0.45)},
-             0,
-             "clue3",
-             true,
-             sofa},
-            {6,
-             "main2",
-             "Mantelpiece",
-             "🕯️",
-             {onNear(mantel, "GreenCard", "card", 180, 230, 0.5, 0.3)},
-             0,
-             "clue4",
-             true,
-             mantel},
-            // Its clue flags are set by the close-up's own script (clue3 only once open3 is).
-            {7,
-             "main3",
-             "Spice rack",
-             "🧂",
-             {onNear(spices, "YellowCard", "card", 180, 230, 0.5, 0.3)},
-             0,
-             "",
-             true,
-             spices},
-            {8, "main2", "Armchair", "💺", {}, 0, "", true, piece("armchair")},
-            {9, "main1", "Rug", "🧶", {}, 4, "", true, standing("rug", 330, 0.72)},
-            {10,
-             "main1",
-             "Wall panel",
-             "🎛️",
-             {{"HATJSTcopy_183", "phit1", 180, 150}},
-             0,
-             "",
-             true,
-             hungAt("socketpanel", 350, 170)},
-            {11, "main2", "Cabinet", "🗃️", {}, 6, "", true, piece("cabinet")},
-            {12,
-             "main3",
-             "Oven",
-             "♨️",
-             {{"vryhcopy2_416", "phit2", 330, 120}},
-             0,
-             "",
-             true,
-             piece("oven")},
-            {14, "main3", "Cupboard", "🥫", {}, 0, "", true, hung("cupboard")},
-            {15, "main2", "Clock", "🕰️", {}, 0, "", true, hung("clock")},
-            {16, "main3", "Sink", "🚰", {{"sxcdsa_390", "phit3", 200, 150}}, 9, "", true, piece("sink")},
-            {17,
-             "main2",
-             "Portrait",
-             "🖼️",
-             {{"aherdah_417", "phit4", 340, 110}},
-             0,
-             "",
-             true,
-             hung("picture")},
-            {18, "main2", "Plant", "🪴", {}, 0, "", true, onTop("flowerpot", "zoom11")},
-            {19, "main2", "Lamp", "💡", {}, 0, "", true, piece("lamp")},
-            {20,
-             "main1",
-             "Pedestal",
-             "🏛️",
-             {{"HATJSTcopy2_433", "phit5", 140, 90}, {"ytk_395", "ytk_395", 240, 340}},
-             0,
-             "",
-             true,
-             piece("statue")},
-            {21, "main3", "Table", "🍽️", {}, 0, "", true, standing("table", 200, 0.75, 0.62)},
-            {22, "main2", "Radio", "📻", {}, 0, "", true, onTop("radio", "zoom34")},
-            {23,
-             "main1",
-             "Painting",
-             "🖼️",
-             {kit::centred("StillLife", "painting", 440, 300)},
-             0,
-             "clue7",
-             true,
-             {.kind = "picture", .place = Place::RightWall, .box = plat::Rect{978, 210, 72, 110}}},
-            {25, "main3", "Bin", "🗑️", {}, 0, "", true, standing("bin", 780, 0.7, 0.5, "🗑️")},
-            {26,
-             "main4",
-             "Shelf safe",
-             "🧰",
-             {lockProp("HATJST_368", 340, 190)},
-             0,
-             "",
-             true,
-             piece("safe")},
-            {27, "main1", "Bookshelf", "📚", {}, 0, "", true, piece("bookcase")},
-            {28, "main3", "Knife block", "🔪", {}, 15, "", true, onTop("knifeblock", "zoom3")},
-            {29, "main5", "Fruit box", "🍱", {lockProp("easej_449", 220, 250)}, 0, "", true, basket},
-            {31, "main2", "Fireplace", "🔥", {}, 0, "", true, piece("fireplace")},
-            {32, "main3", "Back door", "🚪", {{"arhj_141", "phit6", 340, 80}}, 17, "", true, piece("door")},
-            {33,
-             "main5",
-             "Control box",
-             "🔌",
-             {{"strjykcopy_466", "strjykcopy_466", 290, 100}},
-             0,
-             "",
-             true,
-             hung("keypad")},
-            {34, "main2", "Side table", "🍷", {}, 0, "", true, piece("sidetable")},
-            {35, "main1", "Window", "🪟", {}, 0, "", true, hungAt("window", 592, 92, 0.7)},
-            {40, "main8", "Strongbox", "🧳", {lockProp("rah_169", 340, 250)}, 0, "", true, strongbox},
-        };
-    }();
+    static const std::vector<Spot> rows = {
+        {.zoom = 1,
+         .room = "main3",
+         .caption = "Fridge",
+         .emoji = "🧊",
+         .clue = "clue1",
+         .piece = standing("fridge")},
+        {.zoom = 2, .room = "main1", .caption = "Desk", .emoji = "🗄️", .piece = standing("desk")},
+        {.zoom = 3,
+         .room = "main3",
+         .caption = "Counter",
+         .emoji = "🍞",
+         .pickUp = 2,
+         .clue = "clue1",
+         .piece = standing("counter")},
+        {.zoom = 4,
+         .room = "main1",
+         .caption = "Notice board",
+         .emoji = "📌",
+         .clue = "clue2",
+         .piece = hungAt("noticeboard", 150, 140)},
+        {.zoom = 5,
+         .room = "main2",
+         .caption = "Sofa",
+         .emoji = "🛋️",
+         .clue = "clue3",
+         .piece = standing("sofa")},
+        {.zoom = 6,
+         .room = "main2",
+         .caption = "Mantelpiece",
+         .emoji = "🕯️",
+         .clue = "clue4",
+         .piece = onTop("lampshelf", "zoom31", kFull)},
+        // Its clue flags are set by the close-up's own script (clue3 only once open3 is).
+        {.zoom = 7,
+         .room = "main3",
+         .caption = "Spice rack",
+         .emoji = "🧂",
+         .piece = hung("jarshelf", kFull)},
+        {.zoom = 8, .room = "main2", .caption = "Armchair", .emoji = "💺", .piece = standing("armchair")},
+        {.zoom = 9,
+         .room = "main1",
+         .caption = "Rug",
+         .emoji = "🧶",
+         .pickUp = 4,
+         .piece = nearer("rug", 330, 0.72)},
+        {.zoom = 10,
+         .room = "main1",
+         .caption = "Wall panel",
+         .emoji = "🎛️",
+         .props = {{"HATJSTcopy_183", "phit1", 180, 150}},
+         .piece = hungAt("socketpanel", 350, 170)},
+        {.zoom = 11,
+         .room = "main2",
+         .caption = "Cabinet",
+         .emoji = "🗃️",
+         .pickUp = 6,
+         .piece = standing("cabinet")},
+        {.zoom = 12,
+         .room = "main3",
+         .caption = "Oven",
+         .emoji = "♨️",
+         .props = {{"vryhcopy2_416", "phit2", 330, 120}},
+         .piece = standing("oven")},
+        {.zoom = 14, .room = "main3", .caption = "Cupboard", .emoji = "🥫", .piece = hung("cupboard")},
+        {.zoom = 15, .room = "main2", .caption = "Clock", .emoji = "🕰️", .piece = hung("clock")},
+        {.zoom = 16,
+         .room = "main3",
+         .caption = "Sink",
+         .emoji = "🚰",
+         .props = {{"sxcdsa_390", "phit3", 200, 150}},
+         .pickUp = 9,
+         .piece = standing("sink")},
+        {.zoom = 17,
+         .room = "main2",
+         .caption = "Portrait",
+         .emoji = "🖼️",
+         .props = {{"aherdah_417", "phit4", 340, 110}},
+         .piece = hung("picture")},
+        {.zoom = 18,
+         .room = "main2",
+         .caption = "Plant",
+         .emoji = "🪴",
+         .piece = onTop("flowerpot", "zoom11")},
+        {.zoom = 19, .room = "main2", .caption = "Lamp", .emoji = "💡", .piece = standing("lamp")},
+        {.zoom = 20,
+         .room = "main1",
+         .caption = "Pedestal",
+         .emoji = "🏛️",
+         .props = {{"HATJSTcopy2_433", "phit5", 140, 90}, {"ytk_395", "ytk_395", 292, 340}},
+         .piece = standing("statue")},
+        {.zoom = 21,
+         .room = "main3",
+         .caption = "Table",
+         .emoji = "🍽️",
+         .piece = nearer("table", 200, 0.75, 0.62)},
+        {.zoom = 22, .room = "main2", .caption = "Radio", .emoji = "📻", .piece = onTop("radio", "zoom34")},
+        {.zoom = 23,
+         .room = "main1",
+         .caption = "Painting",
+         .emoji = "🖼️",
+         .props = {kit::centred("StillLife", "painting", 440, 300)},
+         .clue = "clue7",
+         .piece = {.kind = "picture", .place = Place::RightWall, .box = plat::Rect{978, 210, 72, 110}}},
+        {.zoom = 25,
+         .room = "main3",
+         .caption = "Bin",
+         .emoji = "🗑️",
+         .piece = nearer("bin", 780, 0.7, 0.5)},
+        {.zoom = 26,
+         .room = "main4",
+         .caption = "Shelf safe",
+         .emoji = "🧰",
+         .props = {lockProp("HATJST_368", 340, 190)},
+         .piece = standing("safe")},
+        {.zoom = 27, .room = "main1", .caption = "Bookshelf", .emoji = "📚", .piece = standing("bookcase")},
+        {.zoom = 28,
+         .room = "main3",
+         .caption = "Knife block",
+         .emoji = "🔪",
+         .pickUp = 15,
+         .piece = onTop("knifeblock", "zoom3")},
+        {.zoom = 29,
+         .room = "main5",
+         .caption = "Fruit box",
+         .emoji = "🍱",
+         .piece = opensWith(standing("basket"), "puzzlesolved5")},
+        {.zoom = 31, .room = "main2", .caption = "Fireplace", .emoji = "🔥", .piece = standing("fireplace")},
+        {.zoom = 32,
+         .room = "main3",
+         .caption = "Back door",
+         .emoji = "🚪",
+         .props = {{"arhj_141", "phit6", 340, 80}},
+         .pickUp = 17,
+         .piece = standing("door")},
+        {.zoom = 33,
+         .room = "main5",
+         .caption = "Control box",
+         .emoji = "🔌",
+         .props = {lockProp("strjykcopy_466", 290, 100)},
+         .piece = hung("keypad")},
+        {.zoom = 34, .room = "main2", .caption = "Side table", .emoji = "🍷", .piece = standing("sidetable")},
+        {.zoom = 35,
+         .room = "main1",
+         .caption = "Window",
+         .emoji = "🪟",
+         .piece = hungAt("window", 592, 92, 0.7)},
+        {.zoom = 40,
+         .room = "main8",
+         .caption = "Strongbox",
+         .emoji = "🧳",
+         .piece = opensWith(standing("strongbox"), "puzzlesolved1")},
+    };
     return rows;
 }
 
-// Where a pick-up found beside a close-up's props lies.
+// What stands on a piece seen near: the clues pinned, lying or propped on it,
+// and the locks on the front of their boxes.
+const std::vector<OnNear> kOnNear = {
+    {1, {"FridgeNote", "note"}, 330, 170, 0.5, 0.46},
+    {3, {"CounterScratch", "scratch"}, 330, 170, 0.5, 0.87},
+    {4, {"RedCard", "card"}, 180, 230, 0.5, 0.78},
+    {5, {"BlueCard", "card"}, 180, 230, 0.5, 0.78},
+    {6, {"GreenCard", "card"}, 180, 230, 0.5, 0.65},
+    {7, {"YellowCard", "card"}, 180, 230, 0.5, 0.65},
+    {29, lockProp("easej_449", 0, 0), 368, 250, 0.29, 0.77},
+    {40, lockProp("rah_169", 0, 0), 368, 250, 0.47, 0.74},
+};
+
+// Where a pick-up found beside a close-up's props lies: on the floor.
 struct Beside {
     int zoom;
     double x, y;
 };
-constexpr Beside kBeside[] = {{3, 740, 250}, {16, 840, 470}, {32, 840, 560}};
-
-// The close-ups whose props lie on or in their spot's piece, seen behind them.
-constexpr int kBehind[] = {1, 3, 4, 5, 6, 7, 29, 40};
+constexpr Beside kBeside[] = {{16, 840, 470}, {32, 840, 560}};
 
 SceneEntry closeUpOf(const Spot& s) {
     SceneEntry e = kit::spotCloseUp(s, scenePickUp, 820);
+    kit::standOnNear(e, s, kOnNear);
     for (const Beside& b : kBeside)
         if (b.zoom == s.zoom)
             for (Prop& p : e.props)
                 if (p.className == scenePickUp(s.pickUp).holderClass) p.x = b.x, p.y = b.y;
-    for (int zoom : kBehind)
-        if (zoom == s.zoom) e.pieces.insert(e.pieces.begin(), {"", near(s.piece)});
-    // A piece that opens stands open near, its inside bare where nothing was found.
+    // A piece that opens stands open near, its inside bare where nothing was
+    // found, unless its lock opens it.
     for (StillPiece& p : e.pieces)
-        if (scenery::kind(p.piece.kind).opens) p.piece.looks.shownOpen = true;
+        if (scenery::kind(p.piece.kind).opens && p.piece.looks.open.empty()) p.piece.looks.shownOpen = true;
     return e;
 }
 
@@ -292,17 +284,6 @@ void startCounters(GameMc& g) {
         int v = g.saved() ? g.sharedobj->get(kSockets[k - 1]).asInt() : 1;
         g.data().setCounter(kSockets[k - 1], v == 10 || v == 20 ? v : 1);
     }
-}
-
-std::function<void(GameMc&)> clues(std::vector<std::string> flags) {
-    return [flags](GameMc& g) {
-        for (const std::string& f : flags)
-            g.setFlag(f);
-    };
-}
-
-Hotspot way(std::string room, Side side, std::string caption) {
-    return kit::arrow(std::move(room), side, std::move(caption));
 }
 
 // A door of the room's own, on a side wall or the back wall.
@@ -338,57 +319,59 @@ void defineScenes(LevelConfig& c) {
     main1.props = {{"sjusrt_155", "sjusrt_155", kDoorBox.x, kDoorBox.y}};
     main1.ways = {{.prop = "sjusrt_155", .child = "main2", .flags = {"open1"}, .frame = 16}};
 
-    SceneEntry main2 = room("main2", "The living room", "living", {way("main1", Side::Left, "To the study")},
-                            {}, {kDoorBox});
+    SceneEntry main2 = room("main2", "The living room", "living",
+                            {kit::arrow("main1", Side::Left, "To the study")}, {}, {kDoorBox});
     main2.props = {{"ewgarewh_361", "ewgarewh_361", kDoorBox.x, kDoorBox.y}};
     main2.ways = {{.prop = "ewgarewh_361", .child = "main3", .flags = {"open2"}, .frame = 15}};
 
     // The kitchen is the hub: back to the living room at the foot, the pantry
     // and the stairs at the sides, the workshop through a door of its own.
-    SceneEntry main3 =
-        room("main3", "The kitchen", "kitchen",
-             {way("main2", Side::Middle, "To the living room"), way("main4", Side::Left, "To the pantry"),
-              way("main6", Side::Right, "To the stairs"), doorTo("main5", "To the workshop", piece("door"))},
-             {});
+    SceneEntry main3 = room("main3", "The kitchen", "kitchen",
+                            {kit::arrow("main2", Side::Middle, "To the living room"),
+                             kit::arrow("main4", Side::Left, "To the pantry"),
+                             kit::arrow("main6", Side::Right, "To the stairs"),
+                             doorTo("main5", "To the workshop", standing("door"))},
+                            {});
 
-    SceneEntry main4 = room("main4", "The pantry", "stone", {way("main3", Side::Left, "To the kitchen")},
-                            {{"jars", full(hung("jarshelf"))},
-                             {"boxes", full(hung("boxshelf"))},
-                             {"basket", full(piece("basket"))}});
+    SceneEntry main4 =
+        room("main4", "The pantry", "stone", {kit::arrow("main3", Side::Left, "To the kitchen")},
+             {{"jars", hung("jarshelf", kFull)},
+              {"boxes", hung("boxshelf", kFull)},
+              {"basket", standing("basket", 0, kFull)}});
 
-    SceneEntry main5 = room("main5", "The workshop", "workshop", {way("main3", Side::Left, "To the kitchen")},
-                            {{"bench", piece("table")},
-                             {"tools", onTop("toolbox", "bench")},
-                             {"stool", piece("stool")},
-                             {"boxes", full(hung("boxshelf"))}});
+    SceneEntry main5 =
+        room("main5", "The workshop", "workshop", {kit::arrow("main3", Side::Left, "To the kitchen")},
+             {{"bench", standing("table")},
+              {"tools", onTop("toolbox", "bench")},
+              {"stool", standing("stool")},
+              {"boxes", hung("boxshelf", kFull)}});
 
     // The wall safe stands in the stairs' wall, by the ways up and down.
     const plat::Rect safe{300, 130, 380, 260};
-    SceneEntry main6 =
-        room("main6", "The stairs", "office",
-             {way("main3", Side::Left, "To the kitchen"), doorTo("main7", "Up to the attic", piece("door")),
-              doorTo("main8", "Down to the cellar", standing("trapdoor", 420, 0.6, 0.9))},
-             {{"plant", piece("plant")}}, {safe});
+    SceneEntry main6 = room("main6", "The stairs", "office",
+                            {kit::arrow("main3", Side::Left, "To the kitchen"),
+                             doorTo("main7", "Up to the attic", standing("door")),
+                             doorTo("main8", "Down to the cellar", nearer("trapdoor", 420, 0.6, 0.9))},
+                            {{"plant", standing("plant")}}, {safe});
     main6.props = {{"wgawhcopy_392", "wgawhcopy_392", safe.x, safe.y}};
 
     const plat::Rect chest{380, 320, 260, 190};
-    SceneEntry main7 = room("main7", "The attic", "attic", {way("main6", Side::Left, "To the stairs")},
-                            {{"trunk", piece("trunk")}, {"boxes", piece("box")}}, {chest});
+    SceneEntry main7 = room("main7", "The attic", "attic", {kit::arrow("main6", Side::Left, "To the stairs")},
+                            {{"trunk", standing("trunk")}, {"boxes", standing("box")}}, {chest});
     main7.props = {{"raehraedh_160", "raehraedh_160", chest.x, chest.y}};
 
     SceneEntry main8 =
-        room("main8", "The cellar", "cellar", {way("main6", Side::Left, "To the stairs")},
-             {{"barrel", {.kind = "barrel", .emoji = "🛢️"}}, {"rack", full(piece("rack"))}});
+        room("main8", "The cellar", "cellar", {kit::arrow("main6", Side::Left, "To the stairs")},
+             {{"barrel", standing("barrel")}, {"rack", standing("rack", 0, kFull)}});
 
     c.scenes = {start, inst, game, main1, main2, main3, main4, main5, main6, main7, main8};
     for (const Spot& s : spots()) {
         SceneEntry z = closeUpOf(s);
-        if (s.zoom == 7)
-            z.script = [](GameMc& g) {
-                // Nothing in the house opens open3, so only the yellow card is read here.
-                if (g.flag("open3")) g.setFlag("clue3");
-                g.setFlag("clue5");
-            };
+        if (s.zoom == 7) {
+            // Nothing in the house opens open3, so only the yellow card is read here.
+            addClueToScene(z, "clue3", {.flag = "open3"});
+            addClueToScene(z, "clue5");
+        }
         c.scenes.push_back(std::move(z));
     }
     c.scenes.push_back(kit::page("end"));
@@ -399,7 +382,7 @@ void defineScenes(LevelConfig& c) {
                       .caption = "The glazed cup",
                       .props = {{"CupDots", "dots", 60, 200}, {"wgawh_383", "wgawh_383", 620, 200}},
                       .itemPicture = false,
-                      .script = clues({"clue6"})});
+                      .script = [](GameMc& g) { g.setFlag("clue6"); }});
     addInerWindow(c, {.label = "iner2",
                       .item = 13,
                       .caption = "The phone",
