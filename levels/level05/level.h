@@ -41,8 +41,9 @@ const engine::kit::ScenePickUp& scenePickUp(int item);
 // A dial lock of the house by its class: what its clues show.
 const engine::CycleDialSpec& lockOf(const std::string& className);
 
-// A clip that takes the input lock in one frame script and gives it back in a
-// later one; one that dies holding it (its scene was left) gives it back.
+// A socket (a lever's or a symbol's) that takes the input lock in one frame
+// script while what goes in it moves, and gives it back in a later one; one that
+// dies holding it (its scene was left) gives it back.
 class LockingClip : public plat::Clip {
   public:
     void takeLock();
@@ -72,10 +73,6 @@ inline constexpr int kBoardHours[] = {10, 7, 1, 4};
 extern const plat::Color kCardColours[4];
 // A clock face pointing at hour h, with the hour written small under the hub.
 void drawClock(plat::Painter& p, double cx, double cy, double r, int h);
-// A lock's answer written out in its own symbols, one a box: the first box
-// `first`, each next `pitch` further right.
-void writeAnswer(plat::Painter& p, const engine::CycleDialSpec& lock, plat::Rect first, double pitch,
-                 double size, plat::Color ink);
 // A lever: its knob, shaft and foot, standing in `box`.
 void drawLever(plat::Painter& p, plat::Rect box);
 

@@ -34,12 +34,11 @@ constexpr double kSocketW = 100, kSocketH = 160;
 constexpr double kSocketCentres[] = {110, 270, 430, 590};
 constexpr double kSocketTop = 220;
 
-// All four levers pulled: the panel opens (the flag is set and stored at once).
-void finFun1(GameMc& g) {
-    for (int k = 1; k <= 4; ++k)
-        if (g.data().counter(kSockets[k - 1]) != 20) return;
-    g.setFlag("hitFin1");
-    if (ClipPtr panel = g.find("phit1")) panel->gotoAndPlay(2);
+// Every counter says pulled.
+bool allPulled(const Data& d) {
+    for (const char* k : kSockets)
+        if (d.counter(k) != 20) return false;
+    return true;
 }
 
 // A press on a socket whose lever stands up pulls it down.
@@ -88,72 +87,69 @@ void defineLeverPanel(plat::Library& lib) {
         s.scripts[1] = [](Clip& c) { c.stop(); };
         s.scripts[10] = [](Clip& c) { c.stop(); };
         s.scripts[11] = [](Clip& c) { static_cast<LockingClip&>(c).takeLock(); };
-        // The input comes back first, then the panel may open (it takes its own lock).
+        // The input comes back first, then with all four pulled the panel opens
+        // (it takes its own lock).
         s.scripts[19] = [](Clip& c) {
             static_cast<LockingClip&>(c).giveLock();
-            if (GameMc* g = gameOf(c)) finFun1(*g);
+            GameMc* g = gameOf(c);
+            if (g && allPulled(g->data()) && c.parent()) passStage(*c.parent());
         };
         s.scripts[20] = [](Clip& c) { c.stop(); };
         s.draw = [rim](const Clip& c, Painter& p) { drawSocket(c, p, rim); };
     }
 
-    PickUpSpec star{.item = 5};
-    definePickUp(lib, "PanelReward", star);
-
-    plat::ClipClass& panel = lib.define("HATJSTcopy_183", 13);
-    lockFrames(panel, 2, 12);
+    // The panel stands shut until its four levers are pulled (hitFin1), then its
+    // hatch slides up on the star.
+    StagedClipSpec panel;
+    panel.stages = {StageSpec{.flag = "hitFin1"}};
+    panel.opening = {.frames = 13, .rewards = {Reward::of(5, 350, 100)}};
     for (int k = 1; k <= 4; ++k)
         panel.children.push_back({k % 2 ? "EEEDE3_190" : "EFRR_189", "b" + std::to_string(k), 1, 13,
                                   kSocketCentres[k - 1] - kSocketW / 2, kSocketTop});
-    panel.children.push_back({"PanelReward.part", "pt5", 13, 13, 350, 100});
-    panel.scripts[1] = [](Clip& c) {
-        c.stop();
-        GameMc* g = gameOf(c);
-        if (!g) return;
-        // Left while the fourth lever was being pulled: every counter says pulled but
-        // the panel never opened. It opens now.
-        bool allPulled = true;
-        for (int k = 1; k <= 4; ++k)
-            allPulled = allPulled && g->data().counter(kSockets[k - 1]) == 20;
-        if (!g->flag("hitFin1") && allPulled) g->setFlag("hitFin1");
-        if (g->flag("hitFin1")) c.gotoAndStop(13);
+    // Left while the fourth lever was being pulled: every counter says pulled but
+    // the panel never opened. It stands open now.
+    panel.arm = [](GameMc& g, Clip& c, size_t) {
+        if (!allPulled(g.data())) return;
+        g.setFlag("hitFin1");
+        c.gotoAndStop(13);
+    };
+    // Shut or open, each socket shows its lever as its counter says; a press pulls a standing one.
+    panel.onFrame = [](GameMc& g, Clip& c, int f) {
+        if (f != 1 && f != 13) return;
         for (int k = 1; k <= 4; ++k) {
             ClipPtr s = c.child("b" + std::to_string(k));
             if (!s) continue;
             s->buttonMode = true;
-            s->gotoAndStop(socketFrame(g->data(), k));
+            s->gotoAndStop(socketFrame(g.data(), k));
             Clip* sp = s.get();
             s->on(plat::EventType::Press, "oKKKFun", [sp](plat::Event&) { oKKKFun(*sp); });
         }
     };
-    panel.scripts[13] = [](Clip& c) {
-        c.stop();
-        static_cast<LockingClip&>(c).giveLock();
-        if (ClipPtr pt = c.child("pt5")) armPickUp(*pt, {.item = 5});
-    };
-    panel.draw = [](const Clip& c, Painter& p) {
-        int f = c.currentFrame();
-        p.rect({0, 0, kPanelW, kPanelH}, Color::rgb(0x5B6470), Color::rgb(0x2E343C), 6, 14);
-        art::Decor d(p);
-        d.linear(Painter::rounded({6, 6, kPanelW - 12, kPanelH - 12}, 10), {0, 6}, Color::rgb(0x8A94A0),
-                 {0, kPanelH}, Color::rgb(0x4A525C));
-        // The hatch: shut on frame 1, sliding up on 2-12, open on 13.
-        d.rect({200, 40, 300, 150}, Color::rgb(0x11151A), Color::rgb(0x2E343C), 3, 8);
-        double open = f <= 1 ? 0 : f >= 13 ? 1 : (f - 1) / 12.0;
-        if (open < 1) {
-            double h = 150 * (1 - open);
-            d.linear(Painter::rounded({200, 40, 300, h}, 8), {0, 40}, Color::rgb(0xA7B0BA), {0, 40 + h},
-                     Color::rgb(0x6A737D));
-            for (double x = 230; x < 480; x += 30)
-                d.line({x, 48}, {x, 32 + h}, Color::rgb(0x000000, 40), 2);
-        }
-        // Four arrows pressed into the metal: each lever is pulled down.
-        for (double x : kSocketCentres)
-            d.polygon({{x + 62, kSocketTop + 60}, {x + 74, kSocketTop + 60}, {x + 68, kSocketTop + 74}},
-                      Color::rgb(0x2E343C));
-        for (double x : kSocketCentres)
-            d.rect({x + 66, kSocketTop + 30, 4, 30}, Color::rgb(0x2E343C));
-    };
+    panel.look = {
+        .w = kPanelW, .h = kPanelH, .draw = [](const Clip& c, Painter& p) {
+            int f = c.currentFrame();
+            p.rect({0, 0, kPanelW, kPanelH}, Color::rgb(0x5B6470), Color::rgb(0x2E343C), 6, 14);
+            art::Decor d(p);
+            d.linear(Painter::rounded({6, 6, kPanelW - 12, kPanelH - 12}, 10), {0, 6}, Color::rgb(0x8A94A0),
+                     {0, kPanelH}, Color::rgb(0x4A525C));
+            // The hatch: shut on frame 1, sliding up on 2-12, open on 13.
+            d.rect({200, 40, 300, 150}, Color::rgb(0x11151A), Color::rgb(0x2E343C), 3, 8);
+            double open = f <= 1 ? 0 : f >= 13 ? 1 : (f - 1) / 12.0;
+            if (open < 1) {
+                double h = 150 * (1 - open);
+                d.linear(Painter::rounded({200, 40, 300, h}, 8), {0, 40}, Color::rgb(0xA7B0BA), {0, 40 + h},
+                         Color::rgb(0x6A737D));
+                for (double x = 230; x < 480; x += 30)
+                    d.line({x, 48}, {x, 32 + h}, Color::rgb(0x000000, 40), 2);
+            }
+            // Four arrows pressed into the metal: each lever is pulled down.
+            for (double x : kSocketCentres)
+                d.polygon({{x + 62, kSocketTop + 60}, {x + 74, kSocketTop + 60}, {x + 68, kSocketTop + 74}},
+                          Color::rgb(0x2E343C));
+            for (double x : kSocketCentres)
+                d.rect({x + 66, kSocketTop + 30, 4, 30}, Color::rgb(0x2E343C));
+        }};
+    defineStagedClip(lib, "HATJSTcopy_183", std::move(panel));
 }
 
 } // namespace level05

@@ -36,12 +36,6 @@ void drawClock(Painter& p, double cx, double cy, double r, int h) {
            plat::Align::Center, true);
 }
 
-void writeAnswer(Painter& p, const CycleDialSpec& lock, Rect first, double pitch, double size, Color ink) {
-    for (size_t k = 0; k < lock.answer.size(); ++k)
-        art::Decor(p).text({first.x + pitch * double(k), first.y, first.w, first.h},
-                           dialSymbol(lock, lock.answer[k]), size, ink, plat::Align::Center, true);
-}
-
 void drawLever(Painter& p, Rect b) {
     art::Decor d(p);
     double cx = b.x + b.w / 2, knob = b.w * 0.36;
