@@ -36,7 +36,6 @@ const Color kDark = Color::rgb(0x1B1F2A);
 const Color kShade = Color::rgb(0x232836);
 const Color kPanelRoom = Color::rgb(0x3B3026);
 const Color kPanelZoom = Color::rgb(0x26343B);
-const Color kPanelIner = Color::rgb(0x302640);
 const Color kFrame = Color::rgb(0xC9A66B);
 const Color kGold = Color::rgb(0xF5C451);
 const Color kGoldEdge = Color::rgb(0x3A2A00);
@@ -222,19 +221,12 @@ void defineField(plat::Library& lib, const std::string& cls, double w, double h,
     };
 }
 
-std::string headerIcon(const LevelConfig& cfg, const SceneEntry& e) {
-    if (e.kind == SceneKind::CloseUp) return "🔍";
-    if (e.kind == SceneKind::ItemCloseUp)
-        for (const CloseUpRow& row : cfg.closeUps)
-            if (row.label == e.label && row.itemKey.size() > 1)
-                return cfg.emojiOf(std::atoi(row.itemKey.c_str() + 1));
-    return "🚪";
+std::string headerIcon(const SceneEntry& e) {
+    return e.kind == SceneKind::CloseUp ? "🔍" : "🚪";
 }
 
-void drawPanel(const LevelConfig& cfg, const SceneEntry& e, Painter& p) {
-    Color fill = e.kind == SceneKind::Room      ? kPanelRoom
-                 : e.kind == SceneKind::CloseUp ? kPanelZoom
-                                                : kPanelIner;
+void drawPanel(const SceneEntry& e, Painter& p) {
+    Color fill = e.kind == SceneKind::Room ? kPanelRoom : kPanelZoom;
     p.rect(kPanel, fill, kFrame, 6, 10);
     // A lighter floor in rooms, a vignette in close-ups: a little depth.
     if (e.kind == SceneKind::Room)
@@ -249,23 +241,11 @@ void drawPanel(const LevelConfig& cfg, const SceneEntry& e, Painter& p) {
     p.line({kPanel.x + 3, kPanel.y + kHeader}, {kPanel.right() - 3, kPanel.y + kHeader},
            Color::rgb(0xC9A66B, 140), 2)
         .hit = false;
-    p.picture({32, 24, 36, 36}, headerIcon(cfg, e)).hit = false;
+    p.picture({32, 24, 36, 36}, headerIcon(e)).hit = false;
     std::string kind = e.kind == SceneKind::CloseUp ? "Close look: " : "";
     std::string caption = kind + (e.caption.empty() ? e.label : e.caption);
     p.text({80, 18, 880, 48}, caption, fittingSize(caption, 880, 26), kInk, plat::Align::Left, true).hit =
         false;
-    if (e.kind == SceneKind::ItemCloseUp && e.itemPicture) {
-        for (const CloseUpRow& row : cfg.closeUps)
-            if (row.label == e.label && row.itemKey.size() > 1) {
-                int item = std::atoi(row.itemKey.c_str() + 1);
-                p.circle(540, 320, 190, Color::rgb(0xFFFFFF, 14), Color::rgb(0xC9A66B, 90), 2).hit = false;
-                art::itemPicture(p, cfg, item, {380, 160, 320, 320});
-                p.rect({390, 530, 300, 44}, Color::rgb(0x000000, 120), {}, 0, 22).hit = false;
-                p.text({390, 530, 300, 44}, cfg.nameOf(item), 26, kInk, plat::Align::Center, true).hit =
-                    false;
-                break;
-            }
-    }
     for (const Furniture& f : e.furniture) {
         p.ellipse({f.x + f.size * 0.1, f.y + f.size * 0.9, f.size * 0.8, f.size * 0.18},
                   Color::rgb(0x000000, 70))
@@ -565,6 +545,29 @@ void drawTitle(const SceneEntry& e, Painter& p) {
     p.text(box, title, fittingSize(title, box.w - 28, size), kInk, plat::Align::Center, true).hit = false;
 }
 
+// An item looked at from the strip: a plain ground lit in the middle, the
+// item near, large, lying on it with its shadow (unless the level draws it
+// itself), and its name once, in the title tag.
+void drawItemCloseUp(const LevelConfig& cfg, const SceneEntry& e, Painter& p) {
+    const Rect& a = kPlayArea;
+    p.radial(Painter::rounded(a, 10), {a.x + a.w / 2, a.y + a.h * 0.45}, a.w * 0.62, Color::rgb(0x4A4656),
+             Color::rgb(0x17161D))
+        .hit = false;
+    p.rect(a, {}, Color::rgb(0x000000, 140), 2, 10).hit = false;
+    if (e.itemPicture)
+        for (const CloseUpRow& row : cfg.closeUps)
+            if (row.label == e.label && row.itemKey.size() > 1) {
+                int item = std::atoi(row.itemKey.c_str() + 1);
+                Rect at{a.x + a.w / 2 - 180, a.y + 120, 360, 360};
+                p.shadow(Painter::ellipsePoints({at.x + 50, at.bottom() - 26, at.w - 100, 56}),
+                         Color::rgb(0x000000, 110), 18)
+                    .hit = false;
+                art::itemPicture(p, cfg, item, at);
+                break;
+            }
+    drawTitle(e, p);
+}
+
 // The still ground of a drawn room: the room box in its theme, washed with
 // the level's palette, and the still pieces. Takes no press. Its drawing
 // follows only the pieces' states.
@@ -849,7 +852,10 @@ void defineEngineClasses(LevelContext& ctx, const std::weak_ptr<LevelContext>& w
                 drawPageRoom(cfg, e, p);
             return;
         }
-        if (cfg.themeOf(e).empty() || e.kind == SceneKind::ItemCloseUp) drawPanel(cfg, e, p);
+        if (e.kind == SceneKind::ItemCloseUp)
+            drawItemCloseUp(cfg, e, p);
+        else if (cfg.themeOf(e).empty())
+            drawPanel(e, p);
         drawSidebar(p);
     };
 }

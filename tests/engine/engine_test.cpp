@@ -255,8 +255,9 @@ TEST(Strip, ExaminedSlotMovesWithCompactionAndComesBackOnlyWhileItHoldsTheItem) 
 }
 
 // An item close-up shows the item large in the middle, unless the level draws
-// the item there itself.
-TEST(ItemCloseUp, TheItemIsDrawnLargeUnlessTheLevelDrawsItItself) {
+// the item there itself, and names it once: its title, no heading over a
+// second name plate.
+TEST(ItemCloseUp, TheItemIsDrawnLargeAndNamedOnceUnlessTheLevelDrawsItItself) {
     for (bool itemPicture : {true, false}) {
         Game game(withOptions([itemPicture](engine::LevelConfig& c) {
             for (engine::SceneEntry& e : c.scenes)
@@ -274,6 +275,10 @@ TEST(ItemCloseUp, TheItemIsDrawnLargeUnlessTheLevelDrawsItItself) {
                 s.shape.box.w >= 200)
                 ++large;
         EXPECT_EQ(large, itemPicture ? 1 : 0) << itemPicture;
+        std::vector<std::string> words;
+        for (const auto& s : shapes)
+            if (s.shape.kind == plat::ShapeKind::Text && s.owner == &game.g()) words.push_back(s.shape.text);
+        EXPECT_EQ(words, std::vector<std::string>{"The apple"}) << itemPicture;
     }
 }
 
