@@ -9,37 +9,33 @@ using namespace engine;
 using plat::Clip;
 using plat::Color;
 
-namespace {
-
-// Pictures that show a clue and take no input.
-void defineClueArt(plat::Library& lib) {
-    plat::ClipClass& poster = lib.define("posterClue");
-    poster.init = [](Clip& k) { k.mouseEnabled = false; };
-    poster.draw = [](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, 560, 300}, look::kPaper, Color::rgb(0x8A6A3A), 5, 8);
-        p.text({0, 20, 560, 36}, "FIVE DIALS", 30, look::kDark, plat::Align::Center, true);
-        look::answerDials(p, dialLock("arhaerh_45"), 80, 170, 40, 100);
-    };
-    plat::ClipClass& paper = lib.define("paperClue");
-    paper.init = [](Clip& k) { k.mouseEnabled = false; };
-    paper.draw = [](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, 640, 260}, look::kPaper, Color::rgb(0x8A6A3A), 4, 8);
-        p.text({0, 16, 640, 36}, "Press the buttons in this order:", 26, look::kDark);
+void defineSceneArt(plat::Library& lib) {
+    // The poster pinned to the wall: the five-dial box's code.
+    kit::defineAnswerClue(
+        lib, "posterClue", "FIVE DIALS", dialLock("arhaerh_45"),
+        {.r = 40,
+         .step = 100,
+         .dialsY = 140,
+         .h = 220,
+         .paper = {.headingY = 24, .headingH = 40, .headingSize = 30, .ground = look::ClueGround::Pinned}});
+    // The Clue Paper: the button panel's symbols, numbered in their order.
+    kit::definePaper(lib, "paperClue", "Press the buttons in this order", 640, 220, {}, [](plat::Painter& p) {
         const char* symbols[] = {"⭐", "❤️", "🔷", "🍀"};
+        look::Decor d(p);
         for (int k = 0; k < 4; ++k) {
             double x = 40 + k * 150;
-            p.text({x, 95, 34, 70}, std::to_string(k + 1), 36, look::kDark, plat::Align::Center, true);
-            p.picture({x + 36, 95, 70, 70}, symbols[k]);
+            d.text({x, 95, 34, 70}, std::to_string(k + 1), 36, look::kDark, plat::Align::Center, true);
+            d.picture({x + 36, 95, 70, 70}, symbols[k]);
             if (k < 3)
-                p.text({x + 110, 100, 30, 60}, ">", 36, Color::rgb(0x8A6A3A), plat::Align::Center, true);
+                d.text({x + 110, 100, 30, 60}, ">", 36, Color::rgb(0x8A6A3A), plat::Align::Center, true);
         }
-    };
+    });
+    // The painted walls side by side, each showing its number (the close-up names them).
     plat::ClipClass& walls = lib.define("wallsClue");
     walls.init = [](Clip& k) { k.mouseEnabled = false; };
     walls.draw = [](const Clip&, plat::Painter& p) {
         const Color colours[] = {Color::rgb(0xE53935), Color::rgb(0xFDD835), Color::rgb(0x1E88E5)};
         const CycleDialSpec& lock = dialLock("aewhaerh_353");
-        p.text({0, 0, 780, 36}, "The painted walls show their numbers", 26, look::kInk);
         for (int k = 0; k < 3; ++k) {
             double x = k * 270;
             p.rect({x, 50, 240, 320}, colours[k], Color::rgb(0x424242), 4, 6);
@@ -48,12 +44,6 @@ void defineClueArt(plat::Library& lib) {
                    look::kDark, plat::Align::Center, true);
         }
     };
-}
-
-} // namespace
-
-void defineSceneArt(plat::Library& lib) {
-    defineClueArt(lib);
 }
 
 } // namespace level06

@@ -141,7 +141,7 @@ void defineColourPanel(plat::Library& lib) {
                   {"bv_228", "c1", 1, 1, 50, 110},
                   {"tytth_227", "c2", 1, 1, 195, 110},
                   {"df_230", "c3", 1, 1, 340, 110},
-                  {"colourTiles", "tiles", 2, 2, 80, 170}};
+                  {"colourTiles", "tiles", 2, 2, 50, 170}};
     s.look.draw = [w, h](const Clip& c, plat::Painter& p) {
         int f = c.currentFrame();
         // A steel panel screwed to the wall.
@@ -156,8 +156,8 @@ void defineColourPanel(plat::Library& lib) {
             // The three Buttons now sit in the rim: the colours the tiles must show, left to right.
             const char* rim[] = {"🟢", "🔴", "🔵"};
             for (int k = 0; k < 3; ++k) {
-                look::Decor(p).circle(130 + k * 140, 60, 38, Color::rgb(0x2A3440), look::kMetalEdge, 3);
-                look::Decor(p).picture({100.0 + k * 140, 30, 60, 60}, rim[k]);
+                look::Decor(p).circle(100 + k * 140, 60, 38, Color::rgb(0x2A3440), look::kMetalEdge, 3);
+                look::Decor(p).picture({70.0 + k * 140, 30, 60, 60}, rim[k]);
             }
         }
         if (f == 14)

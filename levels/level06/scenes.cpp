@@ -91,7 +91,7 @@ const std::vector<kit::Spot>& spots() {
         {.zoom = 9, .room = "main3", .caption = "Four-dial box", .piece = opensWith(onTop("strongbox", "zoom7"), "puzzlesolved1")},
         {.zoom = 10, .room = "main4", .caption = "Bookcase", .pickUp = 8, .piece = standing("bookcase")},
         {.zoom = 11, .room = "main2", .caption = "Four-dial safe", .piece = opensWith(standing("safe"), "puzzlesolved6")},
-        {.zoom = 12, .room = "main1", .caption = "Poster", .props = {{"posterClue", "poster", 260, 180}}, .piece = hung("poster")},
+        {.zoom = 12, .room = "main1", .caption = "Poster", .props = {{"posterClue", "poster", 252, 170}}, .piece = hung("poster")},
         {.zoom = 13, .room = "main2", .caption = "Sky picture", .props = {{"drjsrt_309", "imc", 270, 150}}, .piece = hung("picture")},
         {.zoom = 14, .room = "main4", .caption = "Six-dial safe", .piece = opensWith(hung("wallsafe"), "puzzlesolved2")},
         {.zoom = 15, .room = "main3", .caption = "Lamp", .piece = standing("lamp")},
@@ -108,7 +108,7 @@ const std::vector<kit::Spot>& spots() {
         {.zoom = 23, .room = "main4", .caption = "Five-dial box", .piece = opensWith(onTop("woodbox", "zoom8"), "puzzlesolved3")},
         {.zoom = 24, .room = "main3", .caption = "Button panel", .props = {{"tsjryddrjy_249", "tsjryddrjy_249", 350, 220}},
          .piece = hung("buttonpanel")},
-        {.zoom = 25, .room = "main1", .caption = "Colour panel", .props = {{"rejsrtryk_221", "cmc", 200, 170}}, .pickUp = 18,
+        {.zoom = 25, .room = "main1", .caption = "Colour panel", .props = {{"rejsrtryk_221", "cmc", 302, 170}}, .pickUp = 18,
          .piece = hung("socketpanel")},
         {.zoom = 26, .room = "main2", .caption = "Window", .piece = hung("window")},
         {.zoom = 27, .room = "main2", .caption = "Rug", .piece = standing("rug", 0.6)},
@@ -236,7 +236,8 @@ void addScenes(LevelConfig& c) {
                      .caption = "The painted walls",
                      .records = false,
                      .writesSaved = false,
-                     .backFrame = "zoom21"};
+                     .backFrame = "zoom21",
+                     .theme = "workshop"};
     iner4.props = {{"wallsClue", "walls", 150, 130}};
     addClueToScene(iner4, "clue_seen5");
     c.scenes.insert(c.scenes.end() - 1, std::move(iner4));
