@@ -130,7 +130,10 @@ struct Kind {
 // "hookrail" (full: a ladle and a whisk on its hooks), "barrel",
 // "guitar" (four strings down its neck, see guitarStrings), "hob" (lit: its
 // burner aflame), "lidcup" (open: its lid lifted off), "pilotlamp" (lit:
-// green, else dark red), "choppingboard", and more as
+// green, else dark red), "choppingboard", "remote" (open:
+// its battery cover off, full: its batteries in the open bay, lit: its lamp on), "chalkboard"
+// (full: written on), "letterholder" (full: a letter in each pocket), "stickerboard"
+// (full: a sticker in each place), and more as
 // levels need them.
 bool known(const std::string& kind);
 const Kind& kind(const std::string& kind); // unknown: a generic box

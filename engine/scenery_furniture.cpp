@@ -3324,6 +3324,226 @@ void drawChoppingBoard(Ctx& c) {
                      shade(lk.body, -0.5)));
 }
 
+// A television remote standing on its end: its red power button and the small
+// lamp at its top, round arrow keys and rows of buttons, and its battery cover
+// with grip ridges across its lower part. Open, the cover is off and the two
+// battery beds show, each with its spring; full, a battery lies in each; lit,
+// its lamp glows. Full shows its batteries in the open bay.
+Rect remoteBody(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    return within(b, 0.08, 0, 0.84, 1);
+}
+
+Rect remoteCompartment(const Def& d, Rect box) {
+    return within(remoteBody(d, box), 0.14, 0.6, 0.72, 0.34);
+}
+
+void drawRemote(Ctx& c) {
+    Rect b = remoteBody(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, r = b.w * 0.3, line = std::max(0.6, 0.5 * u);
+    groundShadow(c, b.x, b.w, b.bottom());
+    std::vector<Point> shell = Painter::rounded(b, r);
+    deco(c.p.linear(shell, {b.x, 0}, shade(lk.body, 0.22), {b.right(), 0}, shade(lk.body, -0.3)));
+    deco(c.p.polygon(shell, {}, shade(lk.body, -0.55), std::max(0.8, 0.6 * u)));
+    // The lamp at the top end, glowing once lit.
+    Point lamp{b.x + b.w / 2, b.y + b.h * 0.035};
+    if (c.s.lit)
+        deco(c.p.radial(Painter::ellipsePoints({lamp.x - b.w * 0.4, b.y, b.w * 0.8, b.w * 0.5}), lamp,
+                        b.w * 0.4, rgb(0xFF6A5A, 170), rgb(0xFF6A5A, 0)));
+    deco(c.p.ellipse({lamp.x - b.w * 0.1, lamp.y - b.w * 0.05, b.w * 0.2, b.w * 0.1},
+                     c.s.lit ? rgb(0xFFB0A0) : rgb(0x5A1E1A), shade(lk.body, -0.6), line));
+    // The power button.
+    double pr = b.w * 0.12;
+    Point power{b.x + b.w * 0.72, b.y + b.h * 0.1};
+    deco(c.p.circle(power.x, power.y, pr, rgb(0xD23A2E), rgb(0x6A1A14), line));
+    deco(c.p.circle(power.x - pr * 0.25, power.y - pr * 0.25, pr * 0.4, rgb(0xFF8A7A, 160)));
+    // The round arrow keys with their middle button.
+    Point pad{b.x + b.w / 2, b.y + b.h * 0.24};
+    double rr = b.w * 0.3;
+    deco(c.p.circle(pad.x, pad.y, rr, shade(lk.trim, -0.1), shade(lk.body, -0.6), line));
+    deco(c.p.circle(pad.x, pad.y, rr * 0.42, lk.trim, shade(lk.body, -0.6), line));
+    for (int k = 0; k < 4; ++k) {
+        double a = k * 1.5707963, ax = std::cos(a), ay = std::sin(a);
+        Point tip{pad.x + ax * rr * 0.86, pad.y + ay * rr * 0.86};
+        Point base{pad.x + ax * rr * 0.62, pad.y + ay * rr * 0.62};
+        double wx = -ay * rr * 0.14, wy = ax * rr * 0.14;
+        deco(c.p.polygon({tip, {base.x + wx, base.y + wy}, {base.x - wx, base.y - wy}}, shade(lk.body, 0.3)));
+    }
+    // Rows of buttons.
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 3; ++col) {
+            Rect k = within(b, 0.14 + col * 0.26, 0.36 + row * 0.052, 0.2, 0.034);
+            deco(c.p.rect(k, row == 0 ? shade(lk.metal, -0.1) : lk.trim, shade(lk.body, -0.6), line,
+                          k.h * 0.45));
+        }
+    Rect bay = remoteCompartment(c.d, c.box);
+    if (!c.s.open && !c.s.full) {
+        // The battery cover, its ridges to push it down by and the arrow it slides along.
+        Rect cover = inset(bay, -b.w * 0.04);
+        deco(c.p.rect(cover, shade(lk.body, 0.05), shade(lk.body, -0.6), line, b.w * 0.06));
+        for (int i = 0; i < 4; ++i) {
+            double y = cover.y + cover.h * (0.14 + i * 0.07);
+            deco(c.p.line({cover.x + cover.w * 0.2, y}, {cover.right() - cover.w * 0.2, y},
+                          shade(lk.body, -0.45), std::max(0.6, 0.8 * u)));
+        }
+        Point a{cover.x + cover.w / 2, cover.y + cover.h * 0.52};
+        double s = cover.w * 0.16;
+        deco(c.p.polygon({{a.x - s, a.y}, {a.x + s, a.y}, {a.x, a.y + s * 1.3}}, shade(lk.body, -0.4)));
+        return;
+    }
+    // The open bay: two beds, a spring at the foot of each and its plus mark at the head.
+    deco(c.p.rect(bay, rgb(0x1A1A1E), shade(lk.body, -0.7), line, b.w * 0.04));
+    for (int i = 0; i < 2; ++i) {
+        Rect bed = within(bay, 0.06 + i * 0.47, 0.05, 0.41, 0.9);
+        deco(c.p.rect(bed, rgb(0x2C2C32), rgb(0x44444C), line, bed.w * 0.3));
+        for (int k = 0; k < 3; ++k) {
+            double y = bed.bottom() - bed.h * (0.03 + k * 0.035);
+            deco(c.p.line({bed.x + bed.w * 0.25, y}, {bed.right() - bed.w * 0.25, y - bed.h * 0.02}, kSteel,
+                          std::max(0.6, 0.5 * u)));
+        }
+        deco(c.p.rect(within(bed, 0.3, 0.02, 0.4, 0.03), kGold));
+        if (!c.s.full) continue;
+        Rect cell = within(bed, 0.1, 0.06, 0.8, 0.82);
+        deco(c.p.linear(Painter::rounded(cell, cell.w * 0.2), {cell.x, 0}, rgb(0x5A5E66), {cell.right(), 0},
+                        rgb(0x24262A)));
+        deco(c.p.rect(within(cell, 0, 0, 1, 0.18), kGold, {}, 0, cell.w * 0.2));
+        deco(c.p.rect(within(cell, 0.3, -0.04, 0.4, 0.05), shade(kSteel, 0.2)));
+    }
+}
+
+// A chalkboard hung on the wall: its wooden frame, the dark green slate with
+// the smudges of wiped chalk, and the tray along its foot with two sticks of
+// chalk and a felt eraser. Full, it is written on.
+Rect chalkSlate(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    Rect board = within(b, 0, 0, 1, 0.94);
+    double w = std::max(3.0, std::min(board.w, board.h) * 0.07);
+    return inset(board, w);
+}
+
+void drawChalkboard(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u;
+    Rect board = within(b, 0, 0, 1, 0.94);
+    wallShadow(c, Painter::corners(b));
+    Rect in = frame(c, board, lk.trim, std::max(3.0, std::min(board.w, board.h) * 0.07));
+    deco(c.p.radial(Painter::corners(in), {in.x + in.w * 0.4, in.y + in.h * 0.35}, in.w * 0.7,
+                    shade(lk.body, 0.08), shade(lk.body, -0.3)));
+    // Wiped chalk, a pale haze here and there.
+    const double haze[][3] = {{0.12, 0.2, 0.34}, {0.55, 0.55, 0.3}, {0.2, 0.62, 0.22}};
+    for (const auto& h : haze)
+        deco(c.p.shadow(Painter::ellipsePoints(within(in, h[0], h[1], h[2], h[2] * in.w / in.h * 0.35)),
+                        rgb(0xFFFFFF, 22), in.h * 0.06));
+    if (c.s.full) {
+        // Lines of chalk writing.
+        Color chalk = rgb(0xF2F0E6, 210);
+        for (int row = 0; row < 3; ++row) {
+            double y = in.y + in.h * (0.25 + row * 0.22), x0 = in.x + in.w * 0.1;
+            double x1 = in.x + in.w * (row == 2 ? 0.55 : 0.85);
+            Path scrawl;
+            scrawl.moveTo({x0, y});
+            for (double x = x0; x < x1; x += in.w * 0.05)
+                scrawl.quadTo({x + in.w * 0.012, y - in.h * 0.07}, {x + in.w * 0.025, y})
+                    .quadTo({x + in.w * 0.037, y + in.h * 0.04}, {x + in.w * 0.05, y});
+            deco(c.p.path(scrawl, {}, chalk, std::max(0.8, 0.7 * u)));
+        }
+    }
+    // The tray, the chalk and the eraser on it.
+    Rect tray{board.x + board.w * 0.04, board.bottom() - board.h * 0.01, board.w * 0.92,
+              b.bottom() - board.bottom() + board.h * 0.01};
+    face(c.p, tray, shade(lk.trim, 0.05));
+    deco(c.p.rect(tray, {}, shade(lk.trim, -0.45), std::max(0.6, 0.5 * u)));
+    double stick = tray.h * 0.7;
+    for (double x : {0.12, 0.2})
+        deco(c.p.rect({tray.x + tray.w * x, tray.y - stick * 0.6, tray.w * 0.07, stick}, rgb(0xF6F4EC),
+                      rgb(0xB8B4A8), std::max(0.5, 0.3 * u), stick * 0.4));
+    Rect eraser{tray.x + tray.w * 0.68, tray.y - tray.h * 1.1, tray.w * 0.16, tray.h * 1.3};
+    deco(c.p.rect(eraser, rgb(0x8A5C36), shade(rgb(0x8A5C36), -0.4), std::max(0.5, 0.3 * u), u));
+    deco(c.p.rect(within(eraser, 0, 0.65, 1, 0.35), rgb(0x5A5A60), {}, 0, u));
+}
+
+// A letter holder hung on the wall: a back board with a rounded top and a row
+// of four pockets across its front; full, a letter stands in each pocket.
+Rect letterPockets(const Def& d, Rect box) {
+    return within(bodyOf(d, box), 0.06, 0.42, 0.88, 0.5);
+}
+
+void drawLetterHolder(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, line = std::max(0.6, 0.5 * u);
+    Path back;
+    back.moveTo({b.x, b.bottom()}).lineTo({b.x, b.y + b.h * 0.22});
+    back.quadTo({b.x + b.w / 2, b.y - b.h * 0.1}, {b.right(), b.y + b.h * 0.22});
+    back.lineTo({b.right(), b.bottom()}).lineTo({b.x, b.bottom()});
+    wallShadow(c, back.points());
+    face(c.p, back.points(), b, lk.body);
+    deco(c.p.path(back, {}, shade(lk.body, -0.45), std::max(0.8, 0.6 * u)));
+    deco(c.p.circle(b.x + b.w / 2, b.y + b.h * 0.14, std::max(1.0, 2 * u), shade(lk.metal, -0.2),
+                    shade(lk.metal, -0.5), line));
+    Rect pockets = letterPockets(c.d, c.box);
+    static const uint32_t papers[] = {0xF4EEDC, 0xE8D8B8, 0xDCE8F0, 0xF2E6C8};
+    for (int i = 0; i < 4; ++i) {
+        Rect pk = within(pockets, i * 0.25 + 0.015, 0, 0.22, 1);
+        // The dark inside of the pocket, the letter standing in it, its front slat.
+        deco(c.p.rect(within(pk, 0, 0, 1, 0.3), shade(lk.body, -0.55)));
+        if (c.s.full) {
+            Rect env = within(pk, 0.1, -0.45, 0.8, 0.8);
+            deco(c.p.rect(env, rgb(papers[i]), rgb(0x8E877A), line));
+            deco(c.p.polygon({{env.x, env.y}, {env.x + env.w / 2, env.y + env.h * 0.3}, {env.right(), env.y}},
+                             {}, rgb(0x8E877A), line));
+        }
+        Rect slat = within(pk, 0, 0.25, 1, 0.75);
+        face(c.p, slat, shade(lk.trim, 0.05));
+        deco(c.p.rect(slat, {}, shade(lk.trim, -0.45), line, u));
+        deco(c.p.line({slat.x + 1, slat.y + u}, {slat.right() - 1, slat.y + u}, shade(lk.trim, 0.3), line));
+    }
+}
+
+// A sticker board hung on the wall: a white board in a metal frame with four
+// dashed squares where stickers go; full, a sticker in each.
+Rect stickerSpaces(const Def& d, Rect box) {
+    return inset(bodyOf(d, box), bodyOf(d, box).w * 0.1, bodyOf(d, box).h * 0.16);
+}
+
+void drawStickerBoard(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, line = std::max(0.6, 0.5 * u);
+    wallShadow(c, Painter::corners(b));
+    Rect in = frame(c, b, lk.metal, std::max(2.0, std::min(b.w, b.h) * 0.05));
+    deco(c.p.linear(Painter::corners(in), {in.x, in.y}, lk.body, {in.right(), in.bottom()},
+                    shade(lk.body, -0.08)));
+    Rect spaces = stickerSpaces(c.d, c.box);
+    static const uint32_t stickers[] = {0xE8C23A, 0xC0392B, 0x3A6EB8, 0x4E8A4E};
+    for (int i = 0; i < 4; ++i) {
+        Rect cell = within(spaces, (i % 2) * 0.52 + 0.04, (i / 2) * 0.52 + 0.02, 0.4, 0.44);
+        double side = std::min(cell.w, cell.h);
+        Rect sq{cell.x + (cell.w - side) / 2, cell.y + (cell.h - side) / 2, side, side};
+        if (c.s.full) {
+            deco(c.p.circle(sq.x + side / 2, sq.y + side / 2, side * 0.46, rgb(stickers[i]),
+                            shade(rgb(stickers[i]), -0.35), line));
+            deco(c.p.circle(sq.x + side * 0.4, sq.y + side * 0.38, side * 0.14, rgb(0xFFFFFF, 110)));
+            continue;
+        }
+        // A dashed square, the outline a sticker fills.
+        for (int k = 0; k < 4; ++k) {
+            Point a = k == 0   ? Point{sq.x, sq.y}
+                      : k == 1 ? Point{sq.right(), sq.y}
+                      : k == 2 ? Point{sq.right(), sq.bottom()}
+                               : Point{sq.x, sq.bottom()};
+            Point z = k == 0   ? Point{sq.right(), sq.y}
+                      : k == 1 ? Point{sq.right(), sq.bottom()}
+                      : k == 2 ? Point{sq.x, sq.bottom()}
+                               : Point{sq.x, sq.y};
+            for (int d = 0; d < 5; ++d)
+                deco(c.p.line(lerp(a, z, d / 5.0), lerp(a, z, d / 5.0 + 0.12), rgb(0x8A9096), line * 1.4));
+        }
+    }
+}
+
 std::vector<Def> makeDefs() {
     std::vector<Def> v;
     v.reserve(128);
@@ -3723,6 +3943,42 @@ std::vector<Def> makeDefs() {
             add(def("choppingboard", 170, 60, O, {rgb(0xD9B47A), rgb(0xD9B47A), kGold}, drawChoppingBoard));
         d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
         d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.1, 0.05, 0.7, 0.6); };
+    }
+    // A television remote standing on its end, its battery cover on its lower part.
+    {
+        Def& d = add(def("remote", 44, 120, O, {rgb(0x34363C), rgb(0x5A5E66), rgb(0xC8CCD2)}, drawRemote));
+        d.k.opens = true;
+        d.k.lights = true;
+        d.k.fills = true;
+        d.side = 0;
+        d.shape = [](const Def& d, Rect box) {
+            Rect b = remoteBody(d, box);
+            return Painter::rounded(b, b.w * 0.3);
+        };
+        d.in = remoteCompartment;
+    }
+    // A chalkboard on the wall, with its chalk tray; full: written on.
+    {
+        Def& d = add(def("chalkboard", 170, 120, W, {rgb(0x2E4A3A), rgb(0x9A6A3E), kSteel}, drawChalkboard));
+        d.k.fills = true;
+        d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
+        d.in = chalkSlate;
+    }
+    // A letter holder on the wall, four pockets across its front; full: a letter in each.
+    {
+        Def& d = add(
+            def("letterholder", 130, 110, W, {rgb(0x8A5C36), rgb(0xA8784C), kBrass.body}, drawLetterHolder));
+        d.k.fills = true;
+        d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
+        d.in = letterPockets;
+    }
+    // A sticker board on the wall, four places for stickers; full: a sticker in each.
+    {
+        Def& d = add(def("stickerboard", 120, 120, W, {rgb(0xF4F4F0), rgb(0xF4F4F0), rgb(0xB8BEC4)},
+                         drawStickerBoard));
+        d.k.fills = true;
+        d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
+        d.in = stickerSpaces;
     }
     return v;
 }
