@@ -35,6 +35,9 @@ const std::vector<engine::kit::ScenePickUp>& scenePickUps();
 constexpr plat::Rect kDoorBox{822, 262, 132, 250};
 constexpr plat::Rect kPondBox{200, 566, 300, 96};
 
+// The chalkboard in its close-up.
+constexpr double kChalkboardW = 620, kChalkboardH = 380;
+
 // The portal pages the two link buttons open (settings of the level).
 inline const char* const kPortalPage1 = "https://games.example.org/escape";
 inline const char* const kPortalPage2 = "https://games.example.org/rooms";

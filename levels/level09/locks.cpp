@@ -89,8 +89,30 @@ CycleDialSpec fromRow(const LockRow& r) {
 // The lever box: four levers, no opening run, no input lock and nothing inside;
 // 400 ms after the solve it stands on its solved look (frame 3), and the next
 // showing of its room opens door 6.
+constexpr double kLeverTravel = 16; // how far a lever moves a notch
+constexpr double kLeverFoot = 150;  // where a lever stands at 1, down its slot
+
+// A lever in its slot, the notches 1 to 9 beside it, its digit on its ball; the
+// lever's box has its top left corner at (x, y).
+void drawLever(plat::Painter& p, int notch, bool takesPress, double x = 0, double y = 0) {
+    look::Decor d(p);
+    d.rect({x + 29, y - 8, 16, kLeverFoot + 24}, Color::rgb(0x14171B), Color::rgb(0x3A4048), 2, 8);
+    for (int k = 1; k <= 9; ++k) {
+        double at = y + kLeverFoot - (k - 1) * kLeverTravel;
+        d.line({x + 8, at}, {x + (k % 2 ? 24.0 : 18.0), at}, Color::rgb(0x2A3036), 2);
+    }
+    double cy = y + kLeverFoot - (notch - 1) * kLeverTravel, cx = x + 37;
+    d.shadow(plat::Painter::ellipsePoints({cx - 20, cy - 14, 44, 44}), Color::rgb(0x000000, 90), 4);
+    plat::Shape& ball = p.circle(cx, cy, 20, Color::rgb(0xB03A2E), Color::rgb(0x5A1410), 2.5);
+    ball.hit = takesPress;
+    d.radial(plat::Painter::ellipsePoints({cx - 16, cy - 16, 26, 22}), {cx - 7, cy - 9}, 14,
+             Color::rgb(0xFF9A8A, 150), Color::rgb(0xFF9A8A, 0));
+    d.text({cx - 22, cy - 20, 44, 40}, std::to_string(notch), 22, look::kInk, plat::Align::Center, true);
+}
+
 CycleDialSpec leverBox() {
-    CycleDialSpec levers = dials(4, {2, 5, 6, 4});
+    const std::vector<int> answer = {2, 5, 6, 4};
+    CycleDialSpec levers = dials(4, answer);
     levers.solvedFlag = "puzzlesolved8";
     levers.dialPrefix = "L";
     levers.gates = {"coin_taken2"};
@@ -98,15 +120,35 @@ CycleDialSpec leverBox() {
     levers.opening.lockFrame = 0;
     levers.opening.unlockFrame = 0;
     levers.finishAtOnce = true;
-    levers.look = {.w = 400, .h = 220, .caption = "Lever box", .emoji = "⚙️", .openEmoji = "✅"};
+    // The box's steel front: its rim, its screws, the lamp that turns green once the
+    // levers stand right; solved, the levers stay where they were set.
+    levers.look = {
+        .w = 400, .h = 250, .draw = [answer](const plat::Clip& c, plat::Painter& p) {
+            const auto* fc = dynamic_cast<const FamilyClip*>(&c);
+            bool done = fc && fc->atEnd();
+            look::Decor d(p);
+            // The box stands out from the wall: its shadow, its top and its side.
+            d.shadow(plat::Painter::corners({8, 2, 414, 258}), Color::rgb(0x000000, 110), 10);
+            d.polygon({{0, 8}, {16, -8}, {416, -8}, {400, 8}}, Color::rgb(0xB4BCC4));
+            d.polygon({{400, 8}, {416, -8}, {416, 234}, {400, 250}}, Color::rgb(0x596168));
+            d.linear(plat::Painter::rounded({0, 0, 400, 250}, 14), {0, 0}, Color::rgb(0x9AA2AA), {0, 250},
+                     Color::rgb(0x6E767E));
+            d.rect({0, 0, 400, 250}, {}, Color::rgb(0x3A4048), 3, 14);
+            d.rect({12, 12, 376, 226}, {}, Color::rgb(0xC2C8CE, 160), 2, 10);
+            for (auto [x, y] : {std::pair{22.0, 22.0}, {378.0, 22.0}, {22.0, 228.0}, {378.0, 228.0}}) {
+                d.circle(x, y, 7, Color::rgb(0xB8BEC4), Color::rgb(0x4A5056), 1.5);
+                d.line({x - 4, y - 3}, {x + 4, y + 3}, Color::rgb(0x4A5056), 2);
+            }
+            Color lamp = done ? Color::rgb(0x5CE06A) : Color::rgb(0x8E1F1F);
+            if (done) d.circle(200, 22, 16, Color::rgb(0x5CE06A, 80));
+            d.circle(200, 22, 9, lamp, Color::rgb(0x2A2E32), 2);
+            if (!done) return;
+            for (size_t k = 0; k < answer.size(); ++k)
+                drawLever(p, answer[k], false, 16 + static_cast<double>(k) * 90, 44);
+        }};
     levers.dialDraw = [](const plat::Clip& c, plat::Painter& p) {
-        // A lever in its slot, its digit on the knob (the knob takes the click).
-        look::Decor d(p);
-        d.rect({30, 0, 14, 74}, Color::rgb(0x1E140A), look::kWoodEdge, 2, 6);
-        double y = 60 - (c.currentFrame() - 1) * 6.5;
-        p.circle(37, y, 22, Color::rgb(0xB03A2E), look::kInk, 3);
-        d.text({15, y - 22, 44, 44}, std::to_string(c.currentFrame()), 24, look::kInk, plat::Align::Center,
-               true);
+        // The ball takes the click.
+        drawLever(p, c.currentFrame(), true);
     };
     return levers;
 }

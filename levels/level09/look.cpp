@@ -4,6 +4,8 @@
 
 #include "levels/level09/level.h"
 
+#include <cmath>
+
 namespace level09 {
 
 using namespace engine;
@@ -55,22 +57,39 @@ void defineLook(plat::Library& lib) {
     // Clues on scene frames.
     defineNote(lib, "OwlPainting", "szjhsrt_65", 420, 220, "Owl safes");
     defineNote(lib, "LeverChart", "errderf_275", 420, 220);
-    // The chalkboard is readable only once the lamp beside it is lit.
+    // The chalkboard, the star box's code written on it in chalk: readable only
+    // once the lamp beside it is lit.
     plat::ClipClass& board = lib.define("StarBoard");
     board.init = [](Clip& k) { k.mouseEnabled = false; };
     board.draw = [](const Clip& k, plat::Painter& p) {
         const GameMc* g = gameOf(const_cast<Clip&>(k));
         bool lit = g && g->flag("open3");
+        const plat::Rect box{0, 0, kChalkboardW, kChalkboardH};
+        scenery::drawPiece(p, "chalkboard", box);
+        plat::Rect slate = scenery::inside("chalkboard", box);
         look::Decor d(p);
-        d.rect({0, 0, 460, 240}, lit ? Color::rgb(0x1F3B2A) : Color::rgb(0x101010), look::kPaperEdge, 6, 6);
         if (!lit) {
-            d.text({0, 90, 460, 60}, "Too dark to read. Light the lamp.", 22, Color::rgb(0x707070));
+            d.rect(slate, Color::rgb(0x050807, 215));
+            d.text({slate.x, slate.y + slate.h / 2 - 20, slate.w, 40}, "Too dark to read", 22,
+                   Color::rgb(0x6A7670));
             return;
         }
-        const CycleDialSpec& lock = lockDefinition("Symbol5copy_190");
-        d.picture({14, 12, 44, 44}, lock.look.emoji);
-        d.text({64, 14, 380, 40}, lock.look.caption, 22, look::kInk, plat::Align::Left, true);
-        look::answerText(p, lock, {0, 80, 460, 120}, 64, look::kInk);
+        const Color chalk = Color::rgb(0xF2F0E6, 230);
+        // A star drawn in chalk beside the box's name.
+        plat::Path star;
+        double cx = slate.x + 150, cy = slate.y + 52, r = 26;
+        for (int i = 0; i <= 10; ++i) {
+            double a = -1.5707963 + i * 3.14159265 / 5, rr = i % 2 ? r * 0.42 : r;
+            plat::Point q{cx + rr * std::cos(a), cy + rr * std::sin(a)};
+            if (i == 0)
+                star.moveTo(q);
+            else
+                star.lineTo(q);
+        }
+        p.path(star, {}, chalk, 3).hit = false;
+        d.text({cx + 40, cy - 22, 300, 44}, "STAR BOX", 30, chalk, plat::Align::Left, true);
+        look::answerText(p, lockDefinition("Symbol5copy_190"), {slate.x, slate.y + 96, slate.w, 150}, 84,
+                         chalk);
     };
 
     // Clue papers and the book, seen in their item close-ups. The first paper

@@ -124,6 +124,11 @@ std::vector<kit::Spot> spots() {
         piece.looks.open = flag;
         return piece;
     };
+    // A piece only ever seen full (a chalkboard written on).
+    auto shownFull = [](Piece piece) {
+        piece.looks.shownFull = true;
+        return piece;
+    };
     auto lights = [](Piece piece, const char* flag) {
         piece.looks.lit = flag;
         return piece;
@@ -171,8 +176,8 @@ std::vector<kit::Spot> spots() {
         {.zoom = 7,
          .room = "main2",
          .caption = "Chalkboard",
-         .props = {centred("StarBoard", "board", 460, 240)},
-         .piece = wall("board")},
+         .props = {{"StarBoard", "board", 542 - kChalkboardW / 2, 110}},
+         .piece = shownFull(wall("chalkboard"))},
         {.zoom = 8,
          .room = "main2",
          .caption = "Star box",
@@ -389,9 +394,9 @@ void addScenes(LevelConfig& c) {
         if (spot.zoom == 7) addClueToScene(e, "clue3", {"open3"});
         // A lock sits on the front of its piece, seen near: alone in its close-up, the
         // piece stands in the middle; beside the opener that powers or uncovers it,
-        // the piece stands round it.
+        // the piece stands round it. The lever box's front is the lock itself.
         const Prop* last = spot.props.empty() ? nullptr : &spot.props.back();
-        bool lock = last && (last->name.rfind("lockMc", 0) == 0 || last->name == "leverMc");
+        bool lock = last && last->name.rfind("lockMc", 0) == 0;
         if (lock && !spot.piece.kind.empty()) {
             Piece near = spot.piece;
             const Look& look = lockDefinition(last->className).look;

@@ -4,6 +4,8 @@
 
 #include "levels/level09/level.h"
 
+#include <algorithm>
+
 namespace level09 {
 
 using namespace engine;
@@ -178,15 +180,30 @@ void definePond(plat::Library& lib) {
     defineReactClip(lib, "Symbol67_329", s);
 }
 
-// A battery place of the remote: empty, it shows the faded battery; filled, it stands lit.
+// The remote, standing large in its item close-up; its battery bay and the two
+// beds in it, where the batteries go.
+constexpr double kRemoteW = 600, kRemoteH = 540;
+constexpr plat::Rect kRemoteBox{205, 10, 190, 520};
+
+plat::Rect batteryBed(int k) {
+    plat::Rect bay = scenery::inside("remote", kRemoteBox);
+    return {bay.x + bay.w * (0.06 + 0.47 * k), bay.y + bay.h * 0.05, bay.w * 0.41, bay.h * 0.9};
+}
+
+// A battery place of the remote: empty, only the bed shows; filled, the battery
+// put in lies in it.
 void defineBatteryPlace(plat::Library& lib, const std::string& cls, const std::string& flag) {
     ReactClipSpec s{.flag = flag};
     s.opening = {.frames = 14};
-    s.look.draw = [](const Clip& c, plat::Painter& p) {
-        bool full = c.currentFrame() > 1;
-        p.rect({0, 0, 70, 110}, Color::rgb(0x1E140A), full ? Color::rgb(0x9CD67A) : look::kGold, 3, 8);
-        p.picture({8, 25, 54, 54}, "🔋").hit = false;
-        if (!full) p.rect({8, 25, 54, 54}, Color::rgb(0x1E140A, 170), {}, 0, 6).hit = false;
+    plat::Rect bed = batteryBed(0);
+    s.look.draw = [flag, bed](const Clip& c, plat::Painter& p) {
+        plat::Rect r{0, 0, bed.w, bed.h};
+        p.rect(r, Color::rgb(0x000000, 1));
+        const GameMc* g = gameOf(c);
+        int item = g && c.currentFrame() > 1 ? placedItem(*g, flag) : 0;
+        if (item <= 0) return;
+        double s = std::min(r.w * 1.7, r.h * 0.9);
+        art::itemPicture(p, g->config(), item, {(r.w - s) / 2, (r.h - s) / 2, s, s});
     };
     defineReactClip(lib, cls, s);
 }
@@ -194,41 +211,52 @@ void defineBatteryPlace(plat::Library& lib, const std::string& cls, const std::s
 void defineRemote(plat::Library& lib) {
     defineBatteryPlace(lib, "DFF_230", "button_hitted1");
     defineBatteryPlace(lib, "DFF_230copy", "button_hitted2");
-    defineDropArea(lib, "RemoteBatteryHit", {.area = {0, 0, 200, 150}, .kind = DropAreaKind::Bare});
+    plat::Rect bay = scenery::inside("remote", kRemoteBox);
+    defineDropArea(lib, "RemoteBatteryHit", {.area = {0, 0, bay.w, bay.h}, .kind = DropAreaKind::Bare});
 
-    // Frame 1 closed, 3 open waiting for the batteries ("a2"), 5 batteries in ("a3"),
-    // 6 working. Nothing in it takes the input lock.
+    // Frame 1 closed, 3 its cover off waiting for the batteries ("a2"), 5
+    // batteries in ("a3"), 6 working. Nothing in it takes the input lock. The
+    // player opens the cover by tapping the remote, and turns it on by its
+    // power button.
     StagedClipSpec s;
-    s.stages = {{.frame = 1,
-                 .flag = "open9",
-                 .trigger = Trigger::Click,
-                 .handler = "movefun9",
-                 .lock = false,
-                 .caption = "Open cover",
-                 .emoji = "📟"},
-                {.frame = 3,
-                 .label = "a2",
-                 .flag = "allbuttons_hitted",
-                 .trigger = Trigger::Code,
-                 .lock = false,
-                 .caption = "two batteries are missing",
-                 .emoji = "🪛"},
-                {.frame = 5,
-                 .label = "a3",
-                 .flag = "open10",
-                 .trigger = Trigger::Click,
-                 .handler = "movefun10",
-                 .lock = false,
-                 .caption = "Power on",
-                 .emoji = "📟"}};
-    s.opening = {.frames = 6, .lockFrame = 0, .unlockFrame = 0, .rewards = {Reward::of(27, 320, 120)}};
+    s.stages = {
+        {.frame = 1, .flag = "open9", .trigger = Trigger::Click, .handler = "movefun9", .lock = false},
+        {.frame = 3, .label = "a2", .flag = "allbuttons_hitted", .trigger = Trigger::Code, .lock = false},
+        {.frame = 5,
+         .label = "a3",
+         .flag = "open10",
+         .trigger = Trigger::Click,
+         .handler = "movefun10",
+         .lock = false}};
+    Reward working = Reward::of(27, kRemoteBox.right() + 110, kRemoteBox.y + kRemoteBox.h * 0.55, 120);
+    working.pickUp.lying = true;
+    s.opening = {.frames = 6, .lockFrame = 0, .unlockFrame = 0, .rewards = {working}};
     // The places stand from the open frame to the last, so a filled one plays its
     // run to the end and both show filled once the remote plays on.
-    s.children = {{"RemoteBatteryHit", "chit", 3, 6, 385, 90},
-                  {"DFF_230", "b1", 3, 6, 405, 100},
-                  {"DFF_230copy", "b2", 3, 6, 495, 100}};
-    s.look = {.w = 600, .h = 300, .caption = "Remote", .emoji = "📟", .openEmoji = "🎮"};
+    plat::Rect b1 = batteryBed(0), b2 = batteryBed(1);
+    s.children = {{"RemoteBatteryHit", "chit", 3, 6, bay.x, bay.y},
+                  {"DFF_230", "b1", 3, 6, b1.x, b1.y},
+                  {"DFF_230copy", "b2", 3, 6, b2.x, b2.y}};
+    s.look = {.w = kRemoteW, .h = kRemoteH, .draw = [](const Clip& c, plat::Painter& p) {
+                  // Where it waits for a tap, the remote is the part the player taps.
+                  int f = c.currentFrame();
+                  if (f != 1 && f != 5)
+                      scenery::drawPiece(p, "remote", kRemoteBox, {.open = true, .lit = f >= 6});
+              }};
     defineStagedClip(lib, "vbvbvbvb_227", std::move(s));
+    // The two click parts are the remote itself, shut (a tap slides its cover off),
+    // then with its batteries in (a tap turns it on): drawn first, under the batteries.
+    plat::ClipClass& remote = lib.extend("vbvbvbvb_227");
+    for (plat::Placement& part : remote.children)
+        if (part.name == "mc") part.x = part.y = 0;
+    std::stable_partition(remote.children.begin(), remote.children.end(),
+                          [](const plat::Placement& part) { return part.name == "mc"; });
+    lib.extend("vbvbvbvb_227.mc1").draw = [](const Clip&, plat::Painter& p) {
+        scenery::drawPiece(p, "remote", kRemoteBox);
+    };
+    lib.extend("vbvbvbvb_227.mc3").draw = [](const Clip&, plat::Painter& p) {
+        scenery::drawPiece(p, "remote", kRemoteBox, {.open = true});
+    };
 }
 
 } // namespace
