@@ -272,9 +272,10 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
                 look::caption(p, lk.w, lk.h, lk.captionFor(done));
                 return;
             }
-            std::string told = lk.caption;
-            if (done)
-                told = !lk.openCaption.empty() ? lk.openCaption : told.empty() ? "Open" : told + ": open";
+            // Opened, the panel shows its open picture under its name (or the level's
+            // caption for the open lock); a panel with no name says "Open".
+            std::string told = lk.captionFor(done);
+            if (done && told.empty()) told = "Open";
             look::panel(p, lk.w, lk.h, done);
             if (!atDials) {
                 double e = std::min(lk.w, lk.h) * 0.5;

@@ -63,7 +63,8 @@ struct CycleDialSpec {
     // shows the next in turn (a dial whose answer is its first symbol).
     bool passShownRight = false;
     Opening opening;
-    // Opened, the lock is captioned with `openCaption`, or without one, its caption and ": open".
+    // Opened, the lock is captioned with `openCaption`, or without one, its caption alone ("Open"
+    // on a plain panel with no caption).
     Look look = {.emoji = "🔒", .openEmoji = "🔓"};
     std::vector<plat::Placement> children;
     double dialSize = 70;

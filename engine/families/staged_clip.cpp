@@ -142,9 +142,10 @@ void drawStaged(const StagedClipSpec& def, const Clip& c, plat::Painter& p) {
                      1.5)
                 .hit = false;
         }
+    // Its name, and a stop's tag on a line of its own beneath it.
     std::string text = lk.captionFor(done);
-    if (!told.empty()) text = text.empty() ? told : text + ": " + told;
-    look::caption(p, lk.w, lk.h, text);
+    look::caption(p, lk.w, lk.h, text.empty() ? told : text);
+    if (!text.empty()) look::caption(p, lk.w, lk.h + 24, told);
 }
 
 // The rewards of an opened piece, side by side inside it, each lying on the

@@ -309,6 +309,41 @@ TEST(LockLooks, APanelOpenersTagSaysOpenAndItsCaptionIsTheNameAlone) {
     EXPECT_EQ(textsOf(*p.at("thing.mc")), std::vector<std::string>{"Open"});
 }
 
+// A plain panel's caption is its name alone, shut or open: a dial lock opened
+// says nothing more ("Lock", never "Lock: open"), and a stop's note stands on
+// a line of its own beneath the name, never joined to it with a colon.
+TEST(LockLooks, APanelsCaptionIsItsNameAndAStopsNoteStandsBeneathIt) {
+    Play p([](LevelConfig& c, plat::Library& lib) {
+        declare(c, {"lock_open", "handle_fixed", "drawer_open"});
+        defineCycleDial(lib, "Lock",
+                        {.solvedFlag = "lock_open",
+                         .answer = {2},
+                         .opening = {.frames = 4},
+                         .look = {.w = 300, .h = 180, .caption = "Lock"}});
+        StagedClipSpec drawer;
+        drawer.stages = {{.frame = 1, .flag = "handle_fixed", .caption = "No handle"},
+                         {.frame = 2, .flag = "drawer_open", .trigger = Trigger::Click, .caption = "Pull"}};
+        drawer.opening = {.frames = 4};
+        drawer.look = {.w = 200, .h = 120, .caption = "Drawer"};
+        defineStagedClip(lib, "Drawer", drawer);
+        familytest::addCloseUp(c, "zoom1", {{"Lock", "lock", 100, 150}, {"Drawer", "drawer", 600, 150}});
+    });
+    p.go("zoom1");
+    EXPECT_EQ(textsOf(*p.at("lock")), std::vector<std::string>{"Lock"});
+    ASSERT_TRUE(p.tap("lock.N1"));
+    p.wait(1000);
+    ASSERT_TRUE(p.family("lock")->atEnd());
+    EXPECT_EQ(textsOf(*p.at("lock")), std::vector<std::string>{"Lock"});
+
+    plat::ClipPtr drawer = p.at("drawer");
+    EXPECT_EQ(textsOf(*drawer), (std::vector<std::string>{"Drawer", "No handle"}));
+    std::vector<plat::Rect> lines;
+    for (const plat::Shape& s : drawer->shapes())
+        if (s.kind == plat::ShapeKind::Text) lines.push_back(s.box);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_GE(lines[1].y, lines[0].bottom()) << "the note is not beneath the name";
+}
+
 // ---------------------------------------------------------------- pieces
 
 // An opener that names a piece is that piece: closed, the player opens it by
