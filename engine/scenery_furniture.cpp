@@ -1432,7 +1432,7 @@ void drawWindow(Ctx& c, double sillDepth) {
             deco(c.p.ellipse({g.glass.x + g.glass.w * (0.06 + 0.12 * k),
                               g.glass.y + g.glass.h * (0.15 + 0.1 * (k % 4)), g.glass.w * 0.18,
                               g.glass.h * 0.12},
-                             rgb(0xB8A88A, 90)));
+                             rgb(0xB8A88A, 45)));
     }
     if (sillDepth > 0) {
         Block s = block(g.sill, 0.03);
@@ -3311,7 +3311,7 @@ void drawChoppingBoard(Ctx& c) {
     const Look& lk = c.d.look;
     double u = c.u;
     Rect top{b.x, b.y, b.w, b.h * 0.8}, edge{b.x, top.bottom() - b.h * 0.12, b.w, b.h * 0.2};
-    groundShadow(c, b.x, b.w, b.bottom());
+    groundShadow(c, b.x, b.w, edge.bottom());
     deco(c.p.rect(edge, shade(lk.body, -0.3), {}, 0, b.h * 0.1));
     deco(c.p.linear(Painter::rounded(top, b.h * 0.12), {top.x, top.y}, shade(lk.body, 0.1),
                     {top.right(), top.bottom()}, shade(lk.body, -0.12)));
