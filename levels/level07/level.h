@@ -42,17 +42,10 @@ constexpr double kStandW = 360, kStandH = 460;
 // The knife: taken from the flower board, used four times on the cutting pad.
 constexpr int kKnife = 6;
 
-// Drawing helpers shared by the level's clips.
 namespace look {
-using plat::Color;
-inline const Color kInk = Color::rgb(0xF2EEE4);
-inline const Color kPaper = Color::rgb(0xF4EBD6);
-inline const Color kGold = Color::rgb(0xF5C451);
-
-// Where a piece of that kind stands large in a close-up.
-plat::Rect nearOf(const std::string& kind);
-// A prop that is that piece seen near, standing where the piece stands.
-engine::Prop nearProp(std::string className, std::string name, const std::string& kind);
+// Item `item`'s picture in `at` on clip `c` of the level, as the strip shows
+// it; `lying`: lying there with its shadow under it (look.cpp).
+void item(const plat::Clip& c, plat::Painter& p, int item, plat::Rect at, bool lying = false);
 } // namespace look
 
 } // namespace level07

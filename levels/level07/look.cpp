@@ -1,16 +1,18 @@
-// The level's own drawing helpers: where a piece stands when it is seen near.
+// The level's own drawing helpers: a thing of the strip drawn where it stands
+// or lies in a close-up, keeping its picture.
 
 #include "levels/level07/level.h"
 
 namespace level07::look {
 
-plat::Rect nearOf(const std::string& kind) {
-    return engine::kit::nearBox(engine::Piece{.kind = kind});
-}
-
-engine::Prop nearProp(std::string className, std::string name, const std::string& kind) {
-    plat::Rect b = nearOf(kind);
-    return {std::move(className), std::move(name), b.x, b.y};
+void item(const plat::Clip& c, plat::Painter& p, int item, plat::Rect at, bool lying) {
+    const engine::GameMc* g = engine::gameOf(c);
+    if (!g) return;
+    if (lying)
+        art::Decor(p).shadow(plat::Painter::ellipsePoints(
+                                 {at.x + at.w * 0.15, at.bottom() - at.h * 0.1, at.w * 0.7, at.h * 0.14}),
+                             plat::Color::rgb(0x000000, 90), 6);
+    art::itemPicture(p, g->config(), item, at);
 }
 
 } // namespace level07::look

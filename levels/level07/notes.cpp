@@ -13,24 +13,16 @@ using plat::Color;
 
 namespace {
 
-// The calendar on the kitchen wall: the days marked on it in red, in order.
+// The calendar on the kitchen wall, seen near: the days marked on it in
+// red, in order.
 void defineCalendar(plat::Library& lib) {
+    const plat::Rect box = kit::nearBox({.kind = "calendar"});
     plat::ClipClass& cls = lib.define("CalendarNote");
     cls.init = [](Clip& k) { k.mouseEnabled = false; };
-    cls.draw = [](const Clip&, plat::Painter& p) {
-        const double w = 420, h = 260;
-        art::Decor d(p);
-        d.shadow(plat::Painter::corners({6, 8, w, h}), Color::rgb(0x000000, 80), 6);
-        d.rect({0, 0, w, h}, look::kPaper, Color::rgb(0xC8BCA0), 2, 4);
-        d.rect({0, 0, w, 46}, Color::rgb(0xC0392B), {}, 0, 4);
-        for (double x : {w * 0.3, w * 0.7})
-            d.circle(x, 6, 7, Color::rgb(0xD8D8D8), Color::rgb(0x6A6A6A), 2);
-        // The grid of days, faint under what is written on it.
-        for (int r = 1; r < 5; ++r)
-            d.line({10, 46 + r * 42.0}, {w - 10, 46 + r * 42.0}, Color::rgb(0xC8BCA0), 1);
-        for (int q = 1; q < 7; ++q)
-            d.line({q * w / 7, 52}, {q * w / 7, h - 8}, Color::rgb(0xC8BCA0), 1);
-        art::answerText(p, dialLock("Symbol65_225"), {10, 70, w - 20, 150}, 64, Color::rgb(0xB0281E));
+    cls.draw = [box](const Clip&, plat::Painter& p) {
+        scenery::drawPiece(p, "calendar", {0, 0, box.w, box.h});
+        art::answerText(p, dialLock("Symbol65_225"), {box.w * 0.1, box.h * 0.36, box.w * 0.76, box.h * 0.42},
+                        box.w * 0.13, Color::rgb(0xB0281E));
     };
 }
 
@@ -43,7 +35,7 @@ void defineNotes(plat::Library& lib) {
     kit::defineAnswerClue(lib, "ScrollNote2", "", dialLock("Symbol87copy_266"), paper);
 
     // The crate stands open: the pumpkin and the leaf, each taken on its own.
-    const plat::Rect box = look::nearOf("crate");
+    const plat::Rect box = kit::nearBox({.kind = "crate"});
     const plat::Rect in = scenery::inside("crate", {0, 0, box.w, box.h});
     definePickUp(lib, "PumpkinPick", {.item = 17, .size = 90, .lying = true});
     definePickUp(lib, "LeafPick", {.item = 18, .size = 90, .lying = true});

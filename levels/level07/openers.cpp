@@ -95,7 +95,7 @@ void defineOpeners(plat::Library& lib) {
         s.caption = "";
         s.opening.frames = r.frames;
         if (r.item) s.opening.rewards = {Reward::of(r.item, 0, 0, 90)};
-        plat::Rect near = look::nearOf(r.kind);
+        plat::Rect near = kit::nearBox({.kind = r.kind});
         s.look = {.w = near.w, .h = near.h, .caption = "", .piece = r.kind};
         defineOpener(lib, r.className, s);
     }

@@ -62,50 +62,32 @@ using namespace engine;
 
 namespace {
 
-using scenery::Place;
+using kit::hung;
+using kit::onTop;
 
-Piece floor(const char* kind, double depth = 0) {
-    return {.kind = kind, .depth = depth};
-}
-Piece wall(const char* kind) {
-    return {.kind = kind, .place = Place::BackWall};
-}
-Piece on(const char* kind, const char* under) {
-    return {.kind = kind, .place = Place::OnPiece, .on = under};
-}
-// Opened in its close-up, a piece stands open in its room too.
-Piece opens(Piece piece, const char* flag) {
-    piece.looks.open = flag;
-    return piece;
-}
-Piece lights(Piece piece, const char* flag) {
-    piece.looks.lit = flag;
-    return piece;
-}
-Piece shownOpen(Piece piece) {
-    piece.looks.shownOpen = true;
-    return piece;
-}
-Piece shownFull(Piece piece) {
-    piece.looks.shownFull = true;
-    return piece;
+Piece floor(const char* kind, double depth = 0, PieceLooks looks = {}) {
+    return kit::standing(kind, depth, std::move(looks));
 }
 // A piece placed by hand on the floor `depth` into the room, its left edge at
 // x, `size` times as large as it stands there: the low things nearer the
 // front that stand clear of the row along the wall.
-Piece standing(const char* kind, double x, double depth, double size = 1) {
+Piece standing(const char* kind, double x, double depth, double size = 1, PieceLooks looks = {}) {
     scenery::RoomBox room = scenery::roomBox(kPlayArea);
     const scenery::Kind& k = scenery::kind(kind);
     double s = room.scaleAt(depth) * size, foot = room.onFloor(0.5, depth).y;
-    return {.kind = kind, .depth = depth, .box = plat::Rect{x, foot - k.h * s, k.w * s, k.h * s}};
+    return {.kind = kind,
+            .depth = depth,
+            .box = plat::Rect{x, foot - k.h * s, k.w * s, k.h * s},
+            .looks = std::move(looks)};
 }
 
 // The pantry's worktop, and the cup standing on its top.
 const Piece kWorktop = standing("table", 640, 0.4);
-const Piece kCup{.emoji = "☕",
-                 .place = Place::OnPiece,
+const Piece kCup{.kind = "lidcup",
+                 .place = scenery::Place::OnPiece,
                  .on = "zoom18",
-                 .box = plat::Rect{kWorktop.box->x + 40, kWorktop.box->y - 58, 62, 62}};
+                 .box = plat::Rect{kWorktop.box->x + 30, kWorktop.box->y - 66, 70, 70},
+                 .looks = {.open = "open3"}};
 
 // Every close-up of the four rooms, in frame order: the piece of its room it
 // is, what stands in it and the item found there.
@@ -115,7 +97,7 @@ std::vector<kit::Spot> spots() {
     };
     // A clip that is its piece, standing where the piece stands near.
     auto near = [](const char* cls, const char* name, const char* kind) {
-        return std::vector<Prop>{look::nearProp(cls, name, kind)};
+        return std::vector<Prop>{kit::nearProp(cls, name, kind)};
     };
     return {
         // The kitchen
@@ -123,18 +105,22 @@ std::vector<kit::Spot> spots() {
          .room = "main1",
          .caption = "Drawers",
          .props = centred("Symbol59_56", "lockMc1", 400, 260),
-         .piece = opens(floor("drawers"), "puzzlesolved1")},
-        {.zoom = 4, .room = "main1", .caption = "Sewing box", .pickUp = 1, .piece = on("sewingbox", "table")},
+         .piece = floor("drawers", 0, {.open = "puzzlesolved1"})},
+        {.zoom = 4,
+         .room = "main1",
+         .caption = "Sewing box",
+         .pickUp = 1,
+         .piece = onTop("sewingbox", "table")},
         {.zoom = 2,
          .room = "main1",
          .caption = "Flower pot",
          .props = centred("Symbol48_32", "fpotMc", 480, 300),
-         .piece = on("flowerpot", "zoom1")},
+         .piece = onTop("flowerpot", "zoom1")},
         {.zoom = 3,
          .room = "main1",
          .caption = "Flower board",
          .props = centred("Symbol27_39", "fmc", 420, 300),
-         .piece = wall("socketpanel")},
+         .piece = hung("socketpanel")},
         {.zoom = 5,
          .room = "main1",
          .caption = "Basket",
@@ -144,13 +130,13 @@ std::vector<kit::Spot> spots() {
          .room = "main1",
          .caption = "Towel rail",
          .pickUp = 8,
-         .piece = shownFull(wall("towelrail"))},
+         .piece = hung("towelrail", {.shownFull = true})},
         {.zoom = 7,
          .room = "main1",
          .caption = "Toy chest",
          .props = near("Symbol26_24", "opMc1", "toychest"),
-         .piece = opens(floor("toychest", 0.25), "open1")},
-        {.zoom = 9, .room = "main1", .caption = "Shelf", .pickUp = 10, .piece = wall("shelf")},
+         .piece = floor("toychest", 0.25, {.open = "open1"})},
+        {.zoom = 9, .room = "main1", .caption = "Shelf", .pickUp = 10, .piece = hung("shelf")},
         {.zoom = 8,
          .room = "main1",
          .caption = "Stand",
@@ -160,101 +146,100 @@ std::vector<kit::Spot> spots() {
          .room = "main1",
          .caption = "Wall safe",
          .props = centred("Symbol65_225", "lockMc2", 400, 260),
-         .piece = opens(wall("wallsafe"), "puzzlesolved2")},
+         .piece = hung("wallsafe", {.open = "puzzlesolved2"})},
         {.zoom = 12,
          .room = "main1",
          .caption = "Calendar",
-         .props = centred("CalendarNote", "calendar", 420, 260),
+         .props = near("CalendarNote", "calendar", "calendar"),
          .clue = "clue_seen2",
-         .piece = wall("calendar")},
+         .piece = hung("calendar")},
         {.zoom = 11,
          .room = "main1",
          .caption = "Door",
          .props = near("Symbol8copy4_16", "doorMc1", "door"),
-         .piece = opens(floor("door"), "open2")},
+         .piece = floor("door", 0, {.open = "open2"})},
         // The pantry
         {.zoom = 13,
          .room = "main2",
          .caption = "Cup",
-         .emoji = "☕",
-         .props = centred("Symbol67_228", "cupMc1", 480, 300),
+         .props = near("Symbol67_228", "cupMc1", "lidcup"),
          .piece = kCup},
         {.zoom = 14,
          .room = "main2",
          .caption = "Fuse box",
          .props = near("Symbol2copy12_317", "gateMc1", "lightpanel"),
-         .piece = lights(wall("lightpanel"), "open4")},
+         .piece = hung("lightpanel", {.lit = "open4"})},
         {.zoom = 15,
          .room = "main2",
          .caption = "Cabinet",
          .props = centred("Symbol29copy_201", "lockMc3", 400, 260),
-         .piece = opens(floor("cabinet"), "puzzlesolved3")},
+         .piece = floor("cabinet", 0, {.open = "puzzlesolved3"})},
         {.zoom = 16,
          .room = "main2",
          .caption = "Cupboard",
          .props = near("Symbol80_235", "opMc5", "cupboard"),
-         .piece = opens(wall("cupboard"), "open5")},
+         .piece = hung("cupboard", {.open = "open5"})},
         {.zoom = 17, .room = "main2", .caption = "Counter", .pickUp = 16, .piece = floor("counter")},
         {.zoom = 19,
          .room = "main2",
          .caption = "Window",
          .props = near("Symbol68_232", "windowMc", "window"),
-         .piece = wall("window")},
+         .piece = hung("window")},
         {.zoom = 18, .room = "main2", .caption = "Worktop", .pickUp = 19, .piece = kWorktop},
         {.zoom = 20,
          .room = "main2",
          .caption = "Box",
          .props = centred("Symbol81_253", "lockMc4", 400, 260),
-         .piece = opens(on("woodbox", "zoom17"), "puzzlesolved4")},
+         .piece = onTop("woodbox", "zoom17", {.open = "puzzlesolved4"})},
         // The scullery
         {.zoom = 21,
          .room = "main3",
          .caption = "Toolbox",
          .props = near("Symbol5copy11_247", "opMc6", "toolbox"),
-         .piece = opens(on("toolbox", "bench"), "open6")},
+         .piece = onTop("toolbox", "bench", {.open = "open6"})},
         {.zoom = 22,
          .room = "main3",
          .caption = "Grinder",
          .props = centred("Symbol85copy_260", "dmc", 420, 300),
-         .piece = wall("dialpanel")},
+         .piece = hung("dialpanel")},
         {.zoom = 23,
          .room = "main3",
          .caption = "Fuse box",
          .props = near("Symbol2copy13_324", "gateMc2", "lightpanel"),
-         .piece = lights(wall("lightpanel"), "open7")},
-        {.zoom = 24, .room = "main3", .caption = "Shelf", .pickUp = 23, .piece = wall("boxshelf")},
+         .piece = hung("lightpanel", {.lit = "open7"})},
+        {.zoom = 24, .room = "main3", .caption = "Shelf", .pickUp = 23, .piece = hung("boxshelf")},
         {.zoom = 26,
          .room = "main3",
          .caption = "Fridge",
          .props = near("Symbol37copy4_293", "fridgeMc", "fridge"),
-         .piece = opens(floor("fridge"), "fridgekey_hitted")},
+         .piece = floor("fridge", 0, {.open = "fridgekey_hitted"})},
         {.zoom = 27,
          .room = "main3",
          .caption = "Chest",
          .props = centred("Symbol87copy_266", "lockMc5", 400, 260),
-         .piece = opens(floor("chest", 0.35), "puzzlesolved5")},
+         .piece = floor("chest", 0.35, {.open = "puzzlesolved5"})},
         // The cold room
         {.zoom = 28,
          .room = "main4",
          .caption = "Crate",
          .props = near("bgfhgh_312", "vegMc", "crate"),
-         .piece = shownOpen(standing("crate", 560, 0.45))},
+         .piece = standing("crate", 560, 0.45, 1, {.shownOpen = true})},
         {.zoom = 29,
          .room = "main4",
          .caption = "Freezer",
          .props = near("Symbol51_306", "opMc8", "freezer"),
-         .piece = opens(floor("freezer"), "open8")},
+         .piece = floor("freezer", 0, {.open = "open8"})},
         {.zoom = 30,
          .room = "main4",
          .caption = "Hook rail",
          .pickUp = 29,
-         .piece = shownFull(wall("hookrail"))},
+         .piece = hung("hookrail", {.shownFull = true})},
         // The scullery's heavy door, last of its room
         {.zoom = 25,
          .room = "main3",
          .caption = "Heavy door",
          .props = near("bfb_273", "doorMc2", "door"),
-         .piece = opens(floor("door:grey"), "key_hitted1")},
+         .piece = floor("door:grey", 0, {.open = "key_hitted1"})},
     };
 }
 
@@ -297,12 +282,13 @@ void addScenes(LevelConfig& c) {
     main1.writesSaved = false;
     SceneEntry main2 = room("main2", "Pantry", "stone", all,
                             {way("main1", Side::Left, "Kitchen"), way("main3", Side::Right, "Scullery")},
-                            {{"jars", shownFull(wall("jarshelf"))}});
+                            {{"jars", hung("jarshelf", {.shownFull = true})}});
     SceneEntry main3 = room("main3", "Scullery", "workshop", all,
                             {way("main2", Side::Left, "Pantry"), way("main1", Side::Right, "Kitchen")},
                             {{"bench", floor("table", 0.45)}});
-    SceneEntry main4 = room("main4", "Cold Room", "cellar", all, {way("main1", Side::Left, "Kitchen")},
-                            {{"rack", shownFull(floor("rack"))}, {"boxes", shownFull(wall("boxshelf"))}});
+    SceneEntry main4 = room(
+        "main4", "Cold Room", "cellar", all, {way("main1", Side::Left, "Kitchen")},
+        {{"rack", floor("rack", 0, {.shownFull = true})}, {"boxes", hung("boxshelf", {.shownFull = true})}});
 
     c.scenes = kit::startPages();
     c.scenes.insert(c.scenes.end(), {main1, main2, main3, main4});

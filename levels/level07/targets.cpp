@@ -1,7 +1,8 @@
 // Targets the player drops things on: the flower pot, the window, the fridge
 // and the heavy door react once; the stand, the cup and the first door have
 // two stages (a drop, then a drop or a click). Each is the thing it is, seen
-// near: the fridge and the doors are their pieces, the others drawn here.
+// near: the fridge and the doors are their pieces, the others drawn on the
+// pieces they are.
 
 #include "levels/level07/level.h"
 
@@ -43,32 +44,27 @@ void definePot(plat::Library& lib) {
         if (f > 1 && !cut) {
             // The scissors snip along the stems.
             double t = double(f - 2) / (c.totalFrames() - 3);
-            art::Decor(p).picture({pot.x + pot.w * (0.1 + 0.6 * t), pot.y + 40, 70, 70}, "✂️");
+            look::item(c, p, 1, {pot.x + pot.w * (0.1 + 0.6 * t), pot.y + 40, 70, 70});
         }
     };
     s.children = {area(lib, "Symbol48_32", "shit", DropAreaKind::Bare, {pot.x + 20, 0, pot.w - 40, 140})};
     defineReactClip(lib, "Symbol48_32", s);
 }
 
-// The window, seen near: fogged and smudged until the cloth wipes it, then
-// clear, with the box lock's code traced on the glass.
+// The window, seen near: misted over until the cloth wipes it, then clear,
+// with the box lock's code traced on the glass.
 void defineWindow(plat::Library& lib) {
-    const plat::Rect box = look::nearOf("window");
+    const plat::Rect box = kit::nearBox({.kind = "window"});
     const plat::Rect glass{box.w * 0.12, box.h * 0.08, box.w * 0.76, box.h * 0.72};
     ReactClipSpec s{.flag = "cloth_hitted"};
     s.opening = {.frames = 23};
     s.look.draw = [box, glass](const Clip& c, Painter& p) {
-        int f = c.currentFrame();
-        scenery::drawPiece(p, "window", {0, 0, box.w, box.h});
-        double fog = 1 - double(f - 1) / (c.totalFrames() - 1);
-        if (fog <= 0) return;
-        art::Decor d(p);
-        d.rect(glass, Color::rgb(0xE8ECEE, uint8_t(200 * fog)), {}, 0, 4);
-        for (int k = 0; k < 7; ++k)
-            d.ellipse({glass.x + glass.w * (0.08 + 0.12 * k), glass.y + glass.h * (0.15 + 0.1 * (k % 4)),
-                       glass.w * 0.18, glass.h * 0.12},
-                      Color::rgb(0xB8A88A, uint8_t(90 * fog)));
-        if (f > 1) d.picture({glass.x + glass.w * fog * 0.7, glass.y + glass.h * 0.4, 70, 70}, "🧽");
+        int f = c.currentFrame(), last = c.totalFrames();
+        scenery::drawPiece(p, "window", {0, 0, box.w, box.h}, {.full = f < last});
+        // The cloth wiping across the glass.
+        double t = double(f - 1) / (last - 1);
+        if (f > 1 && f < last)
+            look::item(c, p, 8, {glass.x + glass.w * (1 - t) * 0.7, glass.y + glass.h * 0.4, 70, 70});
     };
     plat::ClipClass& clue = lib.define("WindowClue");
     clue.init = [](Clip& k) { k.mouseEnabled = false; };
@@ -85,7 +81,7 @@ void defineWindow(plat::Library& lib) {
 // The fridge, seen near: the key in the keyhole on its door opens it, the
 // tomato and the cabbage inside.
 void defineFridge(plat::Library& lib) {
-    const plat::Rect box = look::nearOf("fridge");
+    const plat::Rect box = kit::nearBox({.kind = "fridge"});
     ReactClipSpec s{.flag = "fridgekey_hitted"};
     s.opening = {.frames = 17, .rewards = {Reward::of(26, 0, 0, 80), Reward::of(27, 0, 0, 80)}};
     s.look = {.w = box.w, .h = box.h, .caption = "", .piece = "fridge"};
@@ -97,7 +93,7 @@ void defineFridge(plat::Library& lib) {
 // The heavy door, seen near: the old key in its keyhole, and once open the
 // way through to the cold room.
 void defineHeavyDoor(plat::Library& lib) {
-    const plat::Rect box = look::nearOf("door");
+    const plat::Rect box = kit::nearBox({.kind = "door"});
     kit::defineDoorway(lib, "ColdRoomDoorway", {0, 0, box.w, box.h});
     ReactClipSpec s{.flag = "key_hitted1"};
     s.opening = {.frames = 17};
@@ -112,7 +108,7 @@ void defineHeavyDoor(plat::Library& lib) {
 // it, the door itself is what the player turns, and once open the way
 // through to the pantry.
 void defineDoor(plat::Library& lib) {
-    const plat::Rect box = look::nearOf("door");
+    const plat::Rect box = kit::nearBox({.kind = "door"});
     kit::defineDoorway(lib, "PantryDoorway", {0, 0, box.w, box.h});
     StagedClipSpec s;
     s.stages = {
@@ -147,7 +143,7 @@ void defineStand(plat::Library& lib) {
         if (f > 11) {
             // The ball lies in the pan that sank.
             double s = scale.w * 0.2;
-            art::Decor(p).picture({scale.x + scale.w * 0.16 - s / 2, scale.y + scale.h * 0.44, s, s}, "⚽");
+            look::item(c, p, 9, {scale.x + scale.w * 0.16 - s / 2, scale.y + scale.h * 0.44, s, s});
         }
     };
     plat::ClipClass& reading = lib.define("StandReading");
@@ -167,44 +163,33 @@ void defineStand(plat::Library& lib) {
     defineStagedClip(lib, "Symbol58_51", s);
 }
 
-// The music box cup, seen near: a cup on its saucer with an empty socket on
-// its side; the button in it glows and takes the press, and the lid lifts on
-// the scroll inside.
+// The music box cup, seen near: a china cup on its saucer with an empty
+// socket on its side; the button set in it takes the press, and the lid
+// lifts on the scroll inside.
 void defineCup(plat::Library& lib) {
-    const plat::Rect cup{110, 60, 260, 200};
-    const plat::Rect socket{cup.x + cup.w / 2 - 36, cup.y + 70, 72, 72};
+    const plat::Rect near = kit::nearBox({.kind = "lidcup"}), cup{0, 0, near.w, near.h};
+    const plat::Rect mouth = scenery::inside("lidcup", cup);
+    const double side = mouth.w * 0.5;
+    const plat::Rect socket{mouth.x + (mouth.w - side) / 2, mouth.bottom() + side * 0.45, side, side};
     StagedClipSpec s;
     s.stages = {
         {.frame = 1, .flag = "button_hitted", .trigger = Trigger::Drop},
         {.frame = 10, .label = "a2", .flag = "open3", .trigger = Trigger::Click, .handler = "movefun3"}};
-    s.opening = {.frames = 21, .rewards = {Reward::of(13, cup.x + cup.w / 2, cup.y - 10, 70)}};
-    s.look.w = kW;
-    s.look.h = kH;
+    s.opening = {.frames = 21, .rewards = {Reward::of(13, mouth.x + mouth.w / 2, mouth.y + mouth.h / 2, 70)}};
+    s.look.w = cup.w;
+    s.look.h = cup.h;
     s.look.draw = [cup, socket](const Clip& c, Painter& p) {
         int f = c.currentFrame();
-        art::Decor d(p);
-        p.rect({0, 0, kW, kH}, Color::rgb(0x000000, 1));
-        const Color china = Color::rgb(0xF4F1EA), rim = Color::rgb(0xB8B0A0);
-        // The saucer, its shadow, the handle, the cup's body.
-        d.shadow(Painter::ellipsePoints({cup.x - 40, cup.bottom() - 6, cup.w + 80, 40}),
-                 Color::rgb(0x000000, 90), 8);
-        d.ellipse({cup.x - 40, cup.bottom() - 14, cup.w + 80, 44}, china, rim, 2);
-        d.ellipse({cup.right() - 30, cup.y + 40, 90, 100}, {}, china, 18);
-        d.linear(Painter::rounded({cup.x, cup.y, cup.w, cup.h}, 60), {cup.x, 0}, china, {cup.right(), 0},
-                 Color::rgb(0xC8C0B0));
-        d.rect({cup.x + 10, cup.y + 20, cup.w - 20, 10}, Color::rgb(0x4A6EA8), {}, 0, 5);
-        // The lid: shut on the cup until it lifts.
-        double lift = f > 10 ? std::min(1.0, double(f - 10) / 10) * 90 : 0;
-        d.ellipse({cup.x - 6, cup.y - 18 - lift, cup.w + 12, 36}, Color::rgb(0xE8E2D4), rim, 2);
-        d.circle(cup.x + cup.w / 2, cup.y - 22 - lift, 10, Color::rgb(0xD9A94A), Color::rgb(0x8A6A1E), 2);
-        if (f >= 2 && f < 10) d.picture(socket, "🔘");
+        scenery::drawPiece(p, "lidcup", cup, {.open = f > 10});
+        // The button going into its socket.
+        if (f >= 2 && f < 10) look::item(c, p, 12, socket);
     };
     s.children = {area(lib, "Symbol67_228", "bhit", DropAreaKind::Socket, socket)};
     defineStagedClip(lib, "Symbol67_228", s);
     // The button set in the socket is what the player presses: it glows until pressed.
-    lib.extend("Symbol67_228.mc2").draw = [socket](const Clip&, Painter& p) {
+    lib.extend("Symbol67_228.mc2").draw = [socket](const Clip& c, Painter& p) {
         p.circle(socket.w / 2, socket.h / 2, socket.w / 2, Color::rgb(0xFFE08A, 90));
-        art::Decor(p).picture({6, 6, socket.w - 12, socket.h - 12}, "🔘");
+        look::item(c, p, 12, {6, 6, socket.w - 12, socket.h - 12});
     };
     for (plat::Placement& child : lib.extend("Symbol67_228").children)
         if (child.name == "mc") child.x = socket.x, child.y = socket.y;

@@ -1,7 +1,8 @@
 // Level 7's own mechanics on the real level: clicks that count only at their
 // own stage, the knife that comes back between cuts, the cutting pad that
 // becomes the burger board, the ending reached from a continued game, the
-// powered lock, and which actions are heard.
+// powered lock and its lamp, the buttons that are the things pressed, and
+// which actions are heard.
 
 #include "levels/level07/level.h"
 #include "tests/engine/level_harness.h"
@@ -144,6 +145,62 @@ TEST(Kitchen, TheCabinetTestsItsPowerAtEachClickAndTakesTheScrollAway) {
     EXPECT_FALSE(t.g().placed[1]) << "the scroll leaves the strip";
     t.wait(2000);
     EXPECT_TRUE(t.g().find("lockMc3.pt14")->visible);
+}
+
+TEST(Kitchen, APoweredLocksLampGlowsOnceItsFuseBoxIsOnAndSaysNothing) {
+    struct Case {
+        const char* room;
+        const char* closeUp;
+        const char* lamp;
+        const char* power;
+    };
+    for (const Case& k : {Case{"main2", "zoom15", "lockMc3.lamp", "open4"},
+                          Case{"main3", "zoom27", "lockMc5.lamp", "open7"}}) {
+        Kitchen t;
+        t.g().go(k.room);
+        t.g().go(k.closeUp);
+        plat::ClipPtr lamp = t.g().find(k.lamp);
+        ASSERT_TRUE(lamp) << k.lamp;
+        EXPECT_TRUE(enginetest::ownTexts(*lamp).empty()) << k.lamp << ": no words for the power";
+        uint64_t off = enginetest::drawnLook(*lamp);
+        t.set({k.power});
+        t.g().go(k.room);
+        t.g().go(k.closeUp);
+        lamp = t.g().find(k.lamp);
+        ASSERT_TRUE(lamp) << k.lamp;
+        EXPECT_NE(enginetest::drawnLook(*lamp), off) << k.lamp << ": lit once the power is on";
+    }
+}
+
+TEST(Kitchen, AClickStagesButtonIsTheThingPressedWithNoWordsOnIt) {
+    struct Case {
+        std::vector<const char*> flags;
+        const char* clip;
+        const char* shows; // the picture of the thing pressed; "": the knob drawn under it
+    };
+    const Case cases[] = {
+        {{}, "stoveMc", ""},
+        {{"onion_hitted", "knife_hitted1", "tomato_hitted", "knife_hitted2", "cabbage_hitted"},
+         "padMc",
+         "🥬"},
+        {{"cutburger_taken", "cutburger_hitted"}, "padMc2", "🫓"},
+    };
+    for (const Case& k : cases) {
+        Kitchen t;
+        t.set(k.flags);
+        t.put(1, 19);
+        t.put(2, 14);
+        t.g().go("zoom30");
+        t.examineSlot(std::string(k.clip) == "stoveMc" ? 2 : 1);
+        plat::ClipPtr button = t.g().find(std::string(k.clip) + ".mc");
+        ASSERT_TRUE(button) << k.clip;
+        EXPECT_TRUE(enginetest::ownTexts(*button).empty()) << k.clip << ": no tag to read";
+        std::vector<std::string> pictures = enginetest::picturesIn(*button);
+        if (k.shows[0])
+            EXPECT_EQ(pictures, std::vector<std::string>{k.shows}) << k.clip;
+        else
+            EXPECT_TRUE(pictures.empty()) << k.clip;
+    }
 }
 
 TEST(Kitchen, DialsAndOpenersClickPickUpsChimeMovesSoundAndDropsAreSilent) {
