@@ -414,9 +414,10 @@ void defineRoomCopy(plat::Library& lib, const ScenePickUp& pu) {
     const std::string flag = pu.flag;
     plat::ClipClass& part = lib.define(pu.copyClass + ".part");
     part.init = [](plat::Clip& k) { k.mouseEnabled = false; };
+    // The thing lying in the room, itself: without the badge that tells it apart in the strip.
     part.draw = [item](const plat::Clip& c, plat::Painter& p) {
         const GameMc* g = gameOf(c);
-        if (g) art::itemPicture(p, g->config(), item, {-22, -22, 44, 44});
+        if (g) art::Decor(p).picture({-22, -22, 44, 44}, g->config().emojiOf(item));
     };
     plat::ClipClass& copy = lib.define(pu.copyClass);
     copy.init = [](plat::Clip& k) { k.mouseEnabled = false, k.mouseChildren = false; };

@@ -61,7 +61,9 @@ void definePickUp(plat::Library& lib, const std::string& className, PickUpSpec d
             p.circle(0, 0, h + 6, plat::Color::rgb(0xFFF3C4, 70), plat::Color::rgb(0xF5C451, 160), 2);
         }
         p.picture({-h, -h, def.size, def.size}, emoji);
-        if (g)
+        // The badge tells items of one name apart in the strip; a thing lying where
+        // it is found is only itself.
+        if (g && !def.lying)
             art::badge(p, h * 0.75, -h * 0.75, std::max(7.0, def.size * 0.2), g->config().badgeOf(def.item),
                        g->config().badgeColorOf(def.item));
         if (!def.caption.empty())

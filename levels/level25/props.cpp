@@ -138,15 +138,6 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     for (const kit::ScenePickUp& p : scenePickUps())
         kit::defineScenePickUp(lib, p);
 
-    // Room copies show the thing lying there, without the badge that tells it
-    // apart in the strip.
-    for (const kit::ScenePickUp& p : scenePickUps()) {
-        if (p.copyClass.empty()) continue;
-        lib.extend(p.copyClass + ".part").draw = [item = p.item](const Clip& k, plat::Painter& q) {
-            if (const GameMc* g = gameOf(k)) q.picture({-22, -22, 44, 44}, g->config().emojiOf(item));
-        };
-    }
-
     // The drawer: the side table's drawer, one click opens it for good; a coin inside.
     OpenerSpec drawer = OpenerSpec::movefun(2, 5);
     drawer.opening.rewards = {Reward::of(9, 0, 0)};

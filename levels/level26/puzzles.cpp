@@ -104,13 +104,8 @@ const kit::ScenePickUp& scenePickUp(int item) {
 void definePuzzles(plat::Library& lib) {
     for (const auto& [name, lockDef] : locks())
         defineCycleDial(lib, name, lockDef);
-    for (const kit::ScenePickUp& p : kPickUps) {
+    for (const kit::ScenePickUp& p : kPickUps)
         kit::defineScenePickUp(lib, p);
-        // In the room the thing lies there as itself, without the badge that tells it apart in the strip.
-        lib.extend(p.copyClass + ".part").draw = [item = p.item](const plat::Clip& k, plat::Painter& q) {
-            if (const GameMc* g = gameOf(k)) q.picture({-22, -22, 44, 44}, g->config().emojiOf(item));
-        };
-    }
 
     // Three buttons pressed in the poster's order; silent, each lit for 200 ms.
     definePressSequence(lib, "Symbol18copy2_257",

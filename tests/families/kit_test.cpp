@@ -578,6 +578,32 @@ TEST(KitArt, TwoItemsOfOneNameGetDifferentPictures) {
     }
 }
 
+// The badge that tells items of one name apart is the strip's: a pick-up on
+// offer carries it, one lying where it is found and its copy in the room show
+// only the thing itself.
+TEST(KitPickUp, AThingLyingWhereItIsFoundShowsNoStripBadge) {
+    for (bool lying : {false, true}) {
+        kit::ScenePickUp key{.item = 1, .holderClass = "KeyHolder", .copyClass = "KeyCopy", .lying = lying};
+        Play p([&](LevelConfig& c, plat::Library& lib) {
+            c.items[0].badge = "7";
+            keyBehindADoorway(c, lib, key);
+        });
+        auto words = [](const plat::Clip& c) {
+            std::vector<std::string> out;
+            for (const plat::Shape& s : c.shapes())
+                if (s.kind == plat::ShapeKind::Text) out.push_back(s.text);
+            return out;
+        };
+        p.go("main1");
+        ASSERT_TRUE(p.at("pt1"));
+        EXPECT_EQ(words(*p.at("pt1")), std::vector<std::string>{}) << "the room copy, lying " << lying;
+        p.go("zoom1");
+        ASSERT_TRUE(p.at("pt1"));
+        EXPECT_EQ(words(*p.at("pt1")), lying ? std::vector<std::string>{} : std::vector<std::string>{"7"})
+            << "the pick-up, lying " << lying;
+    }
+}
+
 // A decoration laid over a doorway takes no press: the doorway under it still
 // leads into its close-up, and the decoration itself is never what is pressed.
 TEST(KitArt, ADecorationTakesNoPress) {
