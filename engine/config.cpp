@@ -17,7 +17,7 @@ bool Condition::holds(const Data& d) const {
 
 scenery::State PieceLooks::in(const Data& d) const {
     auto set = [&d](const std::string& f) { return !f.empty() && d.flag(f); };
-    return {.open = shownOpen || set(open), .lit = set(lit), .full = shownFull || set(full)};
+    return {.open = shownOpen || set(open), .lit = shownLit || set(lit), .full = shownFull || set(full)};
 }
 
 ZoomGuard ZoomGuard::silent(std::string name, std::string flag) {

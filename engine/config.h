@@ -85,6 +85,8 @@ struct PieceLooks {
     // Drawn full whatever the flags: a shelf of jars, a rack of bottles that are
     // only ever seen full.
     bool shownFull = false;
+    // Drawn lit whatever the flags: a fire that burns all along.
+    bool shownLit = false;
     scenery::State in(const Data& d) const;
 };
 

@@ -3069,6 +3069,64 @@ void drawGuitar(Ctx& c) {
         deco(c.p.line(nut, end, rgb(0xEDE6D6), std::max(0.5, 0.35 * u)));
 }
 
+// A skull on its jaw, a stone set in its left eye and the right one empty;
+// full, a stone in either eye.
+std::vector<Point> skullShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    double cx = b.x + b.w / 2;
+    Path p;
+    p.moveTo({b.x + b.w * 0.26, b.bottom()});
+    p.lineTo({b.x + b.w * 0.2, b.y + b.h * 0.76});
+    p.quadTo({b.x + b.w * 0.02, b.y + b.h * 0.64}, {b.x + b.w * 0.04, b.y + b.h * 0.42});
+    p.quadTo({b.x + b.w * 0.06, b.y}, {cx, b.y});
+    p.quadTo({b.right() - b.w * 0.06, b.y}, {b.right() - b.w * 0.04, b.y + b.h * 0.42});
+    p.quadTo({b.right() - b.w * 0.02, b.y + b.h * 0.64}, {b.right() - b.w * 0.2, b.y + b.h * 0.76});
+    p.lineTo({b.right() - b.w * 0.26, b.bottom()});
+    return p.points();
+}
+
+// A grey stone sitting in an eye socket.
+void eyeStone(Ctx& c, Rect eye) {
+    Rect s = inset(eye, eye.w * 0.14, eye.h * 0.14);
+    deco(c.p.ellipse(s, c.d.look.trim));
+    deco(c.p.ellipse(within(s, 0.45, 0.1, 0.5, 0.8), shade(c.d.look.trim, -0.25)));
+    deco(c.p.ellipse(within(s, 0.18, 0.16, 0.3, 0.26), shade(c.d.look.trim, 0.45)));
+}
+
+void drawSkull(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, cx = b.x + b.w / 2;
+    groundShadow(c, b.x + b.w * 0.15, b.w * 0.7, b.bottom());
+    std::vector<Point> o = skullShape(c.d, c.box);
+    deco(c.p.linear(o, {b.x, b.y}, shade(lk.body, 0.12), {b.right(), b.bottom()}, shade(lk.body, -0.22)));
+    deco(c.p.polygon(o, {}, shade(lk.body, -0.45), std::max(1.0, 0.6 * u)));
+    // The dome's shine, the temples' hollows.
+    deco(c.p.ellipse(within(b, 0.22, 0.08, 0.36, 0.2), withAlpha(shade(lk.body, 0.4), 150)));
+    deco(c.p.ellipse(within(b, 0.04, 0.4, 0.12, 0.2), withAlpha(shade(lk.body, -0.3), 120)));
+    deco(c.p.ellipse(within(b, 0.84, 0.4, 0.12, 0.2), withAlpha(shade(lk.body, -0.3), 120)));
+    // The eye sockets: the left one holds its stone, the right one holds one only when full.
+    Color hollow = rgb(0x2A2018);
+    Rect left = within(b, 0.16, 0.38, 0.28, 0.22), right = within(b, 0.56, 0.38, 0.28, 0.22);
+    deco(c.p.ellipse(left, hollow));
+    deco(c.p.ellipse(right, hollow));
+    eyeStone(c, left);
+    if (c.s.full) eyeStone(c, right);
+    // The nose, the cheekbones, the teeth along the jaw.
+    deco(c.p.polygon(
+        {{cx, b.y + b.h * 0.58}, {cx - b.w * 0.06, b.y + b.h * 0.7}, {cx + b.w * 0.06, b.y + b.h * 0.7}},
+        hollow));
+    double top = b.y + b.h * 0.8, low = b.bottom() - b.h * 0.04;
+    Rect teeth{b.x + b.w * 0.28, top, b.w * 0.44, low - top};
+    deco(c.p.rect(teeth, shade(lk.body, 0.08), shade(lk.body, -0.45), std::max(1.0, 0.5 * u), u));
+    for (int k = 1; k < 6; ++k) {
+        double x = teeth.x + teeth.w * k / 6.0;
+        deco(c.p.line({x, teeth.y}, {x, teeth.bottom()}, shade(lk.body, -0.45), std::max(1.0, 0.4 * u)));
+    }
+    deco(c.p.line({teeth.x, teeth.y + teeth.h * 0.5}, {teeth.right(), teeth.y + teeth.h * 0.5},
+                  shade(lk.body, -0.4), std::max(1.0, 0.4 * u)));
+}
+
 // A row of pegs on a board hung on the wall, a coat on one of them.
 Rect coatOf(const Def& d, Rect box) {
     Rect body = bodyOf(d, box);
@@ -3979,6 +4037,12 @@ std::vector<Def> makeDefs() {
         d.k.fills = true;
         d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
         d.in = stickerSpaces;
+    }
+    // A skull standing on a shelf or a table; full, a stone in either eye.
+    {
+        Def& d = add(def("skull", 70, 76, O, {rgb(0xE6DCC2), rgb(0x9A948A), rgb(0x9A948A)}, drawSkull));
+        d.shape = skullShape;
+        d.k.fills = true;
     }
     return v;
 }

@@ -13,9 +13,15 @@ namespace {
 
 // The papers: a large heading; a code as large dials, a dial's width apart.
 constexpr look::PaperLook kSheet = {.headingY = 16, .headingH = 34, .headingSize = 26, .corner = 8};
-constexpr look::AnswerPaper kCode = {.r = 38, .step = 100, .dialsY = 130, .h = 220, .paper = kSheet};
+constexpr look::PaperLook kPinned = {
+    .headingY = 16, .headingH = 34, .headingSize = 26, .corner = 4, .ground = look::ClueGround::Pinned};
+constexpr look::AnswerPaper kCode = {.r = 38, .step = 100, .dialsY = 130, .h = 220, .paper = kPinned};
 
 } // namespace
+
+plat::Rect clueBox(const std::string& lock) {
+    return look::answerPaperBox(dialLock(lock), kCode);
+}
 
 void defineLook(plat::Library& lib) {
     kit::defineAnswerClue(lib, "clue1", "COIN BOX", dialLock("ethjsrtjsryjy_165"), kCode);
@@ -41,17 +47,16 @@ void defineLook(plat::Library& lib) {
     coins.pieceFlags = {"coin_taken1", "coin_taken2", "coin_taken3", "coin_taken4"};
     coins.pieceClasses = pieces;
     coins.pieceSize = 170;
-    coins.caption = "The four coins, 1 to 4: their figures open the tool safe";
+    coins.caption = "Coins 1 to 4, a figure on each";
     definePieceDisplay(lib, "coinDisplay", coins);
 
     // The clue paper: the ring lock's gold column, top to bottom.
     const RingRotateSpec& ring = ringLock();
-    kit::definePaper(lib, "ringClue", "RING LOCK: THE GOLD COLUMN", 420, 420, kSheet,
-                     [&ring](plat::Painter& p) {
-                         for (size_t r = 0; r < ring.goal.size(); ++r)
-                             look::dialFace(p, 210, 90 + 66.0 * static_cast<double>(r), 28,
-                                            std::to_string(ring.goal[r].second));
-                     });
+    kit::definePaper(lib, "ringClue", "THE GOLD COLUMN", 420, 420, kSheet, [&ring](plat::Painter& p) {
+        for (size_t r = 0; r < ring.goal.size(); ++r)
+            look::dialFace(p, 210, 90 + 66.0 * static_cast<double>(r), 28,
+                           std::to_string(ring.goal[r].second));
+    });
 }
 
 } // namespace level23

@@ -1,7 +1,7 @@
-// Level 23's props: the eight pick-ups lying in close-ups, four one-click
-// openers, the targets (the skull, the book, the fire), the box, the pot and
-// the weight holder on the staged shell, the sword holder and the chest (slot
-// sets), the sword display and the exit.
+// Level 23's props: the eight pick-ups lying in close-ups, four hatches that
+// open with a click, the targets (the skull, the book, the fire), the crate, the
+// syrup pot and the scale on the staged shell, the sword hooks and the chest
+// (slot sets), the sword cabinet and the exit. Each is drawn as the thing it is.
 //
 // | clip                 | instance | flag(s)                                  | last | gives / shows       |
 // |----------------------|----------|------------------------------------------|------|---------------------|
@@ -25,73 +25,131 @@ namespace level23 {
 
 using namespace engine;
 using plat::Clip;
+using plat::Color;
+using plat::Rect;
 
 namespace {
 
-void hitArea(plat::Library& lib, const std::string& cls, double w, double h, std::string caption) {
-    defineDropArea(lib, cls, {.area = {0, 0, w, h}, .caption = std::move(caption)});
+// A drop area over what its owner draws there itself (an eye socket, a
+// crate's lid, the flames): it writes nothing and shows only the outline every
+// drop area shows while an item is dragged.
+plat::Placement over(plat::Library& lib, const std::string& owner, const std::string& name, Rect at,
+                     int from = 1, int to = 1) {
+    const Color clear = Color::rgb(0x000000, 1);
+    return kit::dropAreaOn(
+        lib, owner, name,
+        {.area = {0, 0, at.w, at.h}, .fill = clear, .stroke = clear, .kind = DropAreaKind::Bare}, at.x, at.y,
+        from, to);
 }
 
-// A lock's code written on a prop's last frame.
+// A lock's code on a card that shows on a prop's last frame.
 void defineCode(plat::Library& lib, const std::string& cls, const std::string& lock, std::string title) {
     const CycleDialSpec& l = dialLock(lock);
     plat::ClipClass& k = lib.define(cls);
     k.init = [](Clip& c) { c.mouseEnabled = false; };
     k.draw = [&l, title](const Clip&, plat::Painter& p) {
-        look::Decor(p).rect({0, 0, 300, 110}, look::kPaper, look::kPaperEdge, 3, 8);
-        look::Decor(p).text({0, 6, 300, 30}, title, 20, look::kDark, plat::Align::Center, true);
-        look::answerDials(p, l, 60, 70, 24, 60);
+        look::paper(p, 300, 120, title,
+                    {.headingY = 8, .headingH = 26, .headingSize = 18, .ground = look::ClueGround::Card});
+        look::answerDials(p, l, 60, 78, 24, 60);
     };
 }
 
-void defineOpeners(plat::Library& lib) {
+// The part `part` of the staged clip `cls` drawn as the clip itself (the
+// closed pot, the latched scale, the shut crest) where the family stands
+// its tag: the thing is what the player presses.
+void pressTheThing(plat::Library& lib, const std::string& cls, const std::string& part, plat::DrawFn draw) {
+    lib.extend(cls + "." + part + "1").draw = std::move(draw);
+    for (plat::Placement& child : lib.extend(cls).children)
+        if (child.name == part) child.x = child.y = 0;
+}
+
+// The places of slot set `cls` moved `dx` across (the family lines them up
+// from its left edge), with the drop area over them.
+void shiftPlaces(plat::Library& lib, const std::string& cls, const std::string& prefix, int count,
+                 double dx) {
+    for (plat::Placement& child : lib.extend(cls).children)
+        for (int k = 1; k <= count; ++k)
+            if (child.name == prefix + std::to_string(k)) child.x += dx;
+}
+
+void defineHatches(plat::Library& lib) {
     const char* const classes[] = {"Sprite268copy_169", "Sprite268copy2_199", "Sprite268copy3_201",
                                    "Sprite268copy4_203"};
     for (int n = 1; n <= 4; ++n) {
         OpenerSpec s = OpenerSpec::movefun(n, 4);
-        s.look = {
-            .w = 240, .h = 240, .caption = "Latch " + std::to_string(n), .emoji = "🔒", .openEmoji = "🔓"};
+        s.look = {.w = kHatchW, .h = kHatchH, .piece = "flap"};
         defineOpener(lib, classes[n - 1], s);
     }
 }
 
 void defineTargets(plat::Library& lib) {
-    hitArea(lib, "skullHit", 140, 90, "Eye socket");
+    // The skull: the stone set in its empty eye shows the skull chest's code beside it.
     defineCode(lib, "skullCode", "sacopy_185", "SKULL CHEST");
+    const Rect eye = {183, 132, 86, 74};
     defineReactClip(
         lib, "AEWA_177",
         {.flag = "stone_hitted",
          .opening = {.frames = 79},
-         .look =
-             {.w = 420, .h = 320, .caption = "A skull with one empty eye", .emoji = "💀", .openEmoji = "💀"},
-         .children = {{"skullHit", "shit", 1, 1, 30, 200}, {"skullCode", "code", 79, 79, 100, 190}}});
+         .look = {.w = kSkullW,
+                  .h = kSkullH,
+                  .draw =
+                      [](const Clip& c, plat::Painter& p) {
+                          const auto& fc = static_cast<const FamilyClip&>(c);
+                          scenery::drawPiece(p, "skull", {0, 0, kSkullW, kSkullH},
+                                             {.full = fc.currentFrame() > 1});
+                      }},
+         .children = {over(lib, "AEWA_177", "shit", eye), {"skullCode", "code", 79, 79, 390, 60}}});
 
-    hitArea(lib, "bookHit", 140, 90, "Keyhole");
-    defineReactClip(lib, "Symbol29copy_212",
-                    {.flag = "key_hitted",
-                     .opening = {.frames = 33, .rewards = {Reward::of(21, 300, 120)}},
-                     .look = {.w = 420, .h = 320, .caption = "A locked book", .emoji = "📕", .openEmoji = "📖"},
-                     .children = {{"bookHit", "khit", 1, 1, 30, 200}}});
+    // The locked book: the key turns in its clasp and it opens on the button inside.
+    defineReactClip(
+        lib, "Symbol29copy_212",
+        {.flag = "key_hitted",
+         .opening = {.frames = 33, .rewards = {Reward::of(21, 0, 0, 80)}},
+         .look = {.w = 300, .h = 440, .piece = "booksafe"},
+         .children = {kit::dropAreaOn(lib, "Symbol29copy_212", "khit",
+                                      {.area = {0, 0, 60, 80}, .kind = DropAreaKind::Keyhole}, 108, 140)}});
 
-    hitArea(lib, "fireHit", 140, 90, "Over the flame");
-    defineReactClip(lib, "czxzz_49",
-                    {.flag = "readyglass_hitted",
-                     .opening = {.frames = 42, .rewards = {Reward::of(19, 300, 120)}},
-                     .look = {.w = 420, .h = 320, .caption = "A fire", .emoji = "🔥", .openEmoji = "🔥"},
-                     .children = {{"fireHit", "ghit", 1, 1, 30, 200}}});
+    // The fire burns all along: the tumbler of syrup set in it melts down to the button.
+    Reward button = Reward::of(19, kFireW / 2, kFireH - 70, 70);
+    button.pickUp.lying = true;
+    defineReactClip(
+        lib, "czxzz_49",
+        {.flag = "readyglass_hitted",
+         .opening = {.frames = 42, .rewards = {button}},
+         .look = {.w = kFireW,
+                  .h = kFireH,
+                  .draw =
+                      [](const Clip&, plat::Painter& p) {
+                          scenery::drawPiece(p, "fireplace", {0, 0, kFireW, kFireH}, {.lit = true});
+                      }},
+         .children = {
+             over(lib, "czxzz_49", "ghit", {kFireW * 0.32, kFireH * 0.45, kFireW * 0.36, kFireH * 0.4})}});
 
+    // The sword cabinet: the ring lock opens it on the sword lying inside.
+    const scenery::Kind& cab = scenery::kind("display");
     defineReactClip(lib, "rhset_27",
                     {.flag = "puzzlesolved4",
-                     .opening = {.frames = 15, .rewards = {Reward::of(8, 160, 100)}},
-                     .look = {.w = 260,
-                              .h = 200,
-                              .caption = "Sword rack: it opens with the ring lock",
-                              .emoji = "🗄️",
-                              .openEmoji = "🗄️"}});
+                     .opening = {.frames = 15, .rewards = {Reward::of(8, 0, 0, 110)}},
+                     .look = {.w = kCabinetH * cab.w / cab.h, .h = kCabinetH, .piece = "display"}});
+}
+
+// The sword hooks: a wooden plaque with two hooks, a sword hanging from each
+// once placed; the weight lies on its foot once both hang there.
+constexpr double kSwordSize = 120, kHooksW = 300, kHooksH = 340;
+
+void drawPlaque(plat::Painter& p, Rect r) {
+    look::Decor d(p);
+    d.rect({r.x + 8, r.y + 10, r.w, r.h}, Color::rgb(0x000000, 60), {}, 0, 14);
+    p.linear(plat::Painter::corners(r), {r.x, r.y}, Color::rgb(0x9A6A40), {r.right(), r.bottom()},
+             Color::rgb(0x6E4A30))
+        .hit = false;
+    d.rect(r, {}, Color::rgb(0x4A3020), 4, 14);
+    d.rect({r.x + 14, r.y + 14, r.w - 28, r.h - 28}, {}, Color::rgb(0x8A5C36), 2, 10);
 }
 
 void defineHolders(LevelConfig& c, plat::Library& lib) {
-    hitArea(lib, "swordHit", 150, 100, "Sword slots");
+    const double gap = 12, row = 2 * (kSwordSize + gap) + gap;
+    const double dx = (kHooksW - row) / 2;
     addSlotSet(c, lib, "rahe_154",
                {.scene = "zoom12",
                 .holder = "smc",
@@ -101,16 +159,24 @@ void defineHolders(LevelConfig& c, plat::Library& lib) {
                 .choice = PlaceChoice::NextFree,
                 .items = {"i8", "i9"},
                 .completion = SetCompletion::PlayNow,
-                .placeEmojis = {"🗡️", "🗡️"},
-                .opening = {.frames = 15, .rewards = {Reward::of(10, 320, 100)}},
-                .look = {.w = 440,
-                         .h = 300,
-                         .caption = "A holder for two swords",
-                         .emoji = "🛡️",
-                         .openEmoji = "🛡️"},
-                .children = {{"swordHit", "shit", 1, 1, 270, 30}}});
+                .opening = {.frames = 15, .rewards = {Reward::of(10, kHooksW / 2, kHooksH - 50, 72)}},
+                .look = {.w = kHooksW, .h = kHooksH},
+                .placeSize = kSwordSize,
+                .children = {kit::dropAreaOn(
+                    lib, "rahe_154", "shit",
+                    {.area = {0, 0, row - 2 * gap, 60}, .kind = DropAreaKind::Hook, .count = 2}, dx + gap, 40,
+                    1, 15)}});
+    shiftPlaces(lib, "rahe_154", "s", 2, dx);
+    // The places hang from the hooks, not along the foot.
+    for (plat::Placement& child : lib.extend("rahe_154").children)
+        if (child.name == "s1" || child.name == "s2") child.y = 96;
+    lib.extend("rahe_154").draw = [](const Clip&, plat::Painter& p) {
+        drawPlaque(p, {0, 0, kHooksW, kHooksH});
+    };
 
-    hitArea(lib, "chestHit", 150, 100, "Button holes");
+    // The chest: three empty sockets along its front, each button placed showing in its socket.
+    const double size = 84, row3 = 3 * (size + gap) + gap, cx = (kChestW - row3) / 2;
+    const Rect in = scenery::inside("chest", {0, 0, kChestW, kChestH});
     addSlotSet(c, lib, "_8743594344copy_157",
                {.scene = "zoom23",
                 .holder = "chestMc",
@@ -123,78 +189,152 @@ void defineHolders(LevelConfig& c, plat::Library& lib) {
                 .completion = SetCompletion::PlayLater,
                 .delayMs = 300,
                 .partPrefix = "w",
-                .placeEmojis = {"⚪", "⚪", "⚪"},
-                .opening = {.frames = 18, .rewards = {Reward::of(20, 320, 100)}},
-                .look = {.w = 440,
-                         .h = 300,
-                         .caption = "A chest with three button holes",
-                         .emoji = "🧳",
-                         .openEmoji = "🧳"},
-                .children = {{"chestHit", "whit", 1, 1, 270, 30}}});
+                .opening = {.frames = 18, .rewards = {Reward::of(20, in.x + in.w / 2, in.bottom() - 50, 80)}},
+                .look = {.w = kChestW, .h = kChestH},
+                .placeSize = size,
+                .children = {over(lib, "_8743594344copy_157", "whit",
+                                  {cx, kChestH - size - 42, row3, size + 24}, 1, 18)}});
+    shiftPlaces(lib, "_8743594344copy_157", "w", 3, cx);
+    lib.extend("_8743594344copy_157").draw = [cx, gap, size](const Clip& k, plat::Painter& p) {
+        const auto& fc = static_cast<const FamilyClip&>(k);
+        scenery::drawPiece(p, "chest", {0, 0, kChestW, kChestH}, {.open = fc.atEnd()});
+        if (fc.atEnd()) return;
+        for (int n = 0; n < 3; ++n)
+            scenery::drawFitting(
+                p, scenery::Fitting::Socket,
+                {cx + gap + n * (size + gap) - 3, kChestH - 30 - size - 3, size + 6, size + 6});
+    };
 }
 
-void defineStaged(plat::Library& lib) {
-    hitArea(lib, "boxHit.tool", 140, 90, "Screws");
-    hitArea(lib, "boxHit.hammer", 140, 90, "Lid");
-    defineStagedClip(
-        lib, "ghgfcopy_146",
-        {.stages = {{.frame = 1,
-                     .flag = "tool_hitted",
-                     .trigger = Trigger::Drop,
-                     .caption = "A box screwed shut",
-                     .hitPart = "thit"},
-                    {.frame = 11,
-                     .label = "a2",
-                     .flag = "hammer_hitted",
-                     .trigger = Trigger::Drop,
-                     .caption = "Unscrewed: the lid is stuck",
-                     .hitPart = "hhit"}},
-         .opening = {.frames = 60, .rewards = {Reward::of(7, 320, 110)}},
-         .look = {.w = 420, .h = 320, .caption = "A box", .emoji = "📦", .openEmoji = "📭"},
-         .children = {{"boxHit.tool", "thit", 1, 1, 30, 200}, {"boxHit.hammer", "hhit", 11, 11, 30, 200}}});
+// The scale: a brass pin holds its beam until it is drawn out; then each
+// weight stands on its left pan, and the fourth brings out the card of the
+// scale safe's code.
+Rect scaleBox() {
+    return {0, 60, kScaleW, kScaleH - 60};
+}
 
-    hitArea(lib, "potHit", 140, 90, "Into the pot");
-    defineStagedClip(lib, "sjrt_159",
-                     {.stages = {{.frame = 1,
-                                  .flag = "open6",
-                                  .trigger = Trigger::Click,
-                                  .handler = "movefun6",
-                                  .caption = "Lift the lid"},
-                                 {.frame = 20,
-                                  .label = "a2",
-                                  .flag = "glass_hitted",
-                                  .trigger = Trigger::Drop,
-                                  .caption = "A pot of hot syrup",
-                                  .hitPart = "ghit"}},
-                      .opening = {.frames = 56, .rewards = {Reward::of(18, 320, 110)}},
-                      .look = {.w = 420, .h = 320, .caption = "A pot", .emoji = "🍲", .openEmoji = "🍲"},
-                      .children = {{"potHit", "ghit", 20, 20, 30, 200}}});
+void drawWeights(plat::Painter& p, int n, const std::string& picture) {
+    look::Decor d(p);
+    const Rect box = scaleBox();
+    const double panX = box.x + box.w * 0.2, panY = box.y + box.h * 0.52;
+    // Each weight placed keeps its picture: two side by side on the pan, two more on them.
+    for (int k = 0; k < n; ++k)
+        d.picture({panX - 60 + (k % 2) * 60, panY - 58 - (k / 2) * 44, 60, 60}, picture);
+}
 
-    hitArea(lib, "scaleHit", 140, 90, "Weight pan");
+void defineScale(plat::Library& lib) {
     defineCode(lib, "scaleCode", "ewaaje_57", "SCALE SAFE");
-    StagedClipSpec scale{.stages = {{.frame = 1,
-                                     .flag = "open5",
-                                     .trigger = Trigger::Click,
-                                     .handler = "movefun5",
-                                     .caption = "Unlatch"}},
-                         .opening = {.frames = 57, .label = "a6"},
-                         .look = {.w = 460,
-                                  .h = 330,
-                                  .caption = "A scale for four weights",
-                                  .emoji = "⚖️",
-                                  .openEmoji = "⚖️"},
-                         .children = {{"scaleCode", "code", 57, 57, 150, 200}}};
+    StagedClipSpec scale{
+        .stages = {{.frame = 1, .flag = "open5", .trigger = Trigger::Click, .handler = "movefun5"}},
+        .opening = {.frames = 57, .label = "a6"},
+        .children = {{"scaleCode", "code", 57, 57, 80, -150}}};
     const int stops[] = {14, 28, 39, 51};
     for (int k = 0; k < 4; ++k) {
         scale.stages.push_back({.frame = stops[k],
                                 .label = "a" + std::to_string(k + 2),
                                 .flag = "weight_hitted" + std::to_string(k + 1),
                                 .trigger = Trigger::Drop,
-                                .caption = std::to_string(k) + " of 4 weights",
                                 .hitPart = "whit"});
-        scale.children.push_back({"scaleHit", "whit", stops[k], stops[k], 30, 220});
     }
+    scale.children.push_back(over(lib, "sr_189", "whit", {10, 180, 150, 90}, 14, 51));
+    scale.look = {.w = kScaleW, .h = kScaleH, .draw = [stops](const Clip& c, plat::Painter& p) {
+                      int f = c.currentFrame(), n = 0;
+                      if (f < 2) return; // the pin part draws it
+                      for (int k = 1; k < 4; ++k)
+                          if (f >= stops[k]) n = k;
+                      if (f >= 57) n = 4;
+                      scenery::drawPiece(p, "scale", scaleBox(), {.full = n == 4});
+                      // The weights are alike but for their badges: the first one's picture stands for all.
+                      const GameMc* g = gameOf(c);
+                      drawWeights(p, n, g ? g->config().items[9].emoji : std::string());
+                  }};
     defineStagedClip(lib, "sr_189", scale);
+    pressTheThing(lib, "sr_189", "mc", [](const Clip&, plat::Painter& p) {
+        scenery::drawPiece(p, "scale", scaleBox());
+        // The pin through the beam by its pivot.
+        const Rect box = scaleBox();
+        look::Decor d(p);
+        double x = box.x + box.w / 2 + 24, y = box.y + box.h * 0.14;
+        d.rect({x, y - 6, 60, 12}, Color::rgb(0xD9A94A), Color::rgb(0x6B4F2A), 2, 6);
+        d.circle(x + 62, y, 12, Color::rgb(0xD9A94A), Color::rgb(0x6B4F2A), 2);
+    });
+}
+
+// The crate, screwed shut: its screws come out for the tool, then the hammer
+// knocks its lid off on the clue paper inside.
+void defineCrate(plat::Library& lib) {
+    const Rect near = kit::nearBox({.kind = "crate"});
+    const double w = near.w, h = near.h;
+    defineStagedClip(
+        lib, "ghgfcopy_146",
+        {.stages = {{.frame = 1, .flag = "tool_hitted", .trigger = Trigger::Drop, .hitPart = "thit"},
+                    {.frame = 11,
+                     .label = "a2",
+                     .flag = "hammer_hitted",
+                     .trigger = Trigger::Drop,
+                     .hitPart = "hhit"}},
+         .opening = {.frames = 60, .rewards = {Reward::of(7, 0, 0, 100)}},
+         .look = {.w = w, .h = h, .piece = "crate"},
+         .children = {kit::dropAreaOn(lib, "ghgfcopy_146", "thit",
+                                      {.area = {0, 0, w * 0.7, 44}, .kind = DropAreaKind::Screw, .count = 4},
+                                      w * 0.12, h * 0.3),
+                      over(lib, "ghgfcopy_146", "hhit", {w * 0.1, h * 0.2, w * 0.75, h * 0.5}, 11, 11)}});
+}
+
+// The syrup pot, a tin with its lid pressed on: a click lifts the lid; the
+// tumbler dipped in it comes out full.
+void definePot(plat::Library& lib) {
+    const double w = kTargetW, h = kTargetH;
+    const Rect tin = {0, 0, h * 70 / 60, h};
+    Reward full = Reward::of(18, w - 50, h - 50, 80);
+    full.pickUp.lying = true;
+    defineStagedClip(
+        lib, "sjrt_159",
+        {.stages = {{.frame = 1, .flag = "open6", .trigger = Trigger::Click, .handler = "movefun6"},
+                    {.frame = 20,
+                     .label = "a2",
+                     .flag = "glass_hitted",
+                     .trigger = Trigger::Drop,
+                     .hitPart = "ghit"}},
+         .opening = {.frames = 56, .rewards = {full}},
+         .look = {.w = w,
+                  .h = h,
+                  .draw =
+                      [tin](const Clip& c, plat::Painter& p) {
+                          if (c.currentFrame() > 1)
+                              scenery::drawPiece(p, "painttin:gold", tin, {.open = true});
+                      }},
+         .children = {over(lib, "sjrt_159", "ghit", {tin.w * 0.08, tin.h * 0.14, tin.w * 0.58, tin.h * 0.3},
+                           20, 20)}});
+    pressTheThing(lib, "sjrt_159", "mc",
+                  [tin](const Clip&, plat::Painter& p) { scenery::drawPiece(p, "painttin:gold", tin); });
+}
+
+// The exit: the crest, shut on its clasp; opened, a plate to write on with its OK.
+constexpr double kCrestW = 520, kCrestH = 380;
+
+void drawCrest(plat::Painter& p, bool open) {
+    look::Decor d(p);
+    const double cx = kCrestW / 2;
+    plat::Path shield;
+    shield.moveTo({cx - 200, 10});
+    shield.lineTo({cx + 200, 10});
+    shield.lineTo({cx + 200, 170});
+    shield.quadTo({cx + 190, 300}, {cx, 370});
+    shield.quadTo({cx - 190, 300}, {cx - 200, 170});
+    std::vector<plat::Point> o = shield.points();
+    p.shadow(o, Color::rgb(0x000000, 80), 10).hit = false;
+    auto& fill = p.linear(o, {cx - 200, 10}, Color::rgb(0x3A5A9A), {cx + 200, 370}, Color::rgb(0x1E2E5A));
+    fill.hit = !open;
+    d.polygon(o, {}, Color::rgb(0xD9A94A), 8);
+    if (!open) {
+        // The crown on it and its clasp across the middle.
+        d.picture({cx - 70, 70, 140, 140}, "👑");
+        d.rect({cx - 26, 190, 52, 64}, Color::rgb(0xD9A94A), Color::rgb(0x6B4F2A), 3, 8);
+        d.circle(cx, 214, 9, Color::rgb(0x3A2A1A));
+        return;
+    }
+    d.rect({cx - 170, 90, 340, 190}, Color::rgb(0xF4EEDC), Color::rgb(0x9A8A70), 3, 10);
 }
 
 void defineExit(plat::Library& lib) {
@@ -202,37 +342,50 @@ void defineExit(plat::Library& lib) {
     plat::ClipClass& ok = lib.define("exitOk");
     ok.init = [](Clip& k) { k.buttonMode = true; };
     ok.draw = [](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, 110, 48}, plat::Color::rgb(0x4CAF50), look::kDialRim, 3, 10);
-        look::Decor(p).text({0, 0, 110, 48}, "OK", 22, look::kInk, plat::Align::Center, true);
+        p.rect({0, 0, 100, 48}, Color::rgb(0x4CAF50), look::kDialRim, 3, 10);
+        look::Decor(p).text({0, 0, 100, 48}, "OK", 22, look::kInk, plat::Align::Center, true);
     };
     plat::ClipClass& prompt = lib.define("exitPrompt");
     prompt.init = [](Clip& k) { k.mouseEnabled = false; };
     prompt.draw = [](const Clip&, plat::Painter& p) {
-        look::note(p, {0, 0, 460, 30}, "Write any word on the crest, then press OK", 20, look::kWood);
+        look::note(p, {0, 0, 320, 60}, "Write any word on the crest, then press OK", 20, look::kPaper);
     };
     defineStagedClip(
         lib, "_ClipGroup__207",
-        {.stages = {{.frame = 1,
-                     .flag = "open7",
-                     .trigger = Trigger::Click,
-                     .handler = "movefun7",
-                     .caption = "Open"},
+        {.stages = {{.frame = 1, .flag = "open7", .trigger = Trigger::Click, .handler = "movefun7"},
                     {.frame = 6,
                      .label = "a2",
                      .trigger = Trigger::Text,
                      .part = "okBut",
                      .handler = "okfun",
                      .sound = false,
-                     .caption = "The crest waits for a word",
                      .textField = "wtxt"}},
          .opening = {.frames = 64, .holdLock = true, .ending = Ending::Exit, .exitDelayMs = 500},
-         .look = {.w = 520, .h = 320, .caption = "The crest door", .emoji = "🚪", .openEmoji = "🌅"},
-         .children = {{"exitPrompt", "prompt", 6, 6, 30, 30},
-                      {"exitField", "wtxt", 6, 6, 30, 250},
-                      {"exitOk", "okBut", 6, 6, 380, 250}}});
+         .look = {.w = kCrestW,
+                  .h = kCrestH,
+                  .draw =
+                      [](const Clip& c, plat::Painter& p) {
+                          if (c.currentFrame() > 1) drawCrest(p, true);
+                      }},
+         .children = {{"exitPrompt", "prompt", 6, 6, kCrestW / 2 - 160, 104},
+                      {"exitField", "wtxt", 6, 6, kCrestW / 2 - 160, 170},
+                      {"exitOk", "okBut", 6, 6, kCrestW / 2 - 50, 226}}});
+    pressTheThing(lib, "_ClipGroup__207", "mc", [](const Clip&, plat::Painter& p) { drawCrest(p, false); });
 }
 
 } // namespace
+
+std::vector<Prop> hatches(const std::string& left, const std::string& right, const std::string& leftName,
+                          const std::string& rightName) {
+    const double y = 320 - kHatchH / 2;
+    return {{left, leftName, 542 - 60 - kHatchW, y}, {right, rightName, 542 + 60, y}};
+}
+
+std::vector<Prop> swordWall() {
+    const scenery::Kind& cab = scenery::kind("display");
+    return {{"rahe_154", "smc", 170, 150},
+            {"rhset_27", "rack", 800 - kCabinetH * cab.w / cab.h / 2, kFloorY + 20 - kCabinetH}};
+}
 
 const kit::ScenePickUp& scenePickUp(int item) {
     static const std::map<int, kit::ScenePickUp> pickUps = [] {
@@ -241,7 +394,8 @@ const kit::ScenePickUp& scenePickUp(int item) {
             m[k] = {.item = k,
                     .holderClass = "pick" + std::to_string(k),
                     .copyClass = "pick" + std::to_string(k) + "copy",
-                    .size = 110};
+                    .size = 90,
+                    .lying = true};
         return m;
     }();
     return pickUps.at(item);
@@ -250,10 +404,12 @@ const kit::ScenePickUp& scenePickUp(int item) {
 void defineProps(LevelConfig& c, plat::Library& lib) {
     for (int k : {3, 4, 6, 9, 11, 13, 14, 17})
         kit::defineScenePickUp(lib, scenePickUp(k));
-    defineOpeners(lib);
+    defineHatches(lib);
     defineTargets(lib);
     defineHolders(c, lib);
-    defineStaged(lib);
+    defineScale(lib);
+    defineCrate(lib);
+    definePot(lib);
     defineExit(lib);
 }
 

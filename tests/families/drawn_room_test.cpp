@@ -282,6 +282,18 @@ TEST(KitLayout, ARoomsOwnPiecesAndItsSpotsAreLaidOutTogether) {
     EXPECT_TRUE(room.pieces[0].piece.looks.in(Data(config)).full) << "a shelf shown full is drawn full";
 }
 
+// A fire that burns all along is drawn lit with its flag unset, and only lit:
+// a lamp that follows its flag stays dark until the flag is set.
+TEST(PieceLooks, APieceShownLitIsLitWhateverItsFlag) {
+    LevelConfig config;
+    Data data(config);
+    PieceLooks fire{.lit = "fire_lit", .shownLit = true}, lamp{.lit = "fire_lit"};
+    EXPECT_TRUE(fire.in(data).lit);
+    EXPECT_FALSE(fire.in(data).open);
+    EXPECT_FALSE(fire.in(data).full);
+    EXPECT_FALSE(lamp.in(data).lit);
+}
+
 namespace {
 
 // main1 drawn in the study theme: the wardrobe into zoom1 (the key found

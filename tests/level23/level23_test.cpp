@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace engine;
@@ -29,6 +31,38 @@ struct Rings : enginetest::LevelGame {
         stage->typeText(s);
     }
 };
+
+// The clue paper reads the gold column top to bottom as rings 1 to 5: the
+// first cell of each ring must stand there, in that order, and a turn must
+// move a ring's numbers one place round, each to the next cell of its list.
+TEST(RingLock, TheFirstCellsStandInTheGoldColumnRingOneAtTheTop) {
+    Rings t;
+    t.g().go("zoom20");
+    plat::ClipPtr first = t.at("lockMc.m1");
+    ASSERT_TRUE(first);
+    for (int r = 2; r <= 5; ++r) {
+        plat::ClipPtr above = t.at("lockMc.m" + std::to_string(r - 1)),
+                      cell = t.at("lockMc.m" + std::to_string(r));
+        ASSERT_TRUE(cell);
+        EXPECT_NEAR(cell->x, first->x, 0.5) << "ring " << r << " is out of the column";
+        EXPECT_GT(cell->y, above->y + 20) << "ring " << r << " does not stand under ring " << r - 1;
+    }
+    const RingRotateSpec& ring = level23::ringLock();
+    for (const std::vector<int>& list : ring.lists) {
+        // Round the ring: every cell as far from the middle as its first, no two on one spot.
+        auto centre = [&t](int cell) {
+            plat::ClipPtr c = t.at("lockMc.m" + std::to_string(cell));
+            return plat::Point{c->x, c->y};
+        };
+        plat::Point a = centre(list[0]);
+        for (size_t k = 1; k < list.size(); ++k) {
+            plat::Point b = centre(list[k]), before = centre(list[k - 1]);
+            EXPECT_GT(std::hypot(b.x - before.x, b.y - before.y), 30)
+                << "cells " << list[k - 1] << ", " << list[k];
+            EXPECT_GT(std::hypot(b.x - a.x, b.y - a.y), 30);
+        }
+    }
+}
 
 TEST(RingLock, OpensOnTheGoldColumnInAnyOrderOnlyWithTheClueSeenAndSilently) {
     Rings t;

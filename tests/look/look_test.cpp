@@ -53,7 +53,6 @@ using plat::Stage;
 const std::set<std::string> kNotYetDrawn = {
     "level10",
     "level22",
-    "level23",
 };
 // clang-format on
 
