@@ -4,7 +4,7 @@
 // library has no piece for, a snail, a log, a well, stand as their pictures),
 // standing open once opened. The rooms lead into zoom1 to zoom23; the fifteen
 // others (zoom24 to zoom38) open from inside a close-up of the same room, by
-// the chevron at its right foot ("via" below).
+// that piece itself standing small at the close-up's right ("via" below).
 //
 // clang-format off
 // | label  | kind | back   | holds (instance: class)                                  | ways in                      |
@@ -112,8 +112,8 @@ std::string roomOf(int n) {
     return "main" + std::to_string(n);
 }
 
-// The fifteen close-ups beyond zoom23, each opened by the chevron at the right
-// foot of another close-up of its room: (close-up, the one it opens from).
+// The fifteen close-ups beyond zoom23, each opened by its piece standing at the
+// right of another close-up of its room: (close-up, the one it opens from).
 const std::pair<int, int> kOpensFrom[] = {{24, 2},  {25, 5},  {26, 3},  {27, 6},  {38, 7},
                                           {35, 10}, {28, 11}, {29, 35}, {30, 28}, {31, 13},
                                           {32, 14}, {37, 31}, {33, 15}, {34, 33}, {36, 19}};
@@ -198,6 +198,28 @@ std::vector<kit::Spot> spots() {
     };
 }
 
+// The way from a close-up into the one beyond it: that piece itself, standing
+// small at the close-up's right (on its floor, or on its wall when it hangs).
+Hotspot wayInside(const kit::Spot& to) {
+    const scenery::Kind& k = scenery::kind(to.piece.kind);
+    bool hangs = to.piece.where() != scenery::Place::Floor;
+    double s = std::min(130 / k.w, (hangs ? 150 : 190) / k.h);
+    double w = k.w * s, h = k.h * s;
+    double x = kPlayArea.right() - 24 - w, y = hangs ? kPlayArea.y + 120 : kCloseUpFloor + 40 - h;
+    Piece piece = to.piece;
+    piece.place.reset();
+    piece.on.clear();
+    piece.depth = 0;
+    piece.box.reset();
+    return {.name = kit::zoomLabel(to.zoom),
+            .x = x,
+            .y = y,
+            .w = w,
+            .h = h,
+            .caption = to.caption,
+            .piece = piece};
+}
+
 } // namespace
 
 void addScenes(LevelConfig& c) {
@@ -223,8 +245,7 @@ void addScenes(LevelConfig& c) {
         for (const auto& [zoom, from] : kOpensFrom)
             if (from == s.zoom)
                 for (const kit::Spot& t : all)
-                    if (t.zoom == zoom)
-                        e.hotspots.push_back(kit::arrow(kit::zoomLabel(zoom), Side::Right, t.caption));
+                    if (t.zoom == zoom) e.hotspots.push_back(wayInside(t));
         // The garden door holds the way into the garden once the first Key has opened it;
         // the curtain holds a second way to the tile board.
         if (s.zoom == 4) e.ways = {{.prop = "kanim", .child = "main3", .flags = {"i3_hit"}, .frame = 3}};
