@@ -36,6 +36,9 @@ const engine::kit::ScenePickUp& scenePickUp(int item);
 // The dial lock of that class, as its clues show its answer (locks.cpp).
 const engine::CycleDialSpec& dialLock(const std::string& className);
 
+// The old scroll and the folded sheet as their item close-ups show them (notes.cpp).
+constexpr plat::Rect kScroll{0, 0, 240, 360}, kSheet{0, 0, 300, 375};
+
 // The stand's clip: the side table and the scale standing on it (targets.cpp).
 constexpr double kStandW = 360, kStandH = 460;
 

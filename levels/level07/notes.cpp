@@ -13,26 +13,30 @@ using plat::Color;
 
 namespace {
 
-// The calendar on the kitchen wall, seen near: the days marked on it in
-// red, in order.
-void defineCalendar(plat::Library& lib) {
-    const plat::Rect box = kit::nearBox({.kind = "calendar"});
-    plat::ClipClass& cls = lib.define("CalendarNote");
+// A clue written on a piece of the library seen large, w by h: the answer of
+// the lock of class `lock` across `at` (shares of the piece), in `ink`.
+void defineWrittenOn(plat::Library& lib, const std::string& className, std::string kind, std::string lock,
+                     plat::Rect box, plat::Rect at, Color ink) {
+    plat::ClipClass& cls = lib.define(className);
     cls.init = [](Clip& k) { k.mouseEnabled = false; };
-    cls.draw = [box](const Clip&, plat::Painter& p) {
-        scenery::drawPiece(p, "calendar", {0, 0, box.w, box.h});
-        art::answerText(p, dialLock("Symbol65_225"), {box.w * 0.1, box.h * 0.36, box.w * 0.76, box.h * 0.42},
-                        box.w * 0.13, Color::rgb(0xB0281E));
+    cls.draw = [=](const Clip&, plat::Painter& p) {
+        scenery::drawPiece(p, kind, {0, 0, box.w, box.h});
+        art::answerText(p, dialLock(lock), {box.w * at.x, box.h * at.y, box.w * at.w, box.h * at.h},
+                        box.w * 0.13, ink);
     };
 }
 
 } // namespace
 
 void defineNotes(plat::Library& lib) {
-    defineCalendar(lib);
-    art::AnswerPaper paper{.paper = {.ground = art::ClueGround::Plain}};
-    kit::defineAnswerClue(lib, "ScrollNote1", "", dialLock("Symbol29copy_201"), paper);
-    kit::defineAnswerClue(lib, "ScrollNote2", "", dialLock("Symbol87copy_266"), paper);
+    // The calendar on the kitchen wall, seen near: the days marked on it in red, in order.
+    defineWrittenOn(lib, "CalendarNote", "calendar", "Symbol65_225", kit::nearBox({.kind = "calendar"}),
+                    {0.1, 0.36, 0.76, 0.42}, Color::rgb(0xB0281E));
+    // The old scroll unrolled and the folded sheet opened, each in its item close-up.
+    defineWrittenOn(lib, "ScrollNote1", "scroll", "Symbol29copy_201", kScroll, {0.15, 0.36, 0.7, 0.24},
+                    art::kDark);
+    defineWrittenOn(lib, "ScrollNote2", "note", "Symbol87copy_266", kSheet, {0.12, 0.35, 0.76, 0.15},
+                    art::kDark);
 
     // The crate stands open: the pumpkin and the leaf, each taken on its own.
     const plat::Rect box = kit::nearBox({.kind = "crate"});

@@ -4,6 +4,8 @@
 
 #include "levels/level07/level.h"
 
+#include <cctype>
+
 namespace level07 {
 
 using namespace engine;
@@ -28,60 +30,26 @@ const OpenerRow kOpeners[] = {
     {"Symbol80_235", "open5", "movefun1", 10, 15, "cupboard"},
 };
 
+// A pick-up lying in its piece seen near: its holder class Name + "Pick"
+// (instance name + "Pick"), its room copy Name + "Copy".
+kit::ScenePickUp lyingIn(int item, const std::string& name) {
+    std::string instance = name;
+    instance[0] = char(std::tolower(instance[0]));
+    return {.item = item,
+            .holderClass = name + "Pick",
+            .copyClass = name + "Copy",
+            .size = 90,
+            .name = instance + "Pick",
+            .lying = true};
+}
+
 } // namespace
 
 // Pick-ups lying in their pieces seen near (part "pt" + item, handler
 // "takeFun" + item); each room shows a small copy of it on its piece.
-const kit::ScenePickUp kScenePickUps[8] = {
-    {.item = 1,
-     .holderClass = "ScissorPick",
-     .copyClass = "ScissorCopy",
-     .size = 90,
-     .name = "scissorPick",
-     .lying = true},
-    {.item = 7,
-     .holderClass = "OnionPick",
-     .copyClass = "OnionCopy",
-     .size = 90,
-     .name = "onionPick",
-     .lying = true},
-    {.item = 8,
-     .holderClass = "ClothPick",
-     .copyClass = "ClothCopy",
-     .size = 90,
-     .name = "clothPick",
-     .lying = true},
-    {.item = 10,
-     .holderClass = "ScalePick",
-     .copyClass = "ScaleCopy",
-     .size = 90,
-     .name = "scalePick",
-     .lying = true},
-    {.item = 16,
-     .holderClass = "BladePick",
-     .copyClass = "BladeCopy",
-     .size = 90,
-     .name = "bladePick",
-     .lying = true},
-    {.item = 19,
-     .holderClass = "PadPick",
-     .copyClass = "PadCopy",
-     .size = 90,
-     .name = "padPick",
-     .lying = true},
-    {.item = 23,
-     .holderClass = "SheetPick",
-     .copyClass = "SheetCopy",
-     .size = 90,
-     .name = "sheetPick",
-     .lying = true},
-    {.item = 29,
-     .holderClass = "SpatulaPick",
-     .copyClass = "SpatulaCopy",
-     .size = 90,
-     .name = "spatulaPick",
-     .lying = true},
-};
+const kit::ScenePickUp kScenePickUps[8] = {lyingIn(1, "Scissor"), lyingIn(7, "Onion"),   lyingIn(8, "Cloth"),
+                                           lyingIn(10, "Scale"),  lyingIn(16, "Blade"),  lyingIn(19, "Pad"),
+                                           lyingIn(23, "Sheet"),  lyingIn(29, "Spatula")};
 
 const kit::ScenePickUp& scenePickUp(int item) {
     return kit::pickUpOf(kScenePickUps, item);

@@ -246,10 +246,6 @@ std::vector<kit::Spot> spots() {
 // The close-ups of the pieces a padlock locks (the wall safe's dials are on its own door).
 constexpr int kLocked[] = {1, 15, 20, 27};
 
-const kit::ScenePickUp& pickUpOf(int item) {
-    return scenePickUp(item);
-}
-
 // A room drawn from the spots that stand in it, with its still pieces and
 // its ways to the rooms beside it.
 SceneEntry room(const char* label, const char* caption, const char* theme, const std::vector<kit::Spot>& all,
@@ -257,18 +253,8 @@ SceneEntry room(const char* label, const char* caption, const char* theme, const
     SceneEntry e = kit::room(label, caption, theme);
     e.hotspots = std::move(ways);
     e.pieces = std::move(still);
-    kit::addSpots(e, all, pickUpOf);
+    kit::addSpots(e, all, scenePickUp);
     return e;
-}
-
-// A clue paper in the middle of its item close-up, as large as its lock's answer makes it.
-Prop paperOf(const char* cls, const char* lock) {
-    plat::Rect b = art::answerPaperBox(dialLock(lock));
-    return kit::centred(cls, "note", b.w, b.h);
-}
-
-Hotspot way(const char* room, kit::Side side, const char* caption) {
-    return kit::arrow(room, side, caption);
 }
 
 } // namespace
@@ -280,20 +266,22 @@ void addScenes(LevelConfig& c) {
     // The first room writes no save: a game only counts as started once the player leaves it.
     SceneEntry main1 = room("main1", "Kitchen", "kitchen", all, {}, {{"table", floor("table", 0.5)}});
     main1.writesSaved = false;
-    SceneEntry main2 = room("main2", "Pantry", "stone", all,
-                            {way("main1", Side::Left, "Kitchen"), way("main3", Side::Right, "Scullery")},
-                            {{"jars", hung("jarshelf", {.shownFull = true})}});
-    SceneEntry main3 = room("main3", "Scullery", "workshop", all,
-                            {way("main2", Side::Left, "Pantry"), way("main1", Side::Right, "Kitchen")},
-                            {{"bench", floor("table", 0.45)}});
+    SceneEntry main2 =
+        room("main2", "Pantry", "stone", all,
+             {kit::arrow("main1", Side::Left, "Kitchen"), kit::arrow("main3", Side::Right, "Scullery")},
+             {{"jars", hung("jarshelf", {.shownFull = true})}});
+    SceneEntry main3 =
+        room("main3", "Scullery", "workshop", all,
+             {kit::arrow("main2", Side::Left, "Pantry"), kit::arrow("main1", Side::Right, "Kitchen")},
+             {{"bench", floor("table", 0.45)}});
     SceneEntry main4 = room(
-        "main4", "Cold Room", "cellar", all, {way("main1", Side::Left, "Kitchen")},
+        "main4", "Cold Room", "cellar", all, {kit::arrow("main1", Side::Left, "Kitchen")},
         {{"rack", floor("rack", 0, {.shownFull = true})}, {"boxes", hung("boxshelf", {.shownFull = true})}});
 
     c.scenes = kit::startPages();
     c.scenes.insert(c.scenes.end(), {main1, main2, main3, main4});
     for (const kit::Spot& spot : all) {
-        SceneEntry e = kit::spotCloseUp(spot, pickUpOf, 820);
+        SceneEntry e = kit::spotCloseUp(spot, scenePickUp, 820);
         // The doors hold doorways named like the rooms behind them, there once open.
         if (spot.zoom == 11)
             e.ways = {
@@ -318,13 +306,13 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner1",
                       .item = 13,
                       .caption = "Old scroll",
-                      .props = {paperOf("ScrollNote1", "Symbol29copy_201")},
+                      .props = {kit::centred("ScrollNote1", "note", kScroll.w, kScroll.h)},
                       .itemPicture = false,
                       .rehide = {{"i13", {"puzzlesolved3"}, {13}}}});
     addInerWindow(c, {.label = "iner2",
                       .item = 23,
                       .caption = "Folded sheet",
-                      .props = {paperOf("ScrollNote2", "Symbol87copy_266")},
+                      .props = {kit::centred("ScrollNote2", "note", kSheet.w, kSheet.h)},
                       .itemPicture = false,
                       .rehide = {{"i23", {"puzzlesolved5"}, {23}}}});
     addInerWindow(c, {.label = "iner3",
