@@ -237,18 +237,23 @@ void defineParts(plat::Library& lib) {
     };
     defineReactClip(lib, "bgbh_92", look::socket("man_hitted1", 14, "🪆", 72));
     defineReactClip(lib, "dffedf_94", look::socket("man_hitted2", 14, "🧸", 72));
-    look::defineHit(lib, "GridDollHit", 300, 110, "🧸", "a2");
 }
 
-std::string boardText(const GameMc& g, const FamilyClip& c) {
-    int f = c.currentFrame();
-    if (f == 1) return "A closed board game";
-    if (f < kOpenStop) return "Opening...";
-    if (f == kOpenStop) return "Two stands wait for two dolls";
-    if (f == kGameStop)
-        return "Tap a doll, then a cell beside it. Bring both to the green cell; mind the blades";
-    if (f < kLast) return "Solved!";
-    return g.flag("key_taken2") ? "Solved" : "Solved: a key drops out";
+// The closed board game: its box with the lid on, what the player opens.
+void drawClosedBox(plat::Painter& p, double w, double h) {
+    plat::Rect lid{30, 60, w - 60, h - 120};
+    p.rect(lid, Color::rgb(0x2E5A8A), Color::rgb(0x163A5E), 3, 10);
+    art::Decor d(p);
+    d.shadow(plat::Painter::rounded({lid.x + 6, lid.y + 10, lid.w, lid.h}, 10), Color::rgb(0x000000, 90), 10);
+    d.linear(plat::Painter::rounded(lid, 10), {0, lid.y}, Color::rgb(0x3E74AA), {0, lid.bottom()},
+             Color::rgb(0x24507C));
+    // The lid's picture: a walker between two blades.
+    d.rect({lid.x + 40, lid.y + 40, lid.w - 80, lid.h - 80}, Color::rgb(0xF2EEE4, 40),
+           Color::rgb(0xF2EEE4, 120), 2, 8);
+    double cx = lid.x + lid.w / 2, cy = lid.y + lid.h / 2;
+    d.picture({cx - 40, cy - 40, 80, 80}, "🪆");
+    for (double dx : {-110.0, 80.0})
+        d.rect({cx + dx, cy - 20, 30, 40}, Color::rgb(0xE53935), Color::rgb(0xFFD0D0), 2, 4);
 }
 
 void defineBoard(LevelConfig&, plat::Library& lib, const std::string& className, bool playable) {
@@ -261,9 +266,10 @@ void defineBoard(LevelConfig&, plat::Library& lib, const std::string& className,
                  .label = "a4",
                  .rewards = {{.pickUp = {.item = 21, .flag = "key_taken2"}, .x = 220, .y = 140}}};
     double w = kLeft * 2 + kColumns * kCell, h = kTop + kRows * kCell + 60;
-    s.children = {{"GridDollHit", "mhit", kOpenStop, kOpenStop, 100, 180},
-                  {"bgbh_92", "man1", kOpenStop, kOpenStop, 130, 80},
-                  {"dffedf_94", "man2", kOpenStop, kOpenStop, 290, 80}};
+    s.children = {
+        look::area(lib, className, "mhit", {100, 60, 300, 130}, DropAreaKind::Bare, kOpenStop, kOpenStop),
+        {"bgbh_92", "man1", kOpenStop, kOpenStop, 130, 80},
+        {"dffedf_94", "man2", kOpenStop, kOpenStop, 290, 80}};
     for (int k = 1; k <= kCells; ++k) {
         plat::Point at = cellAt(k);
         s.children.push_back({"GridCell", "a" + std::to_string(k), kGameStop, kGameStop, at.x, at.y});
@@ -282,17 +288,15 @@ void defineBoard(LevelConfig&, plat::Library& lib, const std::string& className,
         else
             resetMarks(c);
     };
-    s.look.draw = [w, h, playable](const Clip& c, plat::Painter& p) {
+    s.look.draw = [w, h](const Clip& c, plat::Painter& p) {
         const auto& fc = static_cast<const FamilyClip&>(c);
-        const GameMc* g = gameOf(const_cast<Clip&>(c));
-        if (!g) return;
+        // Closed, the box's lid (its click part) is all there is to see.
+        if (c.currentFrame() == 1 && !fc.atEnd()) return;
         bool game = c.currentFrame() == kGameStop;
-        // The twin is a shop's display copy: it shows the same stage but never plays.
-        std::string text = playable ? boardText(*g, fc) : "A display copy of the board game on the porch";
-        look::card(p, w, h, game ? "" : (c.currentFrame() == 1 ? "🎲" : ""),
-                   playable ? "Blade board" : "Display board", text, fc.atEnd());
+        look::board(p, w, h, fc.atEnd(), game ? "Walk both dolls to the green cell" : "");
     };
     defineStagedClip(lib, className, s);
+    look::clickOn(lib, className, "mc", 0, [w, h](const Clip&, plat::Painter& p) { drawClosedBox(p, w, h); });
     // The reset frame: a passing frame back to the start of the walk.
     plat::ClipClass& cls = lib.extend(className);
     cls.frames = kReset;

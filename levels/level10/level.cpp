@@ -8,7 +8,7 @@ namespace level10 {
 
 void makeLevel(engine::LevelConfig& c, plat::Library& lib) {
     addState(c);
-    defineLook(lib);
+    defineNotes(lib);
     defineShell(c, lib);
     defineGrid(c, lib);
     defineRings(c, lib);

@@ -21,8 +21,7 @@ void addScenes(engine::LevelConfig& c);
 void addDrops(engine::LevelConfig& c);
 
 // Clip classes, one file a group.
-void defineLook(plat::Library& lib);                          // look.cpp: the clue notes
-void defineSceneNotes(plat::Library& lib);                    // scenes.cpp: the notes the clue scenes show
+void defineNotes(plat::Library& lib);                         // look.cpp: the clue notes and papers
 void defineShell(engine::LevelConfig& c, plat::Library& lib); // shell.cpp: the cup board smc
 void defineGrid(engine::LevelConfig& c, plat::Library& lib);  // grid.cpp: the board puzMc2 and its twin
 void defineRings(engine::LevelConfig& c, plat::Library& lib); // rings.cpp: ring rows, rotating groups
@@ -51,6 +50,20 @@ struct EdgePlace {
 };
 std::vector<EdgePlace> edgePlaces();
 
+// Where the level's own clips stand: the sizes of the puzzles seen near, the
+// camera probes and the front door of the porch (the way out stands in it).
+constexpr double kShellW = 520, kShellH = 320; // the cup board smc
+constexpr double kProbeW = 460, kProbeH = 330; // each camera probe
+constexpr double kWheelW = 380, kWheelH = 440; // the wheel lid wheelMc
+constexpr double kTileW = 640, kTileH = 420;   // the tile box puzzleMc
+constexpr double kHexW = 340, kHexH = 260;     // the hex box hexMc
+constexpr double kBladeW = 520, kBladeH = 400; // the blade board puzMc2 and its twin
+inline constexpr plat::Rect kFrontDoor{800, 212, 150, 290};
+// A dial lock of the level (locks.cpp) and its box as the family lays its dials out.
+const engine::CycleDialSpec& lockOf(const std::string& className);
+plat::Rect lockBox(const engine::CycleDialSpec& lock);
+plat::Rect lockBox(const std::string& className);
+
 // The answers of the dial locks (frames of the dials, shown 1 to 10).
 namespace answer {
 inline const std::vector<int> kFive = {8, 10, 7, 5, 4};
@@ -60,28 +73,32 @@ inline const std::vector<int> kTen = {3, 1, 9, 1, 4, 1, 6, 1, 7, 1};
 inline const std::vector<int> kTwo = {3, 1};
 } // namespace answer
 
-// Drawing helpers shared by the level's clips.
+// Drawing helpers shared by the level's clips (look.cpp).
 namespace look {
 using plat::Color;
 inline const Color kInk = Color::rgb(0xF2EEE4);
 inline const Color kDark = Color::rgb(0x1B1420);
-inline const Color kPaper = Color::rgb(0xF4EBD6);
 inline const Color kGold = Color::rgb(0xF5C451);
 
-// A framed card with a title, a pictogram and a line of text.
-void card(plat::Painter& p, double w, double h, const std::string& emoji, const std::string& title,
-          const std::string& text, bool done);
-// A note clip of w by h: a paper card with a title, an emblem and big text.
-void defineNote(plat::Library& lib, const std::string& className, std::string emblem, std::string title,
-                std::string text, double w = 420, double h = 260);
-// A drop area of w by h that takes no pointer input, drawn as a dashed outline
-// with the faded picture of the awaited item while `parentAt` (label, or "" for
-// frame 1) holds on the clip it stands in.
-void defineHit(plat::Library& lib, const std::string& className, double w, double h, std::string emoji,
-               std::string parentAt = {});
-// A place that shows the item set in it: an empty ring of diameter `size` until
-// its drop plays it from frame 2, when the item grows in and stays (frames in all).
+// A clue clip of w by h that takes no press: `text` written large on its
+// ground (a pinned paper, a card, a photo), under `heading`.
+void defineNote(plat::Library& lib, const std::string& className, engine::art::ClueGround ground,
+                std::string heading, std::string text, double w = 360, double h = 200);
+// The drop area `name` of `owner` at `at`, drawn as the fitting it is, on the
+// owner's frames `from` to `to`.
+plat::Placement area(plat::Library& lib, const std::string& owner, const std::string& name, plat::Rect at,
+                     engine::DropAreaKind kind, int from = 1, int to = 1);
+// A place that shows the item set in it: an empty socket of diameter `size`
+// until its drop plays it from frame 2, when the item settles in and stays.
 engine::ReactClipSpec socket(std::string flag, int frames, std::string emoji, double size);
+// A puzzle's frame with its face (`done`: solved), and what it says along its
+// foot, as the families' boards are drawn.
+void board(plat::Painter& p, double w, double h, bool done, const std::string& told = {});
+// The click part `part` of stage `stage` (from 0) of the family clip `owner`
+// drawn by `draw` where the clip stands (the lid, the box itself), in place of
+// a tag beneath it.
+void clickOn(plat::Library& lib, const std::string& owner, const std::string& part, size_t stage,
+             plat::DrawFn draw);
 } // namespace look
 
 template <class Random> std::vector<int> drawOrder(std::vector<int> arr, Random&& random) {

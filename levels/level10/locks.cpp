@@ -1,5 +1,6 @@
-// The five dial locks. Every dial shows 1 to 10 and stops on 10; each lock
-// wears the emblem of the clue that answers it.
+// The five dial locks. Every dial shows 1 to 10 and stops on 10; each lock is
+// drawn as the lock it is (a safe's dials on its door, a padlock, the keypad on
+// the desk drawer) and carries no words: the clue that answers it names it.
 //
 //   lock                         close-up  answer               gate                  reward
 //   five-dial   VYH_378          zoom10    8 10 7 5 4           hint1..5, screwdriver doll (15)
@@ -10,6 +11,9 @@
 
 #include "levels/level10/level.h"
 
+#include <algorithm>
+#include <map>
+
 namespace level10 {
 
 using namespace engine;
@@ -19,8 +23,9 @@ using plat::Color;
 
 namespace {
 
+// Every lock is drawn as the lock it is and carries no words: its clue names it.
 CycleDialSpec lock(const char* solved, std::vector<int> answer, std::vector<std::string> gates, int frames,
-                   Reward reward, Look look) {
+                   int reward, LockBody body, double w = 0, double h = 200) {
     CycleDialSpec s;
     s.solvedFlag = solved;
     s.dials = static_cast<int>(answer.size());
@@ -30,105 +35,107 @@ CycleDialSpec lock(const char* solved, std::vector<int> answer, std::vector<std:
     s.gates = std::move(gates);
     s.delayMs = 400;
     s.opening.frames = frames;
-    s.opening.rewards = {reward};
-    s.look = std::move(look);
-    s.dialSize = s.dials > 5 ? 62 : 72;
+    s.dialSize = s.dials > 5 ? 62 : 66;
+    s.dialColumns = s.dials > 5 ? 5 : 0;
+    s.body = body;
+    s.look = {.w = w, .h = h, .emoji = "🔒", .openEmoji = "🔓"};
+    plat::Rect box = lockBox(s);
+    s.opening.rewards = {Reward::of(reward, box.w / 2, box.h / 2 + 10)};
     return s;
 }
 
 } // namespace
 
-void defineLocks(LevelConfig&, plat::Library& lib) {
-    defineCycleDial(lib, "VYH_378",
-                    lock("puzzlesolved6", answer::kFive,
-                         {"hint1", "hint2", "hint3", "hint4", "hint5", "sdriver_hitted"}, 10,
-                         {.pickUp = {.item = 15, .flag = "doll_taken"}, .x = 200, .y = 140},
-                         {.w = 460,
-                          .h = 220,
-                          .caption = "Five-wheel safe: its panel is screwed shut until loosened",
-                          .emoji = "🔢",
-                          .openEmoji = "🔓"}));
-    defineCycleDial(lib, "serjertcopy_317", [] {
-        CycleDialSpec s = lock("puzzlesolved4", answer::kCamera, {"clue1", "clue2", "clue3", "clue4"}, 10,
-                               {.pickUp = {.item = 13, .flag = "puzpaper_taken"}, .x = 160, .y = 130},
-                               {.w = 380,
-                                .h = 220,
-                                .caption = "Photo box: four numbers, four photos",
-                                .emoji = "📷",
-                                .openEmoji = "🔓"});
-        s.usedItems = {12};
-        s.itemsBeforeFlag = true;
-        return s;
-    }());
-    defineCycleDial(lib, "srhrtjcopy_354", [] {
-        CycleDialSpec s = lock("puzzlesolved2", answer::kTen, {"clue_seen2"}, 11,
-                               {.pickUp = {.item = 8, .flag = "lever_taken1"}, .x = 360, .y = 120},
-                               {.w = 660,
-                                .h = 200,
-                                .caption = "Ten-wheel safe: the clue paper's numbers",
-                                .emoji = "📜",
-                                .openEmoji = "🔓"});
-        s.usedItems = {7};
-        s.itemsBeforeFlag = false;
-        return s;
-    }());
+plat::Rect lockBox(const CycleDialSpec& s) {
+    constexpr double gap = 16, top = 44;
+    size_t n = s.answer.size();
+    size_t perRow = s.dialColumns > 0 ? std::min(n, static_cast<size_t>(s.dialColumns)) : n;
+    size_t rows = (n + perRow - 1) / perRow;
+    double w = static_cast<double>(perRow) * (s.dialSize + gap) + gap;
+    double h = top + static_cast<double>(rows) * (s.dialSize + gap) - gap + 12;
+    return {0, 0, std::max(w, s.look.w), std::max(h, s.look.h)};
+}
 
-    // The lever drawer: four sockets, then four dials.
+const CycleDialSpec& lockOf(const std::string& className) {
+    static const std::map<std::string, CycleDialSpec> locks = [] {
+        std::map<std::string, CycleDialSpec> m;
+        m["VYH_378"] =
+            lock("puzzlesolved6", answer::kFive,
+                 {"hint1", "hint2", "hint3", "hint4", "hint5", "sdriver_hitted"}, 10, 15, LockBody::SafeDial);
+        CycleDialSpec photo = lock("puzzlesolved4", answer::kCamera, {"clue1", "clue2", "clue3", "clue4"}, 10,
+                                   13, LockBody::Padlock);
+        photo.usedItems = {12};
+        photo.itemsBeforeFlag = true;
+        m["serjertcopy_317"] = photo;
+        CycleDialSpec ten = lock("puzzlesolved2", answer::kTen, {"clue_seen2"}, 11, 8, LockBody::SafeDial);
+        ten.usedItems = {7};
+        ten.itemsBeforeFlag = false;
+        m["srhrtjcopy_354"] = ten;
+
+        // The desk drawer: four lever sockets where its four dials will stand.
+        CycleDialSpec drawer =
+            lock("puzzlesolved3", answer::kDrawer, {"clue_seen3"}, 10, 12, LockBody::Keypad);
+        drawer.before = {{.frame = 1, .flag = "alllever_hitted", .trigger = Trigger::Drop}};
+        drawer.dialFrame = 2;
+        drawer.dialLabel = "a2";
+        drawer.unlockAtDials = true;
+        drawer.opening.label = "a3";
+        m["srhrtjcopy2_368"] = drawer;
+
+        // The hex box: a click opens it, the selector lever goes in, then two dials.
+        CycleDialSpec hex =
+            lock("puzzlesolved7", answer::kTwo, {"open7"}, 16, 20, LockBody::Padlock, kHexW, kHexH);
+        hex.before = {{.frame = 1,
+                       .flag = "open8",
+                       .trigger = Trigger::Click,
+                       .handler = "movefun7",
+                       .caption = "Open"},
+                      {.frame = 8, .label = "a2", .flag = "selector_hitted", .trigger = Trigger::Drop}};
+        hex.dialFrame = 9;
+        hex.dialLabel = "a3";
+        hex.unlockAtDials = true;
+        hex.opening.lockFrame = 0;
+        hex.opening.unlockFrame = 15;
+        m["tjdy_copy3_278"] = hex;
+        return m;
+    }();
+    return locks.at(className);
+}
+
+plat::Rect lockBox(const std::string& className) {
+    return lockBox(lockOf(className));
+}
+
+void defineLocks(LevelConfig&, plat::Library& lib) {
+    defineCycleDial(lib, "VYH_378", lockOf("VYH_378"));
+    defineCycleDial(lib, "serjertcopy_317", lockOf("serjertcopy_317"));
+    defineCycleDial(lib, "srhrtjcopy_354", lockOf("srhrtjcopy_354"));
+
     // Any lever fills the next free socket: each shows "a lever".
-    defineReactClip(lib, "edcopy_373", look::socket("lever_hitted1", 12, "🕹️", 64));
-    defineReactClip(lib, "edd_372", look::socket("lever_hitted2", 12, "🕹️", 64));
-    defineReactClip(lib, "dty_370", look::socket("lever_hitted3", 12, "🕹️", 64));
-    defineReactClip(lib, "zzz_371", look::socket("lever_hitted4", 12, "🕹️", 64));
-    look::defineHit(lib, "DrawerHit", 330, 90, "🕹️");
-    CycleDialSpec drawer =
-        lock("puzzlesolved3", answer::kDrawer, {"clue_seen3"}, 10,
-             {.pickUp = {.item = 12, .flag = "camera_taken"}, .x = 160, .y = 110},
-             {.w = 380, .h = 240, .caption = "Desk drawer", .emoji = "🗄️", .openEmoji = "📂"});
-    drawer.before = {{.frame = 1,
-                      .flag = "alllever_hitted",
-                      .trigger = Trigger::Drop,
-                      .caption = "four lever sockets",
-                      .emoji = "🗄️"}};
-    drawer.dialFrame = 2;
-    drawer.dialLabel = "a2";
-    drawer.unlockAtDials = true;
-    drawer.opening.label = "a3";
-    drawer.children = {{"DrawerHit", "lhit", 1, 1, 25, 130},
-                       {"edcopy_373", "l1", 1, 1, 30, 140},
-                       {"edd_372", "l2", 1, 1, 110, 140},
-                       {"dty_370", "l3", 1, 1, 190, 140},
-                       {"zzz_371", "l4", 1, 1, 270, 140}};
+    CycleDialSpec drawer = lockOf("srhrtjcopy2_368");
+    const char* const sockets[] = {"edcopy_373", "edd_372", "dty_370", "zzz_371"};
+    double size = drawer.dialSize;
+    for (int k = 0; k < 4; ++k) {
+        defineReactClip(lib, sockets[k],
+                        look::socket("lever_hitted" + std::to_string(k + 1), 12, "🕹️", size));
+        drawer.children.push_back({sockets[k], "l" + std::to_string(k + 1), 1, 1, 16 + k * (size + 16), 44});
+    }
+    plat::Rect box = lockBox(drawer);
+    drawer.children.insert(
+        drawer.children.begin(),
+        look::area(lib, "srhrtjcopy2_368", "lhit", {8, 36, box.w - 16, size + 16}, DropAreaKind::Bare));
     defineCycleDial(lib, "srhrtjcopy2_368", drawer);
 
-    // The selector box: a click opens it, the selector lever goes in, then two dials.
     // The selector's socket: no flag of its own (its box follows selector_hitted).
-    ReactClipSpec sel = look::socket("", 10, "🎚️", 80);
+    CycleDialSpec hex = lockOf("tjdy_copy3_278");
+    ReactClipSpec sel = look::socket("", 10, "🎚️", 90);
     sel.opening.onLast = [](GameMc&, Clip& c) {
         if (Clip* box = c.parent()) box->gotoAndStop("a3");
     };
     defineReactClip(lib, "gfghgv_286", sel);
-    look::defineHit(lib, "SelectorHit", 160, 110, "🎚️", "a2");
-    CycleDialSpec hex = lock("puzzlesolved7", answer::kTwo, {"open7"}, 16,
-                             {.pickUp = {.item = 20, .flag = "doll_taken2"}, .x = 130, .y = 110},
-                             {.w = 340, .h = 240, .caption = "Hex box", .emoji = "🔶", .openEmoji = "🔓"});
-    hex.before = {{.frame = 1,
-                   .flag = "open8",
-                   .trigger = Trigger::Click,
-                   .handler = "movefun7",
-                   .caption = "Open",
-                   .emoji = "🔶"},
-                  {.frame = 8,
-                   .label = "a2",
-                   .flag = "selector_hitted",
-                   .trigger = Trigger::Drop,
-                   .caption = "a socket for a selector lever",
-                   .emoji = "🕳️"}};
-    hex.dialFrame = 9;
-    hex.dialLabel = "a3";
-    hex.unlockAtDials = true;
-    hex.opening.lockFrame = 0;
-    hex.opening.unlockFrame = 15;
-    hex.children = {{"SelectorHit", "shit", 8, 8, 90, 100}, {"gfghgv_286", "s1", 8, 8, 130, 115}};
+    hex.children = {
+        look::area(lib, "tjdy_copy3_278", "shit", {kHexW / 2 - 80, 70, 160, 130}, DropAreaKind::Bare, 8, 8),
+        {"gfghgv_286", "s1", 8, 8, kHexW / 2 - 45, 90}};
     defineCycleDial(lib, "tjdy_copy3_278", hex);
 }
 

@@ -1,9 +1,11 @@
 // The props: three camera probes that borrow the camera again and again, six
-// openers, the key hole, the roller, the glass overlay, the door and the exit,
-// and the six pick-ups that lie in close-ups.
+// openers, the small case's keyhole, the screwed panel, the glass over the
+// umbrella stand, the front door and the way out through it, and the six
+// pick-ups that lie in close-ups.
 
 #include "levels/level10/level.h"
 
+#include <algorithm>
 #include <map>
 
 namespace level10 {
@@ -22,24 +24,30 @@ struct ProbeRow {
     const char* placed;
     const char* clue;
     int returnFrame, frames;
-    const char* title;
-    const char* emoji;
-    int position; // the place among the photo box's four of the number it shows
+    const char* kind;  // the piece the camera watches
+    const char* emoji; // what stands there where the library has no piece
+    int position;      // the place among the photo box's four of the number it shows
 };
 
 const ProbeRow kProbes[] = {
-    {"ar4yhe_60", "camera_hitted1", "clue1", 46, 69, "Laptop", "💻", 0},
-    {"arwhrtcopy2_197", "camera_hitted2", "clue2", 48, 78, "Air conditioner", "❄️", 1},
-    {"dfdf_342", "camera_hitted3", "clue3", 57, 87, "Chair", "🪑", 2},
+    {"ar4yhe_60", "camera_hitted1", "clue1", 46, 69, "computer", "", 0},
+    {"arwhrtcopy2_197", "camera_hitted2", "clue2", 48, 78, "", "❄️", 1},
+    {"dfdf_342", "camera_hitted3", "clue3", 57, 87, "chair", "", 2},
 };
+
+// Where a probe's parts stand: the piece on the left, the camera's stand before
+// it, the camera's screen and its record button on the right.
+constexpr plat::Rect kWatched{10, 10, 250, 250}, kStand{40, 262, 190, 58}, kScreen{280, 40, 170, 120};
 
 void defineProbes(plat::Library& lib) {
     plat::ClipClass& rec = lib.define("ProbeRecord");
     rec.draw = [](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, 150, 44}, Color::rgb(0xE53935), Color::rgb(0xFFFFFF), 3, 10);
-        p.text({0, 0, 150, 44}, "● Record", 18, Color::rgb(0xFFFFFF), plat::Align::Center, true).hit = false;
+        // The camera's red record button.
+        p.rect({0, 0, 150, 44}, Color::rgb(0x2A2A30), Color::rgb(0x5A5A64), 2, 22);
+        art::Decor d(p);
+        d.circle(24, 22, 12, Color::rgb(0xE53935), Color::rgb(0xFFB0A8), 2);
+        d.text({40, 0, 104, 44}, "REC", 18, Color::rgb(0xF2EEE4), plat::Align::Center, true);
     };
-    look::defineHit(lib, "ProbeHit", 180, 120, "📷");
     for (const ProbeRow& r : kProbes) {
         ToolTargetSpec s;
         s.tool = kCamera;
@@ -48,30 +56,35 @@ void defineProbes(plat::Library& lib) {
         s.waitFrame = 6;
         s.returnFrame = r.returnFrame;
         s.frames = r.frames;
-        s.children = {{"ProbeHit", "chit", 1, 1, 20, 60}, {"ProbeRecord", "maxMc", 6, 6, 280, 180}};
-        std::string title = r.title, emoji = r.emoji, clue = r.clue;
+        s.children = {look::area(lib, r.className, "chit", kStand, DropAreaKind::Plate),
+                      {"ProbeRecord", "maxMc", 6, 6, kScreen.x + 10, kScreen.bottom() + 30}};
+        std::string kind = r.kind, emoji = r.emoji, clue = r.clue;
         int digit = answer::kCamera[static_cast<size_t>(r.position)], ret = r.returnFrame;
-        s.look.draw = [title, emoji, clue, digit, ret, at = r.position](const Clip& c, plat::Painter& p) {
+        s.look = {.w = kProbeW, .h = kProbeH};
+        s.look.draw = [kind, emoji, clue, digit, ret, at = r.position](const Clip& c, plat::Painter& p) {
             const GameMc* g = gameOf(const_cast<Clip&>(c));
             if (!g) return;
             int f = c.currentFrame();
-            std::string text = f == 1   ? "A camera would see something here"
-                               : f < 6  ? "Setting the camera up..."
-                               : f == 6 ? "The camera is in place: record"
-                                        : "Recording...";
-            look::card(p, 460, 300, "", title, text, false);
-            p.picture({30, 50, 150, 150}, emoji).hit = false;
-            if (f > 1 && f < ret) p.picture({190, 140, 60, 60}, "📷").hit = false;
-            if (f > 6 || (f == 1 && g->flag(clue))) {
-                // What the recording showed: the photo box's emblem and its number in its place.
-                std::string shown;
-                for (int k = 0; k < 4; ++k)
-                    shown += (k ? " " : "") + (k == at ? std::to_string(digit) : std::string("·"));
-                p.rect({270, 50, 170, 110}, Color::rgb(0x0E1A2A), Color::rgb(0x8FD3FF), 3, 8).hit = false;
-                p.picture({276, 56, 30, 30}, "📷").hit = false;
-                p.text({270, 80, 170, 70}, shown, 34, Color::rgb(0x8FD3FF), plat::Align::Center, true).hit =
-                    false;
+            // The whole box takes the drop; nothing of it shows.
+            p.rect({0, 0, kProbeW, kProbeH}, Color::rgb(0x000000, 0)).hit = false;
+            scenery::drawPiece(p, kind, kWatched, {.lit = f > 6}, emoji);
+            art::Decor d(p);
+            // The camera on its stand while it is set up and recording.
+            if (f > 1 && f < ret) {
+                d.shadow(plat::Painter::ellipsePoints({kStand.x + 50, kStand.y + 30, 90, 18}),
+                         Color::rgb(0x000000, 90), 6);
+                d.picture({kStand.x + 60, kStand.y - 40, 70, 70}, "📷");
             }
+            bool shown = f > 6 || (f == 1 && g->flag(clue));
+            if (f <= 1 && !shown) return;
+            // The camera's screen: dark while it waits, the recorded number once filmed.
+            d.rect(kScreen, Color::rgb(0x0E1A2A), Color::rgb(0x5A6A7A), 4, 10);
+            if (!shown) return;
+            std::string text;
+            for (int k = 0; k < 4; ++k)
+                text += (k ? " " : "") + (k == at ? std::to_string(digit) : std::string("·"));
+            d.picture({kScreen.x + 8, kScreen.y + 8, 26, 26}, "📷");
+            art::clueText(p, art::ClueGround::Screen, {kScreen.x, kScreen.y + 34, kScreen.w, 70}, text, 34);
         };
         defineToolTarget(lib, r.className, s);
     }
@@ -84,69 +97,111 @@ struct OpenerRow {
     int unlock, frames;
     int item;
     const char* taken;
-    const char* title;
-    const char* closed;
-    const char* open;
-    const char* button;
+    const char* piece;
 };
 
+// Each opened by a click on the piece itself; its item lies inside once open.
 const OpenerRow kOpeners[] = {
-    {"vryhcopy2_411", "movefun1", "open1", 23, 24, 5, "crushedpaper_taken", "Dustbin", "🗑️", "🧻",
-     "Tip out"},
-    {"GBFGH_415", "movefun2", "open2", 9, 10, 6, "neatpaper_taken", "Crushed paper", "🧻", "📄",
-     "Smooth out"},
-    {"vryhcopy3_306", "movefun3", "open3", 6, 7, 10, "lever_taken3", "Vase", "🏺", "🔧", "Tip over"},
-    {"Symbol41_352", "movefun4", "open5", 10, 11, 16, "key_taken1", "Jewel box", "💎", "🔑", "Lift lid"},
-    {"tjdy__274", "movefun7", "open7", 7, 8, 0, "", "Picture frame", "🖼️", "", "Swing open"},
-    {"cc_268", "movefun10", "open10", 8, 9, 11, "lever_taken4", "Toolbox", "🧰", "🔨", "Undo clasp"},
+    {"vryhcopy2_411", "movefun1", "open1", 23, 24, 5, "crushedpaper_taken", "basket"},
+    {"vryhcopy3_306", "movefun3", "open3", 6, 7, 10, "lever_taken3", "vase"},
+    {"Symbol41_352", "movefun4", "open5", 10, 11, 16, "key_taken1", "jewelbox"},
+    {"tjdy__274", "movefun7", "open7", 7, 8, 0, "", "picture"},
+    {"cc_268", "movefun10", "open10", 8, 9, 11, "lever_taken4", "toolbox"},
 };
+
+// The crushed paper, seen in the strip: a crumpled ball (the click part) that
+// smooths out into a sheet with the paper piece lying on it.
+constexpr double kCrushW = 380, kCrushH = 260;
+const Color kSheet = Color::rgb(0xEFE6D0), kCrease = Color::rgb(0xB8A888);
+
+void drawBall(plat::Painter& p) {
+    art::Decor d(p);
+    std::vector<plat::Point> ball = {{120, 90},  {160, 62},  {205, 70},  {250, 60},  {272, 104}, {268, 150},
+                                     {248, 196}, {200, 214}, {150, 206}, {112, 176}, {100, 130}};
+    // The first shape, the ball, takes the press.
+    p.polygon(ball, kSheet, kCrease, 3);
+    d.shadow(plat::Painter::ellipsePoints({110, 204, 160, 30}), Color::rgb(0x000000, 70), 8);
+    for (auto [a, b] : std::vector<std::pair<plat::Point, plat::Point>>{{{140, 100}, {190, 140}},
+                                                                        {{190, 140}, {240, 110}},
+                                                                        {{190, 140}, {180, 196}},
+                                                                        {{130, 160}, {175, 170}},
+                                                                        {{215, 80}, {200, 120}},
+                                                                        {{230, 160}, {255, 140}}})
+        d.line(a, b, kCrease, 2);
+}
+
+void drawSheet(const Clip& c, plat::Painter& p) {
+    const auto* fc = dynamic_cast<const FamilyClip*>(&c);
+    if (!fc || !fc->atEnd()) return;
+    art::Decor d(p);
+    d.shadow(plat::Painter::rounded({46, 36, 296, 200}, 4), Color::rgb(0x000000, 80), 8);
+    d.rect({40, 30, 300, 200}, kSheet, kCrease, 2, 4);
+    for (auto [a, b] : std::vector<std::pair<plat::Point, plat::Point>>{{{40, 110}, {340, 130}},
+                                                                        {{160, 30}, {190, 230}},
+                                                                        {{260, 30}, {240, 230}},
+                                                                        {{40, 190}, {180, 160}}})
+        d.line(a, b, Color::rgb(0xCFC2A4), 1.5);
+}
 
 void defineOpeners(plat::Library& lib) {
+    // Behind the picture: the hex box's two numbers scratched beside its mark.
+    plat::Rect frame = kit::nearBox({.kind = "picture"});
+    plat::Rect behind = scenery::inside("picture", {0, 0, frame.w, frame.h});
+    plat::ClipClass& scratch = lib.define("FrameNumbers");
+    scratch.init = [](Clip& c) { c.mouseEnabled = false; };
+    scratch.draw = [behind](const Clip&, plat::Painter& p) {
+        art::Decor d(p);
+        double s = std::min(behind.w * 0.3, behind.h * 0.5);
+        d.picture({behind.x + behind.w * 0.12, behind.y + (behind.h - s) / 2, s, s}, "🔶");
+        art::clueText(p, art::ClueGround::Wall,
+                      {behind.x + behind.w * 0.4, behind.y, behind.w * 0.55, behind.h},
+                      std::to_string(answer::kTwo[0]) + " " + std::to_string(answer::kTwo[1]), 48);
+    };
     for (const OpenerRow& r : kOpeners) {
         OpenerSpec s;
         s.flag = r.flag;
         s.handler = r.handler;
-        s.caption = r.button;
         s.opening.frames = r.frames;
         s.opening.unlockFrame = r.unlock;
-        if (r.item) s.opening.rewards = {{.pickUp = {.item = r.item, .flag = r.taken}, .x = 250, .y = 110}};
-        s.look = {.w = 380, .h = 260, .caption = r.title, .emoji = r.closed, .openEmoji = r.open};
-        if (!r.item) {
-            // Behind the picture: the hex box's two numbers.
-            s.look.draw = [](const Clip& c, plat::Painter& p) {
-                bool open = c.currentFrame() == c.totalFrames();
-                look::card(p, 380, 260, open ? "" : "🖼️", "Picture frame",
-                           open ? "Scratched behind it, beside the hex box's mark" : "A picture on a hinge",
-                           open);
-                if (open) {
-                    p.picture({60, 80, 80, 80}, "🔶").hit = false;
-                    p.text({150, 60, 200, 120},
-                           std::to_string(answer::kTwo[0]) + " " + std::to_string(answer::kTwo[1]), 56,
-                           look::kInk, plat::Align::Center, true)
-                        .hit = false;
-                }
-            };
-        }
+        if (r.item) s.opening.rewards = {Reward::of(r.item, 0, 0, 90)};
+        plat::Rect near = kit::nearBox({.kind = r.piece});
+        s.look = {.w = near.w, .h = near.h, .piece = r.piece};
+        if (!r.item) s.children = {{"FrameNumbers", "numbers", r.frames, r.frames, 0, 0}};
         defineOpener(lib, r.className, s);
     }
+    // The crushed paper smooths out; the paper piece lies on the sheet.
+    OpenerSpec paper;
+    paper.flag = "open2";
+    paper.handler = "movefun2";
+    paper.opening.frames = 10;
+    paper.opening.unlockFrame = 9;
+    paper.opening.rewards = {Reward::of(6, 190, 130, 90)};
+    paper.look = {.w = kCrushW, .h = kCrushH, .draw = drawSheet};
+    defineOpener(lib, "GBFGH_415", paper);
+    // The ball itself is what the player smooths out.
+    look::clickOn(lib, "GBFGH_415", "mc", 0, [](const Clip&, plat::Painter& p) { drawBall(p); });
+}
+
+// A target seen near as the piece it is, opened once its drop has played.
+ReactClipSpec target(const char* flag, const char* piece, Opening opening) {
+    plat::Rect near = kit::nearBox({.kind = piece});
+    return {.flag = flag, .opening = std::move(opening), .look = {.w = near.w, .h = near.h, .piece = piece}};
 }
 
 void defineTargets(plat::Library& lib) {
-    // The key hole: the key opens it and a button lies inside.
-    look::defineHit(lib, "KeyHoleHit", 160, 120, "🔑");
-    ReactClipSpec hole{.flag = "key_hitted1"};
-    hole.opening = {.frames = 20,
-                    .rewards = {{.pickUp = {.item = 17, .flag = "button_taken1"}, .x = 250, .y = 100}}};
-    hole.look = {.w = 380, .h = 260, .caption = "Small locked case", .emoji = "🔒", .openEmoji = "🔓"};
-    hole.children = {{"KeyHoleHit", "khit", 1, 1, 200, 60}};
+    // The small case: the key opens it and a button lies inside.
+    ReactClipSpec hole =
+        target("key_hitted1", "suitcase", {.frames = 20, .rewards = {Reward::of(17, 0, 0, 90)}});
+    plat::Rect sc = kit::nearBox({.kind = "suitcase"});
+    hole.children = {
+        look::area(lib, "tjdy_copy_270", "khit", {sc.w / 2 - 30, sc.h * 0.3, 60, 76}, DropAreaKind::Keyhole)};
     defineReactClip(lib, "tjdy_copy_270", hole);
 
-    // The roller: four screws hold the safe's panel.
-    look::defineHit(lib, "RollerHit", 160, 120, "🪛");
-    ReactClipSpec roll{.flag = "sdriver_hitted"};
-    roll.opening = {.frames = 16, .unlockFrame = 15};
-    roll.look = {.w = 380, .h = 260, .caption = "Screwed panel", .emoji = "🔩", .openEmoji = "🪛"};
-    roll.children = {{"RollerHit", "shit", 1, 1, 200, 60}};
+    // The panel over the five-wheel safe's dials: four screws hold it.
+    ReactClipSpec roll = target("sdriver_hitted", "screwpanel", {.frames = 16, .unlockFrame = 15});
+    plat::Rect sp = kit::nearBox({.kind = "screwpanel"});
+    roll.children = {look::area(lib, "ydkdty_102", "shit", {sp.w * 0.08, sp.h * 0.1, sp.w * 0.84, sp.h * 0.8},
+                                DropAreaKind::Bare)};
     defineReactClip(lib, "ydkdty_102", roll);
 
     // The glass over the umbrella stand: pictures only, presses go through it.
@@ -157,22 +212,20 @@ void defineTargets(plat::Library& lib) {
         c.mouseChildren = false;
     };
     glass.draw = [](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, 260, 200}, Color::rgb(0xBFE6FF, 40), Color::rgb(0xBFE6FF, 160), 3, 10);
-        p.line({30, 30}, {90, 90}, Color::rgb(0xFFFFFF, 120), 3);
-        p.line({60, 24}, {120, 84}, Color::rgb(0xFFFFFF, 80), 2);
+        art::Decor d(p);
+        d.rect({0, 0, 260, 200}, Color::rgb(0xBFE6FF, 40), Color::rgb(0xBFE6FF, 160), 3, 10);
+        d.line({30, 30}, {90, 90}, Color::rgb(0xFFFFFF, 120), 3);
+        d.line({60, 24}, {120, 84}, Color::rgb(0xFFFFFF, 80), 2);
     };
 
-    // The door: the last key opens it and it leads out through the hall.
-    look::defineHit(lib, "DoorKeyHit", 160, 120, "🗝️");
+    // The front door: the last key opens it and it leads out through the porch.
+    plat::Rect dn = kit::nearBox({.kind = "door"});
     // No flag of its own: its frame 1 below shows the open door once the key is in.
     ReactClipSpec door;
     door.opening = {.frames = 13, .lockFrame = 2, .unlockFrame = 0, .goScene = "main4", .keepLock = true};
-    door.look.draw = [](const Clip& c, plat::Painter& p) {
-        int f = c.currentFrame();
-        look::card(p, 380, 260, f == 1 ? "🚪" : "🚪", "Front door",
-                   f == 1 ? "Locked. An old, heavy keyhole" : "The key turns...", f > 1);
-    };
-    door.children = {{"DoorKeyHit", "khit", 1, 1, 200, 60}};
+    door.look = {.w = dn.w, .h = dn.h, .piece = "door"};
+    door.children = {
+        look::area(lib, "gbgncopy2_409", "khit", {dn.w * 0.62, dn.h * 0.46, 48, 64}, DropAreaKind::Keyhole)};
     defineReactClip(lib, "gbgncopy2_409", door);
     // The open door stands on frame 12 ("a2"), before the frame that leads out.
     plat::ClipClass& cls = lib.extend("gbgncopy2_409");
@@ -183,6 +236,7 @@ void defineTargets(plat::Library& lib) {
         if (g && g->flag("finalkey_hitted") && c.currentFrame() == 1) c.gotoAndStop("a2");
     };
 
+    // On the porch the front door swings open on the daylight and the level ends.
     ExitClipSpec exit;
     exit.finalFlag = "finalkey_hitted";
     exit.trigger = Trigger::Code;
@@ -190,11 +244,18 @@ void defineTargets(plat::Library& lib) {
     exit.delayMs = 500;
     exit.replayOnEntry = true;
     exit.startSound = "dooropen";
-    exit.look = {.w = 300,
-                 .h = 220,
-                 .caption = "The way out: the front door's key opens it",
-                 .emoji = "🚪",
-                 .openEmoji = "🌅"};
+    exit.look = {.w = kFrontDoor.w, .h = kFrontDoor.h, .draw = [](const Clip& c, plat::Painter& p) {
+                     // Before the key has turned the room's own door shows through.
+                     int f = c.currentFrame();
+                     if (f <= 1) return;
+                     plat::Rect box{0, 0, kFrontDoor.w, kFrontDoor.h};
+                     scenery::drawPiece(p, "door", box, {.open = true});
+                     plat::Rect in = scenery::inside("door", box);
+                     double a = std::min(1.0, f / 30.0);
+                     p.radial(plat::Painter::corners(in), {in.x + in.w / 2, in.bottom()}, in.h,
+                              Color::rgb(0xFFF3C4, static_cast<uint8_t>(230 * a)), Color::rgb(0xFFD27A, 0))
+                         .hit = false;
+                 }};
     defineExitClip(lib, "gbgn_387", exit);
 }
 
@@ -214,7 +275,9 @@ const kit::ScenePickUp& scenePickUp(int item) {
         for (int k : {1, 2, 3, 4, 9, 18})
             out[k] = {.item = k,
                       .holderClass = "ScenePick" + std::to_string(k),
-                      .copyClass = "RoomCopy" + std::to_string(k)};
+                      .copyClass = "RoomCopy" + std::to_string(k),
+                      .size = 90,
+                      .lying = true};
         return out;
     }();
     return kPicks.at(item);

@@ -7,6 +7,7 @@
 
 #include "levels/level10/level.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace level10 {
@@ -16,6 +17,19 @@ using plat::Clip;
 using plat::Color;
 
 namespace {
+
+// A closed lid seen from above, its emblem in the middle: what the player lifts.
+void drawLid(plat::Painter& p, double w, double h, Color colour, const char* emblem) {
+    plat::Rect lid{20, 20, w - 40, h - 40};
+    p.rect(lid, colour, Color::rgb(0x2A1A10), 3, 14);
+    art::Decor d(p);
+    d.shadow(plat::Painter::rounded({lid.x + 6, lid.y + 10, lid.w, lid.h}, 14), Color::rgb(0x000000, 90), 10);
+    d.linear(plat::Painter::rounded(lid, 14), {0, lid.y}, Color::rgb(0xFFFFFF, 40), {0, lid.bottom()},
+             Color::rgb(0x000000, 40));
+    d.rect({lid.x + 14, lid.y + 14, lid.w - 28, lid.h - 28}, {}, Color::rgb(0xF5C451, 150), 2, 10);
+    double s = std::min(lid.w, lid.h) * 0.35;
+    d.picture({lid.x + (lid.w - s) / 2, lid.y + (lid.h - s) / 2, s, s}, emblem);
+}
 
 // ---------------------------------------------------------------- ring rows
 
@@ -27,17 +41,15 @@ void defineRingRows(plat::Library& lib) {
     // Either button fills the next free hole: each shows "a button".
     defineReactClip(lib, "dfgrtyh_241", look::socket("button_hitted1", 11, "🔘", 60));
     defineReactClip(lib, "deded_243", look::socket("button_hitted2", 11, "🔘", 60));
-    look::defineHit(lib, "RingButtonHit", 240, 100, "🔘", "a2");
 
     // The goal, printed on the box's lid.
     plat::ClipClass& goal = lib.define("RingGoalCard");
     goal.init = [](Clip& c) { c.mouseEnabled = false; };
     goal.draw = [](const Clip&, plat::Painter& p) {
-        p.rect({0, 0, 150, 130}, look::kPaper, Color::rgb(0x8A6A3A), 2, 6).hit = false;
-        p.text({0, 2, 150, 20}, "Goal", 14, Color::rgb(0x2A1A0A)).hit = false;
+        art::paper(p, 150, 130, "Goal", {.headingY = 2, .headingH = 20, .headingSize = 14, .corner = 6});
+        art::Decor d(p);
         for (int k = 0; k < 12; ++k)
-            p.picture({10 + (k % 4) * 33.0, 26 + (k / 4) * 33.0, 30, 30}, kTileLook[kRingGoal[k] - 1]).hit =
-                false;
+            d.picture({10 + (k % 4) * 33.0, 26 + (k / 4) * 33.0, 30, 30}, kTileLook[kRingGoal[k] - 1]);
     };
 
     RingRotateSpec s;
@@ -73,24 +85,21 @@ void defineRingRows(plat::Library& lib) {
     s.opening = {.frames = 15,
                  .label = "a4",
                  .rewards = {{.pickUp = {.item = 19, .flag = "rotater_taken"}, .x = 200, .y = 140}}};
-    s.children = {{"RingButtonHit", "bhit", 7, 7, 100, 200},
-                  {"dfgrtyh_241", "b1", 7, 7, 140, 100},
-                  {"deded_243", "b2", 7, 7, 280, 100},
+    s.children = {look::area(lib, "srtjyzrgare_200", "bhit", {100, 80, 300, 120}, DropAreaKind::Bare, 7, 7),
+                  {"dfgrtyh_241", "b1", 7, 7, 150, 110},
+                  {"deded_243", "b2", 7, 7, 290, 110},
                   {"RingGoalCard", "goal", 8, 8, 470, 60}};
     s.look.draw = [](const Clip& c, plat::Painter& p) {
         const auto& fc = static_cast<const FamilyClip&>(c);
-        const GameMc* g = gameOf(const_cast<Clip&>(c));
-        if (!g) return;
-        int f = c.currentFrame();
-        std::string text = f == 1   ? "A box with a round lid"
-                           : f < 7  ? "Opening..."
-                           : f == 7 ? "Two button holes"
-                           : f == 8 ? "Turn the rows until the tiles match the goal card"
-                           : f < 15 ? "Solved!"
-                                    : (g->flag("rotater_taken") ? "Solved" : "Solved: a lever inside");
-        look::card(p, 640, 420, f == 1 ? "🎁" : "", "Tile box", text, fc.atEnd());
+        // Closed, the box's lid (its click part) is all there is to see.
+        if (c.currentFrame() == 1 && !fc.atEnd()) return;
+        look::board(p, kTileW, kTileH, fc.atEnd(),
+                    c.currentFrame() == 8 ? "Turn the rows to match the goal" : "");
     };
     defineRingRotate(lib, "srtjyzrgare_200", s);
+    look::clickOn(lib, "srtjyzrgare_200", "mc", 0, [](const Clip&, plat::Painter& p) {
+        drawLid(p, kTileW, kTileH, Color::rgb(0x8A3A2E), "🌓");
+    });
 }
 
 // ---------------------------------------------------------------- rotating groups
@@ -167,17 +176,14 @@ void defineGroups(plat::Library& lib) {
                  .rewards = {{.pickUp = {.item = 14, .flag = "sdrive_taken"}, .x = 160, .y = 140}}};
     s.look.draw = [](const Clip& c, plat::Painter& p) {
         const auto& fc = static_cast<const FamilyClip&>(c);
-        const GameMc* g = gameOf(const_cast<Clip&>(c));
-        if (!g) return;
-        int f = c.currentFrame();
-        std::string text = f == 1    ? "A lid with a grid of little wheels"
-                           : f < 10  ? "Opening..."
-                           : f == 10 ? "Each wheel turns its four edges. Light the edges the torn paper shows"
-                           : f < 19  ? "Solved!"
-                                     : (g->flag("sdrive_taken") ? "Solved" : "Solved: a screwdriver inside");
-        look::card(p, 380, 440, f == 1 ? "🧩" : "", "Wheel lid", text, fc.atEnd());
+        if (c.currentFrame() == 1 && !fc.atEnd()) return;
+        look::board(p, kWheelW, kWheelH, fc.atEnd(),
+                    c.currentFrame() == 10 ? "Light the edges of the torn paper" : "");
     };
     defineRingRotate(lib, "raehsrt_72", s);
+    look::clickOn(lib, "raehsrt_72", "mc", 0, [](const Clip&, plat::Painter& p) {
+        drawLid(p, kWheelW, kWheelH, Color::rgb(0x5A4A7A), "⚙️");
+    });
 }
 
 } // namespace

@@ -20,7 +20,6 @@ using plat::Color;
 
 namespace {
 
-constexpr double kW = 520, kH = 320;
 constexpr int kPaperStop = 2, kGameStop = 7, kLast = 8;
 
 // What one showing of the game knows; nothing of it is stored.
@@ -141,12 +140,19 @@ void defineGameCup(plat::Library& lib) {
     cls.scripts[2] = [](Clip& c) { c.stop(); };
     cls.draw = [](const Clip& c, plat::Painter& p) {
         bool lifted = c.currentFrame() == 2;
-        p.rect({0, 100, 110, 16}, Color::rgb(0x000000, 90), {}, 0, 8).hit = false;
-        if (lifted && c.name == "c1")
-            p.circle(55, 92, 18, Color::rgb(0xE53935), Color::rgb(0xFFFFFF), 2).hit = false;
         double top = lifted ? -40 : 10;
-        // The three cups look alike: only the ball tells the right one.
-        p.rect({15, top, 80, 90}, Color::rgb(0x8A5A9E), Color::rgb(0xF2EEE4), 3, 18);
+        // The three cups look alike: only the ball tells the right one. The
+        // cup's body takes the press.
+        std::vector<plat::Point> body = {{22, top}, {88, top}, {100, top + 92}, {10, top + 92}};
+        p.polygon(body, Color::rgb(0x8A5A9E), Color::rgb(0x4A2A5A), 2);
+        art::Decor d(p);
+        d.shadow(plat::Painter::ellipsePoints({10, 96, 90, 20}), Color::rgb(0x000000, 110), 6);
+        if (lifted && c.name == "c1")
+            d.radial(plat::Painter::ellipsePoints({37, 74, 36, 36}), {48, 84}, 22, Color::rgb(0xFF7A6A),
+                     Color::rgb(0xB0261E));
+        d.linear(body, {10, 0}, Color::rgb(0xB07AC4), {100, 0}, Color::rgb(0x6A3A7E));
+        d.polygon({{22, top}, {88, top}, {89, top + 8}, {21, top + 8}}, Color::rgb(0xFFFFFF, 50));
+        d.ellipse({6, top + 84, 98, 16}, Color::rgb(0x5A3470), Color::rgb(0x3A1A4A), 1.5);
     };
 }
 
@@ -154,18 +160,12 @@ void defineShuffleButton(plat::Library& lib) {
     plat::ClipClass& cls = lib.define("ShuffleButton");
     cls.draw = [](const Clip&, plat::Painter& p) {
         p.rect({0, 0, 160, 46}, look::kGold, Color::rgb(0x6B4F2A), 3, 12);
-        p.text({0, 0, 160, 46}, "Shuffle", 20, Color::rgb(0x2A1A0A), plat::Align::Center, true).hit = false;
+        art::Decor(p).text({0, 0, 160, 46}, "Shuffle", 20, Color::rgb(0x2A1A0A), plat::Align::Center, true);
     };
 }
 
-std::string boardText(const GameMc& g, const FamilyClip& c) {
-    int f = c.currentFrame();
-    if (f == 1) return "Three empty rings: set a cup in each";
-    if (f == kPaperStop) return "A slit in the middle takes a paper";
-    if (f < kGameStop) return "The paper slides in...";
-    if (f == kGameStop) return "Shuffle, follow the cup over the ball, and lift it";
-    return g.flag("shufflepaper_taken") ? "Solved" : "Solved: the board gives up a paper";
-}
+// What the board says while the game stands ready, painted along its foot.
+const char* const kHowToPlay = "Shuffle, follow the cup over the ball, lift it";
 
 } // namespace
 
@@ -176,10 +176,8 @@ void defineShell(LevelConfig&, plat::Library& lib) {
     defineReactClip(lib, "dfeerterte_396", look::socket("cup_hitted3", 19, "☕", 100));
     defineGameCup(lib);
     defineShuffleButton(lib);
-    look::defineHit(lib, "ShellCupHit", 420, 120, "☕");
-    look::defineHit(lib, "ShellPaperHit", 200, 120, "📄", "a2");
     plat::ClipClass& mv = lib.define("ShellPaperPicture");
-    mv.draw = [](const Clip&, plat::Painter& p) { p.picture({0, 0, 120, 120}, "🗞️").hit = false; };
+    mv.draw = [](const Clip&, plat::Painter& p) { art::Decor(p).picture({0, 0, 120, 120}, "📜"); };
 
     StagedClipSpec s;
     s.stages = {{.frame = 1, .flag = "allcups_hitted", .trigger = Trigger::Drop},
@@ -193,25 +191,24 @@ void defineShell(LevelConfig&, plat::Library& lib) {
         if (ClipPtr pt = c.child("pt7")) pt->visible = false;
         if (ClipPtr m = c.child("mv")) m->visible = false;
     };
-    s.children = {{"ShellCupHit", "chit", 1, 1, 50, 60},
-                  {"CK_393", "c1", 1, 1, 60, 70},
-                  {"rtrtyryr_395", "c2", 1, 1, 210, 70},
-                  {"dfeerterte_396", "c3", 1, 1, 360, 70},
-                  {"ShellPaperHit", "nhit", kPaperStop, kPaperStop, 160, 80},
-                  {"ShellCup", "c1", kGameStop, kGameStop, 60, 90},
-                  {"ShellCup", "c2", kGameStop, kGameStop, 205, 90},
-                  {"ShellCup", "c3", kGameStop, kGameStop, 350, 90},
-                  {"ShuffleButton", "shuffleBut", kGameStop, kGameStop, 180, 222},
-                  {"ShellPaperPicture", "mv", kLast, kLast, 120, 110}};
+    s.children = {
+        look::area(lib, "AHET_390", "chit", {40, 50, 440, 140}, DropAreaKind::Bare),
+        {"CK_393", "c1", 1, 1, 60, 70},
+        {"rtrtyryr_395", "c2", 1, 1, 210, 70},
+        {"dfeerterte_396", "c3", 1, 1, 360, 70},
+        look::area(lib, "AHET_390", "nhit", {160, 110, 200, 70}, DropAreaKind::Slot, kPaperStop, kPaperStop),
+        {"ShellCup", "c1", kGameStop, kGameStop, 60, 90},
+        {"ShellCup", "c2", kGameStop, kGameStop, 205, 90},
+        {"ShellCup", "c3", kGameStop, kGameStop, 350, 90},
+        {"ShuffleButton", "shuffleBut", kGameStop, kGameStop, 180, 222},
+        {"ShellPaperPicture", "mv", kLast, kLast, 120, 110}};
     s.arm = [](GameMc& g, Clip& c, size_t i) {
         if (i == 1) g.data().enabletrue();
         if (i == 2) setUp(c);
     };
     s.look.draw = [](const Clip& c, plat::Painter& p) {
         const auto& fc = static_cast<const FamilyClip&>(c);
-        const GameMc* g = gameOf(const_cast<Clip&>(c));
-        if (!g) return;
-        look::card(p, kW, kH, "", "Cup board", boardText(*g, fc), fc.atEnd());
+        look::board(p, kShellW, kShellH, fc.atEnd(), c.currentFrame() == kGameStop ? kHowToPlay : "");
     };
     defineStagedClip(lib, "AHET_390", s);
 }
