@@ -133,7 +133,8 @@ struct Kind {
 // green, else dark red), "choppingboard", "remote" (open:
 // its battery cover off, full: its batteries in the open bay, lit: its lamp on), "chalkboard"
 // (full: written on), "letterholder" (full: a letter in each pocket), "stickerboard"
-// (full: a sticker in each place), "skull" (full: a stone in either eye), and more as
+// (full: a sticker in each place), "skull" (full: a stone in either eye), "aircon"
+// (lit: running, its louvre open and cool air blowing), and more as
 // levels need them.
 bool known(const std::string& kind);
 const Kind& kind(const std::string& kind); // unknown: a generic box

@@ -3127,6 +3127,50 @@ void drawSkull(Ctx& c) {
                   shade(lk.body, -0.4), std::max(1.0, 0.4 * u)));
 }
 
+// An air conditioner hung high on the wall: a long white casing, its grille
+// along the top and its louvre along the foot; lit, it runs, its lamp green,
+// its louvre open and cool air blowing from it.
+void drawAircon(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u;
+    Rect casing = within(b, 0, 0, 1, 0.62);
+    wallShadow(c, Painter::rounded(casing, casing.h * 0.25));
+    deco(c.p.linear(Painter::rounded(casing, casing.h * 0.25), {0, casing.y}, shade(lk.body, 0.08),
+                    {0, casing.bottom()}, shade(lk.body, -0.16)));
+    deco(c.p.polygon(Painter::rounded(casing, casing.h * 0.25), {}, shade(lk.body, -0.35),
+                     std::max(0.8, 0.5 * u)));
+    // The grille along its top.
+    for (int k = 1; k < 12; ++k) {
+        double x = casing.x + casing.w * (0.08 + 0.07 * k);
+        deco(c.p.line({x, casing.y + casing.h * 0.14}, {x, casing.y + casing.h * 0.36}, shade(lk.body, -0.22),
+                      std::max(0.6, 0.5 * u)));
+    }
+    // The louvre along its foot, tipped open while it runs.
+    Rect mouth = within(casing, 0.06, 0.66, 0.88, 0.22);
+    deco(c.p.rect(mouth, shade(lk.trim, -0.55), {}, 0, mouth.h * 0.4));
+    double drop = c.s.lit ? mouth.h * 1.2 : 0;
+    deco(c.p.polygon({{mouth.x, mouth.y},
+                      {mouth.right(), mouth.y},
+                      {mouth.right() - mouth.w * 0.02, mouth.y + mouth.h + drop},
+                      {mouth.x + mouth.w * 0.02, mouth.y + mouth.h + drop}},
+                     shade(lk.body, -0.05), shade(lk.body, -0.35), std::max(0.6, 0.4 * u)));
+    // Its lamp: dark while it stands, green while it runs.
+    deco(c.p.circle(casing.right() - casing.w * 0.08, casing.y + casing.h * 0.5, std::max(1.5, 1.6 * u),
+                    c.s.lit ? rgb(0x5EE07A) : rgb(0x5A6066), shade(lk.body, -0.4), std::max(0.4, 0.3 * u)));
+    if (!c.s.lit) return;
+    // The cool air, in soft waves below it.
+    for (int k = 0; k < 4; ++k) {
+        double x = b.x + b.w * (0.2 + 0.2 * k), y0 = mouth.bottom() + drop + 2 * u;
+        for (int j = 0; j < 3; ++j) {
+            double y = y0 + j * (b.bottom() - y0) / 3;
+            deco(c.p.line({x + (j % 2 ? 3 : -3) * u, y},
+                          {x + (j % 2 ? -3 : 3) * u, y + (b.bottom() - y0) / 3}, withAlpha(lk.metal, 150),
+                          std::max(1.0, 1.2 * u)));
+        }
+    }
+}
+
 // A row of pegs on a board hung on the wall, a coat on one of them.
 Rect coatOf(const Def& d, Rect box) {
     Rect body = bodyOf(d, box);
@@ -4043,6 +4087,16 @@ std::vector<Def> makeDefs() {
         Def& d = add(def("skull", 70, 76, O, {rgb(0xE6DCC2), rgb(0x9A948A), rgb(0x9A948A)}, drawSkull));
         d.shape = skullShape;
         d.k.fills = true;
+    }
+    // An air conditioner high on the wall; lit, it runs.
+    {
+        Def& d = add(def("aircon", 180, 80, W, {rgb(0xF1F1EC), rgb(0x8A9096), rgb(0xA8D8F0)}, drawAircon));
+        d.k.lights = true;
+        d.shape = [](const Def& d, Rect box) {
+            Rect casing = within(bodyOf(d, box), 0, 0, 1, 0.62);
+            return Painter::rounded(casing, casing.h * 0.25);
+        };
+        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.2, 0.62, 0.6, 0.38); };
     }
     return v;
 }

@@ -21,6 +21,10 @@ using plat::Clip;
 using plat::ClipPtr;
 using plat::Color;
 
+namespace hex {
+constexpr double kPlateH = 110; // the brass plate the dials stand on
+} // namespace hex
+
 namespace {
 
 // Every lock is drawn as the lock it is and carries no words: its clue names it.
@@ -76,6 +80,7 @@ const CycleDialSpec& lockOf(const std::string& className) {
         CycleDialSpec drawer =
             lock("puzzlesolved3", answer::kDrawer, {"clue_seen3"}, 10, 12, LockBody::Keypad);
         drawer.before = {{.frame = 1, .flag = "alllever_hitted", .trigger = Trigger::Drop}};
+        drawer.look.emoji.clear();
         drawer.dialFrame = 2;
         drawer.dialLabel = "a2";
         drawer.unlockAtDials = true;
@@ -126,17 +131,39 @@ void defineLocks(LevelConfig&, plat::Library& lib) {
         look::area(lib, "srhrtjcopy2_368", "lhit", {8, 36, box.w - 16, size + 16}, DropAreaKind::Bare));
     defineCycleDial(lib, "srhrtjcopy2_368", drawer);
 
-    // The selector's socket: no flag of its own (its box follows selector_hitted).
+    // The hex box: a wooden box, closed until its lid is lifted; inside, the
+    // selector's socket, then the two dials on a brass plate with its hex mark.
     CycleDialSpec hex = lockOf("tjdy_copy3_278");
+    const plat::Rect inner = scenery::inside("woodbox", {0, 0, kHexW, kHexH});
+    const double plateW = lockBox(CycleDialSpec{.answer = hex.answer, .dialSize = hex.dialSize}).w;
+    const double shift = (kHexW - plateW) / 2;
+    hex.look.draw = [inner, plateW, shift](const Clip& c, plat::Painter& p) {
+        const auto* fc = dynamic_cast<const FamilyClip*>(&c);
+        if (!fc || (c.currentFrame() == 1 && !fc->atEnd())) return; // closed: the lid is the click part
+        scenery::drawPiece(p, "woodbox", {0, 0, kHexW, kHexH}, {.open = true});
+        if (c.currentFrame() < 9) return;
+        art::Decor d(p);
+        d.rect({shift, 36, plateW, hex::kPlateH}, Color::rgb(0xC9A24A), Color::rgb(0x6B4F2A), 3, 10);
+        d.picture({shift + plateW / 2 - 12, 36 + hex::kPlateH - 30, 24, 24}, "🔶");
+        (void)inner;
+    };
     ReactClipSpec sel = look::socket("", 10, "🎚️", 90);
     sel.opening.onLast = [](GameMc&, Clip& c) {
         if (Clip* box = c.parent()) box->gotoAndStop("a3");
     };
     defineReactClip(lib, "gfghgv_286", sel);
-    hex.children = {
-        look::area(lib, "tjdy_copy3_278", "shit", {kHexW / 2 - 80, 70, 160, 130}, DropAreaKind::Bare, 8, 8),
-        {"gfghgv_286", "s1", 8, 8, kHexW / 2 - 45, 90}};
+    double mid = inner.x + inner.w / 2;
+    hex.children = {look::area(lib, "tjdy_copy3_278", "shit", {mid - 80, inner.y - 20, 160, 130},
+                               DropAreaKind::Bare, 8, 8),
+                    {"gfghgv_286", "s1", 8, 8, mid - 45, inner.y}};
     defineCycleDial(lib, "tjdy_copy3_278", hex);
+    // The dials stand in the middle of the plate.
+    for (plat::Placement& child : lib.extend("tjdy_copy3_278").children)
+        if (child.name == "N1" || child.name == "N2") child.x += shift;
+    look::clickOn(lib, "tjdy_copy3_278", "mc", 0, [](const Clip&, plat::Painter& p) {
+        scenery::drawPiece(p, "woodbox", {0, 0, kHexW, kHexH});
+        art::Decor(p).picture({kHexW / 2 - 18, kHexH * 0.62, 36, 36}, "🔶");
+    });
 }
 
 } // namespace level10

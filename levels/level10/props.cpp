@@ -31,13 +31,13 @@ struct ProbeRow {
 
 const ProbeRow kProbes[] = {
     {"ar4yhe_60", "camera_hitted1", "clue1", 46, 69, "computer", "", 0},
-    {"arwhrtcopy2_197", "camera_hitted2", "clue2", 48, 78, "", "❄️", 1},
+    {"arwhrtcopy2_197", "camera_hitted2", "clue2", 48, 78, "aircon", "", 1},
     {"dfdf_342", "camera_hitted3", "clue3", 57, 87, "chair", "", 2},
 };
 
 // Where a probe's parts stand: the piece on the left, the camera's stand before
 // it, the camera's screen and its record button on the right.
-constexpr plat::Rect kWatched{10, 10, 250, 250}, kStand{40, 262, 190, 58}, kScreen{280, 40, 170, 120};
+constexpr plat::Rect kWatched{0, 30, 270, 290}, kStand{290, 272, 160, 50}, kScreen{285, 30, 170, 120};
 
 void defineProbes(plat::Library& lib) {
     plat::ClipClass& rec = lib.define("ProbeRecord");
@@ -57,7 +57,7 @@ void defineProbes(plat::Library& lib) {
         s.returnFrame = r.returnFrame;
         s.frames = r.frames;
         s.children = {look::area(lib, r.className, "chit", kStand, DropAreaKind::Plate),
-                      {"ProbeRecord", "maxMc", 6, 6, kScreen.x + 10, kScreen.bottom() + 30}};
+                      {"ProbeRecord", "maxMc", 6, 6, kScreen.x + 10, kScreen.bottom() + 20}};
         std::string kind = r.kind, emoji = r.emoji, clue = r.clue;
         int digit = answer::kCamera[static_cast<size_t>(r.position)], ret = r.returnFrame;
         s.look = {.w = kProbeW, .h = kProbeH};
@@ -67,13 +67,22 @@ void defineProbes(plat::Library& lib) {
             int f = c.currentFrame();
             // The whole box takes the drop; nothing of it shows.
             p.rect({0, 0, kProbeW, kProbeH}, Color::rgb(0x000000, 0)).hit = false;
-            scenery::drawPiece(p, kind, kWatched, {.lit = f > 6}, emoji);
             art::Decor d(p);
+            if (kind == "computer") {
+                // The laptop stands on a desk.
+                plat::Rect desk{kWatched.x, kWatched.y + 90, kWatched.w, kWatched.h - 90};
+                scenery::drawPiece(p, "desk", desk);
+                double top = desk.y + scenery::kind("desk").topAt * desk.h;
+                scenery::drawPiece(p, kind, {desk.x + 30, top - 130, 150, 134}, {.lit = f > 6});
+            } else if (kind == "aircon") {
+                // High on the wall, blowing once the camera records.
+                scenery::drawPiece(p, kind, {kWatched.x, kWatched.y, kWatched.w, 120}, {.lit = f > 6});
+            } else {
+                scenery::drawPiece(p, kind, kWatched, {.lit = f > 6}, emoji);
+            }
             // The camera on its stand while it is set up and recording.
             if (f > 1 && f < ret) {
-                d.shadow(plat::Painter::ellipsePoints({kStand.x + 50, kStand.y + 30, 90, 18}),
-                         Color::rgb(0x000000, 90), 6);
-                d.picture({kStand.x + 60, kStand.y - 40, 70, 70}, "📷");
+                d.picture({kStand.x + kStand.w / 2 - 35, kStand.y - 44, 70, 70}, "📷");
             }
             bool shown = f > 6 || (f == 1 && g->flag(clue));
             if (f <= 1 && !shown) return;

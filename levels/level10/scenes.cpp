@@ -79,6 +79,10 @@ Prop onWall(const char* className, const char* name, double w, double h) {
     return {className, name, kPlayArea.x + (kPlayArea.w - w) / 2,
             kPlayArea.y + 64 + (kCloseUpFloor - kPlayArea.y - 84 - h) / 2};
 }
+// A camera probe: what it watches stands on the floor line.
+Prop probe(const char* className, const char* name) {
+    return {className, name, kPlayArea.x + (kPlayArea.w - kProbeW) / 2, kCloseUpFloor + 40 - kProbeH};
+}
 Prop note(const char* className, double w = 360, double h = 200) {
     return onWall(className, "note", w, h);
 }
@@ -87,18 +91,18 @@ Prop note(const char* className, double w = 360, double h = 200) {
 const std::vector<kit::Spot>& spots() {
     static const std::vector<kit::Spot> rows = {
         // The hall
-        {.zoom = 1, .room = "main1", .caption = "Cupboard", .pickUp = 1, .piece = standing("cupboard")},
+        {.zoom = 1, .room = "main1", .caption = "Cupboard", .pickUp = 1, .piece = standing("cupboard", 0.1)},
         {.zoom = 2, .room = "main1", .caption = "Umbrella stand", .emoji = "☂️", .pickUp = 9,
          .piece = thing("☂️", Place::Floor, 0.3)},
         {.zoom = 3, .room = "main1", .caption = "Wall safe", .piece = opensWith(hung("wallsafe"), "puzzlesolved2")},
         {.zoom = 4, .room = "main1", .caption = "Vase", .props = {kit::nearProp("vryhcopy3_306", "vaseMc", "vase")},
          .piece = opensWith(onTop("vase", "zoom1"), "open3")},
         {.zoom = 6, .room = "main1", .caption = "Card table", .props = {onWall("AHET_390", "smc", kShellW, kShellH)},
-         .piece = standing("cardtable", 0.3)},
+         .piece = standing("cardtable", 0.5)},
         {.zoom = 7, .room = "main1", .caption = "Toolbox", .props = {kit::nearProp("cc_268", "toolMc", "toolbox")},
-         .piece = opensWith(standing("toolbox", 0.65), "open10")},
+         .piece = opensWith(standing("toolbox", 0.85), "open10")},
         {.zoom = 12, .room = "main1", .caption = "Desk", .piece = opensWith(standing("desk"), "puzzlesolved3")},
-        {.zoom = 13, .room = "main1", .caption = "Laptop", .props = {onWall("ar4yhe_60", "lapMc", kProbeW, kProbeH)},
+        {.zoom = 13, .room = "main1", .caption = "Laptop", .props = {probe("ar4yhe_60", "lapMc")},
          .piece = onTop("computer", "zoom12")},
         {.zoom = 22, .room = "main1", .caption = "Pin board", .props = {note("HintNote1")}, .clue = "hint1",
          .piece = hung("noticeboard")},
@@ -107,12 +111,12 @@ const std::vector<kit::Spot>& spots() {
         // The study
         {.zoom = 8, .room = "main2", .caption = "Corner", .pickUp = 4, .piece = standing("plant", 0.15)},
         {.zoom = 9, .room = "main2", .caption = "Photo box", .piece = opensWith(onTop("strongbox", "table"), "puzzlesolved4")},
-        {.zoom = 14, .room = "main2", .caption = "Air conditioner", .emoji = "❄️",
-         .props = {onWall("arwhrtcopy2_197", "acMc", kProbeW, kProbeH)}, .piece = thing("❄️", Place::BackWall)},
-        {.zoom = 15, .room = "main2", .caption = "Chair", .props = {onWall("dfdf_342", "chairMc", kProbeW, kProbeH)},
+        {.zoom = 14, .room = "main2", .caption = "Air conditioner", .props = {probe("arwhrtcopy2_197", "acMc")},
+         .piece = hung("aircon")},
+        {.zoom = 15, .room = "main2", .caption = "Chair", .props = {probe("dfdf_342", "chairMc")},
          .piece = standing("chair", 0.45)},
         {.zoom = 20, .room = "main2", .caption = "Clipboard", .props = {note("DrawerNote")}, .clue = "clue_seen3",
-         .piece = onSideWall("note", Place::LeftWall)},
+         .piece = onSideWall("note", Place::RightWall)},
         {.zoom = 24, .room = "main2", .caption = "Notice", .props = {note("HintNote3")}, .clue = "hint3",
          .piece = hung("note")},
         // The den
@@ -198,7 +202,7 @@ void addScenes(LevelConfig& c) {
 
     const std::vector<kit::Spot>& all = spots();
     // The first room writes no save: a game only counts as started once the player leaves it.
-    SceneEntry main1 = room("main1", "Hall", "hall", {{"rug", {.kind = "rug", .depth = 0.7}}}, all);
+    SceneEntry main1 = room("main1", "Hall", "hall", {}, all);
     main1.writesSaved = false;
     SceneEntry main2 = room("main2", "Study", "study",
                             {{"bookcase", standing("bookcase")}, {"table", standing("table", 0.2)}}, all);
@@ -217,6 +221,10 @@ void addScenes(LevelConfig& c) {
     for (const kit::Spot& spot : all) {
         SceneEntry e = kit::spotCloseUp(spot, pickUpOf, 760);
         kit::standOnNear(e, spot, onNear());
+        // The pin board's note is pinned on the board itself.
+        if (spot.zoom == 22)
+            e.pieces.insert(e.pieces.begin(),
+                            {"", {.kind = "noticeboard", .box = kit::nearBox({.kind = "noticeboard"})}});
         c.scenes.push_back(std::move(e));
     }
     c.scenes.push_back(kit::page("end"));
