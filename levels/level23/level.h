@@ -37,16 +37,19 @@ constexpr double dialW(int dials) {
     return 90.0 * dials + 16;
 }
 constexpr double kRingW = 720, kRingH = 545;     // the ring lock's board
-constexpr double kTargetW = 480, kTargetH = 330; // the syrup pot
+constexpr double kTargetW = 480, kTargetH = 330; // the syrup tin
 constexpr double kChestW = 520, kChestH = 330;   // the chest with its three sockets
 constexpr double kScaleX = 150, kScaleY = 190;   // the scale, 460 by 420
 constexpr double kScaleW = 460, kScaleH = 420;
 constexpr double kFireX = 140, kFireY = 150; // the fireplace, 560 by 470
 constexpr double kFireW = 560, kFireH = 470;
-constexpr double kBesideX = 860, kBesideY = 600; // a pick-up lying on the floor beside a close-up's clip
-constexpr double kHatchW = 220, kHatchH = 250;   // a hatch in the wall
-constexpr double kCabinetH = 430;                // the sword cabinet
-constexpr double kFloorY = 610;                  // where a clip standing on a close-up's floor has its foot
+constexpr double kBesideX = 860, kBesideY = 600;     // a pick-up lying on the floor beside a close-up's clip
+constexpr double kCrestW = 520, kCrestH = 380;       // the crest, the way out
+constexpr double kBookW = 300, kBookH = 440;         // the locked book
+constexpr double kRingClueW = 420, kRingClueH = 420; // the clue paper of the ring lock
+constexpr double kHatchW = 220, kHatchH = 250;       // a hatch in the wall
+constexpr double kCaseH = 430;                       // the sword cabinet
+constexpr double kFloorY = 610; // where a clip standing on a close-up's floor has its foot
 constexpr double kSkullX = 220, kSkullW = 330, kSkullH = 358; // the skull
 
 // The paper a clue of the dial lock `lock` is drawn on (look.cpp).
@@ -54,7 +57,7 @@ plat::Rect clueBox(const std::string& lock);
 // The two hatches of a close-up, side by side on its wall (props.cpp).
 std::vector<engine::Prop> hatches(const std::string& left, const std::string& right,
                                   const std::string& leftName, const std::string& rightName);
-// The sword hooks and the sword cabinet, side by side on the armoury's wall (props.cpp).
+// The sword hooks and the sword case, side by side on the armoury's wall (props.cpp).
 std::vector<engine::Prop> swordWall();
 
 namespace look = engine::art;

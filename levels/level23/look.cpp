@@ -37,9 +37,10 @@ void defineLook(plat::Library& lib) {
         coin.init = [](plat::Clip& c) { c.mouseEnabled = false; };
         coin.draw = [k, figure](const plat::Clip&, plat::Painter& p) {
             look::Decor d(p);
-            d.picture({0, 0, 110, 110}, "🪙");
-            look::badge(p, 96, 14, 16, std::to_string(k));
-            d.text({0, 116, 110, 50}, figure, 40, look::kInk, plat::Align::Center, true);
+            // The coin in the middle of its place, its figure under it.
+            d.picture({30, 4, 110, 110}, "🪙");
+            look::badge(p, 126, 18, 16, std::to_string(k));
+            d.text({0, 112, 170, 50}, figure, 40, look::kInk, plat::Align::Center, true);
         };
         pieces.push_back(cls);
     }
@@ -47,16 +48,17 @@ void defineLook(plat::Library& lib) {
     coins.pieceFlags = {"coin_taken1", "coin_taken2", "coin_taken3", "coin_taken4"};
     coins.pieceClasses = pieces;
     coins.pieceSize = 170;
-    coins.caption = "Coins 1 to 4, a figure on each";
+    coins.caption = "The tool safe's figures, coin by coin";
     definePieceDisplay(lib, "coinDisplay", coins);
 
     // The clue paper: the ring lock's gold column, top to bottom.
     const RingRotateSpec& ring = ringLock();
-    kit::definePaper(lib, "ringClue", "THE GOLD COLUMN", 420, 420, kSheet, [&ring](plat::Painter& p) {
-        for (size_t r = 0; r < ring.goal.size(); ++r)
-            look::dialFace(p, 210, 90 + 66.0 * static_cast<double>(r), 28,
-                           std::to_string(ring.goal[r].second));
-    });
+    kit::definePaper(lib, "ringClue", "THE GOLD COLUMN", kRingClueW, kRingClueH, kSheet,
+                     [&ring](plat::Painter& p) {
+                         for (size_t r = 0; r < ring.goal.size(); ++r)
+                             look::dialFace(p, kRingClueW / 2, 90 + 66.0 * static_cast<double>(r), 28,
+                                            std::to_string(ring.goal[r].second));
+                     });
 }
 
 } // namespace level23

@@ -1,7 +1,7 @@
 // Level 23's props: the eight pick-ups lying in close-ups, four hatches that
 // open with a click, the targets (the skull, the book, the fire), the crate, the
-// syrup pot and the scale on the staged shell, the sword hooks and the chest
-// (slot sets), the sword cabinet and the exit. Each is drawn as the thing it is.
+// syrup tin and the scale on the staged shell, the sword hooks and the chest
+// (slot sets), the sword case and the exit. Each is drawn as the thing it is.
 //
 // | clip                 | instance | flag(s)                                  | last | gives / shows       |
 // |----------------------|----------|------------------------------------------|------|---------------------|
@@ -55,7 +55,7 @@ void defineCode(plat::Library& lib, const std::string& cls, const std::string& l
 }
 
 // The part `part` of the staged clip `cls` drawn as the clip itself (the
-// closed pot, the latched scale, the shut crest) where the family stands
+// closed tin, the pinned scale, the shut crest) where the family stands
 // its tag: the thing is what the player presses.
 void pressTheThing(plat::Library& lib, const std::string& cls, const std::string& part, plat::DrawFn draw) {
     lib.extend(cls + "." + part + "1").draw = std::move(draw);
@@ -105,7 +105,7 @@ void defineTargets(plat::Library& lib) {
         lib, "Symbol29copy_212",
         {.flag = "key_hitted",
          .opening = {.frames = 33, .rewards = {Reward::of(21, 0, 0, 80)}},
-         .look = {.w = 300, .h = 440, .piece = "booksafe"},
+         .look = {.w = kBookW, .h = kBookH, .piece = "booksafe"},
          .children = {kit::dropAreaOn(lib, "Symbol29copy_212", "khit",
                                       {.area = {0, 0, 60, 80}, .kind = DropAreaKind::Keyhole}, 108, 140)}});
 
@@ -125,12 +125,12 @@ void defineTargets(plat::Library& lib) {
          .children = {
              over(lib, "czxzz_49", "ghit", {kFireW * 0.32, kFireH * 0.45, kFireW * 0.36, kFireH * 0.4})}});
 
-    // The sword cabinet: the ring lock opens it on the sword lying inside.
+    // The sword case: the ring lock opens it on the sword lying inside.
     const scenery::Kind& cab = scenery::kind("display");
     defineReactClip(lib, "rhset_27",
                     {.flag = "puzzlesolved4",
                      .opening = {.frames = 15, .rewards = {Reward::of(8, 0, 0, 110)}},
-                     .look = {.w = kCabinetH * cab.w / cab.h, .h = kCabinetH, .piece = "display"}});
+                     .look = {.w = kCaseH * cab.w / cab.h, .h = kCaseH, .piece = "display"}});
 }
 
 // The sword hooks: a wooden plaque with two hooks, a sword hanging from each
@@ -281,9 +281,9 @@ void defineCrate(plat::Library& lib) {
                       over(lib, "ghgfcopy_146", "hhit", {w * 0.1, h * 0.2, w * 0.75, h * 0.5}, 11, 11)}});
 }
 
-// The syrup pot, a tin with its lid pressed on: a click lifts the lid; the
+// The syrup tin, its lid pressed on: a click lifts the lid; the
 // tumbler dipped in it comes out full.
-void definePot(plat::Library& lib) {
+void defineSyrupTin(plat::Library& lib) {
     const double w = kTargetW, h = kTargetH;
     const Rect tin = {0, 0, h * 70 / 60, h};
     Reward full = Reward::of(18, w - 50, h - 50, 80);
@@ -311,7 +311,6 @@ void definePot(plat::Library& lib) {
 }
 
 // The exit: the crest, shut on its clasp; opened, a plate to write on with its OK.
-constexpr double kCrestW = 520, kCrestH = 380;
 
 void drawCrest(plat::Painter& p, bool open) {
     look::Decor d(p);
@@ -329,9 +328,9 @@ void drawCrest(plat::Painter& p, bool open) {
     d.polygon(o, {}, Color::rgb(0xD9A94A), 8);
     if (!open) {
         // The crown on it and its clasp across the middle.
-        d.picture({cx - 70, 70, 140, 140}, "👑");
-        d.rect({cx - 26, 190, 52, 64}, Color::rgb(0xD9A94A), Color::rgb(0x6B4F2A), 3, 8);
-        d.circle(cx, 214, 9, Color::rgb(0x3A2A1A));
+        d.picture({cx - 70, 40, 140, 140}, "👑");
+        d.rect({cx - 26, 206, 52, 64}, Color::rgb(0xD9A94A), Color::rgb(0x6B4F2A), 3, 8);
+        d.circle(cx, 230, 9, Color::rgb(0x3A2A1A));
         return;
     }
     d.rect({cx - 170, 90, 340, 190}, Color::rgb(0xF4EEDC), Color::rgb(0x9A8A70), 3, 10);
@@ -384,7 +383,7 @@ std::vector<Prop> hatches(const std::string& left, const std::string& right, con
 std::vector<Prop> swordWall() {
     const scenery::Kind& cab = scenery::kind("display");
     return {{"rahe_154", "smc", 170, 150},
-            {"rhset_27", "rack", 800 - kCabinetH * cab.w / cab.h / 2, kFloorY + 20 - kCabinetH}};
+            {"rhset_27", "rack", 800 - kCaseH * cab.w / cab.h / 2, kFloorY + 20 - kCaseH}};
 }
 
 const kit::ScenePickUp& scenePickUp(int item) {
@@ -409,7 +408,7 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     defineHolders(c, lib);
     defineScale(lib);
     defineCrate(lib);
-    definePot(lib);
+    defineSyrupTin(lib);
     defineExit(lib);
 }
 

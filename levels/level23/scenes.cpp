@@ -15,12 +15,12 @@
 // | 23    | zoom4  | C    | main3 | op3: Sprite268copy3_201, op4: Sprite268copy4_203, two more hatches (open3, open4) |
 // | 24    | zoom5  | C    | main2 | the calendar: the coin drawer's code (sets clue_seen2)     |
 // | 25    | zoom6  | C    | main3 | lockMc: sa_24, the tool safe's dials (uses up the coins; Tool) |
-// | 26    | zoom7  | C    | main1 | the flower pot: pt3, Coin 3                                |
+// | 26    | zoom7  | C    | main1 | the potted plant: pt3, Coin 3                              |
 // | 27    | zoom8  | C    | main2 | the sofa: pt4, Coin 4                                      |
 // | 28    | zoom9  | C    | main1 | boxMc: ghgfcopy_146, the crate (Tool, then Hammer; Clue Paper 7) |
 // | 29    | zoom10 | C    | main3 | the tool rack: pt6, the Hammer                             |
 // | 30    | zoom11 | C    | main2 | lockMc: ahae_172, the coin drawer's keypad (Coin 2)        |
-// | 31    | zoom12 | C    | main1 | smc: rahe_154, the sword hooks (both Swords; Weight 10); rack: rhset_27, the sword cabinet (Sword 8) |
+// | 31    | zoom12 | C    | main1 | smc: rahe_154, the sword hooks (both Swords; Weight 10); rack: rhset_27, the sword case (Sword 8) |
 // | 32    | zoom13 | C    | main3 | the cupboard: pt9, Sword 9                                 |
 // | 33    | zoom14 | C    | main2 | skullMc: AEWA_177, the skull (takes the Stone; shows the skull chest's code) |
 // | 34    | zoom15 | C    | main1 | the rock garden: pt11, the Stone                           |
@@ -29,7 +29,7 @@
 // | 37    | zoom18 | C    | main1 | pt13: Weight 13; cmc: sr_189, the scale (four Weights; shows the scale safe's code) |
 // | 38    | zoom19 | C    | main3 | the shelf: pt14, Weight 14                                 |
 // | 39    | zoom20 | C    | main3 | lockMc: rhsetcopy2_196, the ring lock (uses up Clue Paper 7; Sword 8) |
-// | 40    | zoom21 | C    | main1 | potMc: sjrt_159, the syrup pot (a click, then Tumbler 17; Tumbler 18) |
+// | 40    | zoom21 | C    | main1 | potMc: sjrt_159, the syrup tin (a click, then Tumbler 17; Tumbler 18) |
 // | 41    | zoom22 | C    | main3 | pt17: Tumbler 17; fireMc: czxzz_49, the fire (takes Tumbler 18; Button 19) |
 // | 42    | zoom23 | C    | main2 | chestMc: _8743594344copy_157, the chest (three Buttons; Crestwhin) |
 // | 43-50 | -      | blank close-up frames: no label, no way leads to them                      |
@@ -112,7 +112,7 @@ const std::vector<kit::Spot>& spots() {
          .piece = standing("drawers", 0, {.open = "puzzlesolved2"})},
         {.zoom = 12,
          .room = "main1",
-         .caption = "Sword cabinet",
+         .caption = "Sword case the ring lock opens",
          .props = swordWall(),
          .piece = standing("display", 0.2, {.open = "puzzlesolved4"})},
         {.zoom = 13, .room = "main3", .caption = "Cupboard", .pickUp = 9, .piece = standing("cupboard")},
@@ -145,7 +145,7 @@ const std::vector<kit::Spot>& spots() {
         {.zoom = 19, .room = "main3", .caption = "Shelf", .pickUp = 14, .piece = hung("shelf")},
         {.zoom = 20,
          .room = "main3",
-         .caption = "Ring lock",
+         .caption = "Ring lock of the sword case",
          .props = {centred("rhsetcopy2_196", "lockMc", kRingW, kRingH)},
          .piece = hung("dialpanel")},
         {.zoom = 21,
@@ -216,12 +216,15 @@ void addScenes(LevelConfig& c) {
         s.push_back(e);
     }
     kit::blanksTo(s, 57);
-    s.push_back(kit::itemCloseUp("iner1", "The coins", {{"coinDisplay", "coins", 170, 150}}));
-    SceneEntry paper = kit::itemCloseUp("iner2", "The clue paper", {{"ringClue", "clue", 310, 110}});
+    s.push_back(kit::itemCloseUp("iner1", "The coins", {{"coinDisplay", "coins", 177, 230}}));
+    SceneEntry paper =
+        kit::itemCloseUp("iner2", "The clue paper", {centred("ringClue", "clue", kRingClueW, kRingClueH)});
     addClueToScene(paper, "clue_seen4");
     s.push_back(paper);
-    s.push_back(kit::itemCloseUp("iner3", "The crestwhin", {{"_ClipGroup__207", "exitMc", 250, 110}}));
-    s.push_back(kit::itemCloseUp("iner4", "The book", {{"Symbol29copy_212", "bookMc", 300, 110}}));
+    s.push_back(
+        kit::itemCloseUp("iner3", "The crestwhin", {centred("_ClipGroup__207", "exitMc", kCrestW, kCrestH)}));
+    s.push_back(
+        kit::itemCloseUp("iner4", "The book", {centred("Symbol29copy_212", "bookMc", kBookW, kBookH)}));
     kit::blanksTo(s, 64);
     s.push_back(kit::page("end"));
 }
