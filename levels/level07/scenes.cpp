@@ -104,7 +104,6 @@ std::vector<kit::Spot> spots() {
         {.zoom = 1,
          .room = "main1",
          .caption = "Drawers",
-         .props = centred("Symbol59_56", "lockMc1", 400, 260),
          .piece = floor("drawers", 0, {.open = "puzzlesolved1"})},
         {.zoom = 4,
          .room = "main1",
@@ -172,7 +171,6 @@ std::vector<kit::Spot> spots() {
         {.zoom = 15,
          .room = "main2",
          .caption = "Cabinet",
-         .props = centred("Symbol29copy_201", "lockMc3", 400, 260),
          .piece = floor("cabinet", 0, {.open = "puzzlesolved3"})},
         {.zoom = 16,
          .room = "main2",
@@ -189,7 +187,6 @@ std::vector<kit::Spot> spots() {
         {.zoom = 20,
          .room = "main2",
          .caption = "Box",
-         .props = centred("Symbol81_253", "lockMc4", 400, 260),
          .piece = onTop("woodbox", "zoom17", {.open = "puzzlesolved4"})},
         // The scullery
         {.zoom = 21,
@@ -216,7 +213,6 @@ std::vector<kit::Spot> spots() {
         {.zoom = 27,
          .room = "main3",
          .caption = "Chest",
-         .props = centred("Symbol87copy_266", "lockMc5", 400, 260),
          .piece = floor("chest", 0.35, {.open = "puzzlesolved5"})},
         // The cold room
         {.zoom = 28,
@@ -243,8 +239,12 @@ std::vector<kit::Spot> spots() {
     };
 }
 
-// The close-ups of the pieces a padlock locks (the wall safe's dials are on its own door).
-constexpr int kLocked[] = {1, 15, 20, 27};
+// The padlocks, each hanging on the piece it locks, seen near (the wall
+// safe's dials are on its own door).
+const std::vector<kit::OnNear> kPadlocks = {{1, {"Symbol59_56", "lockMc1"}, 400, 260, 0.5, 0.713},
+                                            {15, {"Symbol29copy_201", "lockMc3"}, 400, 260, 0.5, 0.713},
+                                            {20, {"Symbol81_253", "lockMc4"}, 400, 260, 0.5, 0.713},
+                                            {27, {"Symbol87copy_266", "lockMc5"}, 400, 260, 0.5, 0.713}};
 
 // A room drawn from the spots that stand in it, with its still pieces and
 // its ways to the rooms beside it.
@@ -288,15 +288,7 @@ void addScenes(LevelConfig& c) {
                 {.prop = "doorMc1", .child = "main2", .flags = {"handle_hitted", "open2"}, .frame = 24}};
         if (spot.zoom == 25)
             e.ways = {{.prop = "doorMc2", .child = "main4", .flags = {"key_hitted1"}, .frame = 17}};
-        // A lock hangs on the piece it locks, seen near behind it and open once it is solved.
-        for (int zoom : kLocked)
-            if (zoom == spot.zoom) {
-                Piece near = spot.piece;
-                near.place.reset();
-                near.on.clear();
-                near.box = kit::nearBox(near);
-                e.pieces.insert(e.pieces.begin(), {"", near});
-            }
+        kit::standOnNear(e, spot, kPadlocks);
         c.scenes.push_back(std::move(e));
     }
     c.scenes.push_back(kit::page("end"));
