@@ -133,8 +133,10 @@ struct Kind {
 // green, else dark red), "choppingboard", "remote" (open:
 // its battery cover off, full: its batteries in the open bay, lit: its lamp on), "chalkboard"
 // (full: written on), "letterholder" (full: a letter in each pocket), "stickerboard"
-// (full: a sticker in each place), "skull" (full: a stone in either eye), "aircon"
-// (lit: running, its louvre open and cool air blowing), and more as
+// (full: a sticker in each place along its foot), "skull" (full: a stone in either eye), "aircon"
+// (lit: running, its louvre open and cool air blowing), "coinboard" (full: a coin in each
+// hollow, open: swung out on the hollow behind it), "giftbox" (open: its lid off, its
+// ribbon cut), and more as
 // levels need them.
 bool known(const std::string& kind);
 const Kind& kind(const std::string& kind); // unknown: a generic box
@@ -159,6 +161,10 @@ std::vector<Point> outline(const std::string& kind, Rect box);
 // its drawer, in its box. A piece that does not open: where something lying
 // on it or before it stands.
 Rect inside(const std::string& kind, Rect box);
+// Place `k` (from 0) of `n` sharing `row` equally: the square in the middle of
+// its share. The letter holder's pockets, the sticker board's places and the
+// coin board's hollows are the places of their `inside`, four, four and six.
+Rect placeInRow(Rect row, int k, int n);
 
 // Where the guitar drawn into `box` runs its four strings, each from its nut
 // to the bridge, low to high: a level that plays one draws it shaking there.

@@ -3514,6 +3514,18 @@ void drawRemote(Ctx& c) {
     }
 }
 
+// A line of handwriting too small to read, from `from` to `x1`: a loop every
+// `step`, rising `rise` above the line.
+void scrawl(Painter& p, Point from, double x1, double step, double rise, Color ink, double width) {
+    Path line;
+    line.moveTo(from);
+    double y = from.y;
+    for (double x = from.x; x < x1; x += step)
+        line.quadTo({x + step * 0.25, y - rise}, {x + step * 0.5, y})
+            .quadTo({x + step * 0.75, y + rise * 0.6}, {x + step, y});
+    deco(p.path(line, {}, ink, width));
+}
+
 // A chalkboard hung on the wall: its wooden frame, the dark green slate with
 // the smudges of wiped chalk, and the tray along its foot with two sticks of
 // chalk and a felt eraser. Full, it is written on.
@@ -3544,12 +3556,7 @@ void drawChalkboard(Ctx& c) {
         for (int row = 0; row < 3; ++row) {
             double y = in.y + in.h * (0.25 + row * 0.22), x0 = in.x + in.w * 0.1;
             double x1 = in.x + in.w * (row == 2 ? 0.55 : 0.85);
-            Path scrawl;
-            scrawl.moveTo({x0, y});
-            for (double x = x0; x < x1; x += in.w * 0.05)
-                scrawl.quadTo({x + in.w * 0.012, y - in.h * 0.07}, {x + in.w * 0.025, y})
-                    .quadTo({x + in.w * 0.037, y + in.h * 0.04}, {x + in.w * 0.05, y});
-            deco(c.p.path(scrawl, {}, chalk, std::max(0.8, 0.7 * u)));
+            scrawl(c.p, {x0, y}, x1, in.w * 0.05, in.h * 0.07, chalk, std::max(0.8, 0.7 * u));
         }
     }
     // The tray, the chalk and the eraser on it.
@@ -3604,10 +3611,11 @@ void drawLetterHolder(Ctx& c) {
     }
 }
 
-// A sticker board hung on the wall: a white board in a metal frame with four
-// dashed squares where stickers go; full, a sticker in each.
+// A sticker board hung on the wall: a white board in a metal frame, a row of
+// four dashed squares along its foot where stickers go; full, a sticker in each
+// and writing above them.
 Rect stickerSpaces(const Def& d, Rect box) {
-    return inset(bodyOf(d, box), bodyOf(d, box).w * 0.1, bodyOf(d, box).h * 0.16);
+    return within(bodyOf(d, box), 0.08, 0.58, 0.84, 0.3);
 }
 
 void drawStickerBoard(Ctx& c) {
@@ -3618,12 +3626,11 @@ void drawStickerBoard(Ctx& c) {
     Rect in = frame(c, b, lk.metal, std::max(2.0, std::min(b.w, b.h) * 0.05));
     deco(c.p.linear(Painter::corners(in), {in.x, in.y}, lk.body, {in.right(), in.bottom()},
                     shade(lk.body, -0.08)));
-    Rect spaces = stickerSpaces(c.d, c.box);
+    Rect row = stickerSpaces(c.d, c.box);
     static const uint32_t stickers[] = {0xE8C23A, 0xC0392B, 0x3A6EB8, 0x4E8A4E};
     for (int i = 0; i < 4; ++i) {
-        Rect cell = within(spaces, (i % 2) * 0.52 + 0.04, (i / 2) * 0.52 + 0.02, 0.4, 0.44);
-        double side = std::min(cell.w, cell.h);
-        Rect sq{cell.x + (cell.w - side) / 2, cell.y + (cell.h - side) / 2, side, side};
+        Rect sq = placeInRow(row, i, 4);
+        double side = sq.w;
         if (c.s.full) {
             deco(c.p.circle(sq.x + side / 2, sq.y + side / 2, side * 0.46, rgb(stickers[i]),
                             shade(rgb(stickers[i]), -0.35), line));
@@ -3631,18 +3638,95 @@ void drawStickerBoard(Ctx& c) {
             continue;
         }
         // A dashed square, the outline a sticker fills.
-        for (int k = 0; k < 4; ++k) {
-            Point a = k == 0   ? Point{sq.x, sq.y}
-                      : k == 1 ? Point{sq.right(), sq.y}
-                      : k == 2 ? Point{sq.right(), sq.bottom()}
-                               : Point{sq.x, sq.bottom()};
-            Point z = k == 0   ? Point{sq.right(), sq.y}
-                      : k == 1 ? Point{sq.right(), sq.bottom()}
-                      : k == 2 ? Point{sq.x, sq.bottom()}
-                               : Point{sq.x, sq.y};
+        std::vector<Point> q = Painter::corners(sq);
+        for (int k = 0; k < 4; ++k)
             for (int d = 0; d < 5; ++d)
-                deco(c.p.line(lerp(a, z, d / 5.0), lerp(a, z, d / 5.0 + 0.12), rgb(0x8A9096), line * 1.4));
-        }
+                deco(c.p.line(lerp(q[k], q[(k + 1) % 4], d / 5.0), lerp(q[k], q[(k + 1) % 4], d / 5.0 + 0.12),
+                              rgb(0x8A9096), line * 1.4));
+    }
+    if (!c.s.full) return;
+    // Full, the board is written on above the stickers.
+    for (int r = 0; r < 2; ++r) {
+        double y = in.y + in.h * (0.2 + r * 0.18), x0 = in.x + in.w * 0.14, x1 = in.right() - in.w * 0.14;
+        scrawl(c.p, {x0, y}, x1, in.w * 0.06, in.h * 0.06, rgb(0x2A4A8A), std::max(0.8, 0.7 * u));
+    }
+}
+
+// A coin board hung on the wall: a wooden board in its frame with a row of six
+// round hollows, each for a coin; full, a coin lies in each. Open, the board
+// has swung out on its hinges at the left, on the dark hollow behind it and the
+// hook there.
+Rect coinHollows(const Def& d, Rect box) {
+    return within(bodyOf(d, box), 0.06, 0.34, 0.88, 0.4);
+}
+
+void drawCoinBoard(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, line = std::max(0.6, 0.5 * u);
+    wallShadow(c, Painter::corners(b));
+    Rect in = frame(c, b, lk.trim, std::max(2.0, std::min(b.w, b.h) * 0.08));
+    if (c.s.open) {
+        deco(c.p.rect(in, kDarkInside));
+        deco(c.p.linear(Painter::corners(within(in, 0, 0, 1, 0.3)), {0, in.y}, rgb(0x000000, 120),
+                        {0, in.y + in.h * 0.3}, rgb(0x000000, 0)));
+        Point hook{in.x + in.w * 0.5, in.y + in.h * 0.16};
+        deco(c.p.circle(hook.x, hook.y, std::max(1.0, 1.5 * u), lk.metal));
+        deco(c.p.line(hook, {hook.x, hook.y + in.h * 0.14}, lk.metal, std::max(1.0, 1.2 * u)));
+        // The board swung out towards the player, its edge seen at the left.
+        std::vector<Point> swung = {{b.x, b.y}, {in.x, in.y}, {in.x, in.bottom()}, {b.x, b.bottom()}};
+        face(c.p, swung, b, shade(lk.body, -0.15));
+        deco(c.p.polygon(swung, {}, shade(lk.body, -0.5), line));
+        return;
+    }
+    face(c.p, in, lk.body);
+    for (int i = 0; i < 4; ++i)
+        deco(c.p.line({in.x, in.y + in.h * (0.2 + i * 0.22)}, {in.right(), in.y + in.h * (0.24 + i * 0.2)},
+                      shade(lk.body, -0.12), line));
+    Rect row = coinHollows(c.d, c.box);
+    for (int k = 0; k < 6; ++k) {
+        Rect h = placeInRow(row, k, 6);
+        double r = h.w / 2;
+        Point m{h.x + r, h.y + r};
+        deco(c.p.circle(m.x, m.y, r, shade(lk.body, -0.5), shade(lk.body, 0.25), line));
+        deco(c.p.circle(m.x, m.y - r * 0.08, r * 0.86, shade(lk.body, -0.62)));
+        if (!c.s.full) continue;
+        deco(c.p.circle(m.x, m.y, r * 0.82, rgb(0xE0B040), rgb(0x8A6420), line));
+        deco(c.p.circle(m.x, m.y, r * 0.55, {}, rgb(0xB88A2A), line));
+    }
+}
+
+// A gift box: a box wrapped in coloured paper, a ribbon round it and a bow on
+// its lid. Open, its lid is up behind it and the cut ribbon hangs down its front.
+void drawGiftBox(Ctx& c) {
+    drawBox(c, {.lock = false});
+    const Look& lk = c.d.look;
+    BoxGeo g = boxGeo(c.d, c.box);
+    const Rect& f = g.b.front;
+    double u = c.u, rw = f.w * 0.13, cx = f.x + f.w / 2, line = std::max(0.6, 0.5 * u);
+    Color ribbon = lk.metal, edge = shade(lk.metal, -0.35);
+    // Open, the cut ribbon still runs down the front, its end curled over the edge.
+    if (c.s.open) {
+        deco(c.p.rect({cx - rw / 2, f.y, rw, f.h}, ribbon, edge, line));
+        deco(c.p.polygon({{cx - rw / 2, f.y},
+                          {cx + rw / 2, f.y},
+                          {cx + rw * 1.2, f.y + f.h * 0.2},
+                          {cx + rw * 0.5, f.y + f.h * 0.22}},
+                         shade(ribbon, -0.12), edge, line));
+        return;
+    }
+    deco(c.p.rect({cx - rw / 2, f.y, rw, f.h}, ribbon, edge, line));
+    deco(c.p.rect({f.x, f.y + g.lidH * 0.3, f.w, g.lidH * 0.4}, ribbon, edge, line));
+    // Along the top, back to the lid's far edge, and the bow where the bands cross.
+    if (g.b.top.size() == 4) {
+        Point a = lerp(g.b.top[0], g.b.top[3], 0.5), b = lerp(g.b.top[1], g.b.top[2], 0.5);
+        deco(c.p.polygon(bar(a, b, rw), ribbon, edge, line));
+        Point knot = lerp(a, b, 0.5);
+        double r = f.w * 0.14;
+        for (double side : {-1.0, 1.0})
+            deco(c.p.ellipse({knot.x + (side < 0 ? -r * 1.9 : r * 0.1), knot.y - r * 1.2, r * 1.8, r * 1.1},
+                             ribbon, edge, line));
+        deco(c.p.circle(knot.x, knot.y - r * 0.6, r * 0.4, shade(ribbon, -0.1), edge, line));
     }
 }
 
@@ -4074,9 +4158,10 @@ std::vector<Def> makeDefs() {
         d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
         d.in = letterPockets;
     }
-    // A sticker board on the wall, four places for stickers; full: a sticker in each.
+    // A sticker board on the wall, four places for stickers along its foot; full: a
+    // sticker in each.
     {
-        Def& d = add(def("stickerboard", 120, 120, W, {rgb(0xF4F4F0), rgb(0xF4F4F0), rgb(0xB8BEC4)},
+        Def& d = add(def("stickerboard", 150, 110, W, {rgb(0xF4F4F0), rgb(0xF4F4F0), rgb(0xB8BEC4)},
                          drawStickerBoard));
         d.k.fills = true;
         d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
@@ -4097,6 +4182,22 @@ std::vector<Def> makeDefs() {
             return Painter::rounded(casing, casing.h * 0.25);
         };
         d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.2, 0.62, 0.6, 0.38); };
+    }
+    // A coin board on the wall, six hollows for coins; full: a coin in each; open: swung
+    // out on the hollow behind it.
+    {
+        Def& d =
+            add(def("coinboard", 170, 100, W, {rgb(0xB07A48), rgb(0x6E4A2C), kBrass.body}, drawCoinBoard));
+        d.k.opens = true;
+        d.k.fills = true;
+        d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
+        d.in = coinHollows;
+    }
+    // A gift box wrapped with a ribbon and a bow; open: its lid off and its ribbon cut.
+    {
+        Def& d =
+            add(boxy("giftbox", 100, 100, O, {rgb(0xC0392B), rgb(0xB03226), rgb(0xE8C23A)}, {.lock = false}));
+        d.draw = drawGiftBox;
     }
     return v;
 }
@@ -4190,6 +4291,11 @@ Rect inside(const std::string& name, Rect box) {
     if (d->in) return d->in(*d, box);
     Rect b = bodyOf(*d, box);
     return within(b, 0.25, 0.45, 0.5, 0.4);
+}
+
+Rect placeInRow(Rect row, int k, int n) {
+    double w = row.w / std::max(1, n), side = std::min(w * 0.84, row.h);
+    return {row.x + w * k + (w - side) / 2, row.y + (row.h - side) / 2, side, side};
 }
 
 void drawPiece(Painter& p, const std::string& name, Rect box, const State& state, const std::string& emoji) {
