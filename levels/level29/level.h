@@ -40,5 +40,12 @@ namespace look = engine::art;
 // The hall's door, placed by hand at the right of its back wall: the way out
 // opens in it.
 inline constexpr plat::Rect kHallDoor{800, 212, 150, 290};
+// The gift box and the book as large as their item close-ups show them, each in
+// its own shape.
+inline constexpr plat::Rect kGiftBox{0, 0, 420, 380};
+inline constexpr plat::Rect kBook{0, 0, 280, 400};
+// The cigarette in its close-up, and the box under the box lock.
+inline constexpr plat::Rect kCigarette{0, 0, 760, 150};
+inline constexpr plat::Rect kBoxBody{0, 0, 960, 420};
 
 } // namespace level29

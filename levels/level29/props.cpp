@@ -54,34 +54,80 @@ void drawCup(const plat::Clip& c, plat::Painter& p, bool reads) {
     }
 }
 
-// The coin board: its six places, then its tiles, then open on the key.
-void drawCoinBoard(const plat::Clip& c, plat::Painter& p) {
-    look::Decor d(p);
-    int f = c.currentFrame();
-    bool open = f == 15;
-    d.rect({0, 0, 560, 300}, open ? plat::Color::rgb(0x3E5B3A) : look::kWood, look::kWoodEdge, 4, 12);
-    if (f == 2) look::note(p, {0, 40, 560, 30}, "Swap two tiles at a time", 20, look::kWood);
-    // Solved, the board swings open on the hollow behind it, where the key hangs.
-    if (f > 2) d.rect({150, 50, 260, 200}, plat::Color::rgb(0x1E140A), look::kWoodEdge, 3, 8);
-    if (f > 2 && !open) d.picture({210, 80, 140, 140}, "🗝️");
+// The three holders seen near, each the library's piece: the sticker board, the
+// letter holder and the coin board, and the boxes their places stand in.
+constexpr plat::Rect kStickerBoard{0, 0, 460, 340};
+constexpr plat::Rect kLetterHolder{0, 0, 520, 440};
+constexpr plat::Rect kCoinBoard{0, 0, 560, 300};
+// Where the key hangs in the hollow behind the coin board, and its tiles: one
+// over each hollow.
+constexpr plat::Point kCoinKey{275, 140};
+constexpr double kTile = 66;
+// The one item each letter pocket and each coin hollow takes.
+constexpr int kLetterItems[] = {10, 12, 13, 15};
+constexpr int kCoinItems[] = {16, 18, 19, 20, 21, 25};
+
+// Where place K (from 0) of a holder's row stands: its square in the row the
+// piece's places share.
+plat::Rect placeOf(const char* kind, plat::Rect box, int k, int n) {
+    return scenery::placeInRow(scenery::inside(kind, box), k, n);
 }
 
-// A place on a holder: a hollow with its mark cut under it (none: no mark),
-// showing the very piece put in it once filled, settling as it plays.
-ReactClipSpec place(const std::string& flag, int last, const std::string& mark) {
+// The coin board: its six hollows, then its tiles, then swung open on the key.
+void drawCoinBoard(const plat::Clip& c, plat::Painter& p) {
+    int f = c.currentFrame();
+    scenery::drawPiece(p, "coinboard", kCoinBoard, {.open = f > 2});
+    if (f == 2) look::note(p, {0, 44, kCoinBoard.w, 30}, "Swap two tiles at a time", 20, look::kWood);
+    // Swinging open, the key hangs in the hollow behind it until it is offered.
+    if (f > 2 && f < 15) look::Decor(p).picture({kCoinKey.x - 45, kCoinKey.y - 45, 90, 90}, "🗝️");
+}
+
+// A place on a holder, `side` across: the very piece put in it once filled
+// (`only`, for a place that takes that one alone), settling as it plays, with
+// its mark (none: no mark) under it. The holder draws the hollow, pocket or
+// outline it is.
+ReactClipSpec place(const std::string& flag, int last, const std::string& mark, double side, int only = 0) {
     return {.flag = flag,
             .opening = {.frames = last},
-            .look = {.w = 64, .h = 84, .draw = [flag, last, mark](const plat::Clip& c, plat::Painter& p) {
-                         look::Decor d(p);
-                         d.circle(32, 32, 33, plat::Color::rgb(0x1E140A), look::kWoodEdge, 2);
+            .look = {.w = side, .h = side + 24, .draw = [=](const plat::Clip& c, plat::Painter& p) {
+                         p.rect({0, 0, side, side}, plat::Color::rgb(0x000000, 1));
                          if (!mark.empty())
-                             d.text({0, 64, 64, 20}, mark, 16, look::kPaper, plat::Align::Center, true);
+                             look::Decor(p).text({0, side + 2, side, 22}, mark, 18, look::kPaper,
+                                                 plat::Align::Center, true);
                          const GameMc* g = gameOf(c);
-                         int item = g && c.currentFrame() > 1 ? placedItem(*g, flag) : 0;
+                         if (!g || c.currentFrame() <= 1) return;
+                         int item = only > 0 ? only : placedItem(*g, flag);
                          if (item <= 0) return;
-                         double s = c.currentFrame() >= last ? 52 : 34;
-                         art::itemPicture(p, g->config(), item, {32 - s / 2, 32 - s / 2, s, s});
+                         double s = side * (c.currentFrame() >= last ? 0.86 : 0.56);
+                         art::itemPicture(p, g->config(), item, {(side - s) / 2, (side - s) / 2, s, s});
                      }}};
+}
+
+// The places of a slot set's holder stood on the row of its piece, which the
+// holder is drawn as.
+void standInRow(plat::Library& lib, const std::string& holder, const std::string& prefix, const char* kind,
+                plat::Rect box, int n) {
+    plat::ClipClass& cls = lib.extend(holder);
+    for (plat::Placement& at : cls.children)
+        for (int k = 0; k < n; ++k)
+            if (at.name == prefix + std::to_string(k + 1)) {
+                plat::Rect r = placeOf(kind, box, k, n);
+                at.x = r.x;
+                at.y = r.y;
+            }
+    cls.draw = [kind, box](const plat::Clip&, plat::Painter& p) { scenery::drawPiece(p, kind, box); };
+}
+
+// A lock's code written on a board in marker, under its name.
+void boardWriting(plat::Library& lib, const std::string& cls, const std::string& lock, std::string title) {
+    plat::ClipClass& k = lib.define(cls);
+    k.init = [](plat::Clip& c) { c.mouseEnabled = false; };
+    k.draw = [lock, title](const plat::Clip&, plat::Painter& p) {
+        const CycleDialSpec& dialDef = lockDefinition(lock);
+        double w = 40 + 70.0 * static_cast<double>(dialDef.answer.size());
+        look::Decor(p).text({0, 0, w, 28}, title, 22, plat::Color::rgb(0x1E3A7A), plat::Align::Center, true);
+        look::answerDials(p, dialDef, 55, 70, 28, 70);
+    };
 }
 
 // A paper showing a lock's code inside an opened target.
@@ -145,7 +191,6 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     // The drop targets; the scale and the pin board show a lock's code once used.
     codeNote(lib, "RedCode", "tjdy_copy_299", "RED LOCK");
     codeNote(lib, "BlueCode", "tjdy_copy2_301", "BLUE LOCK");
-    codeNote(lib, "GoldCode", "reaj_232", "GOLD LOCK");
     // Each is drawn as its piece: the scale and the pin board seen near in
     // their close-ups, the gift box and the book in the item's own close-up.
     struct Target {
@@ -160,7 +205,8 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
         const char* piece;
         plat::Rect near; // the piece's box
     };
-    const plat::Rect item{0, 0, 420, 300};
+    // In the item's own close-up, each as large as the close-up holds it, in its shape.
+    const plat::Rect gift = kGiftBox, book = kBook;
     const Target targets[] = {
         {"stjdy_212",
          "weight_hitted",
@@ -182,7 +228,16 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
          "BlueCode",
          "noticeboard",
          kit::nearBox({.kind = "noticeboard"})},
-        {"rhswt_380", "knife_hitted", "khit", DropAreaKind::Bare, {0, 0, 200, 120}, 69, 23, "", "box", item},
+        {"rhswt_380",
+         "knife_hitted",
+         "khit",
+         DropAreaKind::Bare,
+         {0, 0, 200, 120},
+         69,
+         23,
+         "",
+         "giftbox",
+         gift},
         {"Symbol29copy_306",
          "key_hitted1",
          "khit",
@@ -192,7 +247,7 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
          24,
          "",
          "booksafe",
-         item},
+         book},
     };
     for (const Target& t : targets) {
         std::string hitClass = std::string(t.cls) + ".hit";
@@ -209,15 +264,20 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     }
 
     // The sticker board: any sticker takes the next free place; 300 ms after the
-    // fourth the board stands on its last frame, the gold lock's code on it.
+    // fourth the board stands on its last frame, the gold lock's code written on it.
     const char* stickers[][2] = {{"vb_39", "13"}, {"edf_40", "12"}, {"uiu_41", "10"}, {"ttyy7i_42", "12"}};
     std::vector<std::string> stickerClasses;
+    double stickerSide = placeOf("stickerboard", kStickerBoard, 0, 4).w;
     for (int k = 0; k < 4; ++k) {
-        defineReactClip(lib, stickers[k][0],
-                        place("stick_hitted" + std::to_string(k + 1), std::atoi(stickers[k][1]), ""));
+        defineReactClip(
+            lib, stickers[k][0],
+            place("stick_hitted" + std::to_string(k + 1), std::atoi(stickers[k][1]), "", stickerSide));
         stickerClasses.push_back(stickers[k][0]);
     }
-    defineDropArea(lib, "StickerHit", {.area = {0, 0, 200, 100}, .kind = DropAreaKind::Bare});
+    plat::Rect stickerRow = scenery::inside("stickerboard", kStickerBoard);
+    defineDropArea(lib, "StickerHit",
+                   {.area = {0, 0, stickerRow.w, stickerRow.h}, .kind = DropAreaKind::Bare});
+    boardWriting(lib, "GoldCode", "reaj_232", "GOLD LOCK");
     addSlotSet(c, lib, "sresrtkj_38",
                {.scene = "zoom11",
                 .holder = "smc",
@@ -231,20 +291,28 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                 .stopFrame = 2,
                 .partPrefix = "s",
                 .opening = {.frames = 2},
-                .look = {.w = 420, .h = 300, .emoji = "🪧", .openEmoji = "🪧"},
-                .placeSize = 64,
-                .children = {{"StickerHit", "shit", 1, 1, 110, 20}, {"GoldCode", "code", 2, 2, 60, 20}},
+                .look = {.w = kStickerBoard.w, .h = kStickerBoard.h},
+                .placeSize = stickerSide,
+                .children = {{"StickerHit", "shit", 1, 1, stickerRow.x, stickerRow.y},
+                             {"GoldCode", "code", 2, 2, (kStickerBoard.w - 320) / 2, 48}},
                 .placeClasses = stickerClasses});
+    standInRow(lib, "sresrtkj_38", "s", "stickerboard", kStickerBoard, 4);
 
-    // The letter holder: each letter has its own place; 300 ms after the fourth it plays.
+    // The letter holder: each letter has its own pocket, its letter on the pocket;
+    // 300 ms after the fourth it plays, and a coin drops out of it.
     const char* letters[] = {"ewr_256", "ewaerhcopy_255", "_3ere3_258", "_2we_257"};
     std::vector<std::string> letterClasses;
+    double letterSide = placeOf("letterholder", kLetterHolder, 0, 4).w;
     for (int k = 0; k < 4; ++k) {
         std::string l(1, static_cast<char>('A' + k));
-        defineReactClip(lib, letters[k], place("alph_hitted" + std::to_string(k + 1), 11, l));
+        defineReactClip(lib, letters[k],
+                        place("alph_hitted" + std::to_string(k + 1), 11, l, letterSide, kLetterItems[k]));
         letterClasses.push_back(letters[k]);
     }
-    defineDropArea(lib, "LetterHit", {.area = {0, 0, 200, 100}, .kind = DropAreaKind::Bare});
+    plat::Rect pockets = scenery::inside("letterholder", kLetterHolder);
+    defineDropArea(lib, "LetterHit", {.area = {0, 0, pockets.w, pockets.h}, .kind = DropAreaKind::Bare});
+    Reward dropped = Reward::of(16, kLetterHolder.w / 2, kLetterHolder.h + 40, 80);
+    dropped.pickUp.lying = true;
     addSlotSet(c, lib, "raeaertj_253",
                {.scene = "zoom22",
                 .holder = "cmc",
@@ -256,11 +324,12 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                 .groupFlag = "allalph_hitted",
                 .completion = SetCompletion::PlayLater,
                 .partPrefix = "a",
-                .opening = {.frames = 14, .rewards = {Reward::of(16, 360, 60)}},
-                .look = {.w = 420, .h = 300, .emoji = "📮", .openEmoji = "📭"},
-                .placeSize = 64,
-                .children = {{"LetterHit", "ahit", 1, 1, 110, 20}},
+                .opening = {.frames = 14, .rewards = {dropped}},
+                .look = {.w = kLetterHolder.w, .h = kLetterHolder.h},
+                .placeSize = letterSide,
+                .children = {{"LetterHit", "ahit", 1, 1, pockets.x, pockets.y}},
                 .placeClasses = letterClasses});
+    standInRow(lib, "raeaertj_253", "a", "letterholder", kLetterHolder, 4);
 
     // The coin board: each coin has its own place on frame 1; 300 ms after the
     // sixth the board stops on frame 2, the six-tile swap; solved, it opens from
@@ -270,14 +339,19 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     StagedClipSpec board;
     board.stages = {StageSpec{.frame = 1, .flag = "allcoin_hitted"},
                     StageSpec{.frame = 2, .flag = "puzzlesolved11"}};
-    board.opening = {.frames = 15, .lockFrame = 3, .unlockFrame = 14, .rewards = {Reward::of(22, 480, 150)}};
-    board.look = {.w = 560, .h = 300, .draw = drawCoinBoard};
-    defineDropArea(lib, "CoinHit", {.area = {0, 0, 220, 110}, .kind = DropAreaKind::Bare});
-    board.children = {{"CoinHit", "chit", 1, 1, 170, 30}};
+    Reward key = Reward::of(22, kCoinKey.x, kCoinKey.y, 90);
+    key.pickUp.lying = true;
+    board.opening = {.frames = 15, .lockFrame = 3, .unlockFrame = 14, .rewards = {key}};
+    board.look = {.w = kCoinBoard.w, .h = kCoinBoard.h, .draw = drawCoinBoard};
+    plat::Rect hollows = scenery::inside("coinboard", kCoinBoard);
+    defineDropArea(lib, "CoinHit", {.area = {0, 0, hollows.w, hollows.h}, .kind = DropAreaKind::Bare});
+    board.children = {{"CoinHit", "chit", 1, 1, hollows.x, hollows.y}};
     for (int k = 0; k < 6; ++k) {
         std::string n = std::to_string(k + 1);
-        defineReactClip(lib, coins[k][0], place("coin_hitted" + n, std::atoi(coins[k][1]), n));
-        board.children.push_back({coins[k][0], "c" + n, 1, 1, 14 + k * 90.0, 170});
+        plat::Rect at = placeOf("coinboard", kCoinBoard, k, 6);
+        defineReactClip(lib, coins[k][0],
+                        place("coin_hitted" + n, std::atoi(coins[k][1]), n, at.w, kCoinItems[k]));
+        board.children.push_back({coins[k][0], "c" + n, 1, 1, at.x, at.y});
     }
     defineStagedClip(lib, "atjecopy_331", board);
     addSlotSetRule(c, {.scene = "zoom29",
@@ -297,8 +371,8 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                  .start = {5, 4, 1, 2, 6, 3},
                  .goal = {1, 2, 3, 4, 5, 6},
                  .symbols = countingSymbols(6),
-                 .tile = 76,
-                 .gap = 12,
+                 .tile = kTile,
+                 .gap = hollows.w / 6 - kTile,
                  .tilePrefix = "M",
                  .onSolved =
                      [](GameMc& g) {
@@ -308,7 +382,7 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                                  if (FamilyClip* f = familyClip(d)) f->runOn();
                              });
                      }},
-                20, 110, 2);
+                hollows.x + (hollows.w / 6 - kTile) / 2, hollows.y + (hollows.h - kTile) / 2, 2);
 
     // The two cups: the thermometer comes back after every dip; only the hot cup
     // reads the thermo lock's code and sets its gate.

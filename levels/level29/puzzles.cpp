@@ -40,11 +40,39 @@ const std::vector<std::pair<std::string, CycleDialSpec>>& locks() {
         {"rjdrtr_67",
          dialLock("puzzlesolved7", {3, 2, 5, 4}, {"clue_seen7"}, {}, 12, 13, LockBody::SafeDial)},
         {"atje_314", dialLock("puzzlesolved8", {8, 4}, {"clue_seen8a"}, {14}, 13, 15, LockBody::Keypad)},
-        {"box_377", dialLock("puzzlesolved9", {3, 1, 3, 2, 6, 4, 5}, {}, {}, 16, 25, LockBody::Padlock)},
+        // The box lock: a long padlock across the Box's front, as tall as its tumblers.
+        {"box_377",
+         [] {
+             CycleDialSpec l =
+                 dialLock("puzzlesolved9", {3, 1, 3, 2, 6, 4, 5}, {}, {}, 16, 25, LockBody::Padlock);
+             l.look.h = 160;
+             l.opening.rewards = {Reward::of(25, l.look.w / 2, 100)};
+             return l;
+         }()},
         {"reaaerj_272",
          dialLock("puzzlesolved10", {3, 4, 2, 1}, {"clue_seen10"}, {}, 17, 18, LockBody::Padlock)},
     };
     return rows;
+}
+
+// The button panel's steel plate, screwed to the wall, its lamp green once the
+// buttons were pressed in the right order; its keys stand on it.
+void drawButtonPanel(const plat::Clip& c, plat::Painter& p) {
+    const auto* fc = dynamic_cast<const FamilyClip*>(&c);
+    bool done = fc && fc->atEnd();
+    look::Decor d(p);
+    const double w = fc ? fc->def().look.w : 0, h = fc ? fc->def().look.h : 0;
+    d.shadow(plat::Painter::corners({6, 6, w, h}), plat::Color::rgb(0x000000, 100), 8);
+    d.linear(plat::Painter::rounded({0, 0, w, h}, 12), {0, 0}, plat::Color::rgb(0xA2AAB2), {0, h},
+             plat::Color::rgb(0x6E767E));
+    d.rect({0, 0, w, h}, {}, plat::Color::rgb(0x3A4048), 3, 12);
+    for (auto [x, y] : {std::pair{14.0, 14.0}, {w - 14, 14.0}, {14.0, h - 14}, {w - 14, h - 14}}) {
+        d.circle(x, y, 6, plat::Color::rgb(0xB8BEC4), plat::Color::rgb(0x4A5056), 1.5);
+        d.line({x - 3.5, y - 2.5}, {x + 3.5, y + 2.5}, plat::Color::rgb(0x4A5056), 2);
+    }
+    if (done) d.circle(w / 2, 16, 13, plat::Color::rgb(0x5CE06A, 80));
+    d.circle(w / 2, 16, 7, done ? plat::Color::rgb(0x5CE06A) : plat::Color::rgb(0x8E1F1F),
+             plat::Color::rgb(0x2A2E32), 2);
 }
 
 } // namespace
@@ -74,8 +102,8 @@ void definePuzzles(plat::Library& lib) {
                          .sound = "click",
                          .soundOnRightOnly = true,
                          .usedItems = {11},
-                         .opening = {.frames = 13, .rewards = {Reward::of(12, 330, 110)}},
-                         .look = {.w = 380, .h = 220, .emoji = "🎛️", .openEmoji = "🔓"},
+                         .opening = {.frames = 13, .rewards = {Reward::of(12, 174, 210)}},
+                         .look = {.w = 300, .h = 140, .draw = drawButtonPanel},
                          .buttonSize = 72});
 }
 

@@ -45,7 +45,7 @@
 // | 55    | iner2  | I | -     | bookMc: Symbol29copy_306, the Book (9): takes the Key (Cigarette 24) | its slot |
 // | 56    | iner3  | I | -     | the Cigarette (24): the five-dial lock's code                   | its slot |
 // | 57    | iner4  | I | -     | the Clue Paper (11): the button panel's order (sets clue_seen6) | its slot |
-// | 58    | iner5  | I | -     | lockMc: box_377, the Box (17): the box lock (Coin 25)           | its slot |
+// | 58    | iner5  | I | -     | lockMc: box_377, the Box (17): the box lock on box: BoxBody (Coin 25) | its slot |
 // | 59-60 | -      | blank                                                                       |       |
 // | 61    | end    | page |    | score, play again                                                |       |
 // clang-format on
@@ -132,9 +132,9 @@ const std::vector<kit::Spot>& spots() {
         {.zoom = 11,
          .room = "main1",
          .caption = "Sticker board",
-         .props = {{"GreenClue", "note", 80, 160}, {"sresrtkj_38", "smc", 520, 140}},
+         .props = {{"GreenClue", "note", 60, 160}, {"sresrtkj_38", "smc", 500, 110}},
          .clue = "clue_seen3",
-         .piece = hung("board", {.full = "allstick_hitted"})},
+         .piece = hung("stickerboard", {.full = "allstick_hitted"})},
         {.zoom = 12,
          .room = "main2",
          .caption = "Five-dial lock",
@@ -148,7 +148,7 @@ const std::vector<kit::Spot>& spots() {
         {.zoom = 14,
          .room = "main2",
          .caption = "Button panel",
-         .props = {kit::centred("rajae_51", "lockMc", 380, 220)},
+         .props = {kit::centred("rajae_51", "lockMc", 348, 140)},
          .piece = hung("buttonpanel")},
         {.zoom = 15, .room = "main3", .caption = "Bookcase", .pickUp = 9, .piece = standing("bookcase")},
         {.zoom = 16,
@@ -186,8 +186,8 @@ const std::vector<kit::Spot>& spots() {
         {.zoom = 22,
          .room = "main1",
          .caption = "Letter holder",
-         .props = {kit::centred("raeaertj_253", "cmc", 420, 300)},
-         .piece = pictogram("📮", Place::BackWall)},
+         .props = {{"raeaertj_253", "cmc", 542 - 260, 60}},
+         .piece = hung("letterholder", {.full = "allalph_hitted"})},
         {.zoom = 23,
          .room = "main3",
          .caption = "Medicine box",
@@ -216,7 +216,7 @@ const std::vector<kit::Spot>& spots() {
          .caption = "Coin board",
          .props = {{"atjecopy_331", "dmc", 100, 170}},
          .pickUp = 20,
-         .piece = hung("board")},
+         .piece = hung("coinboard", {.open = "puzzlesolved11", .full = "allcoin_hitted"})},
         {.zoom = 30,
          .room = "main3",
          .caption = "Door",
@@ -271,17 +271,17 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner1",
                       .item = 6,
                       .caption = "Gift Box",
-                      .props = {kit::centred("rhswt_380", "giftMc", 420, 300)},
+                      .props = {kit::centred("rhswt_380", "giftMc", kGiftBox.w, kGiftBox.h)},
                       .itemPicture = false});
     addInerWindow(c, {.label = "iner2",
                       .item = 9,
                       .caption = "Book",
-                      .props = {kit::centred("Symbol29copy_306", "bookMc", 420, 300)},
+                      .props = {kit::centred("Symbol29copy_306", "bookMc", kBook.w, kBook.h)},
                       .itemPicture = false});
     addInerWindow(c, {.label = "iner3",
                       .item = 24,
                       .caption = "Cigarette",
-                      .props = {kit::centred("CigaretteCode", "note", 460, 170)},
+                      .props = {kit::centred("CigaretteCode", "note", kCigarette.w, kCigarette.h)},
                       .itemPicture = false});
     addInerWindow(c, {.label = "iner4",
                       .item = 11,
@@ -289,11 +289,14 @@ void addScenes(LevelConfig& c) {
                       .props = {kit::centred("PressOrder", "note", 640, 170)},
                       .itemPicture = false,
                       .script = [](GameMc& g) { g.setFlag("clue_seen6"); }});
-    addInerWindow(c, {.label = "iner5",
-                      .item = 17,
-                      .caption = "Box",
-                      .props = {kit::centred("box_377", "lockMc", 712, 240)},
-                      .itemPicture = false});
+    addInerWindow(
+        c, {.label = "iner5",
+            .item = 17,
+            .caption = "Box",
+            // The lock across the box's front, which stands left of the box's middle
+            // as its side goes back on the right.
+            .props = {{"BoxBody", "box", 542 - kBoxBody.w / 2, 180}, {"box_377", "lockMc", 512 - 356, 300}},
+            .itemPicture = false});
     kit::blanksTo(s, 60);
     s.push_back(kit::page("end"));
 }

@@ -105,6 +105,30 @@ TEST(LetterHolder, LettersGoToTheirOwnPlacesAndAContinuedFullHolderOffersItsCoin
     EXPECT_TRUE(t.at("cmc.pt16")->visible);
 }
 
+// A place that takes one item alone stores nothing of which one it took: it
+// still shows the letter or the coin put in it, and an empty one shows none.
+TEST(Holders, AFilledPocketOrHollowShowsTheItemPutInIt) {
+    struct Case {
+        const char* scene;
+        const char* hit;
+        int item;
+        const char* filled;
+        const char* empty;
+    };
+    for (const Case& k : {Case{"zoom22", "cmc.ahit", 13, "cmc.a3", "cmc.a1"},
+                          Case{"zoom29", "dmc.chit", 19, "dmc.c3", "dmc.c1"}}) {
+        Room t;
+        t.put(1, k.item);
+        t.g().go(k.scene);
+        t.dragItemOnto(k.item, k.hit);
+        t.wait(1000);
+        ASSERT_TRUE(t.at(k.filled) && t.at(k.empty)) << k.scene;
+        const std::string picture = t.g().config().items[static_cast<size_t>(k.item - 1)].emoji;
+        EXPECT_EQ(enginetest::picturesIn(*t.at(k.filled)), std::vector<std::string>{picture}) << k.filled;
+        EXPECT_TRUE(enginetest::picturesIn(*t.at(k.empty)).empty()) << k.empty;
+    }
+}
+
 TEST(Thermometer, ComesBackFromEitherCupAndOnlyTheHotCupOpensTheThermoLock) {
     Room t;
     t.put(1, 14);
