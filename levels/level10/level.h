@@ -59,6 +59,7 @@ constexpr double kTileW = 640, kTileH = 420;   // the tile box puzzleMc
 constexpr double kHexW = 340, kHexH = 260;     // the hex box hexMc
 constexpr double kBladeW = 520, kBladeH = 400; // the blade board puzMc2 and its twin
 inline constexpr plat::Rect kFrontDoor{800, 212, 150, 290};
+inline constexpr plat::Rect kBin{362, 170, 360, 300}; // the dustbin looked at from the strip
 // A dial lock of the level (locks.cpp) and its box as the family lays its dials out.
 const engine::CycleDialSpec& lockOf(const std::string& className);
 plat::Rect lockBox(const engine::CycleDialSpec& lock);

@@ -173,7 +173,8 @@ void defineOpeners(plat::Library& lib) {
         s.opening.frames = r.frames;
         s.opening.unlockFrame = r.unlock;
         if (r.item) s.opening.rewards = {Reward::of(r.item, 0, 0, 90)};
-        plat::Rect near = kit::nearBox({.kind = r.piece});
+        // The dustbin is looked at in the hand, smaller than a piece of furniture near.
+        plat::Rect near = r.flag == std::string("open1") ? kBin : kit::nearBox({.kind = r.piece});
         s.look = {.w = near.w, .h = near.h, .piece = r.piece};
         if (!r.item) s.children = {{"FrameNumbers", "numbers", r.frames, r.frames, 0, 0}};
         defineOpener(lib, r.className, s);

@@ -172,6 +172,28 @@ const std::vector<kit::OnNear>& onNear() {
 }
 // clang-format on
 
+// The puzzles that stand on a table of their room, seen near: the table's
+// top at `kTableTop`, the puzzle standing on it.
+struct OnTable {
+    int zoom;
+    const char* kind;
+    double w, h; // the puzzle's size
+};
+const OnTable kOnTables[] = {{6, "cardtable", kShellW, kShellH},
+                             {16, "table", kWheelW, kWheelH},
+                             {29, "sidetable", kTileW, kTileH},
+                             {31, "table", kHexW, kHexH},
+                             {32, "chesstable", kBladeW, kBladeH}};
+constexpr double kTableTop = 486, kTableFoot = 628;
+
+void standOnTable(SceneEntry& e, const OnTable& t) {
+    double topAt = scenery::kind(t.kind).topAt;
+    double h = (kTableFoot - kTableTop) / (1 - topAt), w = t.w + 90;
+    plat::Rect table{kPlayArea.x + (kPlayArea.w - w) / 2, kTableTop - topAt * h, w, h};
+    e.pieces.insert(e.pieces.begin(), {"", {.kind = t.kind, .box = table}});
+    e.props.front().y = kTableTop + 6 - t.h;
+}
+
 SceneEntry room(const char* label, const char* caption, const char* theme, std::vector<StillPiece> still,
                 const std::vector<kit::Spot>& all, std::vector<plat::Rect> keepClear = {}) {
     SceneEntry e = kit::room(label, caption, theme);
@@ -221,6 +243,8 @@ void addScenes(LevelConfig& c) {
     for (const kit::Spot& spot : all) {
         SceneEntry e = kit::spotCloseUp(spot, pickUpOf, 760);
         kit::standOnNear(e, spot, onNear());
+        for (const OnTable& t : kOnTables)
+            if (t.zoom == spot.zoom) standOnTable(e, t);
         // The pin board's note is pinned on the board itself.
         if (spot.zoom == 22)
             e.pieces.insert(e.pieces.begin(),
@@ -232,7 +256,7 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner1",
                       .item = 4,
                       .caption = "Dustbin",
-                      .props = {kit::nearProp("vryhcopy2_411", "binMc", "basket")},
+                      .props = {{"vryhcopy2_411", "binMc", kBin.x, kBin.y}},
                       .itemPicture = false,
                       .rehide = {{"i4", {"crushedpaper_taken"}, {4}}}});
     addInerWindow(c, {.label = "iner2",
