@@ -50,10 +50,16 @@ constexpr double kRingClueW = 420, kRingClueH = 420; // the clue paper of the ri
 constexpr double kHatchW = 220, kHatchH = 250;       // a hatch in the wall
 constexpr double kCaseH = 430;                       // the sword cabinet
 constexpr double kFloorY = 610; // where a clip standing on a close-up's floor has its foot
-constexpr double kSkullX = 220, kSkullW = 330, kSkullH = 358; // the skull
 
 // The paper a clue of the dial lock `lock` is drawn on (look.cpp).
 plat::Rect clueBox(const std::string& lock);
+// The skull standing on its side table in its close-up: the clip's size and
+// where the two are drawn in it (props.cpp).
+struct SkullStand {
+    double w = 0, h = 0;
+    plat::Rect skull, table;
+};
+SkullStand skullStand();
 // The two hatches of a close-up, side by side on its wall (props.cpp).
 std::vector<engine::Prop> hatches(const std::string& left, const std::string& right,
                                   const std::string& leftName, const std::string& rightName);

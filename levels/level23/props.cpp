@@ -19,6 +19,7 @@
 
 #include "levels/level23/level.h"
 
+#include <algorithm>
 #include <map>
 
 namespace level23 {
@@ -83,22 +84,26 @@ void defineHatches(plat::Library& lib) {
 }
 
 void defineTargets(plat::Library& lib) {
-    // The skull: the stone set in its empty eye shows the skull chest's code beside it.
+    // The skull on its side table: the stone set in its empty eye shows the
+    // skull chest's code beside it.
     defineCode(lib, "skullCode", "sacopy_185", "SKULL CHEST");
-    const Rect eye = {183, 132, 86, 74};
+    const SkullStand at = skullStand();
+    // Its empty eye, where the skull's body puts it (as the library draws a skull).
+    const double u = std::min(at.skull.w, at.skull.h) / 100;
+    const Rect body{at.skull.x + 4 * u, at.skull.y + 2 * u, at.skull.w - 8 * u, at.skull.h - 8 * u};
+    const Rect eye{body.x + body.w * 0.56, body.y + body.h * 0.38, body.w * 0.28, body.h * 0.22};
     defineReactClip(
         lib, "AEWA_177",
         {.flag = "stone_hitted",
          .opening = {.frames = 79},
-         .look = {.w = kSkullW,
-                  .h = kSkullH,
+         .look = {.w = at.w,
+                  .h = at.h,
                   .draw =
-                      [](const Clip& c, plat::Painter& p) {
-                          const auto& fc = static_cast<const FamilyClip&>(c);
-                          scenery::drawPiece(p, "skull", {0, 0, kSkullW, kSkullH},
-                                             {.full = fc.currentFrame() > 1});
+                      [at](const Clip& c, plat::Painter& p) {
+                          scenery::drawPiece(p, "sidetable", at.table);
+                          scenery::drawPiece(p, "skull", at.skull, {.full = c.currentFrame() > 1});
                       }},
-         .children = {over(lib, "AEWA_177", "shit", eye), {"skullCode", "code", 79, 79, 390, 60}}});
+         .children = {over(lib, "AEWA_177", "shit", eye), {"skullCode", "code", 79, 79, at.w + 40, 40}}});
 
     // The locked book: the key turns in its clasp and it opens on the button inside.
     defineReactClip(
@@ -373,6 +378,18 @@ void defineExit(plat::Library& lib) {
 }
 
 } // namespace
+
+SkullStand skullStand() {
+    const scenery::Kind& table = scenery::kind("sidetable");
+    SkullStand at;
+    at.w = 280;
+    const double tableH = at.w * table.h / table.w, skullW = 200, skullH = skullW * 76 / 70;
+    // The skull's foot a little into the table's top, where a thing stands on it.
+    at.skull = {(at.w - skullW) / 2, 0, skullW, skullH};
+    at.table = {0, skullH - 10 - tableH * table.topAt, at.w, tableH};
+    at.h = at.table.bottom();
+    return at;
+}
 
 std::vector<Prop> hatches(const std::string& left, const std::string& right, const std::string& leftName,
                           const std::string& rightName) {

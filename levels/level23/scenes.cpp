@@ -119,7 +119,7 @@ const std::vector<kit::Spot>& spots() {
         {.zoom = 14,
          .room = "main2",
          .caption = "Skull",
-         .props = {{"AEWA_177", "skullMc", kSkullX, kFloorY - kSkullH}},
+         .props = {{"AEWA_177", "skullMc", 230, kFloorY - skullStand().h}},
          .piece = onTop("skull", "sidetable", {.full = "stone_hitted"})},
         {.zoom = 15,
          .room = "main1",
