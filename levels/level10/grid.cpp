@@ -241,7 +241,7 @@ void defineParts(plat::Library& lib) {
 
 // The closed board game: its box with the lid on, what the player opens.
 void drawClosedBox(plat::Painter& p, double w, double h) {
-    plat::Rect lid{30, 60, w - 60, h - 120};
+    plat::Rect lid{30, 120, w - 60, h - 130}; // its foot on the table it stands on
     p.rect(lid, Color::rgb(0x2E5A8A), Color::rgb(0x163A5E), 3, 10);
     art::Decor d(p);
     d.shadow(plat::Painter::rounded({lid.x + 6, lid.y + 10, lid.w, lid.h}, 10), Color::rgb(0x000000, 90), 10);

@@ -131,8 +131,8 @@ const std::vector<kit::Spot>& spots() {
         {.zoom = 19, .room = "main3", .caption = "Screwed panel", .props = {kit::nearProp("ydkdty_102", "rollMc", "screwpanel")},
          .piece = opensWith(hung("screwpanel"), "sdriver_hitted")},
         {.zoom = 25, .room = "main3", .caption = "Games shelf",
-         .props = {{"HintNote4", "note", 60, 150},
-                   {.className = "RHSTR_83", .name = "twinMc", .x = 460, .y = 96, .unwired = true}},
+         .props = {{"HintNote4", "note", 70, 170},
+                   {.className = "RHSTR_83", .name = "twinMc", .unwired = true}},
          .clue = "hint4", .piece = standing("bookcase")},
         {.zoom = 27, .room = "main3", .caption = "Small case", .props = {kit::nearProp("tjdy_copy_270", "lockMc", "suitcase")},
          .piece = opensWith(standing("suitcase", 0.6), "key_hitted1")},
@@ -177,21 +177,27 @@ const std::vector<kit::OnNear>& onNear() {
 struct OnTable {
     int zoom;
     const char* kind;
-    double w, h; // the puzzle's size
+    double w, h;     // the puzzle's size
+    size_t prop = 0; // which of the close-up's props it is
+    double x = 0;    // where it stands across (its left edge); 0: in the middle
 };
 const OnTable kOnTables[] = {{6, "cardtable", kShellW, kShellH},
                              {16, "table", kWheelW, kWheelH},
                              {29, "sidetable", kTileW, kTileH},
                              {31, "table", kHexW, kHexH},
-                             {32, "chesstable", kBladeW, kBladeH}};
+                             {32, "chesstable", kBladeW, kBladeH},
+                             // The display copy of the blade board stands on the games shelf's table.
+                             {25, "table", kBladeW, kBladeH, 1, 500}};
 constexpr double kTableTop = 486, kTableFoot = 628;
 
 void standOnTable(SceneEntry& e, const OnTable& t) {
     double topAt = scenery::kind(t.kind).topAt;
     double h = (kTableFoot - kTableTop) / (1 - topAt), w = t.w + 90;
-    plat::Rect table{kPlayArea.x + (kPlayArea.w - w) / 2, kTableTop - topAt * h, w, h};
-    e.pieces.insert(e.pieces.begin(), {"", {.kind = t.kind, .box = table}});
-    e.props.front().y = kTableTop + 6 - t.h;
+    double x = t.x > 0 ? t.x : kPlayArea.x + (kPlayArea.w - t.w) / 2;
+    e.pieces.insert(e.pieces.begin(),
+                    {"", {.kind = t.kind, .box = plat::Rect{x - 45, kTableTop - topAt * h, w, h}}});
+    e.props[t.prop].x = x;
+    e.props[t.prop].y = kTableTop + 6 - t.h;
 }
 
 SceneEntry room(const char* label, const char* caption, const char* theme, std::vector<StillPiece> still,
@@ -245,6 +251,14 @@ void addScenes(LevelConfig& c) {
         kit::standOnNear(e, spot, onNear());
         for (const OnTable& t : kOnTables)
             if (t.zoom == spot.zoom) standOnTable(e, t);
+        // The dustbin stands on the floor beside the plant, not in its pot.
+        if (spot.zoom == 8)
+            for (Prop& p : e.props)
+                if (p.className == scenePickUp(4).holderClass) {
+                    plat::Rect plant = *e.pieces.front().piece.box;
+                    p.x = plant.right() + 80;
+                    p.y = plant.bottom() - scenePickUp(4).size / 2 - 6;
+                }
         // The pin board's note is pinned on the board itself.
         if (spot.zoom == 22)
             e.pieces.insert(e.pieces.begin(),
