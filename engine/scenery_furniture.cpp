@@ -3730,6 +3730,37 @@ void drawGiftBox(Ctx& c) {
     }
 }
 
+// A weight bench: a padded bench on steel legs, the rack at its head with a
+// barbell resting on it, a plate at either end.
+Rect benchPad(const Def& d, Rect box) {
+    return within(bodyOf(d, box), 0.04, 0.5, 0.7, 0.14);
+}
+
+void drawWeightBench(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, line = std::max(0.6, 0.5 * u), leg = std::max(1.5, b.w * 0.025);
+    groundShadow(c, b.x, b.w, b.bottom());
+    Rect pad = benchPad(c.d, c.box);
+    // The legs under the pad, and the rack's two uprights at its head.
+    for (double x : {0.1, 0.6})
+        deco(c.p.rect({b.x + b.w * x, pad.bottom(), leg, b.bottom() - pad.bottom()}, shade(lk.metal, -0.3)));
+    deco(c.p.rect({pad.x, b.bottom() - leg, pad.w * 0.96, leg}, shade(lk.metal, -0.35)));
+    for (double x : {0.74, 0.9})
+        deco(c.p.rect({b.x + b.w * x, b.y + b.h * 0.22, leg, b.bottom() - b.y - b.h * 0.22}, lk.metal,
+                      shade(lk.metal, -0.4), line));
+    face(c.p, Painter::rounded(pad, pad.h * 0.4), pad, lk.body);
+    deco(c.p.polygon(Painter::rounded(pad, pad.h * 0.4), {}, shade(lk.body, -0.5), line));
+    // The barbell across the rack's hooks, a round plate at either end.
+    double y = b.y + b.h * 0.26;
+    deco(c.p.line({b.x + b.w * 0.66, y}, {b.right(), y}, shade(lk.metal, 0.2), std::max(1.0, b.h * 0.03)));
+    for (double x : {0.7, 0.97}) {
+        double r = b.h * 0.2;
+        deco(c.p.ellipse({b.x + b.w * x - r * 0.25, y - r, r * 0.5, 2 * r}, lk.trim, shade(lk.trim, -0.5),
+                         line));
+    }
+}
+
 std::vector<Def> makeDefs() {
     std::vector<Def> v;
     v.reserve(128);
@@ -4198,6 +4229,13 @@ std::vector<Def> makeDefs() {
         Def& d =
             add(boxy("giftbox", 100, 100, O, {rgb(0xC0392B), rgb(0xB03226), rgb(0xE8C23A)}, {.lock = false}));
         d.draw = drawGiftBox;
+    }
+    // A weight bench with its barbell on the rack at its head.
+    {
+        Def& d = add(
+            def("weightbench", 170, 110, F, {rgb(0x2E2E36), rgb(0x3A3A40), rgb(0xA7AFB6)}, drawWeightBench));
+        d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
+        d.in = benchPad;
     }
     return v;
 }

@@ -97,7 +97,7 @@ const std::vector<kit::Spot>& spots() {
          .room = "main1",
          .caption = "Gym bench",
          .pickUp = 1,
-         .piece = pictogram("🏋️", Place::Floor, 0.5)},
+         .piece = standing("weightbench", 0.5)},
         {.zoom = 4,
          .room = "main2",
          .caption = "Red lock",
