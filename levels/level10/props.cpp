@@ -69,7 +69,7 @@ void defineProbes(plat::Library& lib) {
             p.rect({0, 0, kProbeW, kProbeH}, Color::rgb(0x000000, 0)).hit = false;
             art::Decor d(p);
             if (kind == "computer") {
-                // The laptop stands on a desk.
+                // The computer stands on a desk.
                 plat::Rect desk{kWatched.x, kWatched.y + 90, kWatched.w, kWatched.h - 90};
                 scenery::drawPiece(p, "desk", desk);
                 double top = desk.y + scenery::kind("desk").topAt * desk.h;
@@ -84,14 +84,27 @@ void defineProbes(plat::Library& lib) {
             if (f > 1 && f < ret) {
                 d.picture({kStand.x + kStand.w / 2 - 35, kStand.y - 44, 70, 70}, "📷");
             }
-            bool shown = f > 6 || (f == 1 && g->flag(clue));
-            if (f <= 1 && !shown) return;
-            // The camera's screen: dark while it waits, the recorded number once filmed.
-            d.rect(kScreen, Color::rgb(0x0E1A2A), Color::rgb(0x5A6A7A), 4, 10);
-            if (!shown) return;
             std::string text;
             for (int k = 0; k < 4; ++k)
                 text += (k ? " " : "") + (k == at ? std::to_string(digit) : std::string("·"));
+            if (f == 1) {
+                // Once filmed, the print of what the camera saw is pinned up beside it.
+                if (!g->flag(clue)) return;
+                d.shadow(plat::Painter::rounded({kScreen.x + 4, kScreen.y + 6, kScreen.w, kScreen.h}, 4),
+                         Color::rgb(0x000000, 90), 6);
+                d.rect(kScreen, Color::rgb(0xF6F3EA), Color::rgb(0xC9C2B0), 1.5, 4);
+                plat::Rect photo{kScreen.x + 10, kScreen.y + 10, kScreen.w - 20, kScreen.h - 34};
+                d.rect(photo, Color::rgb(0x1E2A3A));
+                d.circle(kScreen.x + kScreen.w / 2, kScreen.y + 4, 5, Color::rgb(0xC23B2E),
+                         Color::rgb(0x7A1E16), 1.5);
+                art::clueText(p, art::ClueGround::Screen, {photo.x, photo.y + 8, photo.w, photo.h - 16}, text,
+                              32);
+                return;
+            }
+            if (f < 6) return;
+            // The camera's screen while it waits and records; the number shows once it records.
+            d.rect(kScreen, Color::rgb(0x0E1A2A), Color::rgb(0x5A6A7A), 4, 10);
+            if (f == 6) return;
             d.picture({kScreen.x + 8, kScreen.y + 8, 26, 26}, "📷");
             art::clueText(p, art::ClueGround::Screen, {kScreen.x, kScreen.y + 34, kScreen.w, 70}, text, 34);
         };

@@ -102,7 +102,7 @@ const std::vector<kit::Spot>& spots() {
         {.zoom = 7, .room = "main1", .caption = "Toolbox", .props = {kit::nearProp("cc_268", "toolMc", "toolbox")},
          .piece = opensWith(standing("toolbox", 0.85), "open10")},
         {.zoom = 12, .room = "main1", .caption = "Desk", .piece = opensWith(standing("desk"), "puzzlesolved3")},
-        {.zoom = 13, .room = "main1", .caption = "Laptop", .props = {probe("ar4yhe_60", "lapMc")},
+        {.zoom = 13, .room = "main1", .caption = "Computer", .props = {probe("ar4yhe_60", "lapMc")},
          .piece = onTop("computer", "zoom12")},
         {.zoom = 22, .room = "main1", .caption = "Pin board", .props = {note("HintNote1")}, .clue = "hint1",
          .piece = hung("noticeboard")},
