@@ -136,8 +136,9 @@ struct Kind {
 // (full: a sticker in each place along its foot), "skull" (full: a stone in either eye), "aircon"
 // (lit: running, its louvre open and cool air blowing), "coinboard" (full: a coin in each
 // hollow, open: swung out on the hollow behind it), "giftbox" (open: its lid off, its
-// ribbon cut), "weightbench" (its barbell on the rack), and more as
-// levels need them.
+// ribbon cut), "weightbench" (its barbell on the rack), "portrait" (its inside is
+// the canvas), "pouch" (open: cut along its seam), "bottle" (full: filled to its
+// shoulders; its inside is its label), "lever", and more as levels need them.
 bool known(const std::string& kind);
 const Kind& kind(const std::string& kind); // unknown: a generic box
 std::vector<std::string> kinds();

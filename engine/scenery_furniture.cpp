@@ -3761,6 +3761,94 @@ void drawWeightBench(Ctx& c) {
     }
 }
 
+// A portrait in a gilt frame: a sitter's head and shoulders on a dark ground.
+void drawPortrait(Ctx& c) {
+    Rect body = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    wallShadow(c, Painter::corners(body));
+    Rect in = frame(c, body, lk.body, std::max(3.0, std::min(body.w, body.h) * 0.08));
+    deco(c.p.linear(Painter::corners(in), {0, in.y}, rgb(0x4A5A48), {0, in.bottom()}, rgb(0x1E2A1E)));
+    auto at = [in](double fx, double fy) { return Point{in.x + in.w * fx, in.y + in.h * fy}; };
+    auto box = [in](double fx, double fy, double fw, double fh) {
+        return Rect{in.x + in.w * fx, in.y + in.h * fy, in.w * fw, in.h * fh};
+    };
+    deco(c.p.polygon({at(0.22, 1), at(0.34, 0.62), at(0.66, 0.62), at(0.78, 1)}, lk.trim));
+    deco(c.p.ellipse(box(0.36, 0.2, 0.28, 0.39), rgb(0xE8C4A0), rgb(0x8A6040), std::max(0.8, 0.4 * c.u)));
+    deco(c.p.ellipse(box(0.34, 0.15, 0.32, 0.16), rgb(0x5A3A22)));
+    for (double x : {0.44, 0.56})
+        deco(c.p.circle(in.x + in.w * x, in.y + in.h * 0.39, in.w * 0.016, rgb(0x2A1A0A)));
+    deco(c.p.line(at(0.45, 0.49), at(0.55, 0.49), rgb(0x8A4030), std::max(0.8, in.w * 0.01)));
+}
+
+// A leather pouch lying on its back, sewn shut along its top under a flap;
+// open, its seam cut apart and its mouth gaping.
+std::vector<Point> pouchShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    auto at = [b](double fx, double fy) { return Point{b.x + b.w * fx, b.y + b.h * fy}; };
+    return {at(0.12, 0.26), at(0.88, 0.26), at(0.94, 0.53), at(0.88, 0.84),
+            at(0.5, 0.92),  at(0.12, 0.84), at(0.06, 0.53)};
+}
+
+void drawPouch(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    auto at = [b](double fx, double fy) { return Point{b.x + b.w * fx, b.y + b.h * fy}; };
+    deco(c.p.shadow(Painter::ellipsePoints({b.x + b.w * 0.09, b.y + b.h * 0.88, b.w * 0.82, b.h * 0.08}),
+                    rgb(0x000000, 90), 3 * c.u));
+    deco(c.p.linear(pouchShape(c.d, c.box), {b.x, 0}, lk.body, {b.right(), 0}, shade(lk.body, -0.35)));
+    deco(
+        c.p.polygon({at(0.12, 0.26), at(0.88, 0.26), at(0.82, 0.37), at(0.18, 0.37)}, shade(lk.body, -0.15)));
+    double gap = c.s.open ? b.h * 0.04 : 0;
+    if (c.s.open)
+        deco(c.p.polygon({at(0.16, 0.26), at(0.84, 0.26), at(0.8, 0.3), at(0.2, 0.3)}, kDarkInside));
+    for (double x = 0.19; x < 0.82; x += 0.055)
+        deco(c.p.line({b.x + b.w * x, b.y + b.h * 0.26 - gap},
+                      {b.x + b.w * (x + 0.03), b.y + b.h * 0.285 - gap}, lk.trim, std::max(1.0, 0.9 * c.u)));
+}
+
+// A big glass bottle, its neck open, a paper label on its front; full, its
+// drink up to its shoulders.
+std::vector<Point> bottleShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    auto at = [b](double fx, double fy) { return Point{b.x + b.w * fx, b.y + b.h * fy}; };
+    return {at(0.4, 0),     at(0.6, 0),     at(0.6, 0.25),  at(0.85, 0.42),
+            at(0.85, 0.95), at(0.15, 0.95), at(0.15, 0.42), at(0.4, 0.25)};
+}
+
+void drawBottle(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    auto box = [b](double fx, double fy, double fw, double fh) {
+        return Rect{b.x + b.w * fx, b.y + b.h * fy, b.w * fw, b.h * fh};
+    };
+    groundShadow(c, b.x + b.w * 0.15, b.w * 0.7, b.y + b.h * 0.95);
+    deco(c.p.polygon(bottleShape(c.d, c.box), withAlpha(lk.body, 150), shade(lk.body, -0.35),
+                     std::max(1.0, 0.8 * c.u)));
+    if (c.s.full) {
+        Rect drink = box(0.16, 0.44, 0.68, 0.5);
+        deco(c.p.linear(Painter::corners(drink), {0, drink.y}, withAlpha(lk.trim, 200), {0, drink.bottom()},
+                        withAlpha(shade(lk.trim, -0.35), 220)));
+    }
+    deco(c.p.rect(box(0.21, 0.46, 0.05, 0.44), rgb(0xFFFFFF, 50), {}, 0, 2 * c.u));
+    deco(c.p.rect(box(0.19, 0.52, 0.62, 0.31), rgb(0xF4EBD6), rgb(0x8A7A5A), std::max(0.8, 0.5 * c.u),
+                  2 * c.u));
+}
+
+// A lever standing on its foot: the foot, the shaft, the red knob with its shine.
+void drawLever(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double cx = b.x + b.w / 2, knob = b.w * 0.36;
+    deco(c.p.rect({b.x + b.w * 0.18, b.bottom() - b.h * 0.16, b.w * 0.64, b.h * 0.16}, lk.body,
+                  shade(lk.body, -0.5), std::max(0.8, 0.8 * c.u), 2 * c.u));
+    deco(c.p.linear(Painter::corners({cx - b.w * 0.06, b.y + knob, b.w * 0.12, b.h * 0.84 - knob}),
+                    {cx - b.w * 0.06, 0}, shade(lk.metal, 0.4), {cx + b.w * 0.06, 0}, shade(lk.metal, -0.3)));
+    deco(c.p.radial(Painter::ellipsePoints({cx - knob / 2, b.y, knob, knob}),
+                    {cx - knob * 0.15, b.y + knob * 0.35}, knob * 0.6, shade(lk.trim, 0.3),
+                    shade(lk.trim, -0.3)));
+    deco(c.p.circle(cx - knob * 0.14, b.y + knob * 0.3, knob * 0.1, rgb(0xFFFFFF, 160)));
+}
+
 std::vector<Def> makeDefs() {
     std::vector<Def> v;
     v.reserve(128);
@@ -4236,6 +4324,37 @@ std::vector<Def> makeDefs() {
             def("weightbench", 170, 110, F, {rgb(0x2E2E36), rgb(0x3A3A40), rgb(0xA7AFB6)}, drawWeightBench));
         d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
         d.in = benchPad;
+    }
+    // A portrait in a gilt frame; what lies on it is on its canvas.
+    {
+        Def& d = add(def("portrait", 80, 90, W, {kGold, rgb(0x2A3A5A), kGold}, drawPortrait));
+        d.in = [](const Def& d, Rect box) {
+            Rect body = bodyOf(d, box);
+            return inset(body, std::max(3.0, std::min(body.w, body.h) * 0.08));
+        };
+    }
+    // A leather pouch sewn shut, open: cut along its seam; what it holds stands
+    // up out of its mouth.
+    {
+        Def& d = add(def("pouch", 36, 40, O, {rgb(0xA0673A), rgb(0xF0E0C0), kSteel}, drawPouch));
+        d.k.opens = true;
+        d.shape = pouchShape;
+        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.2, 0.28, 0.6, 0.3); };
+    }
+    // A big glass bottle, full: filled to its shoulders; what is written on it
+    // is on its label.
+    {
+        Def& d = add(def("bottle", 30, 44, O, {rgb(0x2E7D32), rgb(0x9CCC65), kSteel}, drawBottle));
+        d.k.fills = true;
+        d.shape = bottleShape;
+        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.19, 0.52, 0.62, 0.31); };
+    }
+    // A lever standing on its foot, its red knob up.
+    {
+        Def& d = add(def("lever", 20, 36, O, {rgb(0x37474F), rgb(0xE53935), kSteel}, drawLever));
+        d.shape = [](const Def& d, Rect box) {
+            return Painter::corners(within(bodyOf(d, box), 0.18, 0, 0.64, 1));
+        };
     }
     return v;
 }

@@ -73,7 +73,5 @@ inline constexpr int kBoardHours[] = {10, 7, 1, 4};
 extern const plat::Color kCardColours[4];
 // A clock face pointing at hour h, with the hour written small under the hub.
 void drawClock(plat::Painter& p, double cx, double cy, double r, int h);
-// A lever: its knob, shaft and foot, standing in `box`.
-void drawLever(plat::Painter& p, plat::Rect box);
 
 } // namespace level05

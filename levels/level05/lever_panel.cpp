@@ -72,7 +72,7 @@ void drawSocket(const Clip& c, Painter& p, Color rim) {
     double slide = f < 10 ? (f - 1) / 9.0 : 1;    // the lever sliding in
     double swing = f <= 10 ? 0 : (f - 10) / 10.0; // the handle pulled down
     double y = -70 + 40 * slide + 40 * swing;
-    drawLever(p, {22, y, 56, 100});
+    scenery::drawPiece(p, "lever", {22, y, 56, 100});
 }
 
 } // namespace

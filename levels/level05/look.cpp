@@ -36,19 +36,6 @@ void drawClock(Painter& p, double cx, double cy, double r, int h) {
            plat::Align::Center, true);
 }
 
-void drawLever(Painter& p, Rect b) {
-    art::Decor d(p);
-    double cx = b.x + b.w / 2, knob = b.w * 0.36;
-    // The foot, the shaft, the red knob with its shine.
-    d.rect({b.x + b.w * 0.18, b.bottom() - b.h * 0.16, b.w * 0.64, b.h * 0.16}, Color::rgb(0x37474F),
-           Color::rgb(0x1C262B), 1.5, 4);
-    d.linear(Painter::corners({cx - b.w * 0.06, b.y + knob, b.w * 0.12, b.h * 0.84 - knob}),
-             {cx - b.w * 0.06, 0}, Color::rgb(0xE0E4E8), {cx + b.w * 0.06, 0}, Color::rgb(0x7A838C));
-    d.radial(Painter::ellipsePoints({cx - knob / 2, b.y, knob, knob}), {cx - knob * 0.15, b.y + knob * 0.35},
-             knob * 0.6, Color::rgb(0xFF6F61), Color::rgb(0xB0281C));
-    d.circle(cx - knob * 0.14, b.y + knob * 0.3, knob * 0.1, Color::rgb(0xFFFFFF, 160));
-}
-
 namespace {
 
 // A card the colour of one of the shelf safe's rims, its digit in a ring of that colour.
@@ -157,8 +144,8 @@ void defineClues(plat::Library& lib) {
     // The title page's art: a lever on either side.
     plat::ClipClass& title = lib.define("TitleArt");
     title.draw = [](const Clip&, Painter& p) {
-        drawLever(p, {10, 0, 70, 110});
-        drawLever(p, {570, 0, 70, 110});
+        scenery::drawPiece(p, "lever", {10, 0, 70, 110});
+        scenery::drawPiece(p, "lever", {570, 0, 70, 110});
     };
     title.init = [](Clip& k) { k.mouseEnabled = false; };
 }
