@@ -10,7 +10,7 @@ Data::Data(const LevelConfig& config) : resetList_(config.resetList) {
     for (const FlagDecl& f : config.flags)
         flags_[f.name] = f.value;
     for (const CounterDecl& c : config.counters)
-        counters_[c.name] = c.value;
+        counters_[c.name] = countersAtLoad_[c.name] = c.value;
 }
 
 bool Data::flag(const std::string& name) const {
@@ -39,6 +39,11 @@ int Data::counter(const std::string& name) const {
     return it == counters_.end() ? 0 : it->second;
 }
 
+int Data::counterAtLoad(const std::string& name) const {
+    auto it = countersAtLoad_.find(name);
+    return it == countersAtLoad_.end() ? 0 : it->second;
+}
+
 void Data::setCounter(const std::string& name, int value) {
     counters_[name] = value;
 }
@@ -52,7 +57,7 @@ void Data::resets() {
     currentlabel = "main1";
     for (const std::string& name : resetList_) {
         if (auto c = counters_.find(name); c != counters_.end())
-            c->second = 0;
+            c->second = counterAtLoad(name);
         else
             set(name, false);
     }

@@ -39,9 +39,14 @@ class Data {
     const std::map<std::string, bool>& flags() const { return flags_; }
 
     int counter(const std::string& name) const;
+    // The level declares a counter of that name.
+    bool hasCounter(const std::string& name) const { return countersAtLoad_.count(name) > 0; }
+    // A counter's value at load, which resets() puts it back to.
+    int counterAtLoad(const std::string& name) const;
     void setCounter(const std::string& name, int value);
 
-    // Every engine field to its default and every flag of the reset list false.
+    // Every engine field to its default, every flag of the reset list false and
+    // every counter of it back to its value at load.
     void resets();
     // Pointer input off / on for the scene clip and everything in it. Not counted.
     void enablefalse();
@@ -55,6 +60,7 @@ class Data {
     std::vector<std::string> resetList_;
     std::map<std::string, bool> flags_;
     std::map<std::string, int> counters_;
+    std::map<std::string, int> countersAtLoad_;
 };
 
 } // namespace engine

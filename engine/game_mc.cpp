@@ -254,13 +254,28 @@ void GameMc::playagnfn() {
     if (Clip* root = parent()) root->gotoAndStop(root->currentFrame() == 2 ? 1 : 2);
 }
 
+namespace {
+
+// The restore list read back: a flag from its key, a counter as the number
+// stored under its name (its value at load where none was stored).
+void restoreListed(GameMc& g) {
+    for (const std::string& f : g.config().restoreList) {
+        Value v = g.sharedobj->get(f);
+        if (!g.data().hasCounter(f))
+            g.data().set(f, v.asBool());
+        else
+            g.data().setCounter(f, v.isUndefined() ? g.data().counterAtLoad(f) : v.asInt());
+    }
+}
+
+} // namespace
+
 void GameMc::sharedfun() {
     if (!sharedobj) return;
     Value label = sharedobj->get("labelname");
     if (label.isText()) data().currentlabel = label.asText();
     data().timeCount = sharedobj->get("timeCount").asInt();
-    for (const std::string& f : config().restoreList)
-        data().set(f, sharedobj->get(f).asBool());
+    restoreListed(*this);
 }
 
 void GameMc::sharedobjfun() {
@@ -271,8 +286,7 @@ void GameMc::sharedobjfun() {
     data().langvar = sharedobj->get("langvar").asInt();
     Value label = sharedobj->get("labelname");
     if (label.isText()) data().currentlabel = label.asText();
-    for (const std::string& f : config().restoreList)
-        data().set(f, sharedobj->get(f).asBool());
+    restoreListed(*this);
 }
 
 void GameMc::gamePage() {

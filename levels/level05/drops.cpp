@@ -33,13 +33,6 @@ void defineDrops(LevelConfig& c) {
                        .completion = SetCompletion::None,
                        .partPrefix = "b",
                        .placeHits = {"b1", "b2", "b3", "b4"}});
-    // The plain cup into the oven.
-    c.drops.push_back(dropRule({.scene = "zoom12",
-                                .items = {"i6"},
-                                .guardFlag = "hitFin6",
-                                .target = "phit2",
-                                .hitPart = "mc",
-                                .setFlags = {"hitFin6"}}));
     // The dry sponge into the soapy basin (only once the tap has run).
     c.drops.push_back(dropRule({.scene = "zoom16",
                                 .items = {"i9"},
@@ -49,30 +42,14 @@ void defineDrops(LevelConfig& c) {
                                 .hitPart = "mc",
                                 .setFlags = {"open20"},
                                 .action = TargetAction::PlayOn}));
-    // The soapy scrub onto the grimy portrait.
-    c.drops.push_back(dropRule({.scene = "zoom17",
-                                .items = {"i10"},
-                                .guardFlag = "open19",
-                                .target = "phit4",
-                                .hitPart = "mc",
-                                .setFlags = {"open19"}}));
-    // The key into the back door: the way out.
-    c.drops.push_back(dropRule(
-        {.scene = "zoom32", .items = {"i18"}, .target = "phit6", .hitPart = "mc", .setFlags = {"hitFin18"}}));
-    // The knife along the pouch's seam.
-    c.drops.push_back(dropRule({.scene = "iner3",
-                                .items = {"i15"},
-                                .guardFlag = "hitFin15",
-                                .target = "phit7",
-                                .hitPart = "mc",
-                                .setFlags = {"hitFin15"}}));
-    // The small bottle poured into the big one.
-    c.drops.push_back(dropRule({.scene = "iner4",
-                                .items = {"i17"},
-                                .guardFlag = "hitFin17",
-                                .target = "phit8",
-                                .hitPart = "mc",
-                                .setFlags = {"hitFin17"}}));
+    // Each of the others once onto its target: the plain cup into the oven, the
+    // soapy scrub onto the grimy portrait, the key into the back door (the way
+    // out), the knife along the pouch's seam, the small bottle into the big one.
+    kit::addSingleDrops(c, {{"zoom12", "i6", "hitFin6", "phit2", "mc"},
+                            {"zoom17", "i10", "open19", "phit4", "mc"},
+                            {"zoom32", "i18", "hitFin18", "phit6", "mc"},
+                            {"iner3", "i15", "hitFin15", "phit7", "mc"},
+                            {"iner4", "i17", "hitFin17", "phit8", "mc"}});
 }
 
 } // namespace level05

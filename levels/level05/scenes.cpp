@@ -277,15 +277,6 @@ SceneEntry closeUpOf(const Spot& s) {
     return e;
 }
 
-// The lever counters are not flags: the title page reads them back itself, and a
-// new game starts them empty.
-void startCounters(GameMc& g) {
-    for (int k = 1; k <= 4; ++k) {
-        int v = g.saved() ? g.sharedobj->get(kSockets[k - 1]).asInt() : 1;
-        g.data().setCounter(kSockets[k - 1], v == 10 || v == 20 ? v : 1);
-    }
-}
-
 // A door of the room's own, on a side wall or the back wall.
 Hotspot doorTo(std::string room, std::string caption, Piece p) {
     return {.name = std::move(room), .caption = std::move(caption), .piece = std::move(p)};
@@ -306,11 +297,9 @@ constexpr plat::Rect kDoorBox{820, 252, 130, 260};
 } // namespace
 
 void defineScenes(LevelConfig& c) {
-    SceneEntry start{.label = "start", .kind = SceneKind::Page, .script = startCounters};
+    SceneEntry start = kit::page("start");
     start.props = {{"TitleArt", "titleArt", 315, 255}};
-    SceneEntry inst{.label = "inst", .kind = SceneKind::Page, .script = [](GameMc& g) {
-                        if (!g.saved()) startCounters(g);
-                    }};
+    SceneEntry inst = kit::page("inst");
     SceneEntry game = kit::page("game");
 
     SceneEntry main1 =

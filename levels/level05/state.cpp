@@ -71,11 +71,14 @@ void defineState(LevelConfig& c) {
                {"Key", "🔑", "objtaken18"},
                {"Lens", "🔍"},
                {"Old key", "🗝️"}};
-    kit::addFlags(c, {std::begin(kFlags), std::end(kFlags)});
+    // The lever counters start empty, and a continued game reads them back
+    // first, then every flag.
     for (const char* k : kSockets) {
         c.counters.push_back({k, 1});
         c.resetList.push_back(k);
+        c.restoreList.push_back(k);
     }
+    kit::addFlags(c, {std::begin(kFlags), std::end(kFlags)});
     c.roomNames = {"main", "main1", "main2", "main3", "main4", "main5", "main6", "main7", "main8"};
 
     c.titleFlow = TitleFlow::RestoreOnTitle;

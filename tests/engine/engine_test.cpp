@@ -466,6 +466,30 @@ TEST(Continue, AStoredLabelThatNamesNoSceneResumesInTheFirstRoom) {
     }
 }
 
+// A counter in the restore list comes back as the number stored under its
+// name, or as its value at load where none was stored; resets puts it back to
+// that value, not to nothing.
+TEST(Continue, ACounterInTheRestoreListComesBackAsItsNumber) {
+    Game game(withOptions([](engine::LevelConfig& c) {
+        c.counters = {{"tries"}, {"turns", 1}, {"laps", 1}};
+        for (const char* k : {"turns", "laps"}) {
+            c.resetList.push_back(k);
+            c.restoreList.push_back(k);
+        }
+    }));
+    game.newGame();
+    game.data().setCounter("turns", 7);
+    game.data().setCounter("laps", 7);
+    game.data().resets();
+    EXPECT_EQ(game.data().counter("turns"), 1);
+    EXPECT_EQ(game.data().counter("tries"), 0);
+    game.data().setCounter("laps", 7);
+    game.g().write("turns", 20);
+    game.g().sharedfun();
+    EXPECT_EQ(game.data().counter("turns"), 20);
+    EXPECT_EQ(game.data().counter("laps"), 1) << "never stored: its value at load";
+}
+
 TEST(LevelRoot, HidesTheLoadingCoverAndHasAPlayAgainFrame) {
     Game game;
     EXPECT_FALSE(game.loaderAnim->visible);
