@@ -551,7 +551,9 @@ SceneEntry spotCloseUp(const Spot& s, const PickUpOf& pickUpOf, double besideX) 
         near.place.reset();
         near.on.clear();
         near.box = nearBox(near);
-        near.looks.shownOpen = s.pickUp != 0;
+        // Shown open so that what was found there lies in it; a piece that breaks
+        // when opened (a mirror) stays whole, the find lying on it.
+        near.looks.shownOpen = s.pickUp != 0 && !scenery::kind(near.kind).breaks;
         if (s.props.empty()) e.pieces.push_back({"", near});
         if (s.pickUp) {
             const ScenePickUp& pu = pickUpOf(s.pickUp);

@@ -117,6 +117,9 @@ struct Kind {
     double topAt = 0;
     // The states it shows: opened, lit, filled.
     bool opens = false, lights = false, fills = false;
+    // Its open state is broken, not opened (a mirror): nothing is shown in it
+    // by opening it.
+    bool breaks = false;
 };
 
 // The kinds of the library: "wardrobe", "cabinet", "drawers", "desk",
@@ -127,7 +130,7 @@ struct Kind {
 // "bust" (a statue without its head, full: whole),
 // "cage", "tank", "plaster" (a bare patch, full: painted), "booksafe", "radio", "coatrack", "crate",
 // "mirror" (open: its glass broken), "towelrail" (full: a towel over it),
-// "hookrail" (full: a ladle and a whisk on its hooks), "barrel",
+// "hookrail" (full: a ladle and a whisk on its hooks), "barrel" (open: its lid off, leaning on it),
 // "guitar" (four strings down its neck, see guitarStrings), "hob" (lit: its
 // burner aflame), "lidcup" (open: its lid lifted off), "pilotlamp" (lit:
 // green, else dark red), "choppingboard", "remote" (open:

@@ -2169,9 +2169,13 @@ Rect bowlInside(const Def& d, Rect box) {
 }
 
 // A glass jar with a lid; full, its contents.
+Rect jarGlass(Rect b) {
+    return within(b, 0.1, 0.14, 0.8, 0.86);
+}
+
 void drawJar(Ctx& c) {
     Rect b = bodyOf(c.d, c.box);
-    Rect jar = within(b, 0.1, 0.14, 0.8, 0.86);
+    Rect jar = jarGlass(b);
     groundShadow(c, jar.x, jar.w, jar.bottom());
     if (c.s.full) deco(c.p.rect(within(jar, 0.05, 0.3, 0.9, 0.68), c.d.look.trim, {}, 0, jar.w * 0.1));
     deco(c.p.rect(jar, rgb(0xDDEEF0, 110), rgb(0x8AAAB0), std::max(0.8, 0.6 * c.u), jar.w * 0.12));
@@ -2950,10 +2954,26 @@ void drawBarrel(Ctx& c) {
         deco(c.p.rect(hoop, lk.metal, shade(lk.metal, -0.4), std::max(1.0, 0.5 * u), 2 * u));
         deco(c.p.rect({hoop.x + 2 * u, hoop.y + u, hoop.w * 0.4, 1.2 * u}, shade(lk.metal, 0.5)));
     }
-    // The lid, an ellipse seen from a little above.
+    // The lid, an ellipse seen from a little above; opened, the dark mouth inside
+    // the staves' rim and the lid standing on its edge, leaning on the barrel's foot.
     Rect top{b.x + bulge, b.y, b.w - 2 * bulge, b.h * 0.12};
     deco(c.p.ellipse(top, shade(lk.trim, 0.05), shade(lk.body, -0.45), std::max(1.0, 0.6 * u)));
-    deco(c.p.ellipse(inset(top, top.w * 0.1, top.h * 0.22), shade(lk.trim, -0.12)));
+    if (!c.s.open) {
+        deco(c.p.ellipse(inset(top, top.w * 0.1, top.h * 0.22), shade(lk.trim, -0.12)));
+        return;
+    }
+    Rect mouth = inset(top, top.w * 0.07, top.h * 0.16);
+    deco(c.p.linear(Painter::ellipsePoints(mouth), {0, mouth.y}, rgb(0x0E0A07), {0, mouth.bottom()},
+                    rgb(0x3A2A1C)));
+    Rect lid{b.right() - b.w * 0.3, b.y + b.h * 0.6, b.w * 0.14, b.h * 0.4};
+    deco(c.p.shadow(Painter::ellipsePoints({lid.x + 2 * u, lid.y + 3 * u, lid.w, lid.h}), rgb(0x000000, 80),
+                    3 * u));
+    deco(c.p.linear(Painter::ellipsePoints(lid), {lid.x, 0}, shade(lk.trim, 0.1), {lid.right(), 0},
+                    shade(lk.trim, -0.3)));
+    deco(c.p.ellipse(lid, {}, shade(lk.body, -0.45), std::max(1.0, 0.6 * u)));
+    deco(c.p.line({lid.x + lid.w * 0.5, lid.y + lid.h * 0.12},
+                  {lid.x + lid.w * 0.5, lid.bottom() - lid.h * 0.12}, shade(lk.trim, -0.35),
+                  std::max(0.8, 0.4 * u)));
 }
 
 // A guitar standing on its foot, leaning on the wall: its waisted body with the
@@ -4053,7 +4073,12 @@ std::vector<Def> makeDefs() {
     })).k.fills = true;
     v.back().in = bowlInside;
     v[v.size() - 2].in = bowlInside;
-    add(def("jar", 44, 64, O, {rgb(0xB84A3A), rgb(0xD89A3A), kGold}, drawJar)).k.fills = true;
+    {
+        // What is put in a jar lies on its bottom, behind the glass.
+        Def& d = add(def("jar", 44, 64, O, {rgb(0xB84A3A), rgb(0xD89A3A), kGold}, drawJar));
+        d.k.fills = true;
+        d.in = [](const Def& d, Rect box) { return within(jarGlass(bodyOf(d, box)), 0.15, 0.5, 0.7, 0.46); };
+    }
     add(def("knifeblock", 60, 70, O, kWalnut, drawKnifeBlock));
     {
         Def& d = add(def("scale", 120, 110, O, kBrass, drawScale));
@@ -4176,6 +4201,7 @@ std::vector<Def> makeDefs() {
     {
         Def& d = add(def("mirror", 100, 140, W, {rgb(0xB8883A), rgb(0xCFE0E6), kGold}, drawMirror));
         d.k.opens = true;
+        d.k.breaks = true;
         d.in = [](const Def& d, Rect box) {
             Rect glass = inset(bodyOf(d, box), box.w * 0.1, box.h * 0.08);
             return within(glass, 0.2, 0.3, 0.6, 0.45);
@@ -4211,8 +4237,13 @@ std::vector<Def> makeDefs() {
         d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.2, 0.62, 0.5, 0.3); };
     }
     // A barrel standing on its end.
-    add(def("barrel", 90, 120, F, {rgb(0x8A5A34), rgb(0xA87A4C), rgb(0x4A4E54)}, drawBarrel)).shape =
-        barrelShape;
+    {
+        Def& d = add(def("barrel", 90, 120, F, {rgb(0x8A5A34), rgb(0xA87A4C), rgb(0x4A4E54)}, drawBarrel));
+        d.shape = barrelShape;
+        d.k.opens = true;
+        // Opened, what is in it stands up out of its mouth.
+        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.22, 0.05, 0.56, 0.3); };
+    }
     // A guitar leaning on the wall.
     {
         Def& d = add(def("guitar", 52, 136, F, {rgb(0xC9803A), rgb(0x3A2418), rgb(0xC8CDD2)}, drawGuitar));

@@ -256,6 +256,18 @@ TEST(SceneryPieces, WhatAnOpenedPieceHoldsLiesWithinIt) {
     }
 }
 
+// What is put in a jar lies on its bottom, below its label; what a barrel
+// holds stands in its mouth, at its top.
+TEST(SceneryPieces, AJarsFindLiesOnItsBottomAndABarrelsInItsMouth) {
+    Rect box{100, 100, 88, 128};
+    Rect jar = sc::inside("jar", box);
+    EXPECT_GT(jar.bottom(), box.y + box.h * 0.9);
+    EXPECT_GT(jar.y, box.y + box.h * 0.5) << "it lies at the label's height";
+    ASSERT_TRUE(sc::kind("barrel").opens);
+    Rect barrel = sc::inside("barrel", {100, 100, 90, 120});
+    EXPECT_LT(barrel.bottom(), 100 + 120 * 0.4);
+}
+
 TEST(SceneryPieces, AnUnknownKindIsItsPictogramStandingWithItsShadowAndNoFrame) {
     Rect box{100, 100, 120, 160};
     std::vector<Shape> shapes = piece("spaceship", box, {}, "🚀");

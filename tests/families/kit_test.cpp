@@ -228,6 +228,17 @@ TEST(KitSpots, ASpotsCloseUpHoldsItsPropsItsPickUpAndItsClue) {
     EXPECT_TRUE(p.flag("clue_seen1"));
 }
 
+// A spot's piece is seen near open, its find lying in it; a piece whose open
+// state is broken (a mirror) stays whole, the find lying on it.
+TEST(KitSpots, APieceSeenNearOpensForItsFindUnlessOpeningBreaksIt) {
+    for (const char* kind : {"wardrobe", "mirror"}) {
+        kit::Spot s{.zoom = 5, .room = "main1", .caption = "Thing", .pickUp = 1, .piece = {.kind = kind}};
+        SceneEntry e = kit::spotCloseUp(s, spotPickUp, 700);
+        ASSERT_EQ(e.pieces.size(), 1u) << kind;
+        EXPECT_EQ(e.pieces[0].piece.looks.shownOpen, std::string(kind) == "wardrobe") << kind;
+    }
+}
+
 // A prop standing on the piece a close-up shows near: a lock with its foot
 // where the row says and its middle across the piece, a thing lying where
 // things lie in the piece, nothing added for another spot or to a close-up
