@@ -4510,83 +4510,159 @@ void drawPiece(Painter& p, const std::string& name, Rect box, const State& state
     }
 }
 
+namespace {
+
+// The fittings' own metals and shades, lit from above.
+const Color kFitBrass = rgb(0xD9A441), kFitBrassDark = rgb(0x8A6220);
+const Color kFitSteel = rgb(0x9AA6B2), kFitSteelDark = rgb(0x4E5965);
+const Color kFitDepth = rgb(0x140E08), kFitShadow = rgb(0x000000, 90);
+
+Rect centredIn(Rect cell, double w, double h) {
+    return {cell.x + (cell.w - w) / 2, cell.y + (cell.h - h) / 2, w, h};
+}
+
+// A soft shadow under the shape of `r` (rounded by `radius`, or an ellipse),
+// falling a little below it and never out of its cell.
+void shadowUnder(Painter& p, Rect r, Rect cell, double radius, bool round = false) {
+    double b = std::max(1.0, std::min(r.w, r.h) * 0.06);
+    double d = std::clamp(std::min(r.w, r.h) * 0.05, 0.0, std::max(0.0, cell.bottom() - r.bottom()));
+    Rect sh{r.x + b, r.y + b + d, r.w - 2 * b, r.h - 2 * b};
+    deco(p.shadow(round ? Painter::ellipsePoints(sh) : Painter::rounded(sh, std::max(0.0, radius - b)),
+                  kFitShadow, b));
+}
+
+// A plate lit from above, its soft shadow under it.
+void litPlate(Painter& p, Rect r, Rect cell, double radius, Color lit, Color dark) {
+    shadowUnder(p, r, cell, radius);
+    deco(p.linear(Painter::rounded(r, radius), {r.x, r.y}, lit, {r.x, r.bottom()}, dark));
+    deco(p.rect(r, {}, dark, 2, radius));
+}
+
+// Each fitting drawn in its cell, as wide as the cell lets it be; returns its outline.
+std::vector<Point> plateKeyhole(Painter& p, Rect cell) {
+    double h = std::min(cell.h, cell.w * 1.8) * 0.9, w = h * 0.5;
+    Rect r = centredIn(cell, w, h);
+    double cx = r.x + w / 2, cy = r.y + h * 0.42;
+    litPlate(p, r, cell, w * 0.3, kFitBrass, kFitBrassDark);
+    deco(p.circle(cx, r.y + h * 0.1, w * 0.07, kFitBrassDark));
+    deco(p.circle(cx, r.bottom() - h * 0.1, w * 0.07, kFitBrassDark));
+    deco(p.circle(cx, cy, w * 0.17, kFitDepth));
+    deco(p.polygon({{cx - w * 0.08, cy},
+                    {cx + w * 0.08, cy},
+                    {cx + w * 0.15, cy + h * 0.3},
+                    {cx - w * 0.15, cy + h * 0.3}},
+                   kFitDepth));
+    return Painter::rounded(r, w * 0.3);
+}
+
+std::vector<Point> slotPlate(Painter& p, Rect cell) {
+    double w = cell.w * 0.85, h = std::min(cell.h * 0.7, w * 0.6);
+    Rect r = centredIn(cell, w, h);
+    litPlate(p, r, cell, 6, kFitSteel, kFitSteelDark);
+    double sh = std::max(6.0, h * 0.16);
+    Rect gap = centredIn(r, w * 0.7, sh);
+    deco(p.rect(gap, kFitDepth, {}, 0, sh / 2));
+    deco(p.line({gap.x + sh / 2, gap.bottom() + 1}, {gap.right() - sh / 2, gap.bottom() + 1},
+                rgb(0xFFFFFF, 120), 1.5));
+    return Painter::rounded(r, 6);
+}
+
+std::vector<Point> emptySocket(Painter& p, Rect cell) {
+    double d = std::min(cell.w, cell.h) * 0.86;
+    Rect r = centredIn(cell, d, d);
+    Point c{r.x + d / 2, r.y + d / 2};
+    shadowUnder(p, r, cell, 0, true);
+    deco(p.linear(Painter::ellipsePoints(r), {r.x, r.y}, kFitSteel, {r.x, r.bottom()}, kFitSteelDark));
+    Rect in = centredIn(r, d * 0.66, d * 0.66);
+    deco(p.radial(Painter::ellipsePoints(in), {c.x, c.y + d * 0.08}, d * 0.33, rgb(0x3A2E22), kFitDepth));
+    deco(p.ellipse(in, {}, rgb(0x000000, 160), 2));
+    return Painter::ellipsePoints(r);
+}
+
+std::vector<Point> wallHook(Painter& p, Rect cell) {
+    double s = std::min(cell.w, cell.h * 0.8);
+    Rect r = centredIn(cell, s, s * 1.2);
+    double cx = r.x + r.w / 2, t = std::max(3.0, s * 0.09), lift = std::min(3.0, s * 0.03);
+    Rect base = {cx - s * 0.16, r.y, s * 0.32, s * 0.22};
+    litPlate(p, base, cell, 4, kFitBrass, kFitBrassDark);
+    // The stem down from the plate and the hook's curl, as a thick brass line.
+    Path curl;
+    double rad = s * 0.2, by = r.bottom() - rad - t;
+    curl.moveTo({cx, base.bottom() - 2}).lineTo({cx, by}).arc({cx - rad, by}, rad, 0, 180);
+    curl.lineTo({cx - 2 * rad, by - rad * 0.6});
+    const auto& pts = curl.points();
+    for (size_t i = 1; i < pts.size(); ++i)
+        deco(p.line({pts[i - 1].x + lift * 0.6, pts[i - 1].y + lift},
+                    {pts[i].x + lift * 0.6, pts[i].y + lift}, kFitShadow, t));
+    for (size_t i = 1; i < pts.size(); ++i)
+        deco(p.line(pts[i - 1], pts[i], kFitBrassDark, t));
+    for (size_t i = 1; i < pts.size(); ++i)
+        deco(p.line({pts[i - 1].x - t * 0.2, pts[i - 1].y - t * 0.2},
+                    {pts[i].x - t * 0.2, pts[i].y - t * 0.2}, kFitBrass, t * 0.5));
+    return Painter::corners({cx - 2 * rad - t, r.y, 2 * rad + s * 0.16 + t, r.h});
+}
+
+std::vector<Point> emptyDish(Painter& p, Rect cell) {
+    double w = cell.w * 0.9, h = std::min(cell.h * 0.8, w * 0.45);
+    Rect r = centredIn(cell, w, h);
+    shadowUnder(p, r, cell, 0, true);
+    deco(p.linear(Painter::ellipsePoints(r), {r.x, r.y}, rgb(0xF7F5EE), {r.x, r.bottom()}, rgb(0xC9C6BA)));
+    deco(p.ellipse(r, {}, rgb(0x8F8B7E), 2));
+    Rect in = centredIn(r, w * 0.62, h * 0.58);
+    deco(p.ellipse(in, rgb(0xE4E1D6), rgb(0xB5B1A4), 1.5));
+    return Painter::ellipsePoints(r);
+}
+
+std::vector<Point> darkHole(Painter& p, Rect cell) {
+    double w = cell.w * 0.9, h = std::min(cell.h * 0.8, w * 0.55);
+    Rect r = centredIn(cell, w, h);
+    Point c{r.x + w / 2, r.y + h / 2};
+    deco(p.radial(Painter::ellipsePoints(r), {c.x, c.y + h * 0.15}, w / 2, rgb(0x2E2318), kFitDepth));
+    deco(p.ellipse(r, {}, rgb(0x000000, 150), 3));
+    return Painter::ellipsePoints(r);
+}
+
+} // namespace
+
 void drawFitting(Painter& p, Fitting f, Rect box) {
     double s = std::min(box.w, box.h), cx = box.x + box.w / 2, cy = box.y + box.h / 2;
     Rect sq{cx - s / 2, cy - s / 2, s, s};
-    double u = std::max(0.5, s / 100);
+    std::vector<Shape> shapes;
+    Painter q(shapes);
     std::vector<Point> o;
     switch (f) {
     case Fitting::Keyhole:
-        o = Painter::rounded(within(sq, 0.2, 0.05, 0.6, 0.9), s * 0.12);
+        o = plateKeyhole(q, box);
         break;
     case Fitting::Slot:
-    case Fitting::Plate:
-        o = Painter::rounded(within(sq, 0.03, 0.25, 0.94, 0.5), s * 0.08);
+        o = slotPlate(q, box);
+        break;
+    case Fitting::Socket:
+        o = emptySocket(q, box);
         break;
     case Fitting::Hook:
-        o = Painter::rounded(within(sq, 0.3, 0.03, 0.4, 0.94), s * 0.1);
+        o = wallHook(q, box);
         break;
-    default:
+    case Fitting::Plate:
+        o = emptyDish(q, box);
+        break;
+    case Fitting::Hole:
+        o = darkHole(q, box);
+        break;
+    case Fitting::Dial:
         o = Painter::ellipsePoints(inset(sq, s * 0.03));
+        dial(q, cx, cy, s * 0.38, kSteel);
+        break;
+    case Fitting::Knob:
+        o = Painter::ellipsePoints(inset(sq, s * 0.03));
+        knob(q, cx - s * 0.04, cy - s * 0.05, s * 0.36, kBrass.body);
+        break;
+    case Fitting::Screw:
+        o = Painter::ellipsePoints(inset(sq, s * 0.03));
+        screw(q, cx, cy, s * 0.45, kSteel);
         break;
     }
     p.polygon(o, Color{});
-    std::vector<Shape> shapes;
-    Painter q(shapes);
-    Color metal = kBrass.body, steel = kSteel;
-    switch (f) {
-    case Fitting::Keyhole:
-        deco(q.polygon(o, metal, shade(metal, -0.4), std::max(0.8, u)));
-        keyhole(q, cx, cy, s * 0.16, {});
-        break;
-    case Fitting::Slot: {
-        deco(q.polygon(o, steel, shade(steel, -0.45), std::max(0.8, u)));
-        Rect sl = within(sq, 0.15, 0.44, 0.7, 0.12);
-        deco(q.rect(sl, kInk, shade(steel, 0.3), std::max(0.6, 0.6 * u), sl.h / 2));
-        break;
-    }
-    case Fitting::Socket:
-        deco(q.circle(cx, cy, s * 0.45, shade(steel, -0.2), shade(steel, -0.5), std::max(0.8, u)));
-        deco(q.circle(cx, cy, s * 0.3, rgb(0x1E1E20)));
-        deco(q.circle(cx - s * 0.08, cy - s * 0.08, s * 0.08, rgb(0x3A3A3E)));
-        break;
-    case Fitting::Hook: {
-        deco(q.polygon(o, metal, shade(metal, -0.4), std::max(0.8, u)));
-        Path h;
-        h.moveTo({cx - s * 0.04, cy - s * 0.2});
-        h.lineTo({cx + s * 0.04, cy - s * 0.2});
-        h.lineTo({cx + s * 0.04, cy + s * 0.18});
-        h.arc({cx - s * 0.08, cy + s * 0.18}, s * 0.12, 0, 180);
-        h.lineTo({cx - s * 0.2, cy + s * 0.1});
-        h.lineTo({cx - s * 0.14, cy + s * 0.1});
-        h.arc({cx - s * 0.08, cy + s * 0.18}, s * 0.06, 180, 0);
-        h.lineTo({cx - s * 0.04, cy - s * 0.2});
-        deco(q.path(h, shade(steel, -0.1), shade(steel, -0.5), std::max(0.5, 0.5 * u)));
-        screw(q, cx, cy - s * 0.34, s * 0.05, steel);
-        break;
-    }
-    case Fitting::Plate: {
-        deco(q.shadow(o, rgb(0x000000, 70), s * 0.03));
-        deco(q.polygon(o, rgb(0xE8E4DA), shade(rgb(0xE8E4DA), -0.35), std::max(0.8, u)));
-        deco(q.polygon(Painter::rounded(within(sq, 0.12, 0.33, 0.76, 0.34), s * 0.06),
-                       shade(rgb(0xE8E4DA), -0.1)));
-        break;
-    }
-    case Fitting::Hole:
-        deco(q.circle(cx, cy, s * 0.47, shade(rgb(0x6E5A48), -0.2)));
-        deco(q.linear(Painter::ellipsePoints(inset(sq, s * 0.08)), {0, sq.y}, rgb(0x0A0806), {0, sq.bottom()},
-                      rgb(0x2A2018)));
-        break;
-    case Fitting::Dial:
-        dial(q, cx, cy, s * 0.38, steel);
-        break;
-    case Fitting::Knob:
-        knob(q, cx - s * 0.04, cy - s * 0.05, s * 0.36, metal);
-        break;
-    case Fitting::Screw:
-        screw(q, cx, cy, s * 0.45, steel);
-        break;
-    }
     for (Shape& sh : shapes) {
         sh.hit = false;
         p.rect({}, {}) = std::move(sh);
