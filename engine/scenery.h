@@ -131,6 +131,8 @@ struct Kind {
 // "cage", "tank", "plaster" (a bare patch, full: painted), "booksafe", "radio", "coatrack", "crate",
 // "mirror" (open: its glass broken), "towelrail" (full: a towel over it),
 // "hookrail" (full: a ladle and a whisk on its hooks), "barrel" (open: its lid off, leaning on it),
+// "wastebin" (full: crumpled papers in it), "shoerack" (full: shoes on it),
+// "trophy" (a cup on its block; full: shining),
 // "guitar" (four strings down its neck, see guitarStrings), "hob" (lit: its
 // burner aflame), "lidcup" (open: its lid lifted off), "pilotlamp" (lit:
 // green, else dark red), "choppingboard", "remote" (open:

@@ -3869,6 +3869,173 @@ void drawLever(Ctx& c) {
     deco(c.p.circle(cx - knob * 0.14, b.y + knob * 0.3, knob * 0.1, rgb(0xFFFFFF, 160)));
 }
 
+// A waste bin: a round wire bin, wider at its mouth, its dark mouth an oval
+// at the top; full, crumpled papers show above its rim.
+std::vector<Point> wastebinShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    return {{b.x, b.y + b.h * 0.08},
+            {b.right(), b.y + b.h * 0.08},
+            {b.right() - b.w * 0.12, b.bottom()},
+            {b.x + b.w * 0.12, b.bottom()}};
+}
+
+void drawWastebin(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u;
+    std::vector<Point> o = wastebinShape(c.d, c.box);
+    groundShadow(c, b.x + b.w * 0.1, b.w * 0.8, b.bottom());
+    deco(c.p.linear(o, {b.x, 0}, shade(lk.body, 0.15), {b.right(), 0}, shade(lk.body, -0.3)));
+    // The wires of its side, drawn towards the foot.
+    for (int i = 1; i < 8; ++i) {
+        double f = i / 8.0;
+        Point top{b.x + b.w * f, b.y + b.h * 0.12};
+        Point foot{b.x + b.w * (0.12 + 0.76 * f), b.bottom() - u};
+        deco(c.p.line(top, foot, shade(lk.body, -0.35), std::max(0.6, 0.5 * u)));
+    }
+    deco(c.p.rect({b.x + b.w * 0.1, b.bottom() - b.h * 0.08, b.w * 0.8, b.h * 0.08}, shade(lk.trim, -0.15)));
+    deco(c.p.polygon(o, {}, shade(lk.body, -0.5), std::max(0.8, 0.6 * u)));
+    Rect mouth{b.x, b.y, b.w, b.h * 0.16};
+    deco(c.p.ellipse(mouth, rgb(0x1E1A16), lk.trim, std::max(1.2, 1.2 * u)));
+    if (!c.s.full) return;
+    const double balls[][3] = {{0.3, 0.04, 0.2}, {0.56, 0.0, 0.24}, {0.76, 0.06, 0.16}};
+    for (const auto& q : balls) {
+        double r = b.w * q[2] / 2;
+        Point m{b.x + b.w * q[0], b.y + b.h * q[1] + r + 0.5 * u};
+        deco(c.p.circle(m.x, m.y, r, rgb(0xF2EEE2), rgb(0xB8B0A0), std::max(0.6, 0.5 * u)));
+        deco(c.p.line({m.x - r * 0.5, m.y - r * 0.2}, {m.x + r * 0.3, m.y + r * 0.3}, rgb(0xB8B0A0),
+                      std::max(0.5, 0.4 * u)));
+    }
+}
+
+void addWastebin(std::vector<Def>& v) {
+    Def d = def("wastebin", 60, 70, Place::Floor, {rgb(0x6A7A82), rgb(0x9AA6AC), kSteel}, drawWastebin);
+    d.shape = wastebinShape;
+    d.k.fills = true;
+    // What is found in it lies at its mouth.
+    d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.1, 0.0, 0.8, 0.3); };
+    v.push_back(std::move(d));
+}
+
+// A low shoe rack: two slatted shelves between its end boards; full, a pair
+// of shoes on the lower shelf and a pair of slippers on the upper one.
+void drawShoerack(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u;
+    groundShadow(c, b.x, b.w, b.bottom());
+    double post = std::max(3.0, b.w * 0.05);
+    auto shelf = [&](double y) {
+        Rect s{b.x + post * 0.5, y, b.w - post, std::max(3.0, b.h * 0.07)};
+        deco(c.p.polygon({{s.x, s.y}, {s.x + s.h, s.y - s.h}, {s.right() + s.h, s.y - s.h}, {s.right(), s.y}},
+                         shade(lk.body, 0.2)));
+        face(c.p, s, lk.body);
+        for (int i = 1; i < 5; ++i) {
+            double x = s.x + s.w * i / 5;
+            deco(c.p.line({x, s.y}, {x + s.h, s.y - s.h}, shade(lk.body, -0.25), std::max(0.5, 0.4 * u)));
+        }
+        deco(c.p.rect(s, {}, shade(lk.body, -0.4), std::max(0.6, 0.5 * u)));
+        return s;
+    };
+    auto pair = [&](double x, double foot, double w, Color col, bool boots) {
+        for (int k = 0; k < 2; ++k) {
+            double sx = x + k * w * 0.55, h = boots ? w * 0.55 : w * 0.22;
+            std::vector<Point> q{{sx, foot},
+                                 {sx, foot - h},
+                                 {sx + w * 0.18, foot - h},
+                                 {sx + w * 0.22, foot - h * 0.35},
+                                 {sx + w * 0.5, foot - h * 0.25},
+                                 {sx + w * 0.52, foot}};
+            if (!boots)
+                q = {{sx, foot},
+                     {sx + w * 0.04, foot - h},
+                     {sx + w * 0.5, foot - h * 0.7},
+                     {sx + w * 0.52, foot}};
+            face(c.p, q, {sx, foot - h, w * 0.52, h}, col);
+            deco(c.p.polygon(q, {}, shade(col, -0.45), std::max(0.6, 0.5 * u)));
+            deco(c.p.rect({sx, foot - std::max(1.5, h * 0.12), w * 0.52, std::max(1.5, h * 0.12)},
+                          shade(col, -0.5)));
+        }
+    };
+    Rect low = shelf(b.bottom() - b.h * 0.12);
+    Rect high = shelf(b.y + b.h * 0.42);
+    if (c.s.full) {
+        pair(b.x + b.w * 0.12, low.y, b.w * 0.34, rgb(0x5A3A26), true);
+        pair(b.x + b.w * 0.56, high.y, b.w * 0.3, rgb(0x8A4A6A), false);
+    }
+    // The end boards, standing through both shelves.
+    for (double x : {b.x, b.right() - post}) {
+        face(c.p, {x, b.y + b.h * 0.2, post, b.h * 0.8}, shade(lk.body, -0.1));
+        deco(c.p.rect({x, b.y + b.h * 0.2, post, b.h * 0.8}, {}, shade(lk.body, -0.45),
+                      std::max(0.6, 0.5 * u)));
+    }
+}
+
+void addShoerack(std::vector<Def>& v) {
+    Def d = def("shoerack", 140, 80, Place::Floor, {rgb(0xA8784A), rgb(0x8A5E38), kSteel}, drawShoerack);
+    d.k.fills = true;
+    // What is found on it stands on its upper shelf.
+    d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.1, 0.02, 0.45, 0.4); };
+    v.push_back(std::move(d));
+}
+
+// A trophy cup on its block: a gold bowl with two handles on a stem, the
+// block dark wood with a small brass plate; full, it shines.
+std::vector<Point> trophyShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    return {{b.x + b.w * 0.08, b.y},
+            {b.right() - b.w * 0.08, b.y},
+            {b.right() - b.w * 0.08, b.y + b.h * 0.4},
+            {b.right(), b.y + b.h * 0.72},
+            {b.right(), b.bottom()},
+            {b.x, b.bottom()},
+            {b.x, b.y + b.h * 0.72},
+            {b.x + b.w * 0.08, b.y + b.h * 0.4}};
+}
+
+void drawTrophy(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u;
+    groundShadow(c, b.x, b.w, b.bottom());
+    // The block.
+    Rect base{b.x, b.y + b.h * 0.72, b.w, b.h * 0.28};
+    face(c.p, base, lk.trim);
+    deco(c.p.rect(base, {}, shade(lk.trim, -0.45), std::max(0.6, 0.5 * u)));
+    deco(c.p.rect(within(base, 0.3, 0.3, 0.4, 0.36), shade(lk.metal, -0.1), shade(lk.metal, -0.4),
+                  std::max(0.5, 0.4 * u), u));
+    // The stem and its foot.
+    deco(c.p.rect({b.x + b.w * 0.3, b.y + b.h * 0.66, b.w * 0.4, b.h * 0.06}, shade(lk.body, -0.15)));
+    deco(c.p.linear(Painter::corners({b.x + b.w * 0.44, b.y + b.h * 0.46, b.w * 0.12, b.h * 0.2}),
+                    {b.x + b.w * 0.44, 0}, shade(lk.body, 0.2), {b.x + b.w * 0.56, 0}, shade(lk.body, -0.3)));
+    // The handles, then the bowl over them.
+    for (int side : {-1, 1}) {
+        double cx = b.x + b.w / 2 + side * b.w * 0.36;
+        deco(c.p.ellipse({cx - b.w * 0.12, b.y + b.h * 0.06, b.w * 0.24, b.h * 0.26}, {},
+                         shade(lk.body, -0.2), std::max(1.5, b.w * 0.05)));
+    }
+    Path bowl;
+    bowl.moveTo({b.x + b.w * 0.2, b.y + b.h * 0.02});
+    bowl.lineTo({b.right() - b.w * 0.2, b.y + b.h * 0.02});
+    bowl.quadTo({b.right() - b.w * 0.2, b.y + b.h * 0.42}, {b.x + b.w * 0.5, b.y + b.h * 0.46});
+    bowl.quadTo({b.x + b.w * 0.2, b.y + b.h * 0.42}, {b.x + b.w * 0.2, b.y + b.h * 0.02});
+    deco(c.p.linear(bowl.points(), {b.x + b.w * 0.2, 0}, shade(lk.body, 0.3), {b.right() - b.w * 0.2, 0},
+                    shade(lk.body, -0.3)));
+    deco(c.p.polygon(bowl.points(), {}, shade(lk.body, -0.45), std::max(0.6, 0.5 * u)));
+    deco(c.p.ellipse({b.x + b.w * 0.2, b.y, b.w * 0.6, b.h * 0.05}, shade(lk.body, -0.4)));
+    deco(c.p.rect({b.x + b.w * 0.3, b.y + b.h * 0.08, b.w * 0.06, b.h * 0.22},
+                  rgb(0xFFFFFF, c.s.full ? 170 : 90)));
+}
+
+void addTrophy(std::vector<Def>& v) {
+    Def d = def("trophy", 70, 100, Place::OnPiece, {rgb(0xD9A94A), rgb(0x4A2E1C), kGold}, drawTrophy);
+    d.shape = trophyShape;
+    d.k.fills = true;
+    // What is found in it lies before its block.
+    d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.1, 0.72, 0.8, 0.28); };
+    v.push_back(std::move(d));
+}
+
 std::vector<Def> makeDefs() {
     std::vector<Def> v;
     v.reserve(128);
@@ -4244,6 +4411,9 @@ std::vector<Def> makeDefs() {
         // Opened, what is in it stands up out of its mouth.
         d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.22, 0.05, 0.56, 0.3); };
     }
+    addWastebin(v);
+    addShoerack(v);
+    addTrophy(v);
     // A guitar leaning on the wall.
     {
         Def& d = add(def("guitar", 52, 136, F, {rgb(0xC9803A), rgb(0x3A2418), rgb(0xC8CDD2)}, drawGuitar));
