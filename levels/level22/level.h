@@ -41,6 +41,23 @@ const std::vector<PanelPair>& panelPairs();
 // The shoe's stages, for the drop rules that feed it (props.cpp).
 const engine::StagedClipSpec& shoeStages();
 
+// The box of a clue drawn by the level, from (0, 0) (look.cpp).
+plat::Rect clueBox(const std::string& className);
+// The three share buttons pinned on the notice board (props.cpp).
+std::vector<engine::Prop> shareCorner();
+// Where the two fronts of a close-up that opens one by one stand: the
+// drawers one above the other (`stacked`), the cupboard's doors side by side;
+// `k` 0 or 1 (props.cpp).
+plat::Rect frontBox(bool stacked, int k);
+
+// Sizes the scene table places by.
+constexpr double kPanelW = 760, kPanelH = 420;   // the paired dials
+constexpr double kHolderW = 420, kHolderH = 380; // the star holder
+constexpr double kCupW = 420, kCupH = 440;       // the cup on its block
+// The bedroom's door and its lamp, placed by hand.
+constexpr plat::Rect kDoorBox{826, 226, 136, 285};
+constexpr plat::Rect kLampBox{90, 330, 96, 276};
+
 namespace look = engine::art;
 
 } // namespace level22

@@ -13,6 +13,8 @@
 
 #include "levels/level22/level.h"
 
+#include "engine/families/lock_look.h"
+
 #include <algorithm>
 #include <map>
 
@@ -23,20 +25,17 @@ using namespace engine;
 namespace {
 
 CycleDialSpec dials(std::string solved, std::vector<int> answer, std::vector<std::string> gates,
-                    std::vector<int> used, int reward, int last, std::string caption, std::string emoji) {
-    double w = std::max(460.0, 90.0 * static_cast<double>(answer.size()) + 120);
+                    std::vector<int> used, int reward, int last, LockBody body) {
+    double w = std::max(420.0, 90.0 * static_cast<double>(answer.size()) + 80);
     return CycleDialSpec{.solvedFlag = std::move(solved),
                          .symbols = countingSymbols(9),
                          .answer = std::move(answer),
                          .gates = std::move(gates),
                          .usedItems = std::move(used),
-                         .opening = {.frames = last, .rewards = {Reward::of(reward, w - 90, 110)}},
-                         .look = {.w = w,
-                                  .h = 220,
-                                  .caption = std::move(caption),
-                                  .emoji = std::move(emoji),
-                                  .openEmoji = "🔓"},
-                         .dialSize = 64};
+                         .opening = {.frames = last, .rewards = {Reward::of(reward, w / 2, 120, 80)}},
+                         .look = {.w = w, .h = 240, .emoji = "", .openEmoji = "🔓"},
+                         .dialSize = 64,
+                         .body = body};
 }
 
 } // namespace
@@ -44,16 +43,16 @@ CycleDialSpec dials(std::string solved, std::vector<int> answer, std::vector<std
 const CycleDialSpec& dialLock(const std::string& className) {
     static const std::map<std::string, CycleDialSpec> locks = [] {
         std::map<std::string, CycleDialSpec> m;
-        m["aerr_111"] = dials("puzzlesolved2", {1, 5, 3, 7}, {"puzzlesolved1"}, {}, 1, 11, "Star safe", "🔐");
+        m["aerr_111"] =
+            dials("puzzlesolved2", {1, 5, 3, 7}, {"puzzlesolved1"}, {}, 1, 11, LockBody::SafeDial);
         m["aerrcopy_246"] =
-            dials("puzzlesolved3", {4, 1, 3, 2}, {"clue_seen3"}, {}, 2, 11, "Star chest", "🧰");
+            dials("puzzlesolved3", {4, 1, 3, 2}, {"clue_seen3"}, {}, 2, 11, LockBody::Padlock);
         m["aerrcopy2_116"] =
-            dials("puzzlesolved4", {7, 6, 5, 8, 1, 7, 3, 5}, {"open1"}, {20}, 3, 11, "Eight-dial safe", "🔐");
-        m["RED_260"] = dials("puzzlesolved5", {3, 2, 4, 1}, {"cloth_hitted1"}, {6}, 8, 4, "Shoe lock", "🔒");
-        m["rsrs_398"] =
-            dials("puzzlesolved7", {2, 1, 3}, {"clue_seen7"}, {15}, 19, 15, "The box's lock", "📦");
+            dials("puzzlesolved4", {7, 6, 5, 8, 1, 7, 3, 5}, {"open1"}, {20}, 3, 11, LockBody::SafeDial);
+        m["RED_260"] = dials("puzzlesolved5", {3, 2, 4, 1}, {"cloth_hitted1"}, {6}, 8, 4, LockBody::Padlock);
+        m["rsrs_398"] = dials("puzzlesolved7", {2, 1, 3}, {"clue_seen7"}, {15}, 19, 15, LockBody::Padlock);
         CycleDialSpec steps = dials("puzzlesolved6", {5, 9, 4, 7}, {"open3", "open4", "open5", "open6"}, {},
-                                    10, 13, "Digit lock: each button turns the digit above it", "🔢");
+                                    10, 13, LockBody::Keypad);
         steps.stepperPrefix = "n";
         m["ahaejate_370"] = steps;
         return m;

@@ -6,7 +6,7 @@
 // but only once all four clues (cluea..clued) have been seen: until then OK
 // counts the pairs silently. The count lives only while the panel is shown.
 // Solved, the panel shows its second frame 400 ms later, with no input lock:
-// the code of the star safe.
+// the code of the wall safe.
 
 #include "levels/level22/level.h"
 
@@ -21,7 +21,7 @@ using plat::EventType;
 namespace {
 
 constexpr int kDialFrames = 9;
-constexpr double kW = 760, kH = 420;
+constexpr double kW = kPanelW, kH = kPanelH;
 const char* const kClues[] = {"cluea", "clueb", "cluec", "clued"};
 
 // The dial's symbol on frame f, as the pair clues write them.
@@ -29,32 +29,52 @@ std::string symbol(int f) {
     return std::to_string(f);
 }
 
+// A dial of the panel in its dark bezel, showing its number.
+void drawDial(plat::Painter& p, int frame) {
+    look::Decor d(p);
+    d.circle(2, 4, 72, Color::rgb(0x000000, 80));
+    p.circle(0, 0, 72, Color::rgb(0x2A3038), Color::rgb(0x8A949E), 4);
+    look::dialFace(p, 0, 0, 58, symbol(frame), Color::rgb(0x3A4048));
+    d.polygon({{-8, -70}, {8, -70}, {0, -58}}, Color::rgb(0xC0392B));
+}
+
+// A round push button standing out of the panel, its word or sign on it.
+void drawPush(plat::Painter& p, double r, Color cap, const std::string& sign, double size) {
+    look::Decor d(p);
+    d.circle(r + 2, r + 5, r, Color::rgb(0x000000, 90));
+    p.circle(r, r, r, Color::rgb(0x3A3E44), Color::rgb(0x1E2024), 2);
+    d.circle(r, r - 2, r * 0.82, cap, Color::rgb(0x000000, 90), 2);
+    d.ellipse({r * 0.45, r * 0.3, r * 0.9, r * 0.5}, Color::rgb(0xFFFFFF, 60));
+    d.text({0, 0, 2 * r, 2 * r - 4}, sign, size, look::inkOn(cap), plat::Align::Center, true);
+}
+
 void defineParts(plat::Library& lib) {
     plat::ClipClass& dial = lib.define("aws_232.dial", kDialFrames);
     dial.scripts[1] = [](Clip& c) { c.stop(); };
     dial.init = [](Clip& c) { c.mouseEnabled = false; };
-    dial.draw = [](const Clip& c, plat::Painter& p) {
-        look::dialFace(p, 0, 0, 60, symbol(c.currentFrame()));
-    };
+    dial.draw = [](const Clip& c, plat::Painter& p) { drawDial(p, c.currentFrame()); };
 
-    auto button = [&lib](const std::string& cls, std::string text, Color fill) {
-        plat::ClipClass& b = lib.define(cls);
-        b.draw = [text, fill](const Clip&, plat::Painter& p) {
-            p.rect({0, 0, 130, 56}, fill, look::kDialRim, 3, 12);
-            look::Decor(p).text({0, 0, 130, 56}, text, 22, look::inkOn(fill), plat::Align::Center, true);
+    auto button = [&lib](const std::string& cls, double r, Color cap, std::string sign, double size) {
+        lib.define(cls).draw = [r, cap, sign, size](const Clip&, plat::Painter& p) {
+            drawPush(p, r, cap, sign, size);
         };
     };
-    button("aws_232.step", "Turn ▶", look::kGold);
-    button("aws_232.ok", "OK", Color::rgb(0x4CAF50));
-    button("aws_232.reset", "Reset", Color::rgb(0xC0504D));
+    button("aws_232.step", 34, Color::rgb(0x2E3440), "▶", 26);
+    button("aws_232.ok", 46, Color::rgb(0x4CAF50), "OK", 26);
+    button("aws_232.reset", 46, Color::rgb(0xC0504D), "RESET", 18);
 
     plat::ClipClass& light = lib.define("aws_232.light", 2);
     light.scripts[1] = [](Clip& c) { c.stop(); };
     light.init = [](Clip& c) { c.mouseEnabled = false; };
     light.draw = [](const Clip& c, plat::Painter& p) {
         bool lit = c.currentFrame() == 2;
-        look::Decor(p).circle(0, 0, 26, lit ? Color::rgb(0xFFE066) : Color::rgb(0x3A3A3A),
-                              lit ? Color::rgb(0xFFF6C0) : Color::rgb(0x777777), 3);
+        look::Decor d(p);
+        if (lit)
+            d.radial(plat::Painter::ellipsePoints({-50, -50, 100, 100}), {0, 0}, 50,
+                     Color::rgb(0xFFE066, 150), Color::rgb(0xFFE066, 0));
+        d.circle(0, 0, 30, Color::rgb(0x8A949E), Color::rgb(0x3A4048), 2);
+        d.circle(0, 0, 22, lit ? Color::rgb(0xFFE066) : Color::rgb(0x4A3A2A), Color::rgb(0x000000, 120), 1.5);
+        d.ellipse({-12, -16, 14, 9}, Color::rgb(0xFFFFFF, lit ? 170 : 60));
     };
 }
 
@@ -167,27 +187,34 @@ void definePanel(plat::Library& lib) {
     plat::ClipClass& k = lib.define("aws_232", 2);
     k.scripts[1] = enter;
     k.scripts[2] = [](Clip& c) { c.stop(); };
-    k.children = {{"aws_232.dial", "s1", 1, 1, 160, 150},  {"aws_232.dial", "s2", 1, 1, 380, 150},
-                  {"aws_232.step", "n1", 1, 1, 95, 230},   {"aws_232.step", "n2", 1, 1, 315, 230},
-                  {"aws_232.ok", "okbut", 1, 1, 560, 90},  {"aws_232.reset", "resetbut", 1, 1, 560, 190},
-                  {"aws_232.light", "l1", 1, 1, 200, 345}, {"aws_232.light", "l2", 1, 1, 320, 345},
-                  {"aws_232.light", "l3", 1, 1, 440, 345}, {"aws_232.light", "l4", 1, 1, 560, 345}};
+    k.children = {{"aws_232.dial", "s1", 1, 1, 190, 170},  {"aws_232.dial", "s2", 1, 1, 400, 170},
+                  {"aws_232.step", "n1", 1, 1, 156, 262},  {"aws_232.step", "n2", 1, 1, 366, 262},
+                  {"aws_232.ok", "okbut", 1, 1, 570, 70},  {"aws_232.reset", "resetbut", 1, 1, 570, 200},
+                  {"aws_232.light", "l1", 1, 1, 170, 370}, {"aws_232.light", "l2", 1, 1, 250, 370},
+                  {"aws_232.light", "l3", 1, 1, 330, 370}, {"aws_232.light", "l4", 1, 1, 410, 370}};
     k.draw = [](const Clip& c, plat::Painter& p) {
         look::Decor d(p);
-        d.rect({0, 0, kW, kH}, look::kMetal, look::kMetalEdge, 4, 14);
+        d.shadow(plat::Painter::rounded({6, 10, kW, kH}, 14), Color::rgb(0x000000, 90), 10);
+        p.rect({0, 0, kW, kH}, Color::rgb(0x7A8692), Color::rgb(0x3A4450), 4, 14);
+        d.linear(plat::Painter::rounded({8, 8, kW - 16, kH - 16}, 10), {0, 0}, Color::rgb(0xA8B2BC), {kW, kH},
+                 Color::rgb(0x6A7682));
+        for (const auto& [x, y] :
+             {std::pair{24.0, 24.0}, {kW - 24, 24.0}, {24.0, kH - 24}, {kW - 24, kH - 24}}) {
+            d.circle(x, y, 8, Color::rgb(0xC8D0D6), Color::rgb(0x4A545E), 1.5);
+            d.line({x - 5, y - 5}, {x + 5, y + 5}, Color::rgb(0x4A545E), 2);
+        }
         if (c.currentFrame() == 2) {
-            // The solved view: the star safe's code.
-            d.text({0, 40, kW, 40}, "The panel opens. Inside, a card:", 26, look::kInk);
-            d.rect({130, 120, kW - 260, 200}, look::kPaper, look::kPaperEdge, 3, 8);
-            d.text({130, 132, kW - 260, 34}, "STAR SAFE", 26, look::kDark, plat::Align::Center, true);
+            // Opened: its front swung down, the wall safe's code on a card inside.
+            d.rect({30, 30, kW - 60, kH - 60}, Color::rgb(0x1E2226), Color::rgb(0x3A4450), 3, 8);
+            d.shadow(plat::Painter::rounded({134, 124, kW - 260, 190}, 8), Color::rgb(0x000000, 120), 8);
+            d.rect({130, 118, kW - 260, 190}, look::kPaper, look::kPaperEdge, 3, 8);
+            d.text({130, 130, kW - 260, 34}, "WALL SAFE", 26, look::kDark, plat::Align::Center, true);
             look::answerDials(p, dialLock("aerr_111"), 230, 240, 36, 100);
             return;
         }
-        d.text({0, 14, kW, 34}, "Paired dials: set a pair, press OK", 24, look::kInk, plat::Align::Center,
-               true);
-        d.text({40, 290, 520, 26}, "Pairs accepted", 18, look::kInk);
-        d.text({0, kH - 40, kW, 28}, "The dials only turn forward: enter the pairs from the lowest up.", 18,
-               look::kInk);
+        // The lamps' strip and the dials' plates, engraved.
+        d.rect({120, 334, 340, 72}, Color::rgb(0x2A3038), Color::rgb(0x1A1E24), 2, 10);
+        d.rect({104, 84, 380, 170}, Color::rgb(0x5A6672), Color::rgb(0x3A4450), 2, 10);
     };
 }
 

@@ -204,7 +204,7 @@ TEST(Light, BothLampsShareOneCluePaperAndTheCloseUpIsReachedBeforeAndAfterTheRoc
     ASSERT_TRUE(t.root->routeTo("zoom26")) << "from the first room, before the rocket";
     t.g().go("zoom26");
     t.dragItemOnto(18, "light.rhit");
-    EXPECT_FALSE(t.flag("rocket_hitted")) << "only the lamp in the study takes the rocket";
+    EXPECT_FALSE(t.flag("rocket_hitted")) << "only the lamp in the bedroom takes the rocket";
     t.g().go("main3");
     t.dragItemOnto(18, "lightMc.rhit");
     EXPECT_TRUE(t.stored("rocket_hitted"));

@@ -51,7 +51,6 @@ using plat::Stage;
 // One name a line, so that levels drawn side by side leave the list apart.
 // clang-format off
 const std::set<std::string> kNotYetDrawn = {
-    "level22",
 };
 // clang-format on
 
