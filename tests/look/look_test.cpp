@@ -17,9 +17,8 @@
 // ('*/launcher' for the launcher's pages, '*/fixture' for the fixture level),
 // or: ctest --test-dir build -R 'LookCheck.*level20' -V
 //
-// kNotYetDrawn lists what is still to be drawn in the new look: its faults
-// are printed and do not fail. The list only shrinks: a listed name with no
-// fault fails until it is taken off the list; an unlisted one fails on any.
+// Every level is drawn: a fault anywhere fails, and a level that is not built
+// fails too, since it cannot be looked at.
 
 #include "tests/look/look_check.h"
 
@@ -47,12 +46,6 @@ using plat::ClipPtr;
 using plat::Color;
 using plat::Painter;
 using plat::Stage;
-
-// One name a line, so that levels drawn side by side leave the list apart.
-// clang-format off
-const std::set<std::string> kNotYetDrawn = {
-};
-// clang-format on
 
 // ---------------------------------------------------------------- the rules on small scenes
 
@@ -484,22 +477,16 @@ TEST_P(LookCheck, Screens) {
     } else {
         int n = std::stoi(name.substr(5));
         plat::ModuleLoader loader(ESCAPE_LEVELS_DIR);
-        if (!loader.installed(n)) GTEST_SKIP() << name << " is not built";
+        if (!loader.installed(n)) {
+            ADD_FAILURE() << name << " is not built, so it cannot be looked at";
+            return;
+        }
         lookAtLevel(n, faults);
     }
-    bool listed = kNotYetDrawn.count(name) > 0;
-    std::printf("%s: %zu screens looked at, %zu faults%s\n", name.c_str(), faults.screens(),
-                faults.lines.size(), listed ? " (not yet drawn: they do not fail)" : "");
-    for (const std::string& line : faults.lines) {
-        if (listed)
-            std::printf("not yet drawn: %s\n", line.c_str());
-        else
-            ADD_FAILURE() << line;
-    }
-    if (listed) {
-        EXPECT_FALSE(faults.lines.empty())
-            << name << " passes the look check whole: take it off kNotYetDrawn in tests/look/look_test.cpp";
-    }
+    std::printf("%s: %zu screens looked at, %zu faults\n", name.c_str(), faults.screens(),
+                faults.lines.size());
+    for (const std::string& line : faults.lines)
+        ADD_FAILURE() << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, LookCheck, testing::ValuesIn(everyName()),
