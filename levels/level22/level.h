@@ -53,7 +53,6 @@ plat::Rect frontBox(bool stacked, int k);
 // Sizes the scene table places by.
 constexpr double kPanelW = 760, kPanelH = 420;   // the paired dials
 constexpr double kHolderW = 420, kHolderH = 380; // the star holder
-constexpr double kCupW = 420, kCupH = 440;       // the cup on its block
 // The bedroom's door and its lamp, placed by hand.
 constexpr plat::Rect kDoorBox{826, 226, 136, 285};
 constexpr plat::Rect kLampBox{90, 330, 96, 276};

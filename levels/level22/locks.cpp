@@ -15,7 +15,6 @@
 
 #include "engine/families/lock_look.h"
 
-#include <algorithm>
 #include <map>
 
 namespace level22 {
@@ -26,14 +25,15 @@ namespace {
 
 CycleDialSpec dials(std::string solved, std::vector<int> answer, std::vector<std::string> gates,
                     std::vector<int> used, int reward, int last, LockBody body) {
-    double w = std::max(420.0, 90.0 * static_cast<double>(answer.size()) + 80);
+    // As wide as its row of dials: each dial and the gap after it.
+    double w = 80.0 * static_cast<double>(answer.size()) + 16;
     return CycleDialSpec{.solvedFlag = std::move(solved),
                          .symbols = countingSymbols(9),
                          .answer = std::move(answer),
                          .gates = std::move(gates),
                          .usedItems = std::move(used),
-                         .opening = {.frames = last, .rewards = {Reward::of(reward, w / 2, 120, 80)}},
-                         .look = {.w = w, .h = 240, .emoji = "", .openEmoji = "🔓"},
+                         .opening = {.frames = last, .rewards = {Reward::of(reward, w / 2, 130, 80)}},
+                         .look = {.w = w, .h = 200, .emoji = "", .openEmoji = "🔓"},
                          .dialSize = 64,
                          .body = body};
 }

@@ -183,8 +183,9 @@ void defineLamp(plat::Library& lib, const std::string& cls, double w, double h, 
 // off short, its tip lying apart.
 void drawKnife(plat::Painter& p, bool whole) {
     look::Decor d(p);
-    d.shadow(plat::Painter::rounded({24, 120, 440, 60}, 20), Color::rgb(0x000000, 70), 8);
     if (whole) return;
+    d.shadow(plat::Painter::rounded({44, 160, 270, 16}, 8), Color::rgb(0x000000, 80), 6);
+    d.shadow(plat::Painter::rounded({336, 162, 104, 12}, 6), Color::rgb(0x000000, 80), 6);
     d.rect({40, 130, 150, 40}, Color::rgb(0x6A3E22), Color::rgb(0x3A2212), 2, 14);
     for (double x : {70.0, 150.0})
         d.circle(x, 150, 5, Color::rgb(0xC8C0B0));
@@ -278,8 +279,13 @@ void defineStarHolder(LevelConfig& c, plat::Library& lib) {
             d.polygon(star(cx, cy, kPlace * 0.5), Color::rgb(0x1E140A));
             look::note(p, {cx - kPlace / 2, row - 34, kPlace, 26}, std::to_string(n + 1), 20, look::kWood);
         }
-        if (fc.atEnd())
+        // A brass star over the places; once full, it has swung aside on the lever behind it.
+        if (fc.atEnd()) {
             d.rect({kHolderW / 2 - 70, 50, 140, 100}, Color::rgb(0x1E140A), look::kWoodEdge, 3, 6);
+        } else {
+            d.polygon(star(kHolderW / 2 + 2, 104, 66), Color::rgb(0x000000, 70));
+            d.polygon(star(kHolderW / 2, 100, 66), Color::rgb(0xD9A94A), Color::rgb(0x7A5A20), 2);
+        }
     };
 }
 
@@ -367,7 +373,8 @@ void defineShoeAndCup(plat::Library& lib) {
 
     // The cup on its block: two slots in the block take the levers; pulled,
     // they open the block's drawer on the box.
-    Rect cup{0, 0, kCupW, kCupH};
+    Rect near = kit::nearBox({.kind = "trophy"});
+    Rect cup{0, 0, near.w, near.h};
     Rect slotA = partOf(cup, 0.26, 0.8, 0.12, 0.1), slotB = partOf(cup, 0.62, 0.8, 0.12, 0.1);
     defineStagedClip(
         lib, "raehsej_130",
@@ -382,34 +389,35 @@ void defineShoeAndCup(plat::Library& lib) {
                      .flag = "open7",
                      .trigger = Trigger::Click,
                      .handler = "movefun7"}},
-         .opening = {.frames = 45, .rewards = {reward(13, kCupW / 2, 336)}},
-         .look =
-             {.w = kCupW,
-              .h = kCupH,
-              .draw =
-                  [cup, slotA, slotB](const Clip& c, plat::Painter& p) {
-                      int f = c.currentFrame();
-                      scenery::drawPiece(p, "trophy", {cup.x, cup.y, cup.w, cup.h * 0.96}, {.full = f == 45});
-                      look::Decor d(p);
-                      // Open, the block's hidden drawer stands out of its front, the box in it.
-                      if (f == 45) {
-                          d.rect({124, 300, 172, 80}, Color::rgb(0x140C06), Color::rgb(0x2A1A10), 2, 3);
-                          d.rect({116, 372, 188, 16}, Color::rgb(0x5A3A24), Color::rgb(0x2A1A10), 2, 2);
-                      }
-                      int levers = f >= 32 ? 2 : f >= 14 ? 1 : 0;
-                      Rect slots[] = {slotA, slotB};
-                      for (int k = 0; k < 2; ++k) {
-                          const Rect& s = slots[k];
-                          scenery::drawFitting(p, scenery::Fitting::Slot, s);
-                          if (k >= levers) continue;
-                          // A lever in its slot: up, or pulled down once the cup is open.
-                          double tip = f == 45 ? s.bottom() + 24 : s.y - 70;
-                          d.line({s.x + s.w / 2, s.y + s.h / 2}, {s.x + s.w / 2 + 14, tip},
-                                 Color::rgb(0x3A3A3A), 8);
-                          d.circle(s.x + s.w / 2 + 14, tip, 13, Color::rgb(0xC0392B), Color::rgb(0x6A1A12),
-                                   2);
-                      }
-                  }},
+         .opening = {.frames = 45, .rewards = {reward(13, cup.w / 2, cup.h * 0.77)}},
+         .look = {.w = cup.w,
+                  .h = cup.h,
+                  .draw =
+                      [cup, slotA, slotB](const Clip& c, plat::Painter& p) {
+                          int f = c.currentFrame();
+                          scenery::drawPiece(p, "trophy", cup, {.full = f == 45});
+                          look::Decor d(p);
+                          // Open, the block's hidden drawer stands out of its front, the box in it.
+                          if (f == 45) {
+                              d.rect(partOf(cup, 0.3, 0.7, 0.4, 0.17), Color::rgb(0x140C06),
+                                     Color::rgb(0x2A1A10), 2, 3);
+                              d.rect(partOf(cup, 0.28, 0.86, 0.44, 0.04), Color::rgb(0x5A3A24),
+                                     Color::rgb(0x2A1A10), 2, 2);
+                          }
+                          int levers = f >= 32 ? 2 : f >= 14 ? 1 : 0;
+                          Rect slots[] = {slotA, slotB};
+                          for (int k = 0; k < 2; ++k) {
+                              const Rect& s = slots[k];
+                              scenery::drawFitting(p, scenery::Fitting::Slot, s);
+                              if (k >= levers) continue;
+                              // A lever in its slot: up, or pulled down once the cup is open.
+                              double tip = f == 45 ? s.bottom() + 24 : s.y - 70;
+                              d.line({s.x + s.w / 2, s.y + s.h / 2}, {s.x + s.w / 2 + 14, tip},
+                                     Color::rgb(0x3A3A3A), 8);
+                              d.circle(s.x + s.w / 2 + 14, tip, 13, Color::rgb(0xC0392B),
+                                       Color::rgb(0x6A1A12), 2);
+                          }
+                      }},
          .children = {area(lib, "raehsej_130", "lhit", DropAreaKind::Bare, partOf(cup, 0.15, 0.7, 0.7, 0.26),
                            1, 14)}});
     tapOn(lib, "raehsej_130", 3, partOf(cup, 0.15, 0.5, 0.7, 0.4));

@@ -150,7 +150,7 @@ const std::vector<kit::Spot>& spots() {
          .room = "main2",
          .caption = "Chest",
          .props = {lockProp("aerrcopy_246")},
-         .piece = opensWith(standing("chest", 0.3), "puzzlesolved3")},
+         .piece = at(opensWith(standing("chest", 0.3), "puzzlesolved3"), {130, 395, 212, 174})},
         {.zoom = 9,
          .room = "main3",
          .caption = "Waste bin",
@@ -221,7 +221,6 @@ const std::vector<kit::Spot>& spots() {
         {.zoom = 24,
          .room = "main1",
          .caption = "Cup",
-         .props = {kit::centred("raehsej_130", "cupMc", kCupW, kCupH)},
          .piece = onTop("trophy", "hallTable", {.full = "open7"})},
         {.zoom = 25,
          .room = "main3",
@@ -286,10 +285,12 @@ void addScenes(LevelConfig& c) {
             continue;
         }
         SceneEntry e = kit::spotCloseUp(spot, scenePickUp, 760);
-        // Seen near, the chest of drawers with its two top drawers and the
+        // Seen near, the chest of drawers with its two top drawers, the
         // notice board with the share cards pinned on it.
         if (spot.zoom == 17) e.props = fronts("ghjfgn_256", "op3", "ghjfgncopy_127", "op4", true);
         if (spot.zoom == 20) e.props = shareCorner();
+        // The cup on the hall table, near: the clip stands where the cup is drawn.
+        if (spot.zoom == 24) e.props = {kit::nearProp("raehsej_130", "cupMc", "trophy")};
         s.push_back(e);
     }
     s.push_back(kit::itemCloseUp("iner1", "Clue Paper", {clueProp("paperCode")}));
