@@ -133,7 +133,8 @@ struct Kind {
 // "hookrail" (full: a ladle and a whisk on its hooks), "barrel" (open: its lid off, leaning on it),
 // "wastebin" (full: crumpled papers in it), "shoerack" (full: shoes on it),
 // "trophy" (a cup on its block; full: shining),
-// "guitar" (four strings down its neck, see guitarStrings), "hob" (lit: its
+// "guitar" (four strings down its neck, see guitarStrings), "book" (lying
+// on a table; open: its pages spread), "hob" (lit: its
 // burner aflame), "lidcup" (open: its lid lifted off), "pilotlamp" (lit:
 // green, else dark red), "choppingboard", "remote" (open:
 // its battery cover off, full: its batteries in the open bay, lit: its lamp on), "chalkboard"

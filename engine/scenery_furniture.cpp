@@ -3089,6 +3089,59 @@ void drawGuitar(Ctx& c) {
         deco(c.p.line(nut, end, rgb(0xEDE6D6), std::max(0.5, 0.35 * u)));
 }
 
+// A book lying on a table, seen from a little above: shut, its leather cover
+// with a gilt frame over the edges of its pages, in the middle of its box;
+// open, its two pages spread across the whole box, the gutter between them.
+Rect bookCover(const Def& d, Rect box) {
+    return within(bodyOf(d, box), 0.25, 0.02, 0.5, 0.9);
+}
+
+void drawBook(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u;
+    const Color pages = rgb(0xF3EAD3);
+    if (!c.s.open) {
+        Rect cover = bookCover(c.d, c.box);
+        deco(c.p.shadow(Painter::rounded({cover.x + 2 * u, cover.y + 4 * u, cover.w, cover.h}, 2 * u),
+                        rgb(0x000000, 80), 3 * u));
+        // The page edges show at the foot and the open side.
+        Rect block{cover.x + 2 * u, cover.y + 2 * u, cover.w, cover.h + 2 * u};
+        deco(c.p.rect(block, pages, shade(pages, -0.3), std::max(0.6, 0.4 * u), u));
+        for (double t : {0.35, 0.65})
+            deco(c.p.line({block.x + 3 * u, block.bottom() - (1 - t) * 2 * u},
+                          {block.right() - u, block.bottom() - (1 - t) * 2 * u}, shade(pages, -0.2),
+                          std::max(0.4, 0.25 * u)));
+        deco(c.p.linear(Painter::rounded(cover, 2 * u), {cover.x, cover.y}, shade(lk.body, 0.15),
+                        {cover.right(), cover.bottom()}, shade(lk.body, -0.3)));
+        deco(c.p.rect({cover.x, cover.y, cover.w * 0.09, cover.h}, shade(lk.body, -0.35), {}, 0, 2 * u));
+        deco(c.p.rect(within(cover, 0.16, 0.07, 0.76, 0.86), {}, lk.trim, std::max(1.0, 0.9 * u), 2 * u));
+        deco(c.p.rect(within(cover, 0.34, 0.4, 0.4, 0.08), lk.trim, {}, 0, u));
+        return;
+    }
+    // Open: the cover's rim round the spread, the two pages bowing up from the
+    // gutter, a soft shadow down the middle.
+    Rect rim{b.x, b.y + b.h * 0.04, b.w - 3 * u, b.h * 0.94};
+    deco(c.p.shadow(Painter::rounded({rim.x + 2 * u, rim.y + 4 * u, rim.w, rim.h}, 2 * u), rgb(0x000000, 80),
+                    3 * u));
+    deco(c.p.rect(rim, shade(lk.body, -0.1), shade(lk.body, -0.45), std::max(1.0, 0.8 * u), 2 * u));
+    double mid = rim.x + rim.w / 2, top = b.y + b.h * 0.06, foot = b.y + b.h * 0.94, bow = b.h * 0.04;
+    for (int side : {-1, 1}) {
+        double outer = side < 0 ? rim.x + rim.w * 0.02 : rim.right() - rim.w * 0.02;
+        Path page;
+        page.moveTo({mid, top + bow});
+        page.quadTo({(mid + outer) / 2, top - bow}, {outer, top});
+        page.lineTo({outer, foot - bow});
+        page.quadTo({(mid + outer) / 2, foot - 2 * bow}, {mid, foot});
+        deco(c.p.path(page, pages, shade(pages, -0.25), std::max(0.6, 0.4 * u)));
+    }
+    double g = rim.w * 0.06;
+    deco(c.p.linear(Painter::corners({mid - g, top + bow, g, foot - top - bow}), {mid - g, 0},
+                    withAlpha(shade(pages, -0.3), 0), {mid, 0}, withAlpha(shade(pages, -0.35), 200)));
+    deco(c.p.linear(Painter::corners({mid, top + bow, g, foot - top - bow}), {mid, 0},
+                    withAlpha(shade(pages, -0.35), 200), {mid + g, 0}, withAlpha(shade(pages, -0.3), 0)));
+}
+
 // A skull on its jaw, a stone set in its left eye and the right one empty;
 // full, a stone in either eye.
 std::vector<Point> skullShape(const Def& d, Rect box) {
@@ -4419,6 +4472,13 @@ std::vector<Def> makeDefs() {
         Def& d = add(def("guitar", 52, 136, F, {rgb(0xC9803A), rgb(0x3A2418), rgb(0xC8CDD2)}, drawGuitar));
         d.shape = guitarOutline;
         d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.1, 0.7, 0.8, 0.25); };
+    }
+    // A book lying on a table, shut or open.
+    {
+        Def& d = add(def("book", 70, 46, O, {rgb(0x8E2226), rgb(0xD9A94A), kGold}, drawBook));
+        d.k.opens = true;
+        d.shape = [](const Def& d, Rect box) { return Painter::corners(bookCover(d, box)); };
+        d.in = [](const Def& d, Rect box) { return within(bodyOf(d, box), 0.52, 0.15, 0.2, 0.7); };
     }
     // A hob on a worktop, lit: its large burner aflame; a pan stands on its grate.
     {

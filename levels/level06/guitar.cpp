@@ -69,12 +69,9 @@ void defineGuitar(plat::Library& lib) {
     s.look = {.w = kW, .h = kH, .draw = drawStrums};
     defineStagedClip(lib, "srtjsrtk_410", std::move(s));
     // At each stop the guitar itself is what takes the strum.
-    for (plat::Placement& part : lib.extend("srtjsrtk_410").children)
-        if (part.name == "mc") part.x = part.y = 0;
-    for (int k = 1; k <= 4; ++k)
-        lib.extend("srtjsrtk_410.mc" + std::to_string(k)).draw = [](const Clip&, plat::Painter& p) {
-            scenery::drawPiece(p, "guitar", {0, 0, kW, kH});
-        };
+    drawnPart(lib, "srtjsrtk_410", 4, [](const Clip&, plat::Painter& p) {
+        scenery::drawPiece(p, "guitar", {0, 0, kW, kH});
+    });
 }
 
 } // namespace level06

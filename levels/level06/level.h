@@ -37,6 +37,11 @@ void brushcheck(engine::GameMc& g);
 extern const engine::kit::ScenePickUp kScenePickUps[7];
 const engine::kit::ScenePickUp& scenePickUp(int item);
 
+// The click parts "mc" of the level's own clip `cls` (one for each of its
+// `stages` click stops) are the thing the clip draws itself: they stand at its
+// corner and draw `draw` (openers.cpp).
+void drawnPart(plat::Library& lib, const std::string& cls, int stages, plat::DrawFn draw);
+
 // The dial lock of that class, as its clues show its answer (locks.cpp).
 const engine::CycleDialSpec& dialLock(const std::string& className);
 

@@ -46,39 +46,32 @@ void defineCupboard(plat::Library& lib) {
     defineOpener(lib, "trjrsy_208", std::move(s));
 }
 
-// The Book: its cover opens on two pages that show the six-dial safe's code.
+// The Book: lying shut, it opens on its two pages, which show the six-dial
+// safe's code; the book itself takes the press.
 void defineBook(plat::Library& lib) {
     OpenerSpec s = OpenerSpec::movefun(3, 11);
     s.caption = "Open it";
-    const double w = 560, h = 330;
-    s.look.draw = [w, h](const Clip& c, plat::Painter& p) {
+    const plat::Rect book{0, 0, 560, 330};
+    s.look.w = book.w;
+    s.look.h = book.h;
+    s.look.draw = [book](const Clip& c, plat::Painter& p) {
         int f = c.currentFrame();
-        look::Decor d(p);
-        if (f < 11) {
-            // The closed book lying on the table: a leather cover, a gilt border, its page edges.
-            double x = w / 2 - 150, t = double(f - 1) / 10;
-            p.rect({x, 0, 300, h}, Color::rgb(0x000000, 1));
-            d.rect({x + 10, 12, 292, h - 12}, Color::rgb(0x000000, 60), {}, 0, 12);
-            d.rect({x + 6, 6, 288, h - 16}, Color::rgb(0xF3EAD3), Color::rgb(0xC8B48A), 1, 6);
-            p.linear(plat::Painter::corners({x, 0, 290 * (1 - 0.5 * t), h - 14}), {x, 0},
-                     Color::rgb(0xA3262A), {x + 290, h}, Color::rgb(0x5E1114))
-                .hit = false;
-            d.rect({x, 0, 26, h - 14}, Color::rgb(0x4A0A0E), {}, 0, 4);
-            d.rect({x + 44, 22, 290 * (1 - 0.5 * t) - 66, h - 58}, {}, Color::rgb(0xD9A94A), 3, 6);
-            return;
-        }
-        // Open: two pages, the safe's six dials drawn across them.
-        p.rect({0, 0, w, h}, look::kPaper, Color::rgb(0x8A6A3A), 3, 8);
-        d.line({w / 2, 6}, {w / 2, h - 6}, Color::rgb(0x8A6A3A), 3);
-        d.text({0, 20, w / 2, 30}, "The safe's", 22, look::kDark);
-        d.text({w / 2, 20, w / 2, 30}, "six dials", 22, look::kDark);
+        if (f == 1) return; // the shut book is its press part
+        scenery::drawPiece(p, "book", book, {.open = f > 5});
+        if (f < 11) return;
         const CycleDialSpec& safe = dialLock("rahrt_193");
+        look::Decor d(p);
+        // Each page's heading and three dials about its middle.
+        d.text({10, 40, book.w / 2 - 20, 30}, "The safe's", 22, look::kDark);
+        d.text({book.w / 2 + 10, 40, book.w / 2 - 20, 30}, "six dials", 22, look::kDark);
         for (size_t k = 0; k < safe.answer.size(); ++k) {
-            double cx = (k < 3 ? 50 : w / 2 + 50) + static_cast<double>(k % 3) * 85 + 10;
-            look::dialFace(p, cx, h / 2 + 10, 36, dialSymbol(safe, safe.answer[k]));
+            double cx = book.w * (k < 3 ? 0.26 : 0.74) + (static_cast<double>(k % 3) - 1) * 72;
+            look::dialFace(p, cx, book.h / 2 + 10, 30, dialSymbol(safe, safe.answer[k]));
         }
     };
     defineOpener(lib, "thirdOpener", std::move(s));
+    drawnPart(lib, "thirdOpener", 1,
+              [book](const Clip&, plat::Painter& p) { scenery::drawPiece(p, "book", book); });
 }
 
 // A pick-up clip of one frame: the piece that holds its part, drawn open,
@@ -96,6 +89,13 @@ void definePickUpClip(plat::Library& lib, const std::string& cls, int item, std:
 }
 
 } // namespace
+
+void drawnPart(plat::Library& lib, const std::string& cls, int stages, plat::DrawFn draw) {
+    for (plat::Placement& part : lib.extend(cls).children)
+        if (part.name == "mc") part.x = part.y = 0;
+    for (int k = 1; k <= stages; ++k)
+        lib.extend(cls + ".mc" + std::to_string(k)).draw = draw;
+}
 
 void defineOpeners(plat::Library& lib) {
     defineCabinet(lib);
