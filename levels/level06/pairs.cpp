@@ -80,7 +80,7 @@ void definePairs(plat::Library& lib) {
     // The Gem: caged until the pairs are all found.
     plat::ClipClass& gem = lib.define("chartGem");
     gem.draw = [](const Clip& c, plat::Painter& p) {
-        const GameMc* g = gameOf(const_cast<Clip&>(c));
+        const GameMc* g = gameOf(c);
         bool free = g && g->flag("puzzlesolved8");
         p.circle(0, 0, 70, Color::rgb(0xFFFFFF, free ? 40 : 20), Color::rgb(0xC9A66B), 3);
         look::Decor(p).picture({-45, -45, 90, 90}, "💎");
@@ -96,7 +96,7 @@ void definePairs(plat::Library& lib) {
     chart.init = [](Clip& k) { k.mouseEnabled = false; };
     chart.draw = [](const Clip&, plat::Painter& p) {
         p.rect({0, 0, 680, 360}, Color::rgb(0xD7C9A7), Color::rgb(0x8A6A3A), 4, 10);
-        look::Decor(p).text({0, 4, 680, 30}, "The Gem Chart: find the equal pairs", 20, look::kDark);
+        look::Decor(p).text({0, 4, 680, 30}, "Find the equal pairs", 20, look::kDark);
     };
 }
 

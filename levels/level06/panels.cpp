@@ -13,14 +13,14 @@ using plat::Color;
 namespace {
 
 // A socket that takes one item: empty, a round socket with nothing in it; once
-// its flag is set the item slides in and stays there as its own picture. A
+// its flag is set the item slides in and stays there with its own picture. A
 // socket for a coloured item (`colour` given) wears that colour on its rim. A
 // board's socket has a brass plate under it that shows its digit once filled.
-void defineSocket(plat::Library& lib, const std::string& cls, const std::string& flag, int frames,
-                  std::string emoji, std::string digit, double size, Color colour = {}) {
+void defineSocket(plat::Library& lib, const std::string& cls, const std::string& flag, int frames, int item,
+                  std::string digit, double size, Color colour = {}) {
     ReactClipSpec s{.flag = flag};
     s.opening.frames = frames;
-    s.look.draw = [emoji, digit, size, frames, colour](const Clip& c, plat::Painter& p) {
+    s.look.draw = [item, digit, size, frames, colour](const Clip& c, plat::Painter& p) {
         int f = c.currentFrame();
         double plate = digit.empty() ? 0 : 44;
         // The whole place takes the drop; it draws nothing of its own.
@@ -29,7 +29,9 @@ void defineSocket(plat::Library& lib, const std::string& cls, const std::string&
         if (!colour.transparent()) look::Decor(p).circle(size / 2, size / 2, size * 0.47, {}, colour, 5);
         if (f > 1) {
             double grown = size * 0.78 * std::min(1.0, double(f - 1) / std::max(1, frames - 1) * 1.4);
-            look::Decor(p).picture({(size - grown) / 2, (size - grown) / 2, grown, grown}, emoji);
+            if (const GameMc* g = gameOf(c))
+                look::itemPicture(p, g->config(), item,
+                                  {(size - grown) / 2, (size - grown) / 2, grown, grown});
         }
         if (digit.empty()) return;
         plat::Rect tag{10, size + 4, size - 20, plate - 8};
@@ -44,18 +46,18 @@ void defineSocket(plat::Library& lib, const std::string& cls, const std::string&
 void defineBoard(plat::Library& lib) {
     plat::ClipClass& board = lib.define("objectBoard");
     board.draw = [](const Clip&, plat::Painter& p) { engine::look::board(p, 620, 300, false); };
-    defineSocket(lib, "boardSocket1", "button_hitted1", 31, "👑", "3", 120);
-    defineSocket(lib, "tjdjykcopy4_186", "button_hitted2", 26, "🎁", "2", 120);
-    defineSocket(lib, "tjdjykcopy5_188", "button_hitted3", 21, "🏺", "1", 120);
-    defineSocket(lib, "tjdjykcopy7_190", "button_hitted4", 16, "🧸", "4", 120);
+    defineSocket(lib, "boardSocket1", "button_hitted1", 31, 4, "3", 120);
+    defineSocket(lib, "tjdjykcopy4_186", "button_hitted2", 26, 3, "2", 120);
+    defineSocket(lib, "tjdjykcopy5_188", "button_hitted3", 21, 2, "1", 120);
+    defineSocket(lib, "tjdjykcopy7_190", "button_hitted4", 16, 1, "4", 120);
 }
 
 // The sky panel: Moon, Sun, Clouds and Tree in their places open the niche with the Clue Paper.
 void defineSky(plat::Library& lib) {
-    defineSocket(lib, "wrftt_342", "item_hitted1", 6, "🌙", "", 90);
-    defineSocket(lib, "eew_344", "item_hitted2", 6, "☀️", "", 90);
-    defineSocket(lib, "ddfed_343", "item_hitted3", 6, "☁️", "", 90);
-    defineSocket(lib, "wwede_346", "item_hitted4", 6, "🌳", "", 90);
+    defineSocket(lib, "wrftt_342", "item_hitted1", 6, 7, "", 90);
+    defineSocket(lib, "eew_344", "item_hitted2", 6, 9, "", 90);
+    defineSocket(lib, "ddfed_343", "item_hitted3", 6, 10, "", 90);
+    defineSocket(lib, "wwede_346", "item_hitted4", 6, 11, "", 90);
     plat::ClipClass& spot = lib.define("skySpot");
     spot.draw = [](const Clip&, plat::Painter& p) { p.rect({0, 0, 90, 90}, Color::rgb(0xFFFFFF, 1)); };
     plat::ClipClass& fly = lib.define("skyButterfly");
@@ -110,9 +112,9 @@ void defineSky(plat::Library& lib) {
 // the colours of the Buttons in the rim (green, red, blue) open its compartment.
 void defineColourPanel(plat::Library& lib) {
     const std::vector<std::string> colours = {"🔴", "🟢", "🔵"};
-    defineSocket(lib, "bv_228", "cbutton_hitted1", 11, "🟢", "", 90, Color::rgb(0x43A047));
-    defineSocket(lib, "tytth_227", "cbutton_hitted2", 11, "🔴", "", 90, Color::rgb(0xE53935));
-    defineSocket(lib, "df_230", "cbutton_hitted3", 11, "🔵", "", 90, Color::rgb(0x1E88E5));
+    defineSocket(lib, "bv_228", "cbutton_hitted1", 11, 17, "", 90, Color::rgb(0x43A047));
+    defineSocket(lib, "tytth_227", "cbutton_hitted2", 11, 18, "", 90, Color::rgb(0xE53935));
+    defineSocket(lib, "df_230", "cbutton_hitted3", 11, 19, "", 90, Color::rgb(0x1E88E5));
     plat::ClipClass& chit = lib.define("colourSockets");
     chit.draw = [](const Clip&, plat::Painter& p) { p.rect({0, 0, 440, 170}, Color::rgb(0xFFFFFF, 10)); };
     defineTileSwap(lib, "colourTiles",

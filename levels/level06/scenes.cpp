@@ -21,11 +21,11 @@
 // | 18    | zoom11 | C    | main2 | four-dial safe tsjryddrjycopy_261 on the safe near    |
 // | 19    | zoom12 | C    | main1 | poster: five dials reading 4 3 2 5 1                  |
 // | 20    | zoom13 | C    | main2 | sky panel imc                                         |
-// | 21    | zoom14 | C    | main4 | six-dial safe rahrt_193                               |
+// | 21    | zoom14 | C    | main4 | six-dial safe rahrt_193 on the wall safe near         |
 // | 22    | zoom15 | C    | main3 | the lamp near                                         |
 // | 23    | zoom16 | C    | main2 | the basket near: pt14 (Anchor with Rope)              |
 // | 24-26 | zoom18, zoom19, zoom20 | C | main4, main1, main2 | wall1, wall2, wall3           |
-// | 27    | zoom21 | C    | main3 | three-dial lock aewhaerh_353, bulb                    |
+// | 27    | zoom21 | C    | main3 | three-dial lock aewhaerh_353 on the locker near, bulb |
 // | 28    | zoom22 | C    | main4 | cupboard trjrsy_208 (gives 19)                        |
 // | 29    | zoom23 | C    | main4 | five-dial box arhaerh_45 on the wooden box near       |
 // | 30    | zoom24 | C    | main3 | button panel tsjryddrjy_249                           |
@@ -37,7 +37,7 @@
 // | 39    | iner1  | I    | -     | the Book: bookMc opens on 2 3 1 5 3 4                 |
 // | 40    | iner2  | I    | -     | the Clue Paper: ⭐ ❤️ 🔷 🍀 (sets clue_seen4)         |
 // | 41    | iner3  | I    | -     | the Guitar: srtjsrtk_410, four strums give 2 4 1 3    |
-// | 42    | iner4  | clue | zoom21| the painted walls 6 10 8 (sets clue_seen5); down arrow only |
+// | 42    | iner4  | clue | zoom21| the painted walls 6 10 8 on the workshop wall (sets clue_seen5); down arrow only |
 // | 43    | iner5  | I    | -     | the Hammer Part: wmc                                  |
 // | 44    | iner6  | I    | -     | the Gem Chart: pairs g1..g8, the Gem pt25             |
 // | 45    | end    | page |       |                                                       |
@@ -248,12 +248,12 @@ void addScenes(LevelConfig& c) {
                       .props = {{"ew_438", "wmc", 370, 170}},
                       .itemPicture = false});
     InerWindowSpec chart{.label = "iner6", .item = 6, .caption = "The Gem Chart", .script = setUpPairs};
-    chart.props = {{"chartBack", "", 70, 110}};
+    chart.props = {{"chartBack", "", 70, 170}};
     chart.itemPicture = false;
     for (int k = 1; k <= 8; ++k)
         chart.props.push_back(
-            {"pairTile", "g" + std::to_string(k), 130 + ((k - 1) % 4) * 150.0, 160 + ((k - 1) / 4) * 150.0});
-    chart.props.push_back({"chartGem", "pt25", 880, 320});
+            {"pairTile", "g" + std::to_string(k), 130 + ((k - 1) % 4) * 150.0, 220 + ((k - 1) / 4) * 150.0});
+    chart.props.push_back({"chartGem", "pt25", 880, 380});
     addInerWindow(c, std::move(chart));
 }
 

@@ -171,7 +171,7 @@ void defineWalls(plat::Library& lib) {
                                     Color::rgb(0x6B4423), 8);
             }
             // Once the clue page has shown the walls' numbers, each painted wall keeps its own.
-            const GameMc* g = gameOf(const_cast<Clip&>(c));
+            const GameMc* g = gameOf(c);
             if (f == 148 && g && g->flag("clue_seen5")) {
                 const CycleDialSpec& lock = dialLock("aewhaerh_353");
                 look::Decor(p).text({w / 2 - 70, h / 2 - 60, 140, 100}, dialSymbol(lock, lock.answer[k]), 80,
