@@ -22,22 +22,21 @@ using plat::Color;
 
 namespace {
 
-// A place something is dropped on, drawn as what it is.
-void defineArea(plat::Library& lib, const std::string& cls, double w, double h, DropAreaKind kind,
-                int count = 1) {
-    defineDropArea(lib, cls, {.area = {0, 0, w, h}, .kind = kind, .count = count});
+// A place on `owner` something is dropped on, `w` by `h` at (x, y), drawn as what it is.
+plat::Placement area(plat::Library& lib, const char* owner, const char* name, DropAreaKind kind,
+                     plat::Rect at, int frame = 1, int count = 1) {
+    return kit::dropAreaOn(lib, owner, name, {.area = {0, 0, at.w, at.h}, .kind = kind, .count = count}, at.x,
+                           at.y, frame, frame);
 }
 
 void defineDrawers(plat::Library& lib) {
-    defineArea(lib, "keyhole", 70, 70, DropAreaKind::Keyhole);
-    defineArea(lib, "gemSocket", 80, 80, DropAreaKind::Socket);
     {
         // The chest of drawers: its top drawer takes the Key.
         ReactClipSpec s{.flag = "key_hitted1"};
         s.opening.frames = 23;
         s.opening.rewards = {Reward::of(6, 0, 0)};
         s.look = {.w = 300, .h = 320, .piece = "drawers"};
-        s.children = {{"keyhole", "khit", 1, 1, 115, 40}};
+        s.children = {area(lib, "jrst_295", "khit", DropAreaKind::Keyhole, {115, 40, 70, 70})};
         defineReactClip(lib, "jrst_295", std::move(s));
     }
     {
@@ -54,18 +53,17 @@ void defineDrawers(plat::Library& lib) {
         s.opening.frames = 21;
         s.opening.rewards = {Reward::of(7, 0, 0)};
         s.look = {.w = 300, .h = 320, .piece = "sidetable"};
-        s.children = {{"gemSocket", "ghit", 1, 1, 110, 60}};
+        s.children = {area(lib, "rhaerj_242", "ghit", DropAreaKind::Socket, {110, 60, 80, 80})};
         defineStagedClip(lib, "rhaerj_242", std::move(s));
     }
 }
 
 // The Hammer Part: a steel head with a hole for its shaft.
 void defineHammer(plat::Library& lib) {
-    defineArea(lib, "shaftHole", 90, 90, DropAreaKind::Hole);
     ReactClipSpec s{.flag = "wood_hitted"};
     s.opening.frames = 21;
     s.opening.rewards = {Reward::of(24, 170, 200)};
-    s.children = {{"shaftHole", "whit", 1, 1, 125, 95}};
+    s.children = {area(lib, "ew_438", "whit", DropAreaKind::Hole, {125, 95, 90, 90})};
     s.look.draw = [](const Clip& c, plat::Painter& p) {
         int f = c.currentFrame();
         if (f == c.totalFrames()) return; // the head is on its shaft: the Hammer lies there
@@ -87,27 +85,25 @@ void defineHammer(plat::Library& lib) {
 
 // The crate: four screws hold its lid, then a board nailed across it.
 void defineCrate(plat::Library& lib) {
-    defineArea(lib, "screws", 180, 50, DropAreaKind::Slot, 4);
-    defineArea(lib, "nailedBoard", 180, 60, DropAreaKind::Plate);
     StagedClipSpec s;
     s.stages = {StageSpec{.frame = 1, .flag = "tool_hitted", .trigger = Trigger::Drop},
                 StageSpec{.frame = 7, .label = "a2", .flag = "hammer_hitted", .trigger = Trigger::Drop}};
     s.opening.frames = 74;
     s.opening.rewards = {Reward::of(23, 0, 0)};
     s.look = {.w = 380, .h = 320, .piece = "woodbox"};
-    s.children = {{"screws", "thit", 1, 1, 90, 150}, {"nailedBoard", "hhit", 7, 7, 90, 145}};
+    s.children = {area(lib, "zstrjuy_379", "thit", DropAreaKind::Slot, {90, 150, 180, 50}, 1, 4),
+                  area(lib, "zstrjuy_379", "hhit", DropAreaKind::Plate, {90, 145, 180, 60}, 7)};
     defineStagedClip(lib, "zstrjuy_379", std::move(s));
 }
 
 void defineWheel(plat::Library& lib) {
-    defineArea(lib, "hub", 90, 90, DropAreaKind::Hook);
-    defineArea(lib, "hook", 80, 80, DropAreaKind::Hook);
     StagedClipSpec s;
     s.stages = {StageSpec{.frame = 1, .flag = "rope_hitted", .trigger = Trigger::Drop},
                 StageSpec{.frame = 18, .label = "a2", .flag = "weight_hitted", .trigger = Trigger::Drop}};
     s.opening.frames = 41;
     s.opening.rewards = {Reward::of(15, 190, 290)};
-    s.children = {{"hub", "rhit", 1, 1, 145, 105}, {"hook", "whit", 18, 18, 260, 250}};
+    s.children = {area(lib, "sydtkdytkdtt_271", "rhit", DropAreaKind::Hook, {145, 105, 90, 90}),
+                  area(lib, "sydtkdytkdtt_271", "whit", DropAreaKind::Hook, {260, 250, 80, 80}, 18)};
     s.look.draw = [](const Clip& c, plat::Painter& p) {
         int f = c.currentFrame();
         look::Decor d(p);
@@ -183,14 +179,13 @@ void defineWalls(plat::Library& lib) {
 }
 
 void defineDoor(plat::Library& lib) {
-    defineArea(lib, "bigKeyhole", 60, 80, DropAreaKind::Keyhole);
     ReactClipSpec s{.flag = "key_hitted2"};
     s.opening.frames = 20;
     s.opening.holdLock = true; // the input stays locked into room 3, where the exit takes it over
     s.opening.goScene = "main3";
     s.opening.keepLock = true;
     s.look = {.w = 220, .h = 420, .piece = "door"};
-    s.children = {{"bigKeyhole", "khit", 1, 1, 150, 200}};
+    s.children = {area(lib, "Symbol23copy2_406", "khit", DropAreaKind::Keyhole, {150, 200, 60, 80})};
     defineReactClip(lib, "Symbol23copy2_406", std::move(s));
 }
 
