@@ -156,6 +156,12 @@ std::vector<std::string> kinds();
 void drawPiece(Painter& p, const std::string& kind, Rect box, const State& state = {},
                const std::string& emoji = "");
 
+// What of the piece drawn into `box` stands in front of the things put in its
+// places, drawn over them: the letter holder's pocket slats, so that a letter
+// stands tucked into its pocket. Kinds with nothing in front draw nothing.
+// Takes no press.
+void drawFront(Painter& p, const std::string& kind, Rect box, const State& state = {});
+
 // A page's room filling `area`: the room box in `theme` with a window, a
 // bookcase, a door (open or shut) and a rug where the theme lays none of its
 // own. The launcher's screens and a level's pages stand in it. Takes no press.

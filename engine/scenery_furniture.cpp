@@ -60,6 +60,7 @@ struct Def {
     double side = 0.06; // the depth seen on its right and top, of its width
     double narrow = 0;  // of its box's width kept free at each side (doors swing there)
     double lid = 0;     // of its box's height kept free above (a lid opens there)
+    DrawFn front;       // none: nothing of it stands in front of what is put in it
 };
 
 double unit(Rect box) {
@@ -3652,6 +3653,16 @@ Rect letterPockets(const Def& d, Rect box) {
     return within(bodyOf(d, box), 0.06, 0.42, 0.88, 0.5);
 }
 
+// The front slat of pocket `pk`, the lower three quarters of it.
+void letterSlat(Ctx& c, Rect pk) {
+    const Look& lk = c.d.look;
+    double u = c.u, line = std::max(0.6, 0.5 * u);
+    Rect slat = within(pk, 0, 0.25, 1, 0.75);
+    face(c.p, slat, shade(lk.trim, 0.05));
+    deco(c.p.rect(slat, {}, shade(lk.trim, -0.45), line, u));
+    deco(c.p.line({slat.x + 1, slat.y + u}, {slat.right() - 1, slat.y + u}, shade(lk.trim, 0.3), line));
+}
+
 void drawLetterHolder(Ctx& c) {
     Rect b = bodyOf(c.d, c.box);
     const Look& lk = c.d.look;
@@ -3677,11 +3688,15 @@ void drawLetterHolder(Ctx& c) {
             deco(c.p.polygon({{env.x, env.y}, {env.x + env.w / 2, env.y + env.h * 0.3}, {env.right(), env.y}},
                              {}, rgb(0x8E877A), line));
         }
-        Rect slat = within(pk, 0, 0.25, 1, 0.75);
-        face(c.p, slat, shade(lk.trim, 0.05));
-        deco(c.p.rect(slat, {}, shade(lk.trim, -0.45), line, u));
-        deco(c.p.line({slat.x + 1, slat.y + u}, {slat.right() - 1, slat.y + u}, shade(lk.trim, 0.3), line));
+        letterSlat(c, pk);
     }
+}
+
+// The pockets' front slats alone, drawn over letters put in them.
+void drawLetterSlats(Ctx& c) {
+    Rect pockets = letterPockets(c.d, c.box);
+    for (int i = 0; i < 4; ++i)
+        letterSlat(c, within(pockets, i * 0.25 + 0.015, 0, 0.22, 1));
 }
 
 // A sticker board hung on the wall: a white board in a metal frame, a row of
@@ -4537,6 +4552,7 @@ std::vector<Def> makeDefs() {
         d.k.fills = true;
         d.shape = [](const Def& d, Rect box) { return Painter::corners(bodyOf(d, box)); };
         d.in = letterPockets;
+        d.front = drawLetterSlats;
     }
     // A sticker board on the wall, four places for stickers along its foot; full: a
     // sticker in each.
@@ -4711,6 +4727,18 @@ Rect inside(const std::string& name, Rect box) {
     return within(b, 0.25, 0.45, 0.5, 0.4);
 }
 
+namespace {
+
+// The shapes drawn apart handed to `p`, none of them taking a press.
+void handOver(Painter& p, std::vector<Shape>& shapes) {
+    for (Shape& s : shapes) {
+        s.hit = false;
+        p.rect({}, {}) = std::move(s);
+    }
+}
+
+} // namespace
+
 Rect placeInRow(Rect row, int k, int n) {
     double w = row.w / std::max(1, n), side = std::min(w * 0.84, row.h);
     return {row.x + w * k + (w - side) / 2, row.y + (row.h - side) / 2, side, side};
@@ -4734,10 +4762,17 @@ void drawPiece(Painter& p, const std::string& name, Rect box, const State& state
             rgb(0x000000, 90), box.h * 0.012);
         if (!emoji.empty()) local.picture(e, emoji);
     }
-    for (Shape& s : shapes) {
-        s.hit = false;
-        p.rect({}, {}) = std::move(s);
-    }
+    handOver(p, shapes);
+}
+
+void drawFront(Painter& p, const std::string& name, Rect box, const State& state) {
+    const Def* d = find(name);
+    if (!d || !d->front || box.w < 2 || box.h < 2) return;
+    std::vector<Shape> shapes;
+    Painter local(shapes);
+    Ctx c{local, box, state, *d, unit(box)};
+    d->front(c);
+    handOver(p, shapes);
 }
 
 namespace {

@@ -83,30 +83,34 @@ void drawCoinBoard(const plat::Clip& c, plat::Painter& p) {
 }
 
 // A place on a holder, `side` across: the very piece put in it once filled
-// (`only`, for a place that takes that one alone), settling as it plays, with
-// its mark (none: no mark) under it. The holder draws the hollow, pocket or
-// outline it is.
-ReactClipSpec place(const std::string& flag, int last, const std::string& mark, double side, int only = 0) {
-    return {.flag = flag,
-            .opening = {.frames = last},
-            .look = {.w = side, .h = side + 24, .draw = [=](const plat::Clip& c, plat::Painter& p) {
-                         p.rect({0, 0, side, side}, plat::Color::rgb(0x000000, 1));
-                         if (!mark.empty())
-                             look::Decor(p).text({0, side + 2, side, 22}, mark, 18, look::kPaper,
-                                                 plat::Align::Center, true);
-                         const GameMc* g = gameOf(c);
-                         if (!g || c.currentFrame() <= 1) return;
-                         int item = only > 0 ? only : placedItem(*g, flag);
-                         if (item <= 0) return;
-                         double s = side * (c.currentFrame() >= last ? 0.86 : 0.56);
-                         art::itemPicture(p, g->config(), item, {(side - s) / 2, (side - s) / 2, s, s});
-                     }}};
+// (`only`, for a place that takes that one alone), settling as it plays,
+// standing `lift` higher (a letter sticking up out of its pocket), with its
+// mark (none: no mark) under it. The holder draws the hollow, pocket or outline
+// it is.
+ReactClipSpec place(const std::string& flag, int last, const std::string& mark, double side, int only = 0,
+                    double lift = 0) {
+    return {
+        .flag = flag,
+        .opening = {.frames = last},
+        .look = {.w = side, .h = side + 24, .draw = [=](const plat::Clip& c, plat::Painter& p) {
+                     p.rect({0, 0, side, side}, plat::Color::rgb(0x000000, 1));
+                     if (!mark.empty())
+                         look::Decor(p).text({0, side + 2, side, 22}, mark, 18, look::kPaper,
+                                             plat::Align::Center, true);
+                     const GameMc* g = gameOf(c);
+                     if (!g || c.currentFrame() <= 1) return;
+                     int item = only > 0 ? only : placedItem(*g, flag);
+                     if (item <= 0) return;
+                     double s = side * (c.currentFrame() >= last ? 0.86 : 0.56);
+                     art::itemPicture(p, g->config(), item, {(side - s) / 2, (side - s) / 2 - lift, s, s});
+                 }}};
 }
 
 // The places of a slot set's holder stood on the row of its piece, which the
-// holder is drawn as.
+// holder is drawn as; what of the piece stands in front of them is drawn over
+// what is put in them, each place's mark (if any) on it.
 void standInRow(plat::Library& lib, const std::string& holder, const std::string& prefix, const char* kind,
-                plat::Rect box, int n) {
+                plat::Rect box, int n, std::vector<std::string> marks = {}) {
     plat::ClipClass& cls = lib.extend(holder);
     for (plat::Placement& at : cls.children)
         for (int k = 0; k < n; ++k)
@@ -116,6 +120,18 @@ void standInRow(plat::Library& lib, const std::string& holder, const std::string
                 at.y = r.y;
             }
     cls.draw = [kind, box](const plat::Clip&, plat::Painter& p) { scenery::drawPiece(p, kind, box); };
+    // What of the piece stands in front of the places, over what is put in them.
+    plat::ClipClass& front = lib.define(holder + ".front");
+    front.init = [](plat::Clip& c) { c.mouseEnabled = false; };
+    front.draw = [kind, box, n, marks](const plat::Clip&, plat::Painter& p) {
+        scenery::drawFront(p, kind, box);
+        for (int k = 0; k < static_cast<int>(marks.size()); ++k) {
+            plat::Rect r = placeOf(kind, box, k, n);
+            look::Decor(p).text({r.x, r.bottom() + 2, r.w, 22}, marks[static_cast<size_t>(k)], 18,
+                                look::kPaper, plat::Align::Center, true);
+        }
+    };
+    cls.children.push_back({holder + ".front", "", 1, cls.frames, 0, 0});
 }
 
 // A lock's code written on a board in marker, under its name.
@@ -204,6 +220,9 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
         const char* code;
         const char* piece;
         plat::Rect near; // the piece's box
+        // Where the area's middle lies on the piece, across and down: a little
+        // below its centre, unless something pinned there is in the way.
+        plat::Point at = {0.5, 0.55};
     };
     // In the item's own close-up, each as large as the close-up holds it, in its shape.
     const plat::Rect gift = kGiftBox, book = kBook;
@@ -227,7 +246,10 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
          0,
          "BlueCode",
          "noticeboard",
-         kit::nearBox({.kind = "noticeboard"})},
+         kit::nearBox({.kind = "noticeboard"}),
+         // The calendar is pinned in the board's middle; the hole is bare cork
+         // under the note on the left.
+         {0.22, 0.74}},
         {"rhswt_380",
          "knife_hitted",
          "khit",
@@ -252,8 +274,7 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     for (const Target& t : targets) {
         std::string hitClass = std::string(t.cls) + ".hit";
         defineDropArea(lib, hitClass, {.area = t.area, .kind = t.kind});
-        // The area in the middle of the piece, a little below its centre.
-        double hx = (t.near.w - t.area.w) / 2, hy = t.near.h * 0.55 - t.area.h / 2;
+        double hx = t.near.w * t.at.x - t.area.w / 2, hy = t.near.h * t.at.y - t.area.h / 2;
         ReactClipSpec s{.flag = t.flag,
                         .opening = {.frames = t.last},
                         .look = {.w = t.near.w, .h = t.near.h, .piece = t.piece},
@@ -303,10 +324,12 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
     const char* letters[] = {"ewr_256", "ewaerhcopy_255", "_3ere3_258", "_2we_257"};
     std::vector<std::string> letterClasses;
     double letterSide = placeOf("letterholder", kLetterHolder, 0, 4).w;
+    std::vector<std::string> marks;
     for (int k = 0; k < 4; ++k) {
-        std::string l(1, static_cast<char>('A' + k));
+        marks.emplace_back(1, static_cast<char>('A' + k));
         defineReactClip(lib, letters[k],
-                        place("alph_hitted" + std::to_string(k + 1), 11, l, letterSide, kLetterItems[k]));
+                        place("alph_hitted" + std::to_string(k + 1), 11, "", letterSide, kLetterItems[k],
+                              letterSide * 0.7));
         letterClasses.push_back(letters[k]);
     }
     plat::Rect pockets = scenery::inside("letterholder", kLetterHolder);
@@ -329,7 +352,7 @@ void defineProps(LevelConfig& c, plat::Library& lib) {
                 .placeSize = letterSide,
                 .children = {{"LetterHit", "ahit", 1, 1, pockets.x, pockets.y}},
                 .placeClasses = letterClasses});
-    standInRow(lib, "raeaertj_253", "a", "letterholder", kLetterHolder, 4);
+    standInRow(lib, "raeaertj_253", "a", "letterholder", kLetterHolder, 4, marks);
 
     // The coin board: each coin has its own place on frame 1; 300 ms after the
     // sixth the board stops on frame 2, the six-tile swap; solved, it opens from

@@ -70,10 +70,9 @@ Prop lockProp(const char* cls) {
     return kit::centred(cls, "lockMc", l.look.w, l.look.h);
 }
 
-// A pictogram standing where the library has no piece of its kind.
-Piece pictogram(const char* emoji, Place place, double depth = 0, const char* on = "") {
-    return {.emoji = emoji, .place = place, .on = on, .depth = depth};
-}
+// A cup of tea on the living room's table, no lid on it; two of them stand there.
+const Piece kCup{
+    .kind = "lidcup", .place = Place::OnPiece, .on = "livingTable", .looks = {.shownOpen = true}};
 
 // The close-ups on frames 16 to 45, one a frame: the piece of its room each
 // is, what stands in it and the item found there.
@@ -177,7 +176,7 @@ const std::vector<kit::Spot>& spots() {
          .caption = "Two cups",
          .props = {{"ydmut_64", "cup1", 160, kCloseUpFloor - 270},
                    {"ydmutcopy_66", "cup2", 620, kCloseUpFloor - 270}},
-         .piece = pictogram("☕", Place::OnPiece, 0, "livingTable")},
+         .piece = kCup},
         {.zoom = 21,
          .room = "main3",
          .caption = "Purple lock",
@@ -249,10 +248,11 @@ void addScenes(LevelConfig& c) {
     kit::blanksTo(s, 11);
     s.push_back(kit::page("game"));
 
-    SceneEntry main1 =
-        roomOf("main1", "Living room", "living",
-               {{"livingTable", kit::standing("table", 0.35)}, {"sideTable", kit::standing("sidetable")}},
-               "main3", "Hall", "main2", "Kitchen");
+    SceneEntry main1 = roomOf("main1", "Living room", "living",
+                              {{"livingTable", kit::standing("table", 0.35)},
+                               {"sideTable", kit::standing("sidetable")},
+                               {"secondCup", kCup}},
+                              "main3", "Hall", "main2", "Kitchen");
     main1.writesSaved = false;
     SceneEntry main2 = roomOf("main2", "Kitchen", "kitchen", {{"kitchenWindow", kit::hung("window")}},
                               "main1", "Living room", "main3", "Hall");

@@ -268,6 +268,36 @@ TEST(SceneryPieces, AJarsFindLiesOnItsBottomAndABarrelsInItsMouth) {
     EXPECT_LT(barrel.bottom(), 100 + 120 * 0.4);
 }
 
+// A letter put in a pocket of the holder stands tucked behind the pocket's
+// front: the front covers the foot of each place and leaves the pocket's mouth
+// open, takes no press, and a kind with nothing in front draws nothing.
+TEST(SceneryPieces, TheLetterHoldersFrontCoversThePlacesFootAndLeavesTheirMouthsOpen) {
+    const Rect box{0, 0, 520, 440};
+    std::vector<Shape> shapes;
+    Painter p(shapes);
+    sc::drawFront(p, "letterholder", box);
+    ASSERT_FALSE(shapes.empty());
+    auto covered = [&](Point q) {
+        for (const Shape& s : shapes)
+            if (s.bounds().contains(q)) return true;
+        return false;
+    };
+    Rect row = sc::inside("letterholder", box);
+    for (int k = 0; k < 4; ++k) {
+        Rect place = sc::placeInRow(row, k, 4);
+        EXPECT_TRUE(covered({place.x + place.w / 2, place.bottom() - 2})) << "place " << k;
+        EXPECT_FALSE(covered({place.x + place.w / 2, row.y + 2})) << "place " << k;
+    }
+    for (const Shape& s : shapes)
+        EXPECT_FALSE(s.hit);
+
+    std::vector<Shape> none;
+    Painter q(none);
+    sc::drawFront(q, "table", box);
+    sc::drawFront(q, "no such kind", box);
+    EXPECT_TRUE(none.empty());
+}
+
 TEST(SceneryPieces, AnUnknownKindIsItsPictogramStandingWithItsShadowAndNoFrame) {
     Rect box{100, 100, 120, 160};
     std::vector<Shape> shapes = piece("spaceship", box, {}, "🚀");
