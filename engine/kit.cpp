@@ -527,6 +527,17 @@ void addSpots(SceneEntry& r, const std::vector<Spot>& spots, const PickUpOf& pic
     }
 }
 
+SceneEntry roomInRow(const std::vector<RoomName>& row, size_t k, std::string theme,
+                     std::vector<StillPiece> still, const std::vector<Spot>& spots,
+                     const PickUpOf& pickUpOf) {
+    SceneEntry r = room(row.at(k).label, row.at(k).caption, std::move(theme));
+    r.pieces = std::move(still);
+    if (k > 0) r.hotspots.push_back(arrow(row[k - 1].label, Side::Left, row[k - 1].caption));
+    if (k + 1 < row.size()) r.hotspots.push_back(arrow(row[k + 1].label, Side::Right, row[k + 1].caption));
+    addSpots(r, spots, pickUpOf);
+    return r;
+}
+
 plat::Rect nearBox(const Piece& piece) {
     const scenery::Kind& k = scenery::kind(piece.kind);
     Place place = piece.where();

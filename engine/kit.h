@@ -203,6 +203,16 @@ SceneEntry spotRoom(std::string label, std::string caption, std::string theme, c
 // out together with the spots that stand in it.
 void addSpots(SceneEntry& room, const std::vector<Spot>& spots, const PickUpOf& pickUpOf,
               const std::vector<plat::Rect>& keepClear = {});
+// A room's label and its caption, as a row of rooms names them.
+struct RoomName {
+    std::string label, caption;
+};
+// Room `k` (from 0) of a row of drawn rooms side by side, named in `row`: in
+// theme `theme`, holding its still pieces, a chevron on its left to the room
+// before it and one on its right to the room after it (each captioned with
+// that room's caption), and the spots that stand in it (addSpots).
+SceneEntry roomInRow(const std::vector<RoomName>& row, size_t k, std::string theme,
+                     std::vector<StillPiece> still, const std::vector<Spot>& spots, const PickUpOf& pickUpOf);
 // The box a piece is drawn in near, in a drawn close-up: large, in the
 // middle, standing on the close-up's floor (or hung on its wall), clear of
 // its title and its way back.

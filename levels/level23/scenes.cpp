@@ -50,7 +50,6 @@
 namespace level23 {
 
 using namespace engine;
-using kit::Side;
 using scenery::Place;
 
 namespace {
@@ -168,15 +167,12 @@ const std::vector<kit::Spot>& spots() {
     return rows;
 }
 
-// The room, its still pieces, its spots and its chevrons to the rooms beside it.
-SceneEntry room(int r, const char* theme, std::vector<StillPiece> still) {
-    static const char* names[] = {"The armoury", "The parlour", "The kitchen"};
-    SceneEntry e = kit::room("main" + std::to_string(r), names[r - 1], theme);
-    e.pieces = std::move(still);
-    if (r > 1) e.hotspots.push_back(kit::arrow("main" + std::to_string(r - 1), Side::Left, names[r - 2]));
-    if (r < 3) e.hotspots.push_back(kit::arrow("main" + std::to_string(r + 1), Side::Right, names[r]));
-    kit::addSpots(e, spots(), scenePickUp);
-    return e;
+// Room `k` (from 0) of the three in a row, its still pieces, its spots and its
+// chevrons to the rooms beside it.
+SceneEntry room(size_t k, const char* theme, std::vector<StillPiece> still) {
+    static const std::vector<kit::RoomName> row = {
+        {"main1", "The armoury"}, {"main2", "The parlour"}, {"main3", "The kitchen"}};
+    return kit::roomInRow(row, k, theme, std::move(still), spots(), scenePickUp);
 }
 
 // Close-up zoomN stands on frame 19 + N: zoom1 on 20, zoom23 on 42.
@@ -185,17 +181,17 @@ constexpr int kFirstZoomFrame = 20;
 } // namespace
 
 void addScenes(LevelConfig& c) {
-    SceneEntry armoury = room(1, "stone",
+    SceneEntry armoury = room(0, "stone",
                               {{"table", standing("table", 0.15)},
                                {"bench", standing("counter", 0.05)},
                                {"barrel", standing("barrel", 0.1)},
                                {"rug", standing("rug", 0.7)}});
     armoury.writesSaved = false;
-    SceneEntry parlour = room(2, "living",
+    SceneEntry parlour = room(1, "living",
                               {{"sidetable", standing("sidetable", 0.1)},
                                {"window", hung("window")},
                                {"lamp", standing("lamp", 0.05, {.shownLit = true})}});
-    SceneEntry kitchen = room(3, "kitchen", {});
+    SceneEntry kitchen = room(2, "kitchen", {});
     kitchen.records = false;
     kitchen.writesSaved = false;
 

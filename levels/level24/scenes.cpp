@@ -54,7 +54,6 @@
 namespace level24 {
 
 using namespace engine;
-using kit::Side;
 using scenery::Place;
 
 namespace {
@@ -199,26 +198,23 @@ const std::vector<kit::Spot>& spots() {
     return rows;
 }
 
-// The room, its still pieces, its spots and its arrows to the rooms beside it.
-SceneEntry room(int r, const char* theme, std::vector<StillPiece> still) {
-    static const char* names[] = {"Bedroom", "Living room", "Workshop"};
-    SceneEntry e = kit::room("main" + std::to_string(r), names[r - 1], theme);
-    e.pieces = std::move(still);
-    if (r > 1) e.hotspots.push_back(kit::arrow("main" + std::to_string(r - 1), Side::Left, names[r - 2]));
-    if (r < 3) e.hotspots.push_back(kit::arrow("main" + std::to_string(r + 1), Side::Right, names[r]));
-    kit::addSpots(e, spots(), scenePickUp);
-    return e;
+// Room `k` (from 0) of the three in a row, its still pieces, its spots and its
+// chevrons to the rooms beside it.
+SceneEntry room(size_t k, const char* theme, std::vector<StillPiece> still) {
+    static const std::vector<kit::RoomName> row = {
+        {"main1", "Bedroom"}, {"main2", "Living room"}, {"main3", "Workshop"}};
+    return kit::roomInRow(row, k, theme, std::move(still), spots(), scenePickUp);
 }
 
 } // namespace
 
 void addScenes(LevelConfig& c) {
     SceneEntry bedroom =
-        room(1, "bedroom", {{"bed", standing("bed", 0.1)}, {"table", standing("table", 0.3)}});
+        room(0, "bedroom", {{"bed", standing("bed", 0.1)}, {"table", standing("table", 0.3)}});
     bedroom.writesSaved = false;
     SceneEntry living =
-        room(2, "living", {{"armchair", standing("armchair", 0.3)}, {"plant", standing("plant")}});
-    SceneEntry workshop = room(3, "workshop", {});
+        room(1, "living", {{"armchair", standing("armchair", 0.3)}, {"plant", standing("plant")}});
+    SceneEntry workshop = room(2, "workshop", {});
     workshop.records = false;
     workshop.writesSaved = false;
     // The way out stands in the door: once the key has turned, the door swings open.

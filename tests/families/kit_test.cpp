@@ -197,6 +197,33 @@ TEST(KitSpots, ARoomHasADoorwayIntoEachOfItsOwnSpots) {
               (std::vector<std::string>{"KeyCopy"}));
 }
 
+// A row of rooms: each has a chevron on its left to the room before it and
+// on its right to the room after it, captioned with that room's caption, and
+// the spots that stand in it; the rooms at the ends have one chevron.
+TEST(KitSpots, EachRoomOfARowHasAChevronToEachNeighbourAndItsOwnSpots) {
+    const std::vector<kit::RoomName> row = {{"main1", "Hall"}, {"main2", "Study"}, {"main3", "Cellar"}};
+    struct Case {
+        size_t k;
+        std::vector<std::string> ways; // the hotspots that are not spots, with their captions
+    };
+    for (const Case& c :
+         {Case{0, {"main2 Study"}}, Case{1, {"main1 Hall", "main3 Cellar"}}, Case{2, {"main2 Study"}}}) {
+        SceneEntry room =
+            kit::roomInRow(row, c.k, "hall", {{"rug", kit::standing("rug")}}, spotTable(), spotPickUp);
+        EXPECT_EQ(room.label, row[c.k].label);
+        EXPECT_EQ(room.theme, "hall");
+        ASSERT_EQ(room.pieces.size(), 1u);
+        std::vector<std::string> ways, spots;
+        for (const Hotspot& h : room.hotspots)
+            if (h.name.rfind("zoom", 0) == 0)
+                spots.push_back(h.name);
+            else
+                ways.push_back(h.name + " " + h.caption);
+        EXPECT_EQ(ways, c.ways) << "room " << c.k;
+        EXPECT_EQ(spots.size(), kit::doorwaysIn(spotTable(), row[c.k].label)) << "room " << c.k;
+    }
+}
+
 // A spot's close-up leads back to its room and holds its props; its pick-up
 // lies beside them, or in the middle where there are none; one that holds
 // nothing says so; showing one with a clue sets the clue's flag.
