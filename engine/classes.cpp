@@ -449,20 +449,12 @@ void drawScenePiece(Painter& p, const Piece& piece, Rect box, plat::Point origin
     Place place = piece.where();
     if (place == Place::LeftWall || place == Place::RightWall) {
         scenery::RoomBox room = scenery::roomBox(kPlayArea);
-        const Rect &a = room.area, &w = room.back;
-        bool left = place == Place::LeftWall;
-        double span = left ? w.x - a.x : a.right() - w.right();
-        double from = left ? (w.x - box.right()) / span : (box.x - w.right()) / span;
-        double to = left ? (w.x - box.x) / span : (box.right() - w.right()) / span;
+        scenery::WallSpot at = scenery::wallSpotOf(room, place == Place::LeftWall, box);
+        at.top -= origin.y, at.bottom -= origin.y;
         auto shift = [&](Rect r) { return Rect{r.x - origin.x, r.y - origin.y, r.w, r.h}; };
         room.area = shift(room.area), room.back = shift(room.back);
         room.ceiling -= origin.y;
         room.vanishing = {room.vanishing.x - origin.x, room.vanishing.y - origin.y};
-        scenery::WallSpot at{.left = left,
-                             .from = std::clamp(from, 0.0, 1.0),
-                             .to = std::clamp(to, 0.0, 1.0),
-                             .top = box.y - origin.y,
-                             .bottom = box.bottom() - origin.y};
         scenery::drawOnSideWall(p, room, at, piece.kind, state, piece.emoji);
         if (hover) scenery::hoverOutline(p, scenery::sideOutline(room, at, piece.kind));
         return;

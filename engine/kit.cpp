@@ -144,9 +144,8 @@ struct Placing {
 // area's left or right edge, or (a way back) at the bottom centre.
 Rect wayBox(const Hotspot& h) {
     double cx = h.x + h.w / 2;
-    double y = kPlayArea.y + kPlayArea.h * 0.44 - 55;
-    if (cx < kPlayArea.x + kPlayArea.w * 0.2) return {kPlayArea.x + 6, y, 64, 110};
-    if (cx > kPlayArea.x + kPlayArea.w * 0.8) return {kPlayArea.right() - 70, y, 64, 110};
+    if (cx < kPlayArea.x + kPlayArea.w * 0.2) return scenery::wayAtEdge(kPlayArea, true);
+    if (cx > kPlayArea.x + kPlayArea.w * 0.8) return scenery::wayAtEdge(kPlayArea, false);
     return kDownChevron;
 }
 
@@ -215,8 +214,13 @@ class Layout {
         if (r.x < kPlayArea.x || r.right() > kPlayArea.right() || r.y < kPlayArea.y ||
             r.bottom() > kPlayArea.bottom())
             return false;
+        // A piece on a side wall is seen larger than its box, and must keep clear where it is seen.
+        bool onSide = p.place == Place::LeftWall || p.place == Place::RightWall;
+        Rect seen =
+            onSide ? scenery::seenOnSideWall(box_, scenery::wallSpotOf(box_, p.place == Place::LeftWall, r))
+                   : r;
         for (const Rect& c : clear_)
-            if (overlaps(r, c)) return false;
+            if (overlaps(seen, c)) return false;
         for (const Placed& q : placed_)
             if (overlaps(r, q.box) && !standsOn(&p, q.who) && !standsOn(q.who, &p)) return false;
         return true;

@@ -294,6 +294,15 @@ void light(Painter& p, const RoomBox& b, const View& w, const Theme& t, double y
         double zEdge = w.zAt((xe - w.v.x) / (xb - w.v.x));
         double z0 = zEdge * 0.22, z1 = zEdge * 0.78;
         double y0 = w.yTop + (w.yFloor - w.yTop) * 0.16, y1 = w.yTop + (w.yFloor - w.yTop) * 0.62;
+        // The window's sill keeps above the way at the edge where the two meet.
+        Rect way = wayAtEdge(a, left);
+        auto meetsWay = [&](double y) {
+            Point near = w.at(xb, y + (y - y0) * 0.05, z1); // the sill's foot
+            bool across = left ? near.x < way.right() + 6 : near.x > way.x - 6;
+            return across && near.y > way.y - 6;
+        };
+        while (meetsWay(y1) && y1 > y0 + (w.yFloor - w.yTop) * 0.2)
+            y1 -= 2;
         auto q = [&](double za, double zb, double ya, double yb) {
             return std::vector<Point>{w.at(xb, ya, za), w.at(xb, ya, zb), w.at(xb, yb, zb), w.at(xb, yb, za)};
         };
@@ -480,6 +489,34 @@ std::vector<Point> sideOutline(const RoomBox& b, const WallSpot& at, const std::
     for (const Point& q : outline(kind, box))
         out.push_back(m(q));
     return out;
+}
+
+Rect wayAtEdge(Rect area, bool left) {
+    double y = area.y + area.h * 0.44 - 55;
+    return left ? Rect{area.x + 6, y, 64, 110} : Rect{area.right() - 70, y, 64, 110};
+}
+
+WallSpot wallSpotOf(const RoomBox& b, bool left, Rect box) {
+    const Rect &a = b.area, &w = b.back;
+    double span = left ? w.x - a.x : a.right() - w.right();
+    double from = left ? (w.x - box.right()) / span : (box.x - w.right()) / span;
+    double to = left ? (w.x - box.x) / span : (box.right() - w.right()) / span;
+    return {.left = left,
+            .from = std::clamp(from, 0.0, 1.0),
+            .to = std::clamp(to, 0.0, 1.0),
+            .top = box.y,
+            .bottom = box.bottom()};
+}
+
+Rect seenOnSideWall(const RoomBox& b, const WallSpot& at) {
+    Rect unit{0, 0, 1, 1};
+    SideMap m(b, at, unit);
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (Point q : Painter::corners(unit)) {
+        Point s = m(q);
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 const std::vector<Theme>& themes() {

@@ -79,6 +79,11 @@ struct RoomBox {
 };
 RoomBox roomBox(Rect area);
 
+// Where the way to the next room stands at the play area's left or right edge
+// (a chevron): the room's own window and the pieces on its side walls keep
+// clear of it.
+Rect wayAtEdge(Rect area, bool left);
+
 // The room drawn: ceiling band, side walls, back wall with its pattern and
 // skirting, floor, and the light (a window's or a lamp's pool). Takes no press.
 void drawRoom(Painter& p, const RoomBox& box, const Theme& theme);
@@ -144,7 +149,9 @@ struct Kind {
 // hollow, open: swung out on the hollow behind it), "giftbox" (open: its lid off, its
 // ribbon cut), "weightbench" (its barbell on the rack), "portrait" (its inside is
 // the canvas), "pouch" (open: cut along its seam), "bottle" (full: filled to its
-// shoulders; its inside is its label), "lever", and more as levels need them.
+// shoulders; its inside is its label), "lever", "pumpkin" (full: its skin dotted,
+// open: its top cut off and lying beside it, lit: a flame burning inside), and more
+// as levels need them.
 bool known(const std::string& kind);
 const Kind& kind(const std::string& kind); // unknown: a generic box
 std::vector<std::string> kinds();
@@ -215,6 +222,13 @@ void drawOnSideWall(Painter& p, const RoomBox& box, const WallSpot& at, const st
                     const State& state = {}, const std::string& emoji = "");
 // That piece's outline on the wall.
 std::vector<Point> sideOutline(const RoomBox& box, const WallSpot& at, const std::string& kind);
+
+// The spot on a side wall of a piece the room lays out in `box` (stage
+// coordinates: across the wall's strip, at the heights along the back wall's
+// edge), and the box its drawing fills there: nearer the play area's edge a
+// piece is seen larger, so it reaches beyond its box.
+WallSpot wallSpotOf(const RoomBox& box, bool left, Rect at);
+Rect seenOnSideWall(const RoomBox& box, const WallSpot& at);
 
 // ---------------------------------------------------------------- fittings
 

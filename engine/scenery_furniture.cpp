@@ -4104,6 +4104,118 @@ void addTrophy(std::vector<Def>& v) {
     v.push_back(std::move(d));
 }
 
+// A pumpkin: ribbed, its stalk on top, lit from the upper left. Full, its skin
+// is dotted; open, its top is cut off along a zigzag and lies beside it, the
+// hollow showing; lit, a flame burns inside: glowing from the hollow, or shut,
+// through the cut and the dots.
+struct PumpkinGeo {
+    Rect body, lid;
+    double seam; // the cut's height on the body
+};
+
+PumpkinGeo pumpkinGeo(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    Rect body = within(b, 0.02, 0.2, 0.8, 0.8);
+    return {body, within(b, 0.7, 0.62, 0.3, 0.3), body.y + body.h * 0.26};
+}
+
+Rect pumpkinHollow(const Def& d, Rect box) {
+    PumpkinGeo g = pumpkinGeo(d, box);
+    return {g.body.x + g.body.w * 0.12, g.seam - g.body.h * 0.08, g.body.w * 0.76, g.body.h * 0.16};
+}
+
+void pumpkinStalk(Ctx& c, Point foot, double s) {
+    Color stalk = c.d.look.trim;
+    Path st;
+    st.moveTo({foot.x - s * 0.5, foot.y});
+    st.quadTo({foot.x - s * 0.6, foot.y - s * 1.6}, {foot.x + s * 0.4, foot.y - s * 2.4});
+    st.lineTo({foot.x + s * 0.9, foot.y - s * 2.0});
+    st.quadTo({foot.x + s * 0.3, foot.y - s * 1.4}, {foot.x + s * 0.6, foot.y});
+    deco(c.p.path(st, stalk, shade(stalk, -0.45), std::max(0.6, 0.5 * c.u)));
+}
+
+void drawPumpkinKind(Ctx& c) {
+    PumpkinGeo g = pumpkinGeo(c.d, c.box);
+    const Look& lk = c.d.look;
+    const Rect& body = g.body;
+    double u = c.u, line = std::max(0.6, 0.5 * u);
+    bool open = c.s.open, glow = c.s.lit;
+    // Open, everything above the cut is gone: the shapes are cut flat there.
+    double cutY = open ? g.seam : body.y - 1;
+    auto below = [cutY](std::vector<Point> pts) {
+        for (Point& q : pts)
+            q.y = std::max(q.y, cutY);
+        return pts;
+    };
+    groundShadow(c, body.x + body.w * 0.08, body.w * 0.84, body.bottom());
+    Color edge = shade(lk.body, -0.5), flame = rgb(0xFFD060);
+    deco(c.p.polygon(below(Painter::ellipsePoints(body)), shade(lk.body, -0.2)));
+    for (int k = 0; k < 5; ++k) {
+        double side = std::abs(k - 2) / 2.0, rw = body.w * (0.3 - 0.04 * side),
+               rh = body.h * (1 - 0.16 * side);
+        double cx = body.x + body.w * (0.17 + 0.165 * k);
+        Rect rib{cx - rw / 2, body.y + (body.h - rh) / 2, rw, rh};
+        std::vector<Point> o = below(Painter::ellipsePoints(rib));
+        deco(c.p.radial(o, {cx - rw * 0.2, body.y + body.h * 0.35}, rw, shade(lk.body, 0.18),
+                        shade(lk.body, -0.16)));
+        deco(c.p.polygon(o, {}, withAlpha(edge, 160), line));
+    }
+    if (!open) deco(c.p.ellipse(within(body, 0.3, 0.12, 0.16, 0.08), withAlpha(shade(lk.body, 0.5), 70)));
+    // The dots on its skin: holes the light shines through once it burns.
+    if (c.s.full) {
+        static const double dots[][2] = {{0.2, 0.5},   {0.32, 0.68}, {0.44, 0.46}, {0.56, 0.74}, {0.66, 0.52},
+                                         {0.78, 0.66}, {0.3, 0.36},  {0.7, 0.36},  {0.5, 0.6},   {0.4, 0.84},
+                                         {0.62, 0.86}, {0.86, 0.48}, {0.14, 0.66}};
+        double r = std::max(1.0, body.w * 0.025);
+        for (const auto& dt : dots) {
+            Point q{body.x + body.w * dt[0], body.y + body.h * dt[1]};
+            if (q.y - r < cutY + body.h * 0.1) continue;
+            if (glow) deco(c.p.circle(q.x, q.y, r * 2.2, withAlpha(flame, 70)));
+            deco(c.p.circle(q.x, q.y, r, glow ? flame : rgb(0x3A1A08)));
+        }
+    }
+    double cx = body.x + body.w / 2;
+    if (!open) {
+        // Lit with its top on, the light shows along the zigzag it was cut on.
+        if (glow)
+            for (int k = 0; k < 8; ++k) {
+                auto at = [&](int i) {
+                    return Point{body.x + body.w * (0.22 + 0.07 * i),
+                                 g.seam + (i % 2 ? -1 : 1) * body.h * 0.03};
+                };
+                deco(c.p.line(at(k), at(k + 1), flame, 1.8 * line));
+            }
+        pumpkinStalk(c, {cx, body.y + body.h * 0.04}, body.w * 0.05);
+        return;
+    }
+    // Open: the hollow under the cut, its flesh rim, the flame in it, and the top beside.
+    Rect hollow = pumpkinHollow(c.d, c.box);
+    deco(c.p.ellipse(hollow, rgb(0xF2B256), shade(lk.body, -0.3), line));
+    Rect dark = inset(hollow, hollow.w * 0.05, hollow.h * 0.18);
+    if (glow) {
+        deco(c.p.radial(Painter::ellipsePoints(dark), {dark.x + dark.w / 2, dark.y + dark.h * 0.6},
+                        dark.w * 0.5, rgb(0xFFF0A0), rgb(0xC0500C)));
+        Rect halo{dark.x, dark.y - body.h * 0.5, dark.w, body.h * 0.6};
+        deco(c.p.radial(Painter::ellipsePoints(halo), {halo.x + halo.w / 2, halo.bottom() - halo.h * 0.2},
+                        halo.w * 0.5, withAlpha(flame, 110), withAlpha(flame, 0)));
+    } else {
+        deco(c.p.ellipse(dark, kDarkInside));
+    }
+    Rect lid = g.lid;
+    Path cap;
+    cap.moveTo({lid.x, lid.bottom()});
+    cap.quadTo({lid.x + lid.w * 0.05, lid.y + lid.h * 0.2}, {lid.x + lid.w / 2, lid.y + lid.h * 0.25});
+    cap.quadTo({lid.right() - lid.w * 0.05, lid.y + lid.h * 0.2}, {lid.right(), lid.bottom()});
+    cap.lineTo({lid.x, lid.bottom()});
+    deco(c.p.shadow(Painter::ellipsePoints({lid.x, lid.bottom() - 2 * u, lid.w, 4 * u}), rgb(0x000000, 90),
+                    2 * u));
+    deco(c.p.path(cap, shade(lk.body, 0.05), edge, line));
+    for (double f : {0.33, 0.66})
+        deco(c.p.line({lid.x + lid.w * f, lid.y + lid.h * 0.32},
+                      {lid.x + lid.w * (f * 1.2 - 0.1), lid.bottom()}, withAlpha(edge, 140), line));
+    pumpkinStalk(c, {lid.x + lid.w / 2, lid.y + lid.h * 0.28}, lid.w * 0.09);
+}
+
 std::vector<Def> makeDefs() {
     std::vector<Def> v;
     v.reserve(128);
@@ -4632,6 +4744,17 @@ std::vector<Def> makeDefs() {
         d.shape = [](const Def& d, Rect box) {
             return Painter::corners(within(bodyOf(d, box), 0.18, 0, 0.64, 1));
         };
+    }
+    // A pumpkin on the floor or a table: full, its skin dotted; open, its top cut off
+    // and lying beside it; lit, a flame burning inside.
+    {
+        Def& d =
+            add(def("pumpkin", 140, 110, O, {rgb(0xE07A22), rgb(0x5E7A2E), rgb(0x3A1A08)}, drawPumpkinKind));
+        d.k.opens = true;
+        d.k.lights = true;
+        d.k.fills = true;
+        d.shape = [](const Def& d, Rect box) { return Painter::ellipsePoints(pumpkinGeo(d, box).body); };
+        d.in = pumpkinHollow;
     }
     return v;
 }

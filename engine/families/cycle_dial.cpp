@@ -199,7 +199,14 @@ void defineCycleDial(plat::Library& lib, const std::string& className, CycleDial
     // A row of dials, with the row of stepper buttons beneath it in the stepper form.
     double rowPitch = size + gap + (def.stepperPrefix.empty() ? 0 : 44);
     double dialsH = static_cast<double>(rows) * rowPitch - gap;
-    s.look.h = std::max(s.look.h, top + dialsH + (def.okButton.empty() ? 12 : 60));
+    double below = def.okButton.empty() ? 12 : 60;
+    s.look.h = std::max(s.look.h, top + dialsH + below);
+    // A padlock's dials sit in the middle of its body, under the shackle.
+    if (def.body == LockBody::Padlock) {
+        double body = padlockShackle(s.look.w, s.look.h);
+        top = std::max(top, body + (s.look.h - 4 - body - dialsH - below + 12) / 2);
+        s.look.h = std::max(s.look.h, top + dialsH + below);
+    }
     s.children = def.children;
     for (const DialStage& st : all)
         for (int k = 1; k <= static_cast<int>(st.answer.size()); ++k) {

@@ -24,28 +24,34 @@ void hitBox(Painter& p, double w, double h, double radius) {
 
 void padlock(Painter& p, double w, double h, bool open) {
     art::Decor d(p);
-    // The shackle: a steel arch from the body's top, its left leg out of its hole when open.
-    double cx = w / 2, rx = std::min(w * 0.2, 80.0), base = 34, ry = 24, t = 16;
-    double lift = open ? 6 : 0;
+    // The shackle: a steel arch standing clear above the body, its legs in the
+    // body's top; open, it is lifted and its left leg is out of its hole.
+    double top = padlockShackle(w, h), t = std::clamp(w * 0.05, 10.0, 16.0);
+    double cx = w / 2, rx = std::min(w * 0.3, 96.0), lift = open ? top * 0.22 : 0;
+    double crown = top * 0.24 + t / 2 - lift, ry = std::min(rx, top + 8 - crown);
+    double foot = top + 8 - lift;
     std::vector<Point> arch;
     for (int k = 0; k <= 16; ++k) {
         double a = M_PI + M_PI * k / 16;
-        arch.push_back({cx + rx * std::cos(a), base - lift + ry * std::sin(a) + t / 2});
+        arch.push_back({cx + rx * std::cos(a), crown + ry + ry * std::sin(a)});
     }
     auto bar = [&](Color c, double width, double dy) {
-        d.line({cx - rx, base + 4 - lift * 2 + dy}, {arch.front().x, arch.front().y + dy}, c, width);
+        d.line({cx - rx, (open ? top - 4 - lift : foot) + dy}, {arch.front().x, arch.front().y + dy}, c,
+               width);
         for (size_t k = 1; k < arch.size(); ++k)
             d.line({arch[k - 1].x, arch[k - 1].y + dy}, {arch[k].x, arch[k].y + dy}, c, width);
-        d.line({arch.back().x, arch.back().y + dy}, {cx + rx, base + 4 + dy}, c, width);
+        d.line({arch.back().x, arch.back().y + dy}, {cx + rx, top + 8 + dy}, c, width);
     };
     bar(art::kSteelDark, t, 0);
     bar(art::kSteel, t * 0.45, -t * 0.15);
-    // The body, lit from above, its shadow inside the box.
-    Rect body{0, 30, w - 4, h - 34};
-    d.shadow(Painter::rounded({4, 36, w - 4, h - 36}, 18), Color::rgb(0x000000, 90), 6);
+    // The body under it, lit from above, its shadow inside the box, and the
+    // left leg's hole in its top.
+    Rect body{0, top, w - 4, h - 4 - top};
+    d.shadow(Painter::rounded({4, top + 6, w - 4, h - 6 - top}, 18), Color::rgb(0x000000, 90), 6);
     d.linear(Painter::rounded(body, 18), {0, body.y}, art::kBrass, {0, body.bottom()}, art::kBrassDark);
     d.rect(body, {}, art::kBrassDark, 3, 18);
-    d.rect({6, 36, w - 16, h - 46}, {}, Color::rgb(0xFFFFFF, 50), 2, 14);
+    d.rect({6, top + 6, w - 16, body.h - 12}, {}, Color::rgb(0xFFFFFF, 50), 2, 14);
+    if (open) d.ellipse({cx - rx - t * 0.6, top + 2, t * 1.2, 6}, Color::rgb(0x2A1E10));
     d.circle(w - 22, body.bottom() - 16, 5, open ? kLampOn : art::kBrassDark);
 }
 
@@ -75,6 +81,10 @@ void safeDoor(Painter& p, double w, double h, bool open) {
 }
 
 } // namespace
+
+double padlockShackle(double w, double h) {
+    return std::clamp(std::min(w * 0.2, h * 0.32), 30.0, 70.0);
+}
 
 void drawLockBody(Painter& p, LockBody body, double w, double h, bool open) {
     hitBox(p, w, h, 12);

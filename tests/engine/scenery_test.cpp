@@ -87,6 +87,27 @@ TEST(SceneryRoom, EveryThemesRoomStaysInItsAreaTakesNoPressAndShowsItsPatterns) 
     }
 }
 
+// A room lit by a window on a side wall keeps the window, its frame and its
+// sill above the way to the next room standing at that edge.
+TEST(SceneryRoom, AWindowOnASideWallKeepsClearOfTheWayAtThatEdge) {
+    const plat::Color glass = plat::Color::rgb(0x9CCBEB), frame = plat::Color::rgb(0xEAE2D2),
+                      sill = plat::Color::rgb(0xD4CAB6);
+    int windows = 0;
+    for (const sc::Theme& t : sc::themes()) {
+        if (t.light != sc::Light::Window || t.window == sc::WindowWall::Back) continue;
+        ++windows;
+        Rect way = sc::wayAtEdge(kArea, t.window == sc::WindowWall::Left);
+        for (const Shape& s : drawn([&](Painter& p) { sc::drawRoom(p, sc::roomBox(kArea), t); })) {
+            bool ofWindow = s.gradient.on() ? s.gradient.a == glass : s.fill == frame || s.fill == sill;
+            if (!ofWindow) continue;
+            Rect b = s.bounds();
+            EXPECT_FALSE(b.x < way.right() && way.x < b.right() && b.y < way.bottom() && way.y < b.bottom())
+                << t.name << ": " << b.x << " " << b.y << " " << b.w << " " << b.h;
+        }
+    }
+    EXPECT_GT(windows, 0);
+}
+
 TEST(SceneryRoom, TheBackWallTheFloorAndTheVanishingPointAgree) {
     sc::RoomBox b = sc::roomBox(kArea);
     EXPECT_TRUE(within(b.back, kArea));

@@ -29,6 +29,13 @@ bool within(const Rect& inner, const Rect& outer) {
 struct Laid {
     std::string name, on;
     Rect box;
+    Place place = Place::Floor;
+    // Where it is seen: a piece on a side wall reaches beyond its box towards the edge.
+    Rect seen() const {
+        if (place != Place::LeftWall && place != Place::RightWall) return box;
+        scenery::RoomBox room = scenery::roomBox(kPlayArea);
+        return scenery::seenOnSideWall(room, scenery::wallSpotOf(room, place == Place::LeftWall, box));
+    }
 };
 
 // Every piece of a laid-out room, hotspots' and still ones, with its box.
@@ -40,11 +47,11 @@ std::vector<Laid> piecesOf(const SceneEntry& room) {
             if (!h.piece.box) continue;
             Rect b = *h.piece.box;
             EXPECT_TRUE(b.x == h.x && b.y == h.y && b.w == h.w && b.h == h.h) << h.name << ": not its box";
-            out.push_back({h.name, h.piece.on, b});
+            out.push_back({h.name, h.piece.on, b, h.piece.where()});
         }
     for (const StillPiece& s : room.pieces) {
         EXPECT_TRUE(s.piece.box) << s.name << " was not laid out";
-        if (s.piece.box) out.push_back({s.name, s.piece.on, *s.piece.box});
+        if (s.piece.box) out.push_back({s.name, s.piece.on, *s.piece.box, s.piece.where()});
     }
     return out;
 }
@@ -128,7 +135,7 @@ TEST(KitLayout, PiecesNeitherCoverEachOtherNorLeaveThePlayArea) {
             EXPECT_LE(a.box.right(), 1070) << room.label << " " << a.name << " reaches the strip's column";
             EXPECT_GT(a.box.w, 20) << room.label << " " << a.name << " shrank to nothing";
             for (const Rect& w : ways)
-                EXPECT_FALSE(overlap(a.box, w)) << room.label << " " << a.name << " covers a way";
+                EXPECT_FALSE(overlap(a.seen(), w)) << room.label << " " << a.name << " covers a way";
             for (size_t j = i + 1; j < all.size(); ++j) {
                 const Laid& b = all[j];
                 if (standsOn(all, a, b) || standsOn(all, b, a)) continue;

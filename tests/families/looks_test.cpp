@@ -162,8 +162,9 @@ bool shows(const plat::Clip& c, const std::string& text) {
 } // namespace
 
 // Drawn as a padlock, a keypad or a safe's door, a lock keeps its box and each
-// dial where the plain panel has it; a tap on a dial turns it, the dial shows
-// its symbol, and the right symbols open the lock.
+// dial where the plain panel has it (a padlock's lower down, in the middle of
+// its body under the shackle); a tap on a dial turns it, the dial shows its
+// symbol, and the right symbols open the lock.
 TEST(LockLooks, EveryBodyKeepsItsDialsWhereTheyTurnAndShowsTheirSymbols) {
     const std::pair<const char*, LockBody> bodies[] = {{"panel", LockBody::Panel},
                                                        {"padlock", LockBody::Padlock},
@@ -188,7 +189,15 @@ TEST(LockLooks, EveryBodyKeepsItsDialsWhereTheyTurnAndShowsTheirSymbols) {
         if (body == LockBody::Panel) panelBoxes = boxes;
         for (size_t k = 0; k < boxes.size(); ++k) {
             EXPECT_NEAR(boxes[k].x, panelBoxes[k].x, 2) << name << ", box " << k;
-            EXPECT_NEAR(boxes[k].y, panelBoxes[k].y, 2) << name << ", box " << k;
+            if (body == LockBody::Padlock && k > 0) {
+                // Clear of the shackle, as far from the body's top as from its foot.
+                double bodyTop = boxes[0].y + padlockShackle(300, 180), foot = boxes[0].y + 180 - 4;
+                EXPECT_GT(boxes[k].y, bodyTop + 8) << name << ", box " << k;
+                EXPECT_NEAR(boxes[k].y - bodyTop, foot - boxes[k].bottom(), 8)
+                    << name << ", box " << k;
+            } else {
+                EXPECT_NEAR(boxes[k].y, panelBoxes[k].y, 2) << name << ", box " << k;
+            }
             EXPECT_NEAR(boxes[k].w, panelBoxes[k].w, 4) << name << ", box " << k;
             EXPECT_NEAR(boxes[k].h, panelBoxes[k].h, 4) << name << ", box " << k;
         }
