@@ -6,6 +6,7 @@
 #include "levels/level13/level.h"
 
 #include "engine/game_mc.h"
+#include "engine/scenery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr double kW = 480, kH = 300;
 constexpr plat::Rect kHit = {280, 60, 170, 150};
+constexpr int kCamphor = 21;
 
 struct Shown {
     std::string emoji, text;
@@ -76,31 +78,6 @@ StageSpec drop(int frame, const char* label, const char* flag) {
     return {.frame = frame, .label = label, .flag = flag, .trigger = Trigger::Drop};
 }
 
-// A big round pumpkin lying on its side of the close-up: ribbed, lit from the
-// upper left, its stem on top.
-void drawPumpkin(plat::Painter& p, plat::Rect b) {
-    look::Decor d(p);
-    plat::Rect body{b.x + 10, b.y + 40, b.w - 20, b.h - 50};
-    d.shadow(plat::Painter::ellipsePoints({body.x + 20, body.bottom() - 20, body.w - 40, 34}),
-             Color::rgb(0x000000, 110), 12);
-    // The first shape, the whole pumpkin, takes the press.
-    p.polygon(plat::Painter::ellipsePoints(body), Color::rgb(0xD8701E), Color::rgb(0x8A3E0C), 3);
-    for (int k = 0; k < 5; ++k) {
-        double edge = std::abs(k - 2) / 2.0, lw = body.w * (0.3 - 0.04 * edge),
-               lh = body.h * (1 - 0.2 * edge);
-        double cx = body.x + body.w * (0.17 + 0.165 * k);
-        plat::Rect rib{cx - lw / 2, body.y + (body.h - lh) / 2, lw, lh};
-        d.radial(plat::Painter::ellipsePoints(rib), {cx - lw * 0.2, body.y + body.h * 0.35}, lw,
-                 Color::rgb(0xF59A3A), Color::rgb(0xC05A14));
-        d.polygon(plat::Painter::ellipsePoints(rib), {}, Color::rgb(0x8A3E0C, 160), 2);
-    }
-    d.polygon({{b.x + b.w / 2 - 12, body.y + 8},
-               {b.x + b.w / 2 - 6, b.y + 4},
-               {b.x + b.w / 2 + 10, b.y},
-               {b.x + b.w / 2 + 12, body.y + 8}},
-              Color::rgb(0x5E7A2E), Color::rgb(0x36481A), 2);
-}
-
 void defineStagedTargets(plat::Library& lib) {
     // ---- the dotted pumpkin: knife, camphor, match box, then two clicks
     StagedClipSpec pmc2;
@@ -108,20 +85,25 @@ void defineStagedTargets(plat::Library& lib) {
                    drop(40, "a3", "matchbox_hitted"), click(44, "a4", "open3", "movefun3", "Lift lid"),
                    click(78, "a5", "open4", "movefun4", "Reach in")};
     pmc2.opening = {.frames = 98, .label = "a6"};
-    pmc2.children = {area(lib, "hnghk_372", "khit", 1, 32), area(lib, "hnghk_372", "chit", 33, 39),
-                     area(lib, "hnghk_372", "mhit", 40, 43)};
-    pmc2.look = targetLook(
-        [](const GameMc&, const FamilyClip& c) -> Shown {
-            int f = c.currentFrame();
-            if (c.atEnd()) return {"🏮", "Glowing"};
-            if (f == 1) return {"🟠", "A hard dotted pumpkin"};
-            if (f == 33) return {"🔪", "Cut open, and hollow"};
-            if (f == 40) return {"🧊", "Camphor inside"};
-            if (f == 44) return {"🕯️", "It burns under the lid."};
-            if (f == 78) return {"🎃", "The lid is off"};
-            return {"🎃", "..."};
-        },
-        kW + 40, kH + 60);
+    // The pumpkin stands in the close-up through its stages: dotted and hard,
+    // cut open, the camphor in its hollow, burning under its lid, its lid off.
+    constexpr plat::Rect kPumpkin = {0, 0, kW + 40, kH + 40};
+    plat::Rect hollow = scenery::inside("pumpkin", kPumpkin);
+    plat::Rect top{hollow.x - 20, hollow.y - 40, hollow.w + 40, hollow.h + 60};
+    pmc2.children = {area(lib, "hnghk_372", "khit", 1, 32, top), area(lib, "hnghk_372", "chit", 33, 39, top),
+                     area(lib, "hnghk_372", "mhit", 40, 43, top)};
+    pmc2.look = {.w = kW + 40, .h = kH + 60};
+    pmc2.look.draw = [kPumpkin, hollow](const Clip& c, plat::Painter& p) {
+        const auto& fc = static_cast<const FamilyClip&>(c);
+        int f = c.currentFrame();
+        bool lit = fc.atEnd() || f >= 44, open = fc.atEnd() || (f >= 33 && f < 44) || f >= 78;
+        scenery::drawPiece(p, "pumpkin", kPumpkin, {.open = open, .lit = lit, .full = true});
+        const GameMc* g = gameOf(const_cast<Clip&>(c));
+        // The camphor lies in the hollow until it burns.
+        if (f >= 40 && f < 44 && g)
+            look::itemPicture(p, g->config(), kCamphor,
+                              {hollow.x + hollow.w / 2 - 36, hollow.y - 40, 72, 72});
+    };
     defineStagedClip(lib, "hnghk_372", pmc2);
 
     // ---- the cup: the right sugar, then the spoon; it gives the sweet milk
@@ -299,7 +281,9 @@ void defineReactions(plat::Library& lib) {
     pumpkin.children.push_back(area(lib, "ButtonPumpkin", "bhit", 1, 1, {40, 90, 380, 100}));
     pumpkin.scripts[1] = [](Clip& c) { c.stop(); };
     // A big pumpkin, its four button holes along its face.
-    pumpkin.draw = [](const Clip&, plat::Painter& p) { drawPumpkin(p, {0, 0, 460, 300}); };
+    pumpkin.draw = [](const Clip&, plat::Painter& p) {
+        scenery::drawPiece(p, "pumpkin", {-10, -40, 540, 360});
+    };
 }
 
 void defineOpeners(plat::Library& lib) {
