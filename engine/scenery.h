@@ -150,8 +150,9 @@ struct Kind {
 // ribbon cut), "weightbench" (its barbell on the rack), "portrait" (its inside is
 // the canvas), "pouch" (open: cut along its seam), "bottle" (full: filled to its
 // shoulders; its inside is its label), "lever", "pumpkin" (full: its skin dotted,
-// open: its top cut off and lying beside it, lit: a flame burning inside), and more
-// as levels need them.
+// open: its top cut off and lying beside it, lit: a flame burning inside),
+// "piggybank" (open: broken in two, what it held lying between its halves), "log"
+// (fallen, lying on its side), and more as levels need them.
 bool known(const std::string& kind);
 const Kind& kind(const std::string& kind); // unknown: a generic box
 std::vector<std::string> kinds();

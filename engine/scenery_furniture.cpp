@@ -2627,6 +2627,180 @@ void drawPipe(Ctx& c) {
         deco(c.p.rect(f, shade(lk.metal, -0.1), shade(lk.metal, -0.45), std::max(0.6, 0.4 * u), t * 0.06));
 }
 
+// A china piggy bank standing on its four short legs, its coin slot on its
+// back, its snout to the right; open, broken in two along a jagged crack, its
+// halves apart with shards between them, where what it held has fallen out.
+Rect pigBody(const Def& d, Rect box) {
+    return within(bodyOf(d, box), 0.16, 0.2, 0.68, 0.66);
+}
+
+// The half of the pig's round body on one side of its crack, moved by `shift`.
+std::vector<Point> pigHalf(Rect e, bool left, double shift) {
+    const double pi = 3.14159265358979;
+    double cx = e.x + e.w / 2, cy = e.y + e.h / 2, jag = e.w * 0.04;
+    std::vector<Point> pts;
+    for (int i = 0; i <= 20; ++i) {
+        double a = (left ? pi / 2 : -pi / 2) + pi * i / 20;
+        pts.push_back({cx + e.w / 2 * std::cos(a) + shift, cy + e.h / 2 * std::sin(a)});
+    }
+    // The crack, top to bottom on the left half, bottom to top on the right.
+    for (int j = 1; j < 6; ++j) {
+        int k = left ? j : 6 - j;
+        pts.push_back({cx + (k % 2 ? jag : -jag) + shift, e.y + e.h * k / 6});
+    }
+    return pts;
+}
+
+std::vector<Point> piggyShape(const Def& d, Rect box) {
+    Rect e = pigBody(d, box);
+    Rect b = bodyOf(d, box);
+    return Painter::ellipsePoints(
+        {e.x - e.w * 0.08, e.y - e.h * 0.1, e.w * 1.2, b.bottom() - e.y + e.h * 0.1});
+}
+
+void drawPiggyBank(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box), e = pigBody(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, line = std::max(1.0, 0.7 * u);
+    bool broken = c.s.open;
+    double apart = broken ? e.w * 0.1 : 0; // each half moved this far from the crack
+    double cx = e.x + e.w / 2;
+    Color rim = shade(lk.body, -0.4);
+    groundShadow(c, e.x - apart, e.w + 2 * apart, b.bottom());
+    // Its legs, short and round-footed, two under either half.
+    for (double fx : {0.18, 0.36, 0.62, 0.8}) {
+        double sh = fx < 0.5 ? -apart : apart;
+        Rect leg{e.x + e.w * fx - e.w * 0.05 + sh, e.y + e.h * 0.78, e.w * 0.1, b.bottom() - e.y - e.h * 0.8};
+        deco(c.p.linear(Painter::rounded(leg, leg.w * 0.35), {leg.x, 0}, shade(lk.body, -0.1),
+                        {leg.right(), 0}, shade(lk.body, -0.3)));
+        deco(c.p.rect(leg, {}, rim, line, leg.w * 0.35));
+    }
+    // The tail, a curl at its back.
+    {
+        Path tail;
+        double tx = e.x - apart, ty = e.y + e.h * 0.42, r = e.h * 0.07;
+        tail.moveTo({tx + e.w * 0.02, ty})
+            .lineTo({tx - r, ty - r * 0.2})
+            .arc({tx - r * 1.6, ty - r}, r * 0.7, 20, 300);
+        const auto& pts = tail.points();
+        for (size_t i = 1; i < pts.size(); ++i)
+            deco(c.p.line(pts[i - 1], pts[i], shade(lk.body, -0.25), std::max(1.5, 2.2 * u)));
+    }
+    // The ears, pointed up over its head.
+    for (double fx : {0.66, 0.8}) {
+        double x = e.x + e.w * fx + apart, y = e.y + e.h * 0.1;
+        deco(c.p.polygon({{x - e.w * 0.06, y + e.h * 0.06},
+                          {x + e.w * 0.01, y - e.h * 0.2},
+                          {x + e.w * 0.07, y + e.h * 0.04}},
+                         shade(lk.body, -0.12), rim, line));
+        deco(c.p.polygon({{x - e.w * 0.03, y + e.h * 0.03},
+                          {x + e.w * 0.01, y - e.h * 0.12},
+                          {x + e.w * 0.04, y + e.h * 0.02}},
+                         lk.trim));
+    }
+    // The round body, whole or in its two halves, lit from above and the left.
+    auto glaze = [&](const std::vector<Point>& pts, double sh) {
+        deco(c.p.radial(pts, {e.x + e.w * 0.38 + sh, e.y + e.h * 0.3}, e.w * 0.62, shade(lk.body, 0.25),
+                        shade(lk.body, -0.25)));
+        deco(c.p.polygon(pts, {}, rim, line));
+    };
+    if (broken) {
+        for (bool left : {true, false}) {
+            double sh = left ? -apart : apart;
+            glaze(pigHalf(e, left, sh), sh);
+            // The hollow inside, seen along the broken edge.
+            std::vector<Point> in;
+            double jag = e.w * 0.04, deep = (left ? -1 : 1) * e.w * 0.05;
+            for (int k = 1; k < 6; ++k)
+                in.push_back({cx + (k % 2 ? jag : -jag) + sh, e.y + e.h * k / 6});
+            for (int k = 5; k >= 1; --k)
+                in.push_back({cx + (k % 2 ? jag : -jag) + sh - deep, e.y + e.h * k / 6 + e.h * 0.02});
+            deco(c.p.polygon(in, kDarkInside));
+        }
+    } else {
+        glaze(Painter::ellipsePoints(e), 0);
+    }
+    // The shine on its back and the coin slot there.
+    deco(c.p.ellipse({e.x + e.w * 0.2 - apart, e.y + e.h * 0.14, e.w * 0.2, e.h * 0.12}, rgb(0xFFFFFF, 90)));
+    deco(c.p.rect({e.x + e.w * 0.34 - apart, e.y + e.h * 0.03, e.w * 0.13, e.h * 0.05}, kDarkInside, {}, 0,
+                  e.h * 0.025));
+    // Its snout, eye and a painted flower on its flank.
+    Rect snout{e.right() - e.w * 0.07 + apart, e.y + e.h * 0.36, e.w * 0.14, e.h * 0.26};
+    deco(c.p.linear(Painter::ellipsePoints(snout), {snout.x, 0}, shade(lk.body, -0.05), {snout.right(), 0},
+                    shade(lk.body, -0.3)));
+    deco(c.p.ellipse(snout, {}, rim, line));
+    for (double fy : {0.35, 0.65})
+        deco(c.p.ellipse(
+            {snout.x + snout.w * 0.45, snout.y + snout.h * fy - snout.h * 0.1, snout.w * 0.2, snout.h * 0.2},
+            shade(lk.body, -0.5)));
+    deco(c.p.circle(e.x + e.w * 0.76 + apart, e.y + e.h * 0.32, e.w * 0.025, kInk));
+    deco(c.p.circle(e.x + e.w * 0.765 + apart, e.y + e.h * 0.31, e.w * 0.008, rgb(0xFFFFFF, 200)));
+    for (int k = 0; k < 5; ++k) {
+        double a = k * 1.2566, fx = e.x + e.w * 0.3 - apart, fy = e.y + e.h * 0.55;
+        deco(c.p.circle(fx + std::cos(a) * e.w * 0.03, fy + std::sin(a) * e.w * 0.03, e.w * 0.022, lk.trim));
+    }
+    deco(c.p.circle(e.x + e.w * 0.3 - apart, e.y + e.h * 0.55, e.w * 0.016, lk.metal));
+    if (!broken) return;
+    // The shards lying on the floor about where the halves parted.
+    double fy = b.bottom() - 2 * u;
+    for (auto [fx, s, turn] :
+         {std::tuple{-0.16, 0.05, 0.0}, {0.14, 0.04, 1.0}, {-0.05, 0.03, 1.0}, {0.22, 0.03, 0.0}}) {
+        double x = cx + e.w * fx, w = e.w * s;
+        std::vector<Point> shard =
+            turn > 0 ? std::vector<Point>{{x - w, fy}, {x + w * 0.2, fy - w * 0.9}, {x + w, fy}}
+                     : std::vector<Point>{{x - w, fy - w * 0.3},
+                                          {x + w * 0.6, fy - w * 0.7},
+                                          {x + w * 0.8, fy},
+                                          {x - w * 0.5, fy}};
+        deco(c.p.polygon(shard, shade(lk.body, 0.05), rim, std::max(0.6, 0.4 * u)));
+    }
+}
+
+// A fallen log lying on its side along the ground, its bark ridged, its cut
+// end towards us showing its rings.
+std::vector<Point> logShape(const Def& d, Rect box) {
+    Rect b = bodyOf(d, box);
+    return Painter::rounded(within(b, 0, 0.2, 1, 0.8), b.h * 0.3);
+}
+
+void drawLog(Ctx& c) {
+    Rect b = bodyOf(c.d, c.box);
+    const Look& lk = c.d.look;
+    double u = c.u, line = std::max(1.0, 0.7 * u);
+    Rect trunk = within(b, 0.04, 0.2, 0.84, 0.8);
+    Rect end{b.right() - b.w * 0.24, trunk.y, b.w * 0.24, trunk.h};
+    groundShadow(c, trunk.x, b.w - 2 * u, b.bottom());
+    // The trunk, rounded towards us and darker on its underside.
+    Rect barrel{trunk.x, trunk.y, end.x + end.w / 2 - trunk.x, trunk.h};
+    deco(c.p.linear(Painter::rounded(barrel, trunk.h * 0.3), {0, trunk.y}, shade(lk.body, 0.15),
+                    {0, trunk.bottom()}, shade(lk.body, -0.45)));
+    deco(c.p.rect(barrel, {}, shade(lk.body, -0.55), line, trunk.h * 0.3));
+    // The ridges of its bark along its length.
+    for (double fy : {0.2, 0.38, 0.56, 0.74}) {
+        double y = trunk.y + trunk.h * fy;
+        for (double fx = 0.04; fx < 0.8; fx += 0.22) {
+            double x = barrel.x + barrel.w * fx;
+            deco(c.p.line({x, y}, {x + barrel.w * 0.14, y + trunk.h * 0.03}, shade(lk.body, -0.4),
+                          std::max(1.0, 1.2 * u)));
+        }
+    }
+    // A stub where a branch was broken off.
+    deco(c.p.polygon({{barrel.x + barrel.w * 0.34, trunk.y + trunk.h * 0.06},
+                      {barrel.x + barrel.w * 0.38, b.y},
+                      {barrel.x + barrel.w * 0.46, b.y + b.h * 0.03},
+                      {barrel.x + barrel.w * 0.46, trunk.y + trunk.h * 0.08}},
+                     shade(lk.body, -0.1), shade(lk.body, -0.55), line));
+    // The cut end: pale wood with its rings, ringed by its bark.
+    deco(c.p.ellipse(end, shade(lk.body, -0.25), shade(lk.body, -0.55), line));
+    Rect wood = inset(end, end.w * 0.1);
+    deco(c.p.radial(Painter::ellipsePoints(wood), {wood.x + wood.w * 0.45, wood.y + wood.h * 0.45},
+                    wood.w * 0.6, shade(lk.trim, 0.15), shade(lk.trim, -0.15)));
+    for (double f : {0.25, 0.45, 0.65}) {
+        Rect ring = inset(wood, wood.w * f / 2);
+        deco(c.p.ellipse(ring, {}, shade(lk.trim, -0.3), std::max(0.6, 0.5 * u)));
+    }
+}
+
 Def def(std::string name, double w, double h, Place place, Look look, DrawFn draw) {
     Def d;
     d.k.name = std::move(name);
@@ -4755,6 +4929,22 @@ std::vector<Def> makeDefs() {
         d.k.fills = true;
         d.shape = [](const Def& d, Rect box) { return Painter::ellipsePoints(pumpkinGeo(d, box).body); };
         d.in = pumpkinHollow;
+    }
+    // A china piggy bank; open: broken in two, what it held fallen out between its halves.
+    {
+        Def& d =
+            add(def("piggybank", 120, 90, O, {rgb(0xF2A7B8), rgb(0xE8607A), rgb(0xE8C23A)}, drawPiggyBank));
+        d.k.opens = true;
+        d.shape = piggyShape;
+        d.in = [](const Def& d, Rect box) {
+            Rect e = pigBody(d, box), b = bodyOf(d, box);
+            return Rect{e.x + e.w * 0.36, e.y + e.h * 0.3, e.w * 0.28, b.bottom() - e.y - e.h * 0.3};
+        };
+    }
+    // A fallen log lying on its side, its cut end towards the right.
+    {
+        Def& d = add(def("log", 170, 70, F, {rgb(0x6E4A2C), rgb(0xD9B47A), kSteel}, drawLog));
+        d.shape = logShape;
     }
     return v;
 }

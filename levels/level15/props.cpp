@@ -52,7 +52,7 @@ const PickUpRow kPickUps[] = {
 };
 
 // An opener drawn as the piece it is, near; opened, its reward lies inside.
-// The piggy bank has no piece: it breaks open with its reward beside it.
+// The piggy bank breaks in two, its reward fallen out between the halves.
 struct OpenerRow {
     const char* className;
     int solved;
@@ -67,7 +67,7 @@ const OpenerRow kOpeners[] = {
     {"Symbol1copy9_68", 3, 3, "clue_taken3", "cupboard"},
     {"Symbol4copy3_82", 4, 4, "clue_taken4", "toychest"},
 };
-constexpr double kPiggyW = 220, kPiggyH = 180;
+constexpr double kPiggyW = 420, kPiggyH = 300;
 
 } // namespace
 
@@ -96,8 +96,8 @@ void defineProps(plat::Library& lib) {
         o.look = {.w = near.w, .h = near.h, .caption = "", .piece = r.piece};
         defineOpener(lib, r.className, o);
     }
-    OpenerSpec piggy = opener(5, 11, "button5_taken", kPiggyW + 70, kPiggyH / 2);
-    piggy.look = {.w = kPiggyW, .h = kPiggyH, .caption = "", .emoji = "🐷", .openEmoji = "💥"};
+    OpenerSpec piggy = opener(5, 11, "button5_taken", 0, 0);
+    piggy.look = {.w = kPiggyW, .h = kPiggyH, .caption = "", .piece = "piggybank"};
     defineOpener(lib, "hfghrhzdz_149", piggy);
     OpenerSpec clue = OpenerSpec::puzfun(6, 17);
     clue.opening.lock = false;

@@ -287,7 +287,7 @@ void addScenes(LevelConfig& c) {
     addInerWindow(c, {.label = "iner2",
                       .item = 5,
                       .caption = "Piggy bank",
-                      .props = {{"hfghrhzdz_149", "piggy", 432, 230}},
+                      .props = {{"hfghrhzdz_149", "piggy", 324, 180}},
                       .itemPicture = false,
                       .rehide = {{"i5", {"button5_taken"}, {5}}}});
     addInerWindow(c, {.label = "iner3", .item = 6, .caption = "Book", .props = {paperOn("BookNote")}});

@@ -272,11 +272,11 @@ TEST(Openers, TheRewardLiesClearOfTheOpenedPictureAndIsTakenByATap) {
         const char* opener;
         int item; // put in the strip first: the piggy bank is opened from its close-up
         const char* flag;
-        bool inside; // the reward lies inside the opened piece, not beside it
+        bool inside; // the reward lies inside the opened piece (between the piggy bank's halves)
     } cases[] = {
         {"zoom1", "op1", 0, "clue_taken1", true},      {"zoom2", "op2", 0, "clue_taken2", true},
         {"zoom3", "op3", 0, "clue_taken3", true},      {"zoom4", "op4", 0, "clue_taken4", true},
-        {"iner2", "piggy", 5, "button5_taken", false},
+        {"iner2", "piggy", 5, "button5_taken", true},
     };
     for (const auto& k : cases) {
         Diamonds t;
