@@ -274,8 +274,8 @@ TEST(Openers, TheRewardLiesClearOfTheOpenedPictureAndIsTakenByATap) {
         const char* flag;
         bool inside; // the reward lies inside the opened piece (between the piggy bank's halves)
     } cases[] = {
-        {"zoom1", "op1", 0, "clue_taken1", true},      {"zoom2", "op2", 0, "clue_taken2", true},
-        {"zoom3", "op3", 0, "clue_taken3", true},      {"zoom4", "op4", 0, "clue_taken4", true},
+        {"zoom1", "op1", 0, "clue_taken1", true},     {"zoom2", "op2", 0, "clue_taken2", true},
+        {"zoom3", "op3", 0, "clue_taken3", true},     {"zoom4", "op4", 0, "clue_taken4", true},
         {"iner2", "piggy", 5, "button5_taken", true},
     };
     for (const auto& k : cases) {
