@@ -2758,13 +2758,20 @@ void drawPiggyBank(Ctx& c) {
 
 // A fallen log lying on its side along the ground, its bark ridged, its cut
 // end towards us showing its rings.
-std::vector<Point> logShape(const Def& d, Rect box) {
+// Lying down, the log keeps its length to its girth in any box, along its foot.
+Rect logBody(const Def& d, Rect box) {
     Rect b = bodyOf(d, box);
+    double h = std::min(b.h, b.w * 0.42);
+    return {b.x, b.bottom() - h, b.w, h};
+}
+
+std::vector<Point> logShape(const Def& d, Rect box) {
+    Rect b = logBody(d, box);
     return Painter::rounded(within(b, 0, 0.2, 1, 0.8), b.h * 0.3);
 }
 
 void drawLog(Ctx& c) {
-    Rect b = bodyOf(c.d, c.box);
+    Rect b = logBody(c.d, c.box);
     const Look& lk = c.d.look;
     double u = c.u, line = std::max(1.0, 0.7 * u);
     Rect trunk = within(b, 0.04, 0.2, 0.84, 0.8);

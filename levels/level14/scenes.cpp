@@ -1,7 +1,7 @@
 // Level 14's scene table: fifteen rooms in a row, thirty-eight close-ups and
 // four item close-ups. The rooms are drawn from the table of spots below, each
 // in a theme of its own: every close-up is a piece of its room (the things the
-// library has no piece for, a snail, a log, a well, stand as their pictures),
+// library has no piece for, a snail, a well, stand as their pictures),
 // standing open once opened. The rooms lead into zoom1 to zoom23; the fifteen
 // others (zoom24 to zoom38) open from inside a close-up of the same room, by
 // that piece itself standing small at the close-up's right ("via" below).
@@ -147,14 +147,14 @@ std::vector<kit::Spot> spots() {
     };
     return {
         spot(1, 1, "Coat stand", pictogram("🧥"), {{"Symbol65copy_130", "axeMc", 540, 330}}),
-        spot(2, 1, "Fallen log", pictogram("🪵", 0.4), {onFloor("Symbol5copy4_146", "aanim")}),
+        spot(2, 1, "Fallen log", {.kind = "log", .depth = 0.4}, {onFloor("Symbol5copy4_146", "aanim")}),
         inside(24, 1, "Bookshelf", standing("bookcase")),
         spot(3, 2, "Snail", {.emoji = "🐌", .box = plat::Rect{600, 566, 96, 96}},
              {onFloor("Symbol5copy3_155", "manim")}),
         spot(4, 2, "Garden door", opensWith(standing("door"), "i3_hit"),
              {centred("Symbol1copy8_45", "kanim", 170, 320)}),
         spot(5, 2, "Wooden box", opensWith(standing("woodbox", 0.2), "puzzlesolved1"),
-             {centred("Symbol42_149", "boxMc", 320, 240)}),
+             {onFloor("Symbol42_149", "boxMc")}),
         inside(25, 2, "Rug", {.kind = "rug", .depth = 0.6}),
         inside(26, 2, "Clock", hung("clock")),
         spot(6, 3, "Post box", pictogram("📪", 0.2), {onFloor("Symbol20copy_50", "kanim")}),
